@@ -1,0 +1,30 @@
+#pragma once
+// Where the backend is: the build settings, the secure-transport check run on every read, the pin
+// settings. Also the light and dark themes (see themes).
+#include <QString>
+#include <optional>
+
+namespace scrivo {
+
+struct BackendSettings {
+  QString backendUrl;           // BACKEND_URL
+  QString backendBaseUrl;       // BACKEND_BASE_URL
+  QString backendCertSpkiPins;  // BACKEND_CERT_SPKI_PINS
+  QString backendCertPins;      // BACKEND_CERT_PINS
+};
+
+class AppConfig {
+ public:
+  static QString apiBaseUrl();
+  static QString apiUrl();
+  static bool isRelease();
+  static void validateNetworkSecurityConfiguration();
+
+  // The raw settings: the build's, or those a test put in place.
+  static const BackendSettings& settings();
+  static void setSettingsForTesting(std::optional<BackendSettings> settings);
+
+  static QString enforceSecureTransport(const QString& url, const QString& settingName);
+};
+
+}  // namespace scrivo

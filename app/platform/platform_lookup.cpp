@@ -1,0 +1,8 @@
+#include "platform/app_info.h"
+#include "platform/platform.h"
+#include "platform/secure_storage.h"
+
+namespace scrivo {
+SecureStorage& secureStorage() { return Platform::get<SecureStorage>(); }
+AppInfo& appInfo() { return Platform::get<AppInfo>(); }
+}  // namespace scrivo

@@ -1,0 +1,55 @@
+#include "platform/process_runner.h"
+
+#include <QCoroProcess>
+#include <QProcess>
+#include <chrono>
+
+namespace scrivo {
+namespace {
+ProcessResult collect(QProcess& process, bool finished) {
+  ProcessResult result;
+  if (process.error() == QProcess::FailedToStart) {
+    result.startError = process.errorString();
+    return result;
+  }
+  result.started = true;
+  if (!finished) {
+    result.timedOut = true;
+    process.kill();
+    process.waitForFinished(1000);
+  }
+  result.crashed = process.exitStatus() == QProcess::CrashExit;
+  result.exitCode = process.exitCode();
+  result.standardOutput = process.readAllStandardOutput();
+  result.standardError = process.readAllStandardError();
+  return result;
+}
+}  // namespace
+
+ProcessResult QtProcessRunner::runSync(const QString& program, const QStringList& arguments, int timeoutMs) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  process.start();
+  if (!process.waitForStarted()) return collect(process, false);
+  const bool finished = process.waitForFinished(timeoutMs < 0 ? -1 : timeoutMs);
+  return collect(process, finished);
+}
+
+QCoro::Task<ProcessResult> QtProcessRunner::run(const QString& program, const QStringList& arguments,
+                                                int timeoutMs) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  auto coProcess = qCoro(process);
+  if (!co_await coProcess.start()) co_return collect(process, false);
+  const auto limit = timeoutMs < 0 ? std::chrono::milliseconds(-1) : std::chrono::milliseconds(timeoutMs);
+  const bool finished = co_await coProcess.waitForFinished(limit);
+  co_return collect(process, finished);
+}
+
+bool QtProcessRunner::startDetached(const QString& program, const QStringList& arguments) {
+  return QProcess::startDetached(program, arguments);
+}
+
+}  // namespace scrivo

@@ -1,0 +1,40 @@
+#pragma once
+// Starts system tools by absolute path with an argument list; never through a shell string.
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+namespace scrivo {
+
+struct ProcessResult {
+  bool started = false;   // false: the program could not be started (startError says why)
+  QString startError;
+  int exitCode = -1;
+  bool crashed = false;
+  bool timedOut = false;
+  QByteArray standardOutput;
+  QByteArray standardError;
+};
+
+class ProcessRunner {
+ public:
+  virtual ~ProcessRunner() = default;
+  // Runs the program and waits for it, blocking the caller; timeoutMs < 0 waits without limit.
+  virtual ProcessResult runSync(const QString& program, const QStringList& arguments, int timeoutMs = -1) = 0;
+  // Runs the program without blocking the event loop.
+  virtual QCoro::Task<ProcessResult> run(const QString& program, const QStringList& arguments,
+                                         int timeoutMs = -1) = 0;
+  // Starts the program detached from this process; false when it could not be started.
+  virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+};
+
+// The production runner on QProcess.
+class QtProcessRunner : public ProcessRunner {
+ public:
+  ProcessResult runSync(const QString& program, const QStringList& arguments, int timeoutMs) override;
+  QCoro::Task<ProcessResult> run(const QString& program, const QStringList& arguments, int timeoutMs) override;
+  bool startDetached(const QString& program, const QStringList& arguments) override;
+};
+
+}  // namespace scrivo

@@ -1,0 +1,21 @@
+#pragma once
+// The keychain: text values by key. A store that is locked or absent raises KeychainException;
+// it is never reported as an empty store.
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+
+namespace scrivo {
+
+class SecureStorage {
+ public:
+  virtual ~SecureStorage() = default;
+  // The value, or nothing when the key holds none.
+  virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+  virtual QCoro::Task<> write(QString key, QString value) = 0;
+  virtual QCoro::Task<> remove(QString key) = 0;
+};
+
+SecureStorage& secureStorage();
+
+}  // namespace scrivo

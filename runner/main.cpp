@@ -1,0 +1,41 @@
+// scrivo: the runner. Creates the application and its window engine, registers the Linux
+// implementations of the platform interfaces, and hands over to the application library.
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+
+#include "linux_app_info.h"
+#include "main_backend/entry_point.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "platform/process_runner.h"
+
+using namespace scrivo;
+
+namespace {
+void registerPlugins() {
+  Platform::provide<Clock>(std::make_shared<SystemClock>());
+  Platform::provide<ProcessRunner>(std::make_shared<QtProcessRunner>());
+  Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
+  Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
+  Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Scrivo"));
+  QApplication::setOrganizationName(QStringLiteral("Scrivo"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QQuickStyle::setStyle(QStringLiteral("Material"));
+
+  registerPlugins();
+
+  QQmlApplicationEngine engine;
+  const int exitCode = startApplication(engine, QCoreApplication::arguments());
+  if (exitCode >= 0) return exitCode;
+  const int result = QApplication::exec();
+  Platform::clear();
+  return result;
+}

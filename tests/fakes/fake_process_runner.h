@@ -1,0 +1,39 @@
+#pragma once
+// Records every command line and answers with scripted results (by default: the program is absent).
+#include <QList>
+#include <functional>
+
+#include "platform/process_runner.h"
+
+namespace scrivo::test {
+
+struct RecordedCommand {
+  QString program;
+  QStringList arguments;
+  bool detached = false;
+};
+
+class FakeProcessRunner : public ProcessRunner {
+ public:
+  using Responder = std::function<ProcessResult(const QString& program, const QStringList& arguments)>;
+
+  ProcessResult runSync(const QString& program, const QStringList& arguments, int timeoutMs) override;
+  QCoro::Task<ProcessResult> run(const QString& program, const QStringList& arguments, int timeoutMs) override;
+  bool startDetached(const QString& program, const QStringList& arguments) override;
+
+  // Answers for a program; without one the start fails as for a missing tool.
+  void respond(const QString& program, Responder responder) { responders_[program] = std::move(responder); }
+  void respondWith(const QString& program, int exitCode, QByteArray out = {}, QByteArray err = {});
+
+  const QList<RecordedCommand>& commands() const { return commands_; }
+  QList<RecordedCommand> commandsOf(const QString& program) const;
+
+  static ProcessResult notFound(const QString& program);
+
+ private:
+  ProcessResult answer(const QString& program, const QStringList& arguments);
+  QMap<QString, Responder> responders_;
+  QList<RecordedCommand> commands_;
+};
+
+}  // namespace scrivo::test

@@ -1,0 +1,26 @@
+#include "fakes/test_platform.h"
+
+#include "platform/platform.h"
+
+namespace scrivo::test {
+
+void installFakePlatform() {
+  Platform::clear();
+  Platform::provide<Clock>(std::make_shared<ManualClock>());
+  Platform::provide<ProcessRunner>(std::make_shared<FakeProcessRunner>());
+  Platform::provide<Preferences>(std::make_shared<MemoryPreferences>());
+  Platform::provide<SecureStorage>(std::make_shared<MemorySecureStorage>());
+  Platform::provide<AppInfo>(std::make_shared<FakeAppInfo>());
+  Platform::provide<PlatformUuid>(std::make_shared<FakePlatformUuid>());
+}
+
+void removeFakePlatform() { Platform::clear(); }
+
+ManualClock& fakeClock() { return static_cast<ManualClock&>(Platform::get<Clock>()); }
+FakeProcessRunner& fakeProcessRunner() { return static_cast<FakeProcessRunner&>(Platform::get<ProcessRunner>()); }
+MemoryPreferences& fakePreferences() { return static_cast<MemoryPreferences&>(Platform::get<Preferences>()); }
+MemorySecureStorage& fakeSecureStorage() { return static_cast<MemorySecureStorage&>(Platform::get<SecureStorage>()); }
+FakeAppInfo& fakeAppInfo() { return static_cast<FakeAppInfo&>(Platform::get<AppInfo>()); }
+FakePlatformUuid& fakePlatformUuid() { return static_cast<FakePlatformUuid&>(Platform::get<PlatformUuid>()); }
+
+}  // namespace scrivo::test

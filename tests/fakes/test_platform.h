@@ -1,0 +1,22 @@
+#pragma once
+// Registers a fresh fake of every platform interface (done before each test by test_main), and
+// gives tests typed access to them.
+#include <memory>
+
+#include "fakes/fake_process_runner.h"
+#include "fakes/fake_storage.h"
+#include "fakes/manual_clock.h"
+
+namespace scrivo::test {
+
+void installFakePlatform();
+void removeFakePlatform();
+
+ManualClock& fakeClock();
+FakeProcessRunner& fakeProcessRunner();
+MemoryPreferences& fakePreferences();
+MemorySecureStorage& fakeSecureStorage();
+FakeAppInfo& fakeAppInfo();
+FakePlatformUuid& fakePlatformUuid();
+
+}  // namespace scrivo::test
