@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUuid>
 #include <variant>
 
@@ -86,7 +88,8 @@ void install(Server& server) {
     AuthState::User* user = state.user(email);
     if (!user || user->password.isEmpty() || user->password != text(body, "password"))
       return failure(401, QStringLiteral("Invalid email or password"));
-    if (user->record.value("email_verified", Json(false)) == Json(false))
+    const Json verified = user->record.value("email_verified", Json(nullptr));
+    if (verified.is_boolean() && !verified.get<bool>())
       return failure(403, QStringLiteral("Please complete email verification before signing in"));
     if (user->record.value("two_factor_enabled", false)) {
       const QString temp = state.token(QStringLiteral("temp"));
@@ -164,6 +167,14 @@ void install(Server& server) {
 
   server.api("POST", "/auth/refresh-token", [](const Request& request, Server& s) {
     auto& state = s.state<AuthState>();
+    if (state.dropRefreshConnections) {
+      Response dropped;
+      // Aborted from the event loop: the server is still reading this socket's buffer.
+      dropped.custom = [](QTcpSocket* socket) {
+        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+      };
+      return dropped;
+    }
     const Json body = request.json().value_or(Json::object());
     const QString presented = text(body, "refreshToken");
     if (state.usedRefreshTokens.contains(presented)) {

@@ -38,6 +38,9 @@ struct AuthState {
   // Every password, code and token that went over the wire, for checks that none reaches a log.
   QSet<QString> secrets;
 
+  // While set, refresh requests lose their connection without an answer.
+  bool dropRefreshConnections = false;
+
   int nextUserId = 1;
   int nextSerial = 1;
 
