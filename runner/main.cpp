@@ -5,6 +5,7 @@
 #include <QQuickStyle>
 
 #include "linux_app_info.h"
+#include "linux_secure_storage.h"
 #include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
 #include "platform/clock.h"
@@ -23,6 +24,7 @@ void registerPlugins() {
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
+  Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
 }
 }  // namespace
 

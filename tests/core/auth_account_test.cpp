@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "auth_fixture.h"
+#include "support/auth_fixture.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "auth_fixture.h"
+#include "support/auth_fixture.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
