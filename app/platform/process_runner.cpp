@@ -42,7 +42,9 @@ QCoro::Task<ProcessResult> QtProcessRunner::run(const QString& program, const QS
   process.setProgram(program);
   process.setArguments(arguments);
   auto coProcess = qCoro(process);
-  if (!co_await coProcess.start()) co_return collect(process, false);
+  // GCC 12 crashes on a co_return inside an if whose condition holds a co_await: keep them apart.
+  const bool started = co_await coProcess.start();
+  if (!started) co_return collect(process, false);
   const auto limit = timeoutMs < 0 ? std::chrono::milliseconds(-1) : std::chrono::milliseconds(timeoutMs);
   const bool finished = co_await coProcess.waitForFinished(limit);
   co_return collect(process, finished);
