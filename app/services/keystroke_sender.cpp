@@ -179,7 +179,7 @@ QCoro::Task<bool> KeystrokeSender::postKeystroke(Keystroke keystroke) {
   const bool toEventTap = co_await post(std::nullopt);
   if (toEventTap) co_return true;
   co_return co_await runAppleScript(
-      QStringLiteral("tell application \"System Events\" to keystroke \"%1\" using {command down}").arg(copy ? u'c' : u'v'),
+      QStringLiteral("tell application \"System Events\" to keystroke \"%1\" using {command down}").arg(copy ? QStringLiteral("c") : QStringLiteral("v")),
       QStringLiteral("macOS AppleScript failed: "), true);
 }
 

@@ -34,7 +34,9 @@ class FakePlayer : public AssetAudioPlayer {
 QCoro::Task<std::optional<QString>> FakeClipboard::readText() {
   ++reads_;
   if (failingReads_) throw Exception(QStringLiteral("clipboard owner did not answer"));
-  co_return text_;
+  // A copy first: GCC 12 moves from a member named in co_return.
+  std::optional<QString> text = text_;
+  co_return text;
 }
 
 void FakeClipboard::writeText(const QString& text) {
