@@ -6,9 +6,15 @@
 
 #include "linux_app_info.h"
 #include "linux_secure_storage.h"
+#include "qt_asset_audio_player.h"
+#include "qt_clipboard.h"
+#include "x11_global_hotkeys.h"
 #include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
+#include "platform/asset_audio_player.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/global_hotkeys.h"
 #include "platform/method_channel.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -23,6 +29,9 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
+  Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
+  Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
+  Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
   Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
 }
