@@ -211,7 +211,7 @@ TEST_F(TokenRefresh, OnlyTheBackendsRefusalEndsTheSession) {
       case Dropped: state().dropRefreshConnections = true; break;
       case Refused: pointAt(closedPort()); break;
       case Tls:
-        server->setCertificate(TestCertificates::get().stranger, TestCertificates::get().strangerKey);
+        server->setCertificate(strangerCertificate().certificate, strangerCertificate().key);
         AppHttp::resetForTesting();
         break;
       case HtmlGateway: server->failNextRaw("/api/auth/refresh-token", 502, "<html>Bad Gateway</html>", "text/html"); break;
@@ -239,7 +239,7 @@ TEST_F(TokenRefresh, OnlyTheBackendsRefusalEndsTheSession) {
       // Once the backend answers again, the kept tokens still work.
       state().dropRefreshConnections = false;
       pointAt(port);
-      server->setCertificate(TestCertificates::get().server, TestCertificates::get().serverKey);
+      server->setCertificate(servingCertificate().certificate, servingCertificate().key);
       AppHttp::resetForTesting();
       EXPECT_TRUE(await(auth->refreshToken()));
       EXPECT_TRUE(auth->isAuthenticated());

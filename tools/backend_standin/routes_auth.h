@@ -41,6 +41,9 @@ struct AuthState {
   // While set, refresh requests lose their connection without an answer.
   bool dropRefreshConnections = false;
 
+  // The access tokens the other route modules accept (IssuedTokens of the server), kept in step.
+  QSet<QString>* issuedAccessTokens = nullptr;
+
   int nextUserId = 1;
   int nextSerial = 1;
 
