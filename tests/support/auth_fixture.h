@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "config/app_config.h"
+#include "platform/platform.h"
 #include "fakes/test_platform.h"
 #include "routes_auth.h"
 #include "services/app_http.h"
@@ -61,6 +62,8 @@ class AuthFixture : public ::testing::Test {
   }
 
   void retire() {
+    // Lets deferred notifications (zero-time waits) finish before the clock goes away.
+    if (Platform::has<Clock>()) fakeClock().runDue();
     auth.reset();
     if (server) seenSecrets.unite(state().secrets);
     server.reset();
