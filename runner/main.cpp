@@ -5,11 +5,15 @@
 #include <QQuickStyle>
 
 #include "linux_app_info.h"
+#include "portal_system_appearance.h"
+#include "qt_window_control.h"
 #include "main_backend/entry_point.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
+#include "platform/system_appearance.h"
+#include "platform/window_control.h"
 
 using namespace scrivo;
 
@@ -20,6 +24,8 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
+  Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
+  Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
 }
 }  // namespace
 
