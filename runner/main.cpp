@@ -7,8 +7,10 @@
 #include "linux_app_info.h"
 #include "portal_system_appearance.h"
 #include "qt_window_control.h"
+#include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
 #include "platform/clock.h"
+#include "platform/method_channel.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
@@ -26,6 +28,7 @@ void registerPlugins() {
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
   Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
   Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
+  Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
 }
 }  // namespace
 

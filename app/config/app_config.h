@@ -30,8 +30,8 @@ class AppConfig {
   static QString enforceSecureTransport(const QString& url, const QString& settingName);
 
   // A new theme object at every read.
-  static std::unique_ptr<AppTheme> lightTheme() { return AppTheme::light(); }
-  static std::unique_ptr<AppTheme> darkTheme() { return AppTheme::dark(); }
+  static std::unique_ptr<AppTheme> lightTheme() { return AppTheme::makeLight(); }
+  static std::unique_ptr<AppTheme> darkTheme() { return AppTheme::makeDark(); }
 };
 
 }  // namespace scrivo

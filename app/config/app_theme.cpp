@@ -88,7 +88,7 @@ QColor AppTheme::alpha(const QColor& color, qreal opacity) {
   return c;
 }
 
-std::unique_ptr<AppTheme> AppTheme::light() {
+std::unique_ptr<AppTheme> AppTheme::makeLight() {
   std::unique_ptr<AppTheme> t(new AppTheme);
   t->dark = false;
   t->primary = QColor(0x0F6FFF);
@@ -121,7 +121,7 @@ std::unique_ptr<AppTheme> AppTheme::light() {
   return t;
 }
 
-std::unique_ptr<AppTheme> AppTheme::dark() {
+std::unique_ptr<AppTheme> AppTheme::makeDark() {
   std::unique_ptr<AppTheme> t(new AppTheme);
   t->dark = true;
   t->primary = QColor(0x79A8FF);

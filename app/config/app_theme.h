@@ -93,8 +93,8 @@ class AppTheme : public QObject {
   Q_PROPERTY(int snackBarRadius MEMBER snackBarRadius CONSTANT)
 
  public:
-  static std::unique_ptr<AppTheme> light();
-  static std::unique_ptr<AppTheme> dark();
+  static std::unique_ptr<AppTheme> makeLight();
+  static std::unique_ptr<AppTheme> makeDark();
 
   // A colour at a fraction of full opacity (the components' alpha values).
   Q_INVOKABLE static QColor alpha(const QColor& color, qreal opacity);

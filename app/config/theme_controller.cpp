@@ -7,7 +7,7 @@
 namespace scrivo {
 
 ThemeController::ThemeController(QObject* parent)
-    : QObject(parent), lightTheme_(AppTheme::light()), darkTheme_(AppTheme::dark()) {
+    : QObject(parent), lightTheme_(AppTheme::makeLight()), darkTheme_(AppTheme::makeDark()) {
   if (Platform::has<SystemAppearance>()) {
     QPointer<ThemeController> self(this);
     Platform::get<SystemAppearance>().setChangeHandler([self] {
