@@ -6,6 +6,7 @@
 
 #include "linux_app_info.h"
 #include "portal_system_appearance.h"
+#include "qt_system_tray.h"
 #include "qt_window_control.h"
 #include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
@@ -15,6 +16,7 @@
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
 #include "platform/system_appearance.h"
+#include "platform/system_tray.h"
 #include "platform/window_control.h"
 
 using namespace scrivo;
@@ -28,6 +30,7 @@ void registerPlugins() {
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
   Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
   Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
+  Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
 }
 }  // namespace
