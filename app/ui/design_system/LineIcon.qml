@@ -32,12 +32,11 @@ Canvas {
             c.arc(12 * s, 12 * s, 7 * s, -Math.PI * 0.25, Math.PI * 1.5, false)
             c.moveTo(19.5 * s, 3.5 * s); c.lineTo(19.5 * s, 8.5 * s); c.lineTo(14.5 * s, 8.5 * s); break
         case "wifi_off":
-            c.arc(12 * s, 20 * s, 15 * s, -Math.PI * 0.78, -Math.PI * 0.22, false)
-            c.moveTo(12 * s + Math.cos(-Math.PI * 0.75) * 10 * s, 20 * s + Math.sin(-Math.PI * 0.75) * 10 * s)
-            c.arc(12 * s, 20 * s, 10 * s, -Math.PI * 0.75, -Math.PI * 0.25, false)
-            c.moveTo(12 * s + Math.cos(-Math.PI * 0.72) * 5 * s, 20 * s + Math.sin(-Math.PI * 0.72) * 5 * s)
-            c.arc(12 * s, 20 * s, 5 * s, -Math.PI * 0.72, -Math.PI * 0.28, false)
-            c.moveTo(3 * s, 3 * s); c.lineTo(21 * s, 21 * s); break
+            for (const r of [13, 8.5, 4]) {
+                c.moveTo(12 * s + Math.cos(-Math.PI * 0.75) * r * s, 19.5 * s + Math.sin(-Math.PI * 0.75) * r * s)
+                c.arc(12 * s, 19.5 * s, r * s, -Math.PI * 0.75, -Math.PI * 0.25, false)
+            }
+            c.moveTo(4 * s, 4 * s); c.lineTo(20 * s, 20 * s); break
         case "bolt":
             c.moveTo(13 * s, 3 * s); c.lineTo(6 * s, 13 * s); c.lineTo(11.5 * s, 13 * s)
             c.lineTo(10.5 * s, 21 * s); c.lineTo(18 * s, 10.5 * s); c.lineTo(12.5 * s, 10.5 * s); c.closePath(); break
