@@ -41,8 +41,8 @@ const QString TrayService::kIconAsset = QStringLiteral("assets/appicons/tray_squ
 const QString TrayService::kBackgroundToolTip =
     QStringLiteral("Scrivo: Application is running in the background. Right-click the tray icon to access features.");
 
-TrayService::TrayService(MessagesOf messagesOf, QObject* parent)
-    : QObject(parent), messagesOf_(std::move(messagesOf)), exitHandler_([](int code) { QCoreApplication::exit(code); }) {
+TrayService::TrayService(QObject* parent)
+    : QObject(parent), exitHandler_([](int code) { QCoreApplication::exit(code); }) {
   liveInstance() = this;
 }
 
@@ -82,7 +82,7 @@ QCoro::Task<> TrayService::refreshMenu(QObject* context, bool isAuthenticated) {
 }
 
 void TrayService::applyMenu() {
-  std::unique_ptr<TrayMessages> messages = context_ && messagesOf_ ? messagesOf_(context_) : nullptr;
+  const AppLocalizations* messages = context_ ? AppLocalizations::of(context_) : nullptr;
   if (!messages) throw StateError(QStringLiteral("No message table for the tray's context"));
   tray().setIcon(kIconAsset, true);
   tray().setTitle(QString());
@@ -91,7 +91,7 @@ void TrayService::applyMenu() {
   tray().setContextMenu(menu_);
 }
 
-QList<TrayMenuItem> TrayService::buildMenu(const TrayMessages& m) {
+QList<TrayMenuItem> TrayService::buildMenu(const AppLocalizations& m) {
   QList<TrayMenuItem> items;
   auto item = [&](const QString& key, const QString& label) {
     items.append(TrayMenuItem{nextItemId_++, key, label, TrayMenuItem::Type::Normal, true});

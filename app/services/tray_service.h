@@ -8,26 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "l10n/app_localizations.h"
 #include "platform/clock.h"
 #include "platform/system_tray.h"
 
 namespace scrivo {
-
-// The texts the tray reads from the message table of its view context.
-class TrayMessages {
- public:
-  virtual ~TrayMessages() = default;
-  virtual QString appName() const = 0;
-  virtual QString appDescription() const = 0;
-  virtual QString trayRewrite() const = 0;
-  virtual QString trayReply() const = 0;
-  virtual QString trayReplyNegative() const = 0;
-  virtual QString traySummarize() const = 0;
-  virtual QString trayExplain() const = 0;
-  virtual QString traySettings() const = 0;
-  virtual QString traySignOut() const = 0;
-  virtual QString trayQuit() const = 0;
-};
 
 // What the signed-in items run through the home screen while it is shown.
 class HomePageActions {
@@ -44,13 +29,11 @@ class TrayService : public QObject, private SystemTrayListener {
   Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY changed)
 
  public:
-  // Reads the message table of a view context; nothing when the context has none.
-  using MessagesOf = std::function<std::unique_ptr<TrayMessages>(QObject* context)>;
-
   static const QString kIconAsset;
   static const QString kBackgroundToolTip;
 
-  explicit TrayService(MessagesOf messagesOf, QObject* parent = nullptr);
+  // The menu reads its texts from the message table of the context it is given.
+  explicit TrayService(QObject* parent = nullptr);
   ~TrayService() override;
 
   // The live tray service of the UI, or nothing.
@@ -86,12 +69,11 @@ class TrayService : public QObject, private SystemTrayListener {
   void onTrayMenuItemClick(const TrayMenuItem& item) override;
 
   void applyMenu();
-  QList<TrayMenuItem> buildMenu(const TrayMessages& messages);
+  QList<TrayMenuItem> buildMenu(const AppLocalizations& messages);
   QCoro::Task<> handleMenuItem(QString key);
   QCoro::Task<> runAuthenticatedAction(QString key);
   void cancelClickTimer();
 
-  MessagesOf messagesOf_;
   bool listenerAttached = false;
   bool isAuthenticated_ = false;
   QPointer<QObject> context_;

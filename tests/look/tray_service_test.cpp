@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/test_platform.h"
+#include "l10n/app_localizations.h"
 #include "services/tray_service.h"
 #include "support/async.h"
 #include "support/log_capture.h"
@@ -12,33 +13,9 @@ using namespace scrivo::test;
 
 namespace {
 
-// The tray texts of two languages, chosen by the context's "language" property.
-class TestMessages : public TrayMessages {
- public:
-  explicit TestMessages(bool german) : de(german) {}
-  QString appName() const override { return QStringLiteral("Scrivo"); }
-  QString appDescription() const override {
-    return de ? QStringLiteral("KI‑gestütztes Text‑Transformations‑Tool") : QStringLiteral("AI-powered text transformation tool");
-  }
-  QString trayRewrite() const override { return de ? QStringLiteral("Text umschreiben") : QStringLiteral("Rewrite Text"); }
-  QString trayReply() const override { return de ? QStringLiteral("E-Mail-Antwort") : QStringLiteral("Email Reply"); }
-  QString trayReplyNegative() const override {
-    return de ? QStringLiteral("E-Mail-Antwort (negativ)") : QStringLiteral("Email Reply - Negative");
-  }
-  QString traySummarize() const override { return de ? QStringLiteral("Zusammenfassen") : QStringLiteral("Summarize"); }
-  QString trayExplain() const override { return de ? QStringLiteral("Einfach erklären") : QStringLiteral("Explain Simply"); }
-  QString traySettings() const override { return de ? QStringLiteral("Einstellungen...") : QStringLiteral("Settings..."); }
-  QString traySignOut() const override { return de ? QStringLiteral("Abmelden") : QStringLiteral("Sign Out"); }
-  QString trayQuit() const override { return de ? QStringLiteral("Beenden") : QStringLiteral("Quit"); }
-
- private:
-  bool de;
-};
-
-std::unique_ptr<TrayMessages> messagesOf(QObject* context) {
-  const QString language = context->property("language").toString();
-  if (language.isEmpty()) return nullptr;
-  return std::make_unique<TestMessages>(language == QLatin1String("de"));
+// Gives the context the message table of a language, as the shell's view has.
+void useLanguage(QObject& context, const QString& code) {
+  AppLocalizations::registerFor(&context, std::shared_ptr<const AppLocalizations>(lookupAppLocalizations(code)));
 }
 
 class RecordingHomePage : public HomePageActions {
@@ -61,8 +38,8 @@ class RecordingHomePage : public HomePageActions {
 class TrayServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    context.setProperty("language", QStringLiteral("en"));
-    service = std::make_unique<TrayService>(messagesOf);
+    useLanguage(context, QStringLiteral("en"));
+    service = std::make_unique<TrayService>();
     service->setExitHandler([this](int code) { exitCodes.append(code); });
   }
   void init(bool signedIn) { await(service->initialize(&context, signedIn)); }
@@ -108,7 +85,7 @@ TEST_F(TrayServiceTest, SignedInMenuInEnglishAndGerman) {
                                    "Email Reply - Negative (Command + Option + Shift + R)", "Summarize (Command + Option + S)",
                                    "Explain Simply (Command + Option + E)", "Settings...", "Sign Out", "Quit"}));
 
-  context.setProperty("language", QStringLiteral("de"));
+  useLanguage(context, QStringLiteral("de"));
   await(service->refreshMenu(&context, true));
   EXPECT_EQ(fakeSystemTray().keys(), keys);
   EXPECT_EQ(labels(), (QStringList{"Show Scrivo", "Text umschreiben (Command + Option + T)", "E-Mail-Antwort (Command + Option + R)",
@@ -133,7 +110,7 @@ TEST_F(TrayServiceTest, RefreshBeforeInitializeOnlyStoresItsArguments) {
 }
 
 TEST_F(TrayServiceTest, InitializeWithoutAMessageTableRaisesAndLogs) {
-  context.setProperty("language", QString());
+  AppLocalizations::unregisterFor(&context);
   LogCapture log;
   auto raised = [](TrayService& tray, QObject* ctx) -> QCoro::Task<QString> {
     try {
