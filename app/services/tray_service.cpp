@@ -8,6 +8,7 @@
 #include "utils/desktop_window_activation.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
+#include "utils/keyboard_shortcut_helper.h"
 
 namespace scrivo {
 namespace {
@@ -19,10 +20,9 @@ TrayService*& liveInstance() {
 
 SystemTray& tray() { return Platform::get<SystemTray>(); }
 
-// The default shortcut of a built-in action in words: "Command + Option + T", with Shift before
-// the letter for the negative reply.
-QString defaultShortcutText(QChar letter, bool shift = false) {
-  return shift ? QStringLiteral("Command + Option + Shift + ") + letter : QStringLiteral("Command + Option + ") + letter;
+// The default shortcut of a built-in action in words: "Command + Option + T".
+QString defaultShortcutText(const QString& letter, bool shift = false) {
+  return KeyboardShortcutHelper::formatShortcut(KeyboardShortcutHelper::defaultGlobalHotkey(letter, shift));
 }
 
 // The built-in actions' instructions, shared with the home screen and the hotkeys.
@@ -101,11 +101,11 @@ QList<TrayMenuItem> TrayService::buildMenu(const AppLocalizations& m) {
   item(QStringLiteral("show_window"), QStringLiteral("Show ") + m.appName());
   if (isAuthenticated_) {
     separator();
-    item(QStringLiteral("rewrite"), withShortcut(m.trayRewrite(), defaultShortcutText(u'T')));
-    item(QStringLiteral("reply"), withShortcut(m.trayReply(), defaultShortcutText(u'R')));
-    item(QStringLiteral("reply_negative"), withShortcut(m.trayReplyNegative(), defaultShortcutText(u'R', true)));
-    item(QStringLiteral("summarize"), withShortcut(m.traySummarize(), defaultShortcutText(u'S')));
-    item(QStringLiteral("explain"), withShortcut(m.trayExplain(), defaultShortcutText(u'E')));
+    item(QStringLiteral("rewrite"), withShortcut(m.trayRewrite(), defaultShortcutText(QStringLiteral("T"))));
+    item(QStringLiteral("reply"), withShortcut(m.trayReply(), defaultShortcutText(QStringLiteral("R"))));
+    item(QStringLiteral("reply_negative"), withShortcut(m.trayReplyNegative(), defaultShortcutText(QStringLiteral("R"), true)));
+    item(QStringLiteral("summarize"), withShortcut(m.traySummarize(), defaultShortcutText(QStringLiteral("S"))));
+    item(QStringLiteral("explain"), withShortcut(m.trayExplain(), defaultShortcutText(QStringLiteral("E"))));
     separator();
     item(QStringLiteral("settings"), m.traySettings());
     item(QStringLiteral("signout"), m.traySignOut());

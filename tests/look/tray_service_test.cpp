@@ -4,6 +4,7 @@
 #include "fakes/test_platform.h"
 #include "l10n/app_localizations.h"
 #include "services/tray_service.h"
+#include "ui/design_system/design_system_types.h"
 #include "support/async.h"
 #include "support/log_capture.h"
 #include "utils/errors.h"
@@ -260,6 +261,30 @@ TEST_F(TrayServiceTest, HideToTray) {
   EXPECT_TRUE(window.visible);
   await(service->refreshMenu(&context, true));
   EXPECT_EQ(fakeSystemTray().toolTip, QStringLiteral("Scrivo - AI-powered text transformation tool"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrayServiceTest, TitleBarCloseWithoutHandlerHidesToTheTrayAndShowBringsItBack) {
+  WindowActions actions;
+  FakeWindowControl& window = fakeWindowControl();
+  // Before the tray exists there is nowhere to hide to: the window is only hidden.
+  actions.closeWindow();
+  EXPECT_FALSE(window.visible);
+  EXPECT_FALSE(window.destroyed);
+  window.visible = true;
+
+  init(false);
+  actions.closeWindow();
+  processEvents();
+  EXPECT_FALSE(window.visible);
+  EXPECT_FALSE(window.destroyed);
+  EXPECT_EQ(fakeSystemTray().toolTip, TrayService::kBackgroundToolTip);
+  click(QStringLiteral("show_window"));
+  EXPECT_TRUE(window.visible);
+  EXPECT_TRUE(window.calls.endsWith(QStringLiteral("focus")));
 }
 
 }  // namespace
