@@ -17,7 +17,8 @@ namespace scrivo::test {
 template <typename T>
 T await(QCoro::Task<T>&& task) {
   QEventLoop loop;
-  std::optional<T> result;
+  struct Nothing {};
+  std::optional<std::conditional_t<std::is_void_v<T>, Nothing, T>> result;
   std::exception_ptr error;
   bool done = false;
   auto run = [&]() -> QCoro::Task<> {
