@@ -5,8 +5,16 @@
 #include <QQuickStyle>
 
 #include "linux_app_info.h"
+#include "qt_asset_audio_player.h"
+#include "qt_clipboard.h"
+#include "x11_global_hotkeys.h"
+#include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
+#include "platform/asset_audio_player.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/global_hotkeys.h"
+#include "platform/method_channel.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
@@ -20,6 +28,10 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
+  Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
+  Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
+  Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
+  Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 // gives tests typed access to them.
 #include <memory>
 
+#include "fakes/fake_desktop.h"
+#include "fakes/fake_method_channel.h"
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
 #include "fakes/manual_clock.h"
@@ -18,5 +20,9 @@ MemoryPreferences& fakePreferences();
 MemorySecureStorage& fakeSecureStorage();
 FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
+FakeMethodChannel& fakeMethodChannel();
+FakeClipboard& fakeClipboard();
+FakeGlobalHotkeys& fakeGlobalHotkeys();
+FakeAssetAudioPlayerFactory& fakeAudioPlayers();
 
 }  // namespace scrivo::test

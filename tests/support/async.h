@@ -17,8 +17,7 @@ namespace scrivo::test {
 template <typename T>
 T await(QCoro::Task<T>&& task) {
   QEventLoop loop;
-  struct Nothing {};
-  std::optional<std::conditional_t<std::is_void_v<T>, Nothing, T>> result;
+  std::optional<std::conditional_t<std::is_void_v<T>, char, T>> result;
   std::exception_ptr error;
   bool done = false;
   auto run = [&]() -> QCoro::Task<> {
