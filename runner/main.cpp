@@ -5,8 +5,10 @@
 #include <QQuickStyle>
 
 #include "linux_app_info.h"
+#include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
 #include "platform/clock.h"
+#include "platform/method_channel.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
@@ -20,6 +22,7 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
+  Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
 }
 }  // namespace
 
