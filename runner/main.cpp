@@ -5,6 +5,8 @@
 #include <QQuickStyle>
 
 #include "linux_app_info.h"
+#include "portal_system_appearance.h"
+#include "qt_window_control.h"
 #include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
 #include "platform/clock.h"
@@ -12,6 +14,8 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
+#include "platform/system_appearance.h"
+#include "platform/window_control.h"
 
 using namespace scrivo;
 
@@ -22,6 +26,8 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
+  Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
+  Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
 }
 }  // namespace

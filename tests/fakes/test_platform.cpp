@@ -12,6 +12,7 @@ void installFakePlatform() {
   Platform::provide<SecureStorage>(std::make_shared<MemorySecureStorage>());
   Platform::provide<AppInfo>(std::make_shared<FakeAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<FakePlatformUuid>());
+  Platform::provide<WindowControl>(std::make_shared<FakeWindowControl>());
 }
 
 void removeFakePlatform() { Platform::clear(); }
@@ -22,5 +23,6 @@ MemoryPreferences& fakePreferences() { return static_cast<MemoryPreferences&>(Pl
 MemorySecureStorage& fakeSecureStorage() { return static_cast<MemorySecureStorage&>(Platform::get<SecureStorage>()); }
 FakeAppInfo& fakeAppInfo() { return static_cast<FakeAppInfo&>(Platform::get<AppInfo>()); }
 FakePlatformUuid& fakePlatformUuid() { return static_cast<FakePlatformUuid&>(Platform::get<PlatformUuid>()); }
+FakeWindowControl& fakeWindowControl() { return static_cast<FakeWindowControl&>(Platform::get<WindowControl>()); }
 
 }  // namespace scrivo::test

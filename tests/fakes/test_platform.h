@@ -5,6 +5,7 @@
 
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
+#include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
 
 namespace scrivo::test {
@@ -18,5 +19,6 @@ MemoryPreferences& fakePreferences();
 MemorySecureStorage& fakeSecureStorage();
 FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
+FakeWindowControl& fakeWindowControl();
 
 }  // namespace scrivo::test
