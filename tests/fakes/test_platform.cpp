@@ -13,6 +13,7 @@ void installFakePlatform() {
   Platform::provide<AppInfo>(std::make_shared<FakeAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<FakePlatformUuid>());
   Platform::provide<WindowControl>(std::make_shared<FakeWindowControl>());
+  Platform::provide<SystemTray>(std::make_shared<FakeSystemTray>());
 }
 
 void removeFakePlatform() { Platform::clear(); }
@@ -24,5 +25,6 @@ MemorySecureStorage& fakeSecureStorage() { return static_cast<MemorySecureStorag
 FakeAppInfo& fakeAppInfo() { return static_cast<FakeAppInfo&>(Platform::get<AppInfo>()); }
 FakePlatformUuid& fakePlatformUuid() { return static_cast<FakePlatformUuid&>(Platform::get<PlatformUuid>()); }
 FakeWindowControl& fakeWindowControl() { return static_cast<FakeWindowControl&>(Platform::get<WindowControl>()); }
+FakeSystemTray& fakeSystemTray() { return static_cast<FakeSystemTray&>(Platform::get<SystemTray>()); }
 
 }  // namespace scrivo::test

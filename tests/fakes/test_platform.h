@@ -5,6 +5,7 @@
 
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
+#include "fakes/fake_system_tray.h"
 #include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
 
@@ -20,5 +21,6 @@ MemorySecureStorage& fakeSecureStorage();
 FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
 FakeWindowControl& fakeWindowControl();
+FakeSystemTray& fakeSystemTray();
 
 }  // namespace scrivo::test
