@@ -3,6 +3,8 @@
 // gives tests typed access to them.
 #include <memory>
 
+#include "fakes/fake_desktop.h"
+#include "fakes/fake_method_channel.h"
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
 #include "fakes/fake_system_tray.h"
@@ -22,5 +24,9 @@ FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
 FakeWindowControl& fakeWindowControl();
 FakeSystemTray& fakeSystemTray();
+FakeMethodChannel& fakeMethodChannel();
+FakeClipboard& fakeClipboard();
+FakeGlobalHotkeys& fakeGlobalHotkeys();
+FakeAssetAudioPlayerFactory& fakeAudioPlayers();
 
 }  // namespace scrivo::test
