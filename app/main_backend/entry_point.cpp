@@ -7,7 +7,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "config/app_config.h"
 #include "main_backend/frame_schedule.h"
+#include "platform/global_hotkeys.h"
+#include "services/certificate_pinning_service.h"
 #include "platform/platform.h"
 #include "platform/window_control.h"
 #include "services/desktop_callback_events.h"
@@ -78,12 +81,12 @@ void prepareWindowWhenReady() {
 void installStartupSteps() {
   StartupSteps& steps = StartupSteps::current();
   steps.prepareWindow = [] { prepareWindowWhenReady(); };
-  // Registration point: AppConfig::validateNetworkSecurityConfiguration() and
-  // CertificatePinningService::validateBackendCertificatePinning() (branch `foundation`).
+  steps.validateNetworkSecurityConfiguration = [] { AppConfig::validateNetworkSecurityConfiguration(); };
+  steps.validateBackendCertificatePinning = [] { return CertificatePinningService::validateBackendCertificatePinning(); };
   steps.setWindowTitle = [](const QString& title) {
     if (Platform::has<WindowControl>() && mainWindow) windowControl().setTitle(title);
   };
-  // Registration point: GlobalHotkeys::unregisterAll() (branch `hotkeys`).
+  steps.unregisterAllHotkeys = [] { Platform::get<GlobalHotkeys>().unregisterAll(); };
 }
 
 void handleSecondaryInstanceLine(const QString& line) {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "main_backend/frame_schedule.h"
+#include "main_backend/health_check.h"
 #include "main_backend/shell_services.h"
 #include "utils/debug_log.h"
 #include "utils/errors.h"
@@ -25,11 +26,7 @@ class ContainerShellServices : public ShellServices {
   std::optional<QString> userEmail() const override { return std::nullopt; }
   QCoro::Task<> getUserProfile() override { co_return; }
 
-  // Registration point: AppHttp::client() and AppConfig::apiBaseUrl() (branch `foundation`).
-  QCoro::Task<bool> isServerHealthy() override {
-    throw StateError(QStringLiteral("The shared HTTP client is not part of this build yet"));
-    co_return false;
-  }
+  QCoro::Task<bool> isServerHealthy() override { return scrivo::isServerHealthy(); }
 
   // Registration point: OauthProtocolService and SocialAuthService (the sign-in issue).
   void attachUrlScheme() override {}
@@ -44,8 +41,9 @@ class ContainerShellServices : public ShellServices {
   QCoro::Task<> refreshTrayMenu(bool) override { co_return; }
 
   // Registration points: BackendTextTransformerService, BackendAIService, SoundService,
-  // EmailReplySettingsService (branch `engine`), KeystrokeSender and GlobalHotkeyManager (branch
-  // `hotkeys`), MacOSPermissionHelper (branch `hotkeys`), StatsService (the analytics issue).
+  // EmailReplySettingsService (branch `engine`); KeystrokeSender, GlobalHotkeyManager and
+  // MacOSPermissionHelper are in the library, but the wiring starts from the transformer, so it
+  // waits for `engine`; StatsService (the analytics issue).
   QString wireTransformerIntoHotkeys() override {
     throw StateError(QStringLiteral("BackendTextTransformerService is not part of this build yet"));
   }
