@@ -39,6 +39,7 @@ class ScrivoApp : public QObject {
   QObject* servicesObject() { return container_.get(); }
 
   void registerServices(AppBootstrapData bootstrap);
+  void registerMessageTable(const LocaleService& localeService);
 
   std::unique_ptr<ServiceContainer> container_;
   std::unique_ptr<ContainerShellServices> shellServices_;
