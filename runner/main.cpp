@@ -5,8 +5,12 @@
 #include <QQuickStyle>
 
 #include "linux_app_info.h"
+#include "qt_audio_player.h"
+#include "qt_file_chooser.h"
 #include "main_backend/entry_point.h"
+#include "platform/audio_player.h"
 #include "platform/clock.h"
+#include "platform/file_chooser.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
@@ -20,6 +24,8 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
+  Platform::provide<AudioPlayerFactory>(std::make_shared<linux_platform::QtAudioPlayerFactory>());
+  Platform::provide<FileChooser>(std::make_shared<linux_platform::QtFileChooser>());
 }
 }  // namespace
 

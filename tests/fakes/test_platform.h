@@ -3,6 +3,7 @@
 // gives tests typed access to them.
 #include <memory>
 
+#include "fakes/fake_audio_player.h"
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
 #include "fakes/manual_clock.h"
@@ -18,5 +19,7 @@ MemoryPreferences& fakePreferences();
 MemorySecureStorage& fakeSecureStorage();
 FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
+FakeAudioPlayerFactory& fakeAudio();
+FakeFileChooser& fakeFileChooser();
 
 }  // namespace scrivo::test
