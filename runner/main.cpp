@@ -7,10 +7,12 @@
 #include "linux_app_info.h"
 #include "qt_audio_player.h"
 #include "qt_file_chooser.h"
+#include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
 #include "platform/audio_player.h"
 #include "platform/clock.h"
 #include "platform/file_chooser.h"
+#include "platform/method_channel.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
@@ -26,6 +28,7 @@ void registerPlugins() {
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
   Platform::provide<AudioPlayerFactory>(std::make_shared<linux_platform::QtAudioPlayerFactory>());
   Platform::provide<FileChooser>(std::make_shared<linux_platform::QtFileChooser>());
+  Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
 }
 }  // namespace
 

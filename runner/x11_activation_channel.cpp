@@ -1,0 +1,356 @@
+#include "x11_activation_channel.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QThread>
+#include <algorithm>
+#include <vector>
+
+namespace scrivo::linux_platform {
+namespace {
+// Physical key positions through evdev codes (X keycode = evdev code + 8), so the C and V keys are
+// the same keys whatever the layout, like the macOS virtual key codes 8 and 9.
+constexpr unsigned kEvdevOffset = 8;
+constexpr unsigned kEvdevKeyC = 46;
+constexpr unsigned kEvdevKeyV = 47;
+constexpr unsigned kEvdevLeftCtrl = 29;
+
+// Xlib reports errors through a process-wide handler; windows can vanish between two calls, so
+// errors are collected while the channel works instead of ending the process.
+int lastXError = 0;
+int collectError(Display*, XErrorEvent* event) {
+  lastXError = event->error_code;
+  return 0;
+}
+
+class ErrorTrap {
+ public:
+  explicit ErrorTrap(Display* display) : display_(display) {
+    XSync(display_, False);
+    lastXError = 0;
+    previous_ = XSetErrorHandler(collectError);
+  }
+  ~ErrorTrap() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+  bool failed() {
+    XSync(display_, False);
+    return lastXError != 0;
+  }
+
+ private:
+  Display* display_;
+  int (*previous_)(Display*, XErrorEvent*) = nullptr;
+};
+
+Atom atom(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
+std::vector<unsigned long> windowList(Display* display, Window window, const char* property) {
+  std::vector<unsigned long> result;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, atom(display, property), 0, 1 << 16, False, XA_WINDOW, &type, &format,
+                         &count, &after, &data) == Success &&
+      data) {
+    if (type == XA_WINDOW && format == 32) {
+      const auto* values = reinterpret_cast<unsigned long*>(data);
+      result.assign(values, values + count);
+    }
+    XFree(data);
+  }
+  return result;
+}
+
+std::optional<unsigned long> cardinal(Display* display, Window window, const char* property, Atom expectedType) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::optional<unsigned long> value;
+  if (XGetWindowProperty(display, window, atom(display, property), 0, 1, False, expectedType, &type, &format, &count,
+                         &after, &data) == Success &&
+      data) {
+    if (type == expectedType && format == 32 && count == 1) value = *reinterpret_cast<unsigned long*>(data);
+    XFree(data);
+  }
+  return value;
+}
+
+QString utf8Property(Display* display, Window window, const char* property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  QString value;
+  if (XGetWindowProperty(display, window, atom(display, property), 0, 1 << 14, False,
+                         atom(display, "UTF8_STRING"), &type, &format, &count, &after, &data) == Success &&
+      data) {
+    if (format == 8) value = QString::fromUtf8(reinterpret_cast<char*>(data), static_cast<int>(count));
+    XFree(data);
+  }
+  return value;
+}
+
+QString windowClass(Display* display, Window window) {
+  XClassHint hint{nullptr, nullptr};
+  QString value;
+  if (XGetClassHint(display, window, &hint)) {
+    if (hint.res_class) value = QString::fromLocal8Bit(hint.res_class);
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+  }
+  return value;
+}
+
+QString windowName(Display* display, Window window) {
+  QString name = utf8Property(display, window, "_NET_WM_NAME");
+  if (!name.isEmpty()) return name;
+  char* legacy = nullptr;
+  if (XFetchName(display, window, &legacy) && legacy) {
+    name = QString::fromLocal8Bit(legacy);
+    XFree(legacy);
+  }
+  return name;
+}
+
+bool hasWindowManager(Display* display) {
+  const auto check = cardinal(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  return check && *check != 0;
+}
+
+// The client window that holds `window`: itself or the nearest ancestor with a WM_CLASS.
+Window clientOf(Display* display, Window window) {
+  const Window root = DefaultRootWindow(display);
+  for (Window current = window; current != None && current != root;) {
+    if (!windowClass(display, current).isEmpty()) return current;
+    Window rootReturn = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, current, &rootReturn, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    current = parent;
+  }
+  return window;
+}
+
+// Top-level client windows, top-most first.
+std::vector<unsigned long> clientWindows(Display* display) {
+  const Window root = DefaultRootWindow(display);
+  std::vector<unsigned long> windows = windowList(display, root, "_NET_CLIENT_LIST_STACKING");
+  if (windows.empty()) windows = windowList(display, root, "_NET_CLIENT_LIST");
+  if (windows.empty()) {
+    Window rootReturn = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count) && children) {
+      for (unsigned int i = 0; i < count; ++i) windows.push_back(clientOf(display, children[i]));
+      XFree(children);
+    }
+  }
+  std::reverse(windows.begin(), windows.end());
+  return windows;
+}
+}  // namespace
+
+std::optional<qint64> channelInteger(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+      return value.toLongLong();
+    default:
+      return std::nullopt;
+  }
+}
+
+X11ActivationChannel::X11ActivationChannel(const QString& displayName) {
+  const QByteArray name = displayName.toLocal8Bit();
+  display_ = XOpenDisplay(displayName.isEmpty() ? nullptr : name.constData());
+}
+
+X11ActivationChannel::~X11ActivationChannel() {
+  if (display_) XCloseDisplay(display_);
+}
+
+QCoro::Task<ChannelResult> X11ActivationChannel::invokeMethod(QString method, QVariant arguments) {
+  co_return handle(method, arguments);
+}
+
+ChannelResult X11ActivationChannel::handle(const QString& method, const QVariant& arguments) {
+  const auto pidArgument = [&]() -> std::optional<qint32> {
+    if (arguments.typeId() != QMetaType::QVariantMap) return std::nullopt;
+    const auto pid = channelInteger(arguments.toMap().value(QStringLiteral("pid")));
+    if (!pid) return std::nullopt;
+    return static_cast<qint32>(*pid);
+  };
+
+  if (method == QLatin1String("activateIgnoringOthers")) {
+    activateOwnWindow();
+    return ChannelResult::success(QVariant());
+  }
+  if (method == QLatin1String("captureFrontmostApplication")) return ChannelResult::success(frontmostApplicationInfo());
+  if (method == QLatin1String("activateApplication")) return ChannelResult::success(activateApplication(arguments));
+  if (method == QLatin1String("postCopy"))
+    return ChannelResult::success(postCommandKey(kEvdevKeyC + kEvdevOffset, pidArgument()));
+  if (method == QLatin1String("postPaste"))
+    return ChannelResult::success(postCommandKey(kEvdevKeyV + kEvdevOffset, pidArgument()));
+  if (method == QLatin1String("isAccessibilityTrusted") || method == QLatin1String("requestAccessibilityAccess") ||
+      method == QLatin1String("isInputMonitoringGranted") || method == QLatin1String("requestInputMonitoringAccess"))
+    return ChannelResult::success(inputTrusted());
+  return ChannelResult::notImplemented();
+}
+
+unsigned long X11ActivationChannel::activeWindow() {
+  const Window root = DefaultRootWindow(display_);
+  if (hasWindowManager(display_)) {
+    const auto active = cardinal(display_, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    if (active && *active != 0) return *active;
+  }
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  if (focus == None || focus == PointerRoot || focus == root) return 0;
+  return clientOf(display_, focus);
+}
+
+QVariantMap X11ActivationChannel::frontmostApplicationInfo() {
+  QVariantMap info{{QStringLiteral("pid"), -1}, {QStringLiteral("bundleId"), QString()}, {QStringLiteral("name"), QString()}};
+  if (!display_) return info;
+  ErrorTrap trap(display_);
+  const unsigned long window = activeWindow();
+  if (window == 0) return info;
+  const auto pid = cardinal(display_, window, "_NET_WM_PID", XA_CARDINAL);
+  const QString windowClassName = windowClass(display_, window);
+  const QString name = windowName(display_, window);
+  if (trap.failed()) return info;
+  info[QStringLiteral("pid")] = pid ? static_cast<int>(*pid) : -1;
+  info[QStringLiteral("bundleId")] = windowClassName;
+  info[QStringLiteral("name")] = name;
+  return info;
+}
+
+unsigned long X11ActivationChannel::findWindowByPid(qint32 pid) {
+  for (unsigned long window : clientWindows(display_)) {
+    const auto windowPid = cardinal(display_, window, "_NET_WM_PID", XA_CARDINAL);
+    if (windowPid && static_cast<qint32>(*windowPid) == pid) return window;
+  }
+  return 0;
+}
+
+unsigned long X11ActivationChannel::findWindowByClass(const QString& className) {
+  for (unsigned long window : clientWindows(display_))
+    if (windowClass(display_, window) == className) return window;
+  return 0;
+}
+
+bool X11ActivationChannel::activateWindow(unsigned long window) {
+  ErrorTrap trap(display_);
+  const Window root = DefaultRootWindow(display_);
+  if (hasWindowManager(display_)) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(display_, "_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // a pager-like request, which window managers honour
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  } else {
+    XRaiseWindow(display_, window);
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  }
+  XFlush(display_);
+  return !trap.failed();
+}
+
+bool X11ActivationChannel::activateOwnWindow() {
+  if (!display_) return false;
+  ErrorTrap trap(display_);
+  const unsigned long window = findWindowByPid(static_cast<qint32>(getpid()));
+  if (trap.failed() || window == 0) return false;
+  return activateWindow(window);
+}
+
+bool X11ActivationChannel::activateApplication(const QVariant& arguments) {
+  if (!display_ || arguments.typeId() != QMetaType::QVariantMap) return false;
+  const QVariantMap map = arguments.toMap();
+  unsigned long window = 0;
+  {
+    ErrorTrap trap(display_);
+    const QVariant bundleId = map.value(QStringLiteral("bundleId"));
+    if (bundleId.typeId() == QMetaType::QString && !bundleId.toString().isEmpty())
+      window = findWindowByClass(bundleId.toString());
+    if (window != 0) {
+      // The pid is not tried once an application of that class was found.
+      return activateWindow(window);
+    }
+    const auto pid = channelInteger(map.value(QStringLiteral("pid")));
+    if (pid && *pid > 0) window = findWindowByPid(static_cast<qint32>(*pid));
+    if (trap.failed()) return false;
+  }
+  if (window == 0) return false;
+  return activateWindow(window);
+}
+
+bool X11ActivationChannel::inputTrusted() {
+  if (!display_) return false;
+  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor)) return false;
+  // Key grabs work when the server lets this client grab a key on the root window.
+  ErrorTrap trap(display_);
+  const Window root = DefaultRootWindow(display_);
+  const int keycode = XKeysymToKeycode(display_, XK_F35) ? XKeysymToKeycode(display_, XK_F35) : 255;
+  const unsigned modifiers = ShiftMask | ControlMask | Mod1Mask | Mod4Mask;
+  XGrabKey(display_, keycode, modifiers, root, False, GrabModeAsync, GrabModeAsync);
+  const bool grabbed = !trap.failed();
+  if (grabbed) XUngrabKey(display_, keycode, modifiers, root);
+  return grabbed;
+}
+
+void X11ActivationChannel::releaseHeldModifiers() {
+  char keys[32] = {};
+  XQueryKeymap(display_, keys);
+  XModifierKeymap* modifiers = XGetModifierMapping(display_);
+  if (!modifiers) return;
+  for (int i = 0; i < 8 * modifiers->max_keypermod; ++i) {
+    const KeyCode code = modifiers->modifiermap[i];
+    if (code != 0 && (keys[code / 8] & (1 << (code % 8)))) XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  }
+  XFreeModifiermap(modifiers);
+}
+
+bool X11ActivationChannel::postCommandKey(unsigned keycode, std::optional<qint32> pid) {
+  if (!display_ || !inputTrusted()) return false;
+  ErrorTrap trap(display_);
+  // XTest types into the focused window: a keystroke for a given process goes to its window.
+  if (pid && *pid > 0) {
+    const unsigned long target = findWindowByPid(*pid);
+    if (target != 0 && target != activeWindow()) {
+      activateWindow(target);
+      QThread::msleep(50);
+    }
+  }
+  releaseHeldModifiers();
+  const unsigned control = kEvdevLeftCtrl + kEvdevOffset;
+  XTestFakeKeyEvent(display_, control, True, CurrentTime);
+  XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
+  XFlush(display_);
+  usleep(15'000);
+  XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
+  XTestFakeKeyEvent(display_, control, False, CurrentTime);
+  XFlush(display_);
+  return !trap.failed();
+}
+
+}  // namespace scrivo::linux_platform

@@ -1,0 +1,102 @@
+// The activation channel against a real X server with a window manager and two client windows.
+#include <gtest/gtest.h>
+
+#include "desktop_fixture.h"
+#include "support/async.h"
+#include "x11_activation_channel.h"
+
+using namespace scrivo;
+using namespace scrivo::test;
+using scrivo::linux_platform::X11ActivationChannel;
+
+namespace {
+class ActivationChannelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!haveDisplay()) GTEST_SKIP() << "needs an X display";
+    channel = std::make_unique<X11ActivationChannel>();
+    first = std::make_unique<TextWindow>("ScrivoTestFirst", "alpha text");
+    ASSERT_TRUE(waitUntilFront("ScrivoTestFirst"));
+    second = std::make_unique<TextWindow>("ScrivoTestSecond", "beta text");
+    ASSERT_TRUE(waitUntilFront("ScrivoTestSecond"));
+  }
+
+  QVariantMap front() { return channel->handle("captureFrontmostApplication", {}).value.toMap(); }
+
+  bool waitUntilFront(const QString& windowClass) {
+    return waitUntil([&] { return front().value("bundleId").toString() == windowClass; }, 10000);
+  }
+
+  ChannelResult call(const QString& method, const QVariant& arguments = {}) {
+    return channel->handle(method, arguments);
+  }
+
+  std::unique_ptr<X11ActivationChannel> channel;
+  std::unique_ptr<TextWindow> first;
+  std::unique_ptr<TextWindow> second;
+};
+}  // namespace
+
+TEST_F(ActivationChannelTest, CaptureGivesTheActiveWindowsPidClassAndName) {
+  const QVariantMap info = front();
+  EXPECT_EQ(info.value("pid").toLongLong(), second->pid());
+  EXPECT_EQ(info.value("bundleId").toString(), "ScrivoTestSecond");
+  EXPECT_EQ(info.value("name").toString(), "ScrivoTestSecond window");
+}
+
+TEST_F(ActivationChannelTest, ActivationByClassThenByPid) {
+  ChannelResult byClass = call("activateApplication", QVariantMap{{"bundleId", "ScrivoTestFirst"}, {"pid", 999999}});
+  ASSERT_EQ(byClass.kind, ChannelResult::Kind::Success);
+  EXPECT_TRUE(byClass.value.toBool());
+  EXPECT_TRUE(waitUntilFront("ScrivoTestFirst"));
+
+  // A class nobody has falls back to the pid.
+  ChannelResult byPid = call("activateApplication", QVariantMap{{"bundleId", "NoSuchClass"}, {"pid", second->pid()}});
+  EXPECT_TRUE(byPid.value.toBool());
+  EXPECT_TRUE(waitUntilFront("ScrivoTestSecond"));
+}
+
+TEST_F(ActivationChannelTest, ActivationRefusesUnusableArguments) {
+  const QVariant cases[] = {
+      QVariantMap{{"bundleId", ""}, {"pid", 0}},
+      QVariantMap{},
+      QVariantList{1, 2},
+      QVariantMap{{"pid", QString::number(first->pid())}},  // a pid as text
+      QVariantMap{{"pid", -4}},
+      QVariant(),
+  };
+  for (const QVariant& arguments : cases) {
+    ChannelResult result = call("activateApplication", arguments);
+    ASSERT_EQ(result.kind, ChannelResult::Kind::Success);
+    EXPECT_FALSE(result.value.toBool()) << arguments.typeName();
+  }
+  EXPECT_EQ(front().value("bundleId").toString(), "ScrivoTestSecond");
+}
+
+TEST_F(ActivationChannelTest, CopyAndPasteMoveRealTextBetweenClients) {
+  ASSERT_TRUE(call("activateApplication", QVariantMap{{"bundleId", "ScrivoTestFirst"}}).value.toBool());
+  ASSERT_TRUE(waitUntilFront("ScrivoTestFirst"));
+  ASSERT_TRUE(call("postCopy", QVariantMap{{"pid", first->pid()}}).value.toBool());
+  EXPECT_TRUE(waitUntil([] { return readClipboard() == "alpha text"; }, 5000)) << readClipboard().toStdString();
+
+  ASSERT_TRUE(call("activateApplication", QVariantMap{{"pid", second->pid()}}).value.toBool());
+  ASSERT_TRUE(waitUntilFront("ScrivoTestSecond"));
+  // Without a usable pid the keystroke still goes to the focused window.
+  ASSERT_TRUE(call("postPaste", QVariantMap{{"pid", 0}}).value.toBool());
+  EXPECT_TRUE(waitUntil([&] { return second->text() == "alpha text"; }, 5000)) << second->text().toStdString();
+  EXPECT_EQ(first->text(), "alpha text");
+}
+
+TEST_F(ActivationChannelTest, PermissionsAndUnknownMethods) {
+  for (const char* method : {"isAccessibilityTrusted", "requestAccessibilityAccess", "isInputMonitoringGranted",
+                             "requestInputMonitoringAccess"}) {
+    ChannelResult result = call(method);
+    ASSERT_EQ(result.kind, ChannelResult::Kind::Success) << method;
+    EXPECT_TRUE(result.value.toBool()) << method;
+  }
+  for (const char* method : {"PostCopy", "activateignoringothers", "bogus", ""})
+    EXPECT_EQ(call(method).kind, ChannelResult::Kind::NotImplemented) << method;
+  ChannelResult own = call("activateIgnoringOthers");
+  EXPECT_EQ(own.kind, ChannelResult::Kind::Success);
+  EXPECT_FALSE(own.value.isValid());
+}

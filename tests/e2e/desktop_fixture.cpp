@@ -1,0 +1,52 @@
+#include "desktop_fixture.h"
+
+#include "support/async.h"
+
+namespace scrivo::test {
+
+TextWindow::TextWindow(const QString& windowClass, const QString& text, bool selected) : class_(windowClass) {
+  out_ = dir_.path() + QStringLiteral("/text");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  // The sanitizer runtime of the test build is not linked into this small program's Qt plug-ins.
+  environment.remove(QStringLiteral("LD_PRELOAD"));
+  process_.setProcessEnvironment(environment);
+  QStringList arguments{QStringLiteral("--text"), text, QStringLiteral("--out"), out_, QStringLiteral("--class"), windowClass};
+  if (!selected) arguments << QStringLiteral("--no-select");
+  process_.start(QStringLiteral(SCRIVO_TEXT_WINDOW), arguments);
+  process_.waitForStarted();
+  waitUntil([&] { return QFile::exists(out_); }, 10000);
+}
+
+TextWindow::~TextWindow() {
+  process_.terminate();
+  if (!process_.waitForFinished(2000)) process_.kill();
+  process_.waitForFinished(2000);
+}
+
+QString TextWindow::text() const {
+  QFile file(out_);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+QString readClipboard() {
+  QProcess xclip;
+  xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  xclip.waitForFinished(3000);
+  return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void writeClipboard(const QString& text) {
+  QProcess xclip;
+  xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  xclip.waitForStarted();
+  xclip.write(text.toUtf8());
+  xclip.closeWriteChannel();
+  // xclip stays in the background serving the selection.
+  xclip.waitForFinished(3000);
+}
+
+bool haveDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY"); }
+
+}  // namespace scrivo::test

@@ -1,0 +1,36 @@
+// A small X11 text window for the desktop tests: shows a text, selected, and writes its current text
+// to a file after every change so the test can read what was pasted.
+//   scrivo-test-text-window --text TEXT --out FILE [--class NAME] [--no-select]
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.addOption({"text", "Initial text.", "text"});
+  parser.addOption({"out", "File that receives the current text.", "file"});
+  parser.addOption({"class", "Window class.", "name", "ScrivoTestText"});
+  parser.addOption({"no-select", "Do not select the text."});
+  parser.process(app);
+  QApplication::setApplicationName(parser.value("class"));
+
+  QPlainTextEdit editor;
+  editor.setWindowTitle(parser.value("class") + QStringLiteral(" window"));
+  editor.setPlainText(parser.value("text"));
+  const QString out = parser.value("out");
+  const auto save = [&] {
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(editor.toPlainText().toUtf8());
+    file.commit();
+  };
+  QObject::connect(&editor, &QPlainTextEdit::textChanged, save);
+  save();
+  if (!parser.isSet("no-select")) editor.selectAll();
+  editor.resize(500, 200);
+  editor.show();
+  editor.activateWindow();
+  return QApplication::exec();
+}
