@@ -12,6 +12,12 @@
 #include "platform/audio_player.h"
 #include "platform/clock.h"
 #include "platform/file_chooser.h"
+#include "qt_asset_audio_player.h"
+#include "qt_clipboard.h"
+#include "x11_global_hotkeys.h"
+#include "platform/asset_audio_player.h"
+#include "platform/clipboard.h"
+#include "platform/global_hotkeys.h"
 #include "platform/method_channel.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -28,6 +34,9 @@ void registerPlugins() {
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
   Platform::provide<AudioPlayerFactory>(std::make_shared<linux_platform::QtAudioPlayerFactory>());
   Platform::provide<FileChooser>(std::make_shared<linux_platform::QtFileChooser>());
+  Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
+  Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
+  Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
 }
 }  // namespace

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "fakes/fake_audio_player.h"
+#include "fakes/fake_desktop.h"
+#include "fakes/fake_method_channel.h"
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
 #include "fakes/manual_clock.h"
@@ -21,5 +23,9 @@ FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
 FakeAudioPlayerFactory& fakeAudio();
 FakeFileChooser& fakeFileChooser();
+FakeMethodChannel& fakeMethodChannel();
+FakeClipboard& fakeClipboard();
+FakeGlobalHotkeys& fakeGlobalHotkeys();
+FakeAssetAudioPlayerFactory& fakeAudioPlayers();
 
 }  // namespace scrivo::test
