@@ -7,6 +7,8 @@
 #include "linux_app_info.h"
 #include "qt_audio_player.h"
 #include "qt_file_chooser.h"
+#include "portal_system_appearance.h"
+#include "qt_window_control.h"
 #include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
 #include "platform/audio_player.h"
@@ -22,6 +24,8 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
+#include "platform/system_appearance.h"
+#include "platform/window_control.h"
 
 using namespace scrivo;
 
@@ -37,6 +41,8 @@ void registerPlugins() {
   Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
   Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
+  Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
+  Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
 }
 }  // namespace

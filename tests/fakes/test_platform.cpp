@@ -18,6 +18,7 @@ void installFakePlatform() {
   Platform::provide<Clipboard>(std::make_shared<FakeClipboard>());
   Platform::provide<GlobalHotkeys>(std::make_shared<FakeGlobalHotkeys>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<FakeAssetAudioPlayerFactory>());
+  Platform::provide<WindowControl>(std::make_shared<FakeWindowControl>());
 }
 
 void removeFakePlatform() { Platform::clear(); }
@@ -36,5 +37,6 @@ FakeGlobalHotkeys& fakeGlobalHotkeys() { return static_cast<FakeGlobalHotkeys&>(
 FakeAssetAudioPlayerFactory& fakeAudioPlayers() {
   return static_cast<FakeAssetAudioPlayerFactory&>(Platform::get<AssetAudioPlayerFactory>());
 }
+FakeWindowControl& fakeWindowControl() { return static_cast<FakeWindowControl&>(Platform::get<WindowControl>()); }
 
 }  // namespace scrivo::test

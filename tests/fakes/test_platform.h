@@ -8,6 +8,7 @@
 #include "fakes/fake_method_channel.h"
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
+#include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
 
 namespace scrivo::test {
@@ -27,5 +28,6 @@ FakeMethodChannel& fakeMethodChannel();
 FakeClipboard& fakeClipboard();
 FakeGlobalHotkeys& fakeGlobalHotkeys();
 FakeAssetAudioPlayerFactory& fakeAudioPlayers();
+FakeWindowControl& fakeWindowControl();
 
 }  // namespace scrivo::test

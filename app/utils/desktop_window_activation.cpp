@@ -1,0 +1,58 @@
+#include "utils/desktop_window_activation.h"
+
+#include <array>
+
+#include "platform/clock.h"
+#include "platform/method_channel.h"
+#include "platform/platform.h"
+#include "platform/window_control.h"
+#include "utils/debug_log.h"
+#include "utils/errors.h"
+
+namespace scrivo {
+namespace {
+
+// Asks the runner to activate this program ignoring the others; its failures do not matter.
+QCoro::Task<> activateIgnoringOthers() {
+  if (!Platform::has<MethodChannel>()) co_return;
+  try {
+    co_await Platform::get<MethodChannel>().invokeMethod(QStringLiteral("activateIgnoringOthers"));
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+QCoro::Task<> bringDesktopWindowToFront(QString reason) {
+  static constexpr std::array<qint64, 4> kWaitsMs{0, 100, 250, 500};
+  for (qint64 waitMs : kWaitsMs) {
+    if (waitMs > 0) co_await delay(waitMs);
+    try {
+      WindowControl& window = windowControl();
+      if (window.isMinimized()) window.restore();
+      window.show();
+      co_await activateIgnoringOthers();
+      windowControl().focus();
+      debugLog(QStringLiteral("bringDesktopWindowToFront: done (") + reason + QStringLiteral(")"));
+      co_return;
+    } catch (...) {
+      debugLog(QStringLiteral("bringDesktopWindowToFront failed (") + reason + QStringLiteral("): ") +
+               describeCurrentException(std::current_exception()));
+    }
+  }
+}
+
+QCoro::Task<> hideDesktopWindowForBrowserFlow(QString reason) {
+  try {
+    WindowControl& window = windowControl();
+    if (window.isMaximized()) window.unmaximize();
+    window.hide();
+    debugLog(QStringLiteral("hideDesktopWindowForBrowserFlow: hidden (") + reason + QStringLiteral(")"));
+  } catch (...) {
+    debugLog(QStringLiteral("hideDesktopWindowForBrowserFlow failed (") + reason + QStringLiteral("): ") +
+             describeCurrentException(std::current_exception()));
+  }
+  co_return;
+}
+
+}  // namespace scrivo
