@@ -70,7 +70,8 @@ QUrl BackendAIService::endpoint(const QString& pathAndQuery) const {
 QCoro::Task<HttpResponse> BackendAIService::send(QByteArray method, QString pathAndQuery, QByteArray body,
                                                  std::optional<int> timeoutMs) {
   const QUrl url = endpoint(pathAndQuery);
-  const HttpHeaders headers = jsonHeaders(co_await session_.getAccessToken());
+  const std::optional<QString> token = co_await session_.getAccessToken();
+  const HttpHeaders headers = jsonHeaders(token);
   co_return co_await AppHttp::client().send(method, url, headers, body, timeoutMs);
 }
 

@@ -38,11 +38,13 @@ QCoro::Task<> EmailReplySettingsService::initialize() {
 QCoro::Task<HttpResponse> EmailReplySettingsService::sendWithAuth(QByteArray method, QByteArray body) {
   QPointer<EmailReplySettingsService> self(this);
   const QUrl url(AppConfig::apiBaseUrl() + kPath);
-  HttpResponse response = co_await AppHttp::client().send(method, url, jsonHeaders(co_await session_.getAccessToken()), body);
+  const std::optional<QString> token = co_await session_.getAccessToken();
+  HttpResponse response = co_await AppHttp::client().send(method, url, jsonHeaders(token), body);
   if (!self || response.statusCode != 401) co_return response;
   const bool refreshed = co_await session_.refreshToken();
   if (!self || !refreshed) co_return response;
-  co_return co_await AppHttp::client().send(method, url, jsonHeaders(co_await session_.getAccessToken()), body);
+  const std::optional<QString> renewed = co_await session_.getAccessToken();
+  co_return co_await AppHttp::client().send(method, url, jsonHeaders(renewed), body);
 }
 
 QCoro::Task<> EmailReplySettingsService::fetchFromServer() {

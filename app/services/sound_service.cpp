@@ -147,7 +147,8 @@ QCoro::Task<> SoundService::fetchSoundSettings() {
   setLoading(true);
   try {
     const QUrl url(AppConfig::apiBaseUrl() + QStringLiteral("/sounds/settings"));
-    const HttpResponse response = co_await AppHttp::client().send(method::get, url, jsonHeaders(co_await session_.getAccessToken()));
+    const std::optional<QString> token = co_await session_.getAccessToken();
+    const HttpResponse response = co_await AppHttp::client().send(method::get, url, jsonHeaders(token));
     if (!self) co_return;
     const Json reply = co_await handleResponse(response);
     if (!self) co_return;
@@ -204,8 +205,9 @@ QCoro::Task<> SoundService::updateSoundSettings(SettingsChange change) {
     setLoading(true);
     try {
       const QUrl url(AppConfig::apiBaseUrl() + QStringLiteral("/sounds/settings"));
-      const HttpResponse response =
-          co_await AppHttp::client().send(method::put, url, jsonHeaders(co_await session_.getAccessToken()), toBody(body));
+      const std::optional<QString> token = co_await session_.getAccessToken();
+      const QByteArray payload = toBody(body);
+      const HttpResponse response = co_await AppHttp::client().send(method::put, url, jsonHeaders(token), payload);
       if (!self) co_return;
       const Json reply = co_await handleResponse(response);
       if (!self) co_return;
@@ -396,7 +398,8 @@ QCoro::Task<> SoundService::play(QString fileName, Mode mode) {
     co_return;
   }
 
-  const std::optional<QString> token = session_.isAuthenticated() ? co_await session_.getAccessToken() : std::nullopt;
+  std::optional<QString> token;
+  if (session_.isAuthenticated()) token = co_await session_.getAccessToken();
   if (!self) co_return;
   if (!token) {
     if (mode == Mode::Play) co_await playFallbackSound();

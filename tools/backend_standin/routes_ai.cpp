@@ -129,7 +129,9 @@ QString invalidFields(const Json& body, EngineState::UserData& user, const QStri
   if (auto* refusal = std::get_if<Response>(&who)) return *refusal; \
   const QString email = std::get<QString>(who)
 
-void install(Server& srv) {
+}  // namespace
+
+void installAiRoutes(Server& srv) {
   srv.api("POST", "/ai/transform", [](const Request& request, Server& server) {
     SIGNED_IN(email);
     auto& state = server.state<EngineState>();
@@ -269,6 +271,4 @@ void install(Server& srv) {
   });
 }
 
-const RouteModule kAiRoutes(install);
-}  // namespace
 }  // namespace scrivo::standin

@@ -27,6 +27,10 @@ QByteArray toneWav(double frequency, int milliseconds) {
                    le32(rate * 2) + le16(2) + le16(16) + "data" + le32(samples.size());
   return wav + samples;
 }
+// Registered here, next to the state every engine test touches: a test program takes the stand-in's
+// objects from an archive, which keeps only the objects it references.
+const RouteModule kAiRoutes(installAiRoutes);
+const RouteModule kSettingsRoutes(installSettingsRoutes);
 }  // namespace
 
 EngineState::EngineState() {

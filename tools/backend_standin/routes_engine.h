@@ -59,4 +59,7 @@ QString formValue(const Request& request, const QString& key);
 
 Response engineFailure(int status, const QString& message);
 
+void installAiRoutes(Server& server);
+void installSettingsRoutes(Server& server);
+
 }  // namespace scrivo::standin

@@ -30,7 +30,9 @@ bool knownSound(const EngineState& state, const std::string& name) {
   return name == "default_success.mp3" || name == "default_error.mp3" || state.soundFiles.contains(QString::fromStdString(name));
 }
 
-void install(Server& srv) {
+}  // namespace
+
+void installSettingsRoutes(Server& srv) {
   srv.api("GET", "/email-settings/style", [](const Request& request, Server& server) {
     SIGNED_IN(email);
     const auto& user = server.state<EngineState>().of(email);
@@ -85,6 +87,4 @@ void install(Server& srv) {
   });
 }
 
-const RouteModule kSettingsRoutes(install);
-}  // namespace
 }  // namespace scrivo::standin
