@@ -116,6 +116,22 @@ void BackendTextTransformerService::startCompletionSound() {
   if (soundService_) runDetached(soundService_->playCompletionSound(), QStringLiteral("Completion sound failed"));
 }
 
+BackendAIService::Callback BackendTextTransformerService::failureCallback() {
+  QPointer<BackendTextTransformerService> self(this);
+  return [self]() -> QCoro::Task<> {
+    if (self) self->startErrorSound();
+    co_return;
+  };
+}
+
+BackendAIService::Callback BackendTextTransformerService::successCallback() {
+  QPointer<BackendTextTransformerService> self(this);
+  return [self]() -> QCoro::Task<> {
+    if (self) self->startCompletionSound();
+    co_return;
+  };
+}
+
 // ---- the too-long answer ----
 
 QString BackendTextTransformerService::tooLongMessage(int maxChars) const {
@@ -192,17 +208,12 @@ QCoro::Task<> BackendTextTransformerService::transformTextFromHotkey(QString ins
       post(kRobot + QStringLiteral("Processing with AI..."));
       debugLog(kRobot + QStringLiteral("Sending to backend AI service..."));
       std::optional<QString> failure;
+      // Named first: GCC 12 mishandles temporaries inside a co_await expression.
+      const BackendAIService::Callback onFailure = failureCallback();
+      const BackendAIService::Callback onSuccess = successCallback();
+      const QString text = input->text;
       try {
-        answer = co_await aiService_.transformText(
-            instruction, input->text, emailReplySentiment, emailReplyStyle,
-            [self]() -> QCoro::Task<> {
-              if (self) self->startErrorSound();
-              co_return;
-            },
-            [self]() -> QCoro::Task<> {
-              if (self) self->startCompletionSound();
-              co_return;
-            });
+        answer = co_await aiService_.transformText(instruction, text, emailReplySentiment, emailReplyStyle, onFailure, onSuccess);
       } catch (const InputTooLongException& error) {
         tooLong = error.maxChars();
       } catch (...) {
@@ -334,17 +345,11 @@ QCoro::Task<> BackendTextTransformerService::executeCustomHotkey(QString id) {
     if (!done && !tooLong) {
       post(kRobot + QStringLiteral("Processing with AI..."));
       std::optional<QString> failure;
+      const BackendAIService::Callback onFailure = failureCallback();
+      const BackendAIService::Callback onSuccess = successCallback();
+      const QString text = input->text;
       try {
-        answer = co_await aiService_.executeCustomHotkey(
-            id, input->text,
-            [self]() -> QCoro::Task<> {
-              if (self) self->startErrorSound();
-              co_return;
-            },
-            [self]() -> QCoro::Task<> {
-              if (self) self->startCompletionSound();
-              co_return;
-            });
+        answer = co_await aiService_.executeCustomHotkey(id, text, onFailure, onSuccess);
       } catch (const InputTooLongException& error) {
         tooLong = error.maxChars();
       } catch (...) {

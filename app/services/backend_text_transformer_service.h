@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "services/backend_ai_service.h"
 #include "services/hotkey_transformer.h"
 
 namespace scrivo {
@@ -78,6 +79,8 @@ class BackendTextTransformerService : public QObject, public HotkeyTransformer {
   // Start a sound without waiting for it (the AI service's callbacks).
   void startErrorSound();
   void startCompletionSound();
+  BackendAIService::Callback failureCallback();
+  BackendAIService::Callback successCallback();
 
   KeystrokeSender& keystrokeSender_;
   BackendAIService& aiService_;
