@@ -164,7 +164,9 @@ void installAiRoutes(Server& srv) {
     if (!hotkey) return engineFailure(404, QStringLiteral("Hotkey not found"));
     if (input.size() > state.maxInputChars) return tooLong(state.maxInputChars);
     const QString output = runCustom(*hotkey, input);
-    (*hotkey)["usage_count"] = (*hotkey).value("usage_count", 0) + 1;
+    const Json& used = (*hotkey)["usage_count"];
+    const qint64 count = used.is_number_integer() ? used.get<qint64>() : text(*hotkey, "usage_count").toLongLong();
+    (*hotkey)["usage_count"] = count + 1;
     record(state, user, text(*hotkey, "name"), QStringLiteral("custom_hotkey"), input, output);
     return Response::json(200, Json{{"success", true}, {"data", Json{{"output_text", utf8(output)}}}});
   });
