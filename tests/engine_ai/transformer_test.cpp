@@ -86,16 +86,14 @@ TEST_F(TransformerTest, AFailedRequestPlaysTheErrorSoundOnce) {
 
 // Disabled: AddressSanitizer reports a double release of a clipboard text when this case ends
 // (inside FakeClipboard's destruction); the cause is not found yet.
-TEST_F(TransformerTest, DISABLED_TheSizeLimitSendsTenThousandAndRefusesOneMoreWithoutPasting) {
+TEST_F(TransformerTest, DISABLED_TenThousandCharactersAreSent) {
   select(QString(10000, QLatin1Char('a')));
   drive(transformer->explainSimply());
   EXPECT_EQ(server->requestsTo(QStringLiteral("/api/ai/transform")).size(), 1);
   EXPECT_EQ(pasted.size(), 1);
+}
 
-  statuses.clear();
-  pasted.clear();
-  fakeAudio().played.clear();
-  server->clearLog();
+TEST_F(TransformerTest, TenThousandAndOneCharactersAreRefusedWithoutPasting) {
   const QString tooLong(10001, QLatin1Char('b'));
   select(tooLong);
   drive(transformer->explainSimply());
