@@ -7,7 +7,9 @@
 #include "linux_app_info.h"
 #include "qt_audio_player.h"
 #include "qt_file_chooser.h"
+#include "linux_secure_storage.h"
 #include "portal_system_appearance.h"
+#include "qt_system_tray.h"
 #include "qt_window_control.h"
 #include "x11_activation_channel.h"
 #include "main_backend/entry_point.h"
@@ -25,6 +27,7 @@
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
 #include "platform/system_appearance.h"
+#include "platform/system_tray.h"
 #include "platform/window_control.h"
 
 using namespace scrivo;
@@ -43,7 +46,9 @@ void registerPlugins() {
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
   Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
   Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
+  Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
+  Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
 }
 }  // namespace
 

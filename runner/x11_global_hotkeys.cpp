@@ -80,6 +80,14 @@ X11GlobalHotkeys::X11GlobalHotkeys(const QByteArray& displayName, QObject* paren
   // A held key then repeats as presses only, which lets a hotkey fire once per press.
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
+  // Clients that speak XKB (Xlib always does) hear of keyboard mapping changes through XKB events.
+  int opcode = 0, eventBase = 0, errorBase = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+  if (XkbQueryExtension(display_, &opcode, &eventBase, &errorBase, &major, &minor)) {
+    xkbEventBase_ = eventBase;
+    XkbSelectEvents(display_, XkbUseCoreKbd, XkbMapNotifyMask | XkbNewKeyboardNotifyMask,
+                    XkbMapNotifyMask | XkbNewKeyboardNotifyMask);
+    XFlush(display_);
+  }
 
   const xcb_setup_t* setup = xcb_get_setup(connection_);
   minKeycode_ = setup->min_keycode;
@@ -207,6 +215,15 @@ void X11GlobalHotkeys::regrabAll() {
   }
 }
 
+void X11GlobalHotkeys::remap() {
+  // Grabs were made with the lock masks of the old mapping: let them go, then grab again.
+  for (const auto& entry : grabCounts_) ungrab(entry.first);
+  xcb_key_symbols_free(keySymbols_);
+  keySymbols_ = xcb_key_symbols_alloc(connection_);
+  readNumLockMask();
+  regrabAll();
+}
+
 void X11GlobalHotkeys::handleKeyPress(quint8 keycode, quint16 state) {
   if (!heldKeys_.insert(keycode).second) return;  // auto-repeat of a held key
   const GrabKey pressed{keycode, quint16(state & kModifierMask)};
@@ -231,17 +248,14 @@ void X11GlobalHotkeys::processEvents() {
       case XCB_KEY_RELEASE:
         heldKeys_.erase(reinterpret_cast<xcb_key_release_event_t*>(event)->detail);
         break;
-      case XCB_MAPPING_NOTIFY: {
-        auto* mapping = reinterpret_cast<xcb_mapping_notify_event_t*>(event);
-        if (mapping->request == XCB_MAPPING_POINTER) break;
-        // Grabs are made with the lock masks of the old mapping: let them go, then grab again.
-        for (const auto& entry : grabCounts_) ungrab(entry.first);
-        xcb_refresh_keyboard_mapping(keySymbols_, mapping);
-        readNumLockMask();
-        regrabAll();
+      case XCB_MAPPING_NOTIFY:
+        if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request != XCB_MAPPING_POINTER) remap();
         break;
-      }
       default:
+        if (xkbEventBase_ >= 0 && (event->response_type & ~0x80) == xkbEventBase_) {
+          const quint8 xkbType = reinterpret_cast<const quint8*>(event)[1];
+          if (xkbType == XkbMapNotify || xkbType == XkbNewKeyboardNotify) remap();
+        }
         break;
     }
     std::free(event);

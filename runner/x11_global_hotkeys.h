@@ -53,6 +53,7 @@ class X11GlobalHotkeys : public QObject, public GlobalHotkeys {
   void processEvents();
   void handleKeyPress(quint8 keycode, quint16 state);
   void regrabAll();
+  void remap();
 
   _XDisplay* display_ = nullptr;
   xcb_connection_t* connection_ = nullptr;
@@ -61,6 +62,7 @@ class X11GlobalHotkeys : public QObject, public GlobalHotkeys {
   quint8 minKeycode_ = 8;
   quint8 maxKeycode_ = 255;
   quint16 numLockMask_ = 0;
+  int xkbEventBase_ = -1;
   QSocketNotifier* notifier_ = nullptr;
   std::map<GrabKey, int> grabCounts_;
   std::vector<Registration> registrations_;

@@ -196,8 +196,9 @@ struct AuthService::SharedRefresh {
   std::optional<bool> answer;
   std::vector<std::coroutine_handle<>> waiters;
 
+  // Holds a plain pointer: the waiting coroutine keeps the shared state alive in a local.
   struct Awaiter {
-    std::shared_ptr<SharedRefresh> shared;
+    SharedRefresh* shared;
     bool await_ready() const noexcept { return shared->answer.has_value(); }
     void await_suspend(std::coroutine_handle<> handle) { shared->waiters.push_back(handle); }
     bool await_resume() const noexcept { return *shared->answer; }
@@ -404,7 +405,11 @@ QCoro::Task<> AuthService::clearAuth() {
 // Token refresh and sign-out
 
 QCoro::Task<bool> AuthService::refreshToken() {
-  if (refreshInFlight_) co_return co_await SharedRefresh::Awaiter{refreshInFlight_};
+  if (refreshInFlight_) {
+    const std::shared_ptr<SharedRefresh> pending = refreshInFlight_;
+    const bool shared = co_await SharedRefresh::Awaiter{pending.get()};
+    co_return shared;
+  }
   QPointer<AuthService> self(this);
   auto shared = std::make_shared<SharedRefresh>();
   refreshInFlight_ = shared;

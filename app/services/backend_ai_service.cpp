@@ -37,7 +37,7 @@ QString replyMessage(const Json& reply, const QString& fallback) {
 
 QString outputText(const Json& reply) {
   const Json& output = member(member(reply, "data"), "output_text");
-  if (!output.is_string()) throw TypeError(jsonTypeName(output), QStringLiteral("String"));
+  if (!output.is_string()) throw TypeError(replyTypeName(output), QStringLiteral("String"));
   return jsonText(output);
 }
 
@@ -195,11 +195,11 @@ QCoro::Task<> BackendAIService::fetchCustomHotkeys() {
     const Json& data = member(reply, "data");
     const Json& hotkeys = member(data, "hotkeys");
     const Json& defaults = member(data, "default_hotkeys");
-    if (!hotkeys.is_array()) throw TypeError(jsonTypeName(hotkeys), QStringLiteral("List<dynamic>"));
-    if (!defaults.is_array()) throw TypeError(jsonTypeName(defaults), QStringLiteral("List<dynamic>"));
+    if (!hotkeys.is_array()) throw TypeError(replyTypeName(hotkeys), QStringLiteral("List<dynamic>"));
+    if (!defaults.is_array()) throw TypeError(replyTypeName(defaults), QStringLiteral("List<dynamic>"));
     std::vector<CustomHotkey> records;
     for (const Json& element : hotkeys) {
-      if (!element.is_object()) throw TypeError(jsonTypeName(element), QStringLiteral("Map<String, dynamic>"));
+      if (!element.is_object()) throw TypeError(replyTypeName(element), QStringLiteral("Map<String, dynamic>"));
       records.push_back(CustomHotkey::fromJson(element));
     }
     customHotkeys_ = std::move(records);
@@ -319,9 +319,9 @@ QCoro::Task<Json> BackendAIService::fetchActivityHistory(int page, QString searc
 
   const Json& history = member(reply, "history");
   const Json& pagination = member(reply, "pagination");
-  if (!history.is_null() && !history.is_array()) throw TypeError(jsonTypeName(history), QStringLiteral("List<dynamic>"));
+  if (!history.is_null() && !history.is_array()) throw TypeError(replyTypeName(history), QStringLiteral("List<dynamic>"));
   if (!pagination.is_null() && !pagination.is_object())
-    throw TypeError(jsonTypeName(pagination), QStringLiteral("Map<String, dynamic>"));
+    throw TypeError(replyTypeName(pagination), QStringLiteral("Map<String, dynamic>"));
   const Json items = history.is_array() ? history : Json::array();
   const auto orElse = [&](const char* key, Json fallback) {
     const Json& value = member(pagination, key);
@@ -344,7 +344,7 @@ QCoro::Task<> BackendAIService::fetchTransformationHistory() {
     if (!self) co_return;
     if (isTrue(member(reply, "success"))) {
       const Json& history = member(reply, "history");
-      if (!history.is_array()) throw TypeError(jsonTypeName(history), QStringLiteral("List<dynamic>"));
+      if (!history.is_array()) throw TypeError(replyTypeName(history), QStringLiteral("List<dynamic>"));
       notifyListeners();
     }
   } catch (...) {

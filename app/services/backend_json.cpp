@@ -16,11 +16,11 @@ Json parseJsonObject(const QByteArray& body) {
       throw FormatException(QStringLiteral("Unexpected end of input (at character %1)").arg(body.size() + 1));
     throw FormatException(QStringLiteral("Unexpected character (at character %1)").arg(at));
   }
-  if (!parsed.is_object()) throw TypeError(jsonTypeName(parsed), QStringLiteral("Map<String, dynamic>"));
+  if (!parsed.is_object()) throw TypeError(replyTypeName(parsed), QStringLiteral("Map<String, dynamic>"));
   return parsed;
 }
 
-QString jsonTypeName(const Json& value) {
+QString replyTypeName(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return QStringLiteral("Null");
     case Json::value_t::boolean: return QStringLiteral("bool");

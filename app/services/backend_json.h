@@ -43,6 +43,6 @@ inline const QByteArray del{"DELETE"};
 HttpHeaders jsonHeaders(const std::optional<QString>& accessToken);
 
 // The name of a JSON value's type in the form the type errors use.
-QString jsonTypeName(const Json& value);
+QString replyTypeName(const Json& value);
 
 }  // namespace scrivo

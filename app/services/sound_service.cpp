@@ -156,8 +156,8 @@ QCoro::Task<> SoundService::fetchSoundSettings() {
       const Json& data = member(reply, "data");
       const Json& settings = member(data, "sound_settings");
       const Json& sounds = member(data, "available_sounds");
-      if (!settings.is_object()) throw TypeError(jsonTypeName(settings), QStringLiteral("Map<String, dynamic>"));
-      if (!sounds.is_array()) throw TypeError(jsonTypeName(sounds), QStringLiteral("List<dynamic>"));
+      if (!settings.is_object()) throw TypeError(replyTypeName(settings), QStringLiteral("Map<String, dynamic>"));
+      if (!sounds.is_array()) throw TypeError(replyTypeName(sounds), QStringLiteral("List<dynamic>"));
       soundSettings_ = settings;
       availableSounds_ = sounds;
       hydrateLocalSoundOverlay();
@@ -213,7 +213,7 @@ QCoro::Task<> SoundService::updateSoundSettings(SettingsChange change) {
       if (!self) co_return;
       if (isTrue(member(reply, "success"))) {
         const Json& updated = member(member(reply, "data"), "sound_settings");
-        if (!updated.is_object()) throw TypeError(jsonTypeName(updated), QStringLiteral("Map<String, dynamic>"));
+        if (!updated.is_object()) throw TypeError(replyTypeName(updated), QStringLiteral("Map<String, dynamic>"));
         soundSettings_ = updated;
         hydrateLocalSoundOverlay();
         Q_EMIT changed();

@@ -3,25 +3,12 @@
 #include <array>
 
 #include "platform/clock.h"
-#include "platform/method_channel.h"
-#include "platform/platform.h"
 #include "platform/window_control.h"
 #include "utils/debug_log.h"
 #include "utils/errors.h"
+#include "utils/macos_activation_channel.h"
 
 namespace scrivo {
-namespace {
-
-// Asks the runner to activate this program ignoring the others; its failures do not matter.
-QCoro::Task<> activateIgnoringOthers() {
-  if (!Platform::has<MethodChannel>()) co_return;
-  try {
-    co_await Platform::get<MethodChannel>().invokeMethod(QStringLiteral("activateIgnoringOthers"));
-  } catch (...) {
-  }
-}
-
-}  // namespace
 
 QCoro::Task<> bringDesktopWindowToFront(QString reason) {
   static constexpr std::array<qint64, 4> kWaitsMs{0, 100, 250, 500};
@@ -31,7 +18,7 @@ QCoro::Task<> bringDesktopWindowToFront(QString reason) {
       WindowControl& window = windowControl();
       if (window.isMinimized()) window.restore();
       window.show();
-      co_await activateIgnoringOthers();
+      co_await macosActivateIgnoringOthers();
       windowControl().focus();
       debugLog(QStringLiteral("bringDesktopWindowToFront: done (") + reason + QStringLiteral(")"));
       co_return;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "auth_fixture.h"
+#include "support/auth_fixture.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -171,7 +171,7 @@ TEST_F(AccountOperations, TransportFailuresGiveTheFixedMessages) {
         case Refused: pointAt(closedPort()); break;
         case TimedOut: server->stallNext(op.path); break;
         case Tls:
-          server->setCertificate(TestCertificates::get().stranger, TestCertificates::get().strangerKey);
+          server->setCertificate(strangerCertificate().certificate, strangerCertificate().key);
           AppHttp::resetForTesting();  // connections already open were checked when they opened
           break;
         case NotJson: server->failNextRaw(op.path, 502, "<html><body>Bad Gateway</body></html>", "text/html"); break;

@@ -3,7 +3,7 @@
 // session service, and a way to run their tasks while the manual clock moves.
 #include <QDeadlineTimer>
 
-#include "core/auth_fixture.h"
+#include "support/auth_fixture.h"
 #include "routes_engine.h"
 #include "services/backend_ai_service.h"
 #include "services/email_reply_settings_service.h"

@@ -14,11 +14,12 @@ void installFakePlatform() {
   Platform::provide<PlatformUuid>(std::make_shared<FakePlatformUuid>());
   Platform::provide<AudioPlayerFactory>(std::make_shared<FakeAudioPlayerFactory>());
   Platform::provide<FileChooser>(std::make_shared<FakeFileChooser>());
+  Platform::provide<WindowControl>(std::make_shared<FakeWindowControl>());
+  Platform::provide<SystemTray>(std::make_shared<FakeSystemTray>());
   Platform::provide<MethodChannel>(std::make_shared<FakeMethodChannel>());
   Platform::provide<Clipboard>(std::make_shared<FakeClipboard>());
   Platform::provide<GlobalHotkeys>(std::make_shared<FakeGlobalHotkeys>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<FakeAssetAudioPlayerFactory>());
-  Platform::provide<WindowControl>(std::make_shared<FakeWindowControl>());
 }
 
 void removeFakePlatform() { Platform::clear(); }
@@ -31,12 +32,13 @@ FakeAppInfo& fakeAppInfo() { return static_cast<FakeAppInfo&>(Platform::get<AppI
 FakeAudioPlayerFactory& fakeAudio() { return static_cast<FakeAudioPlayerFactory&>(Platform::get<AudioPlayerFactory>()); }
 FakeFileChooser& fakeFileChooser() { return static_cast<FakeFileChooser&>(Platform::get<FileChooser>()); }
 FakePlatformUuid& fakePlatformUuid() { return static_cast<FakePlatformUuid&>(Platform::get<PlatformUuid>()); }
+FakeWindowControl& fakeWindowControl() { return static_cast<FakeWindowControl&>(Platform::get<WindowControl>()); }
+FakeSystemTray& fakeSystemTray() { return static_cast<FakeSystemTray&>(Platform::get<SystemTray>()); }
 FakeMethodChannel& fakeMethodChannel() { return static_cast<FakeMethodChannel&>(Platform::get<MethodChannel>()); }
 FakeClipboard& fakeClipboard() { return static_cast<FakeClipboard&>(Platform::get<Clipboard>()); }
 FakeGlobalHotkeys& fakeGlobalHotkeys() { return static_cast<FakeGlobalHotkeys&>(Platform::get<GlobalHotkeys>()); }
 FakeAssetAudioPlayerFactory& fakeAudioPlayers() {
   return static_cast<FakeAssetAudioPlayerFactory&>(Platform::get<AssetAudioPlayerFactory>());
 }
-FakeWindowControl& fakeWindowControl() { return static_cast<FakeWindowControl&>(Platform::get<WindowControl>()); }
 
 }  // namespace scrivo::test

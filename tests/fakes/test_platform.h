@@ -8,6 +8,7 @@
 #include "fakes/fake_method_channel.h"
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
+#include "fakes/fake_system_tray.h"
 #include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
 
@@ -24,10 +25,11 @@ FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
 FakeAudioPlayerFactory& fakeAudio();
 FakeFileChooser& fakeFileChooser();
+FakeWindowControl& fakeWindowControl();
+FakeSystemTray& fakeSystemTray();
 FakeMethodChannel& fakeMethodChannel();
 FakeClipboard& fakeClipboard();
 FakeGlobalHotkeys& fakeGlobalHotkeys();
 FakeAssetAudioPlayerFactory& fakeAudioPlayers();
-FakeWindowControl& fakeWindowControl();
 
 }  // namespace scrivo::test

@@ -2,8 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUuid>
 #include <variant>
+
+#include "standin_tokens.h"
 
 namespace scrivo::standin {
 
@@ -60,9 +64,15 @@ void rememberPassword(AuthState& state, const Json& body, const char* key) {
   if (!value.isEmpty()) state.secrets.insert(value);
 }
 
+AuthState& authState(Server& server) {
+  auto& state = server.state<AuthState>();
+  state.issuedAccessTokens = &server.state<IssuedTokens>().accessTokens;
+  return state;
+}
+
 void install(Server& server) {
   server.api("POST", "/auth/signup", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     rememberPassword(state, body, "password");
     const QString email = text(body, "email").trimmed().toLower();
@@ -79,14 +89,15 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/signin", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     rememberPassword(state, body, "password");
     const QString email = text(body, "email").trimmed().toLower();
     AuthState::User* user = state.user(email);
     if (!user || user->password.isEmpty() || user->password != text(body, "password"))
       return failure(401, QStringLiteral("Invalid email or password"));
-    if (user->record.value("email_verified", Json(false)) == Json(false))
+    const Json verified = user->record.value("email_verified", Json(nullptr));
+    if (verified.is_boolean() && !verified.get<bool>())
       return failure(403, QStringLiteral("Please complete email verification before signing in"));
     if (user->record.value("two_factor_enabled", false)) {
       const QString temp = state.token(QStringLiteral("temp"));
@@ -101,7 +112,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/2fa/verify-signin", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     const QString temp = text(body, "tempToken");
     if (!state.twoFactorTempTokens.contains(temp))
@@ -114,7 +125,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/verify-email", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     const QString email = text(body, "email").trimmed().toLower();
     AuthState::User* user = state.user(email);
@@ -126,7 +137,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/resend-verification", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     const QString email = text(body, "email").trimmed().toLower();
     if (!validEmail(email)) return validationFailure(QStringLiteral("Please provide a valid email"));
@@ -138,7 +149,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/request-password-reset", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     const QString email = text(body, "email").toLower();
     if (!validEmail(email)) return validationFailure(QStringLiteral("Please provide a valid email"));
@@ -149,7 +160,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/reset-password", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     rememberPassword(state, body, "password");
     const QString token = text(body, "token");
@@ -163,7 +174,15 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/refresh-token", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
+    if (state.dropRefreshConnections) {
+      Response dropped;
+      // Aborted from the event loop: the server is still reading this socket's buffer.
+      dropped.custom = [](QTcpSocket* socket) {
+        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+      };
+      return dropped;
+    }
     const Json body = request.json().value_or(Json::object());
     const QString presented = text(body, "refreshToken");
     if (state.usedRefreshTokens.contains(presented)) {
@@ -176,7 +195,9 @@ void install(Server& server) {
       if (session.refreshToken != presented) continue;
       if (session.revoked) return failure(401, QStringLiteral("Session revoked"), "session_revoked");
       state.usedRefreshTokens.insert(session.refreshToken);
+      if (state.issuedAccessTokens) state.issuedAccessTokens->remove(session.accessToken);
       session.accessToken = state.token(QStringLiteral("access"));
+      if (state.issuedAccessTokens) state.issuedAccessTokens->insert(session.accessToken);
       session.refreshToken = state.token(QStringLiteral("refresh"));
       return Response::json(200, Json{{"success", true},
                                       {"tokens", Json{{"accessToken", utf8(session.accessToken)},
@@ -186,22 +207,25 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/signout", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const QString token = request.bearerToken();
     for (auto& session : state.sessions)
-      if (session.accessToken == token) session.revoked = true;
+      if (session.accessToken == token) {
+        session.revoked = true;
+        if (state.issuedAccessTokens) state.issuedAccessTokens->remove(session.accessToken);
+      }
     return Response::json(200, Json{{"success", true}, {"message", "Signed out"}});
   });
 
   server.api("GET", "/auth/profile", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     auto user = bearerUser(request, state);
     if (auto* answer = std::get_if<Response>(&user)) return *answer;
     return Response::json(200, Json{{"success", true}, {"user", std::get<AuthState::User*>(user)->record}});
   });
 
   server.api("PUT", "/auth/profile", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     auto user = bearerUser(request, state);
     if (auto* answer = std::get_if<Response>(&user)) return *answer;
     const std::optional<Json> body = request.json();
@@ -213,7 +237,7 @@ void install(Server& server) {
   });
 
   server.api("PUT", "/user/change-password", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     rememberPassword(state, body, "current_password");
     rememberPassword(state, body, "new_password");
@@ -229,7 +253,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/2fa/setup", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     auto user = bearerUser(request, state);
     if (auto* answer = std::get_if<Response>(&user)) return *answer;
     AuthState::User* account = std::get<AuthState::User*>(user);
@@ -246,7 +270,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/2fa/verify-setup", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     auto user = bearerUser(request, state);
     if (auto* answer = std::get_if<Response>(&user)) return *answer;
     AuthState::User* account = std::get<AuthState::User*>(user);
@@ -259,7 +283,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/2fa/disable", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     auto user = bearerUser(request, state);
     if (auto* answer = std::get_if<Response>(&user)) return *answer;
     AuthState::User* account = std::get<AuthState::User*>(user);
@@ -273,7 +297,7 @@ void install(Server& server) {
   });
 
   server.api("DELETE", "/auth/delete", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     const Json body = request.json().value_or(Json::object());
     rememberPassword(state, body, "password");
     auto user = bearerUser(request, state);
@@ -291,7 +315,7 @@ void install(Server& server) {
   });
 
   server.api("POST", "/auth/delete/verify-sso", [](const Request& request, Server& s) {
-    auto& state = s.state<AuthState>();
+    auto& state = authState(s);
     auto user = bearerUser(request, state);
     if (auto* answer = std::get_if<Response>(&user)) return *answer;
     const Json body = request.json().value_or(Json::object());
@@ -333,12 +357,18 @@ AuthState::User* AuthState::user(const QString& email) {
 }
 
 void AuthState::expireAccessTokens() {
-  for (const auto& session : sessions) expiredAccessTokens.insert(session.accessToken);
+  for (const auto& session : sessions) {
+    expiredAccessTokens.insert(session.accessToken);
+    if (issuedAccessTokens) issuedAccessTokens->remove(session.accessToken);
+  }
 }
 
 void AuthState::revokeSessions(const QString& email) {
   for (auto& session : sessions)
-    if (session.email == email) session.revoked = true;
+    if (session.email == email) {
+      session.revoked = true;
+      if (issuedAccessTokens) issuedAccessTokens->remove(session.accessToken);
+    }
 }
 
 QString AuthState::issueSsoDeletionCode(const QString& email) {
@@ -378,6 +408,7 @@ QString AuthState::code() {
 Json AuthState::tokensFor(const QString& email) {
   Session session{email, token(QStringLiteral("access")), token(QStringLiteral("refresh")), false};
   sessions.append(session);
+  if (issuedAccessTokens) issuedAccessTokens->insert(session.accessToken);
   return Json{{"accessToken", utf8(session.accessToken)}, {"refreshToken", utf8(session.refreshToken)}};
 }
 

@@ -38,6 +38,12 @@ struct AuthState {
   // Every password, code and token that went over the wire, for checks that none reaches a log.
   QSet<QString> secrets;
 
+  // While set, refresh requests lose their connection without an answer.
+  bool dropRefreshConnections = false;
+
+  // The access tokens the other route modules accept (IssuedTokens of the server), kept in step.
+  QSet<QString>* issuedAccessTokens = nullptr;
+
   int nextUserId = 1;
   int nextSerial = 1;
 

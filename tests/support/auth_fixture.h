@@ -2,18 +2,14 @@
 // A stand-in backend on 127.0.0.2 with a certificate made for this test run, the real shared client
 // pinned to it, and a fresh AuthService. Every test checks at its end that no password, token or code
 // the stand-in saw reached the log.
-#include <QCryptographicHash>
-#include <QFile>
-#include <QProcess>
-#include <QSslKey>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "config/app_config.h"
+#include "platform/platform.h"
 #include "fakes/test_platform.h"
 #include "routes_auth.h"
 #include "services/app_http.h"
@@ -21,74 +17,24 @@
 #include "standin_server.h"
 #include "support/async.h"
 #include "support/log_capture.h"
+#include "support/test_certificates.h"
 
 namespace scrivo::test {
 
-// The certificates of this test run: a CA, a server certificate for 127.0.0.2 issued by it, and a
-// self-signed certificate that nobody trusts or pins.
-struct TestCertificates {
-  QSslCertificate ca, server, stranger;
-  QSslKey serverKey, strangerKey;
-  QString serverSpkiPin;
-
-  static const TestCertificates& get() {
-    static TestCertificates certificates = make();
-    return certificates;
-  }
-
- private:
-  static QByteArray run(const QString& dir, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.start(QStringLiteral("/usr/bin/openssl"), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput();
-  }
-  static QByteArray read(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-  }
-  static TestCertificates make() {
-    static QTemporaryDir dir;
-    const QString d = dir.path();
-    run(d, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Scrivo Test CA", "-keyout",
-            "ca.key", "-out", "ca.pem", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-            "keyUsage=critical,keyCertSign,cRLSign"});
-    run(d, {"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.2", "-keyout", "server.key", "-out",
-            "server.csr"});
-    QFile ext(d + "/server.ext");
-    ext.open(QIODevice::WriteOnly);
-    ext.write("subjectAltName=IP:127.0.0.2\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n");
-    ext.close();
-    run(d, {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-days", "2",
-            "-extfile", "server.ext", "-out", "server.pem"});
-    run(d, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.2", "-addext",
-            "subjectAltName=IP:127.0.0.2", "-keyout", "stranger.key", "-out", "stranger.pem"});
-    TestCertificates c;
-    c.ca = QSslCertificate(read(d + "/ca.pem"));
-    c.server = QSslCertificate(read(d + "/server.pem"));
-    c.stranger = QSslCertificate(read(d + "/stranger.pem"));
-    c.serverKey = QSslKey(read(d + "/server.key"), QSsl::Rsa);
-    c.strangerKey = QSslKey(read(d + "/stranger.key"), QSsl::Rsa);
-    const QByteArray spki = c.server.publicKey().toDer();
-    c.serverSpkiPin = QString::fromLatin1(QCryptographicHash::hash(spki, QCryptographicHash::Sha256).toHex());
-    return c;
-  }
-};
+// The stand-in's certificate (issued by the test CA, pinned by SPKI) and one that nobody trusts or
+// pins, for TLS failures.
+inline const TestCertificate& servingCertificate() { return TestCertificates::instance().caIssuedLeaf; }
+inline const TestCertificate& strangerCertificate() { return TestCertificates::instance().selfSignedV3Rsa; }
 
 class AuthFixture : public ::testing::Test {
  public:
   void SetUp() override {
-    const auto& certs = TestCertificates::get();
-    ASSERT_FALSE(certs.server.isNull());
     server = std::make_unique<standin::Server>();
-    port = server->listen(QHostAddress(QStringLiteral("127.0.0.2")), 0, certs.server, certs.serverKey);
+    port = server->listen(QHostAddress(QStringLiteral("127.0.0.2")), 0, servingCertificate().certificate,
+                          servingCertificate().key);
     ASSERT_NE(port, 0);
     pointAt(port);
-    AppHttp::setTrustedCasForTesting({certs.ca});
+    AppHttp::setTrustedCasForTesting({TestCertificates::instance().ca.certificate});
     AppHttp::resetForTesting();
     auth = std::make_unique<AuthService>();
   }
@@ -104,6 +50,7 @@ class AuthFixture : public ::testing::Test {
                                                  << text.toStdString();
     }
     AppConfig::setSettingsForTesting(std::nullopt);
+    AppHttp::setTrustedCasForTesting({});
     AppHttp::resetForTesting();
   }
 
@@ -115,6 +62,8 @@ class AuthFixture : public ::testing::Test {
   }
 
   void retire() {
+    // Lets deferred notifications (zero-time waits) finish before the clock goes away.
+    if (Platform::has<Clock>()) fakeClock().runDue();
     auth.reset();
     if (server) seenSecrets.unite(state().secrets);
     server.reset();
@@ -123,7 +72,7 @@ class AuthFixture : public ::testing::Test {
   void pointAt(quint16 targetPort) {
     const QString base = QStringLiteral("https://127.0.0.2:%1").arg(targetPort);
     AppConfig::setSettingsForTesting(
-        BackendSettings{base + QStringLiteral("/api"), base, TestCertificates::get().serverSpkiPin, QString()});
+        BackendSettings{base + QStringLiteral("/api"), base, servingCertificate().opensslSpkiPin, QString()});
     AppHttp::resetForTesting();
   }
 
