@@ -8,6 +8,10 @@
 #include "main_backend/health_check.h"
 #include "main_backend/shell_services.h"
 #include "services/auth_service.h"
+#include "services/backend_ai_service.h"
+#include "services/backend_text_transformer_service.h"
+#include "services/email_reply_settings_service.h"
+#include "services/sound_service.h"
 #include "services/keystroke_sender.h"
 #include "services/tray_service.h"
 #include "utils/debug_log.h"
@@ -28,10 +32,17 @@ std::optional<QString> textForm(const AuthService::Json& record, const char* fie
   return QString::fromStdString(it->dump());
 }
 
+// The keystroke sender notifies through the automatic-paste flag.
+ServiceContainer::Dependency keystrokeSenderChanges() {
+  return [](ServiceContainer& c, QObject* context, std::function<void()> onChange) {
+    return QObject::connect(&c.get<KeystrokeSender>(), &KeystrokeSender::macOSAutomaticPasteEnabledChanged, context,
+                            std::move(onChange));
+  };
+}
+
 }  // namespace
 
-// The shell's steps over the container. Each service's part waits for that service to exist in
-// the library; until then the step reports what is missing or does nothing, as marked.
+// The shell's steps over the container.
 class ContainerShellServices : public ShellServices {
  public:
   // `context` carries the message table of the interface language, for the tray's texts.
@@ -78,11 +89,11 @@ class ContainerShellServices : public ShellServices {
     co_await tray.refreshMenu(context_, signedIn);
   }
 
-  // Registration points: BackendTextTransformerService, BackendAIService, SoundService,
-  // EmailReplySettingsService (branch `engine`); StatsService (the analytics issue). The wiring
-  // starts from the transformer, so it fails until the transformer is registered.
   QString wireTransformerIntoHotkeys() override {
-    throw StateError(QStringLiteral("BackendTextTransformerService is not part of this build yet"));
+    BackendTextTransformerService& transformer = container_.get<BackendTextTransformerService>();
+    container_.get<BackendAIService>();
+    GlobalHotkeyManager::setTextTransformerService(&transformer);
+    return QStringLiteral("Instance of 'BackendTextTransformerService'");
   }
   QCoro::Task<> ensureDesktopPermissions() override {
     const auto status = co_await MacOSPermissionHelper::ensureDesktopPermissions();
@@ -96,14 +107,57 @@ class ContainerShellServices : public ShellServices {
   QCoro::Task<> ensureHotkeysRegistered(bool force) override {
     co_await GlobalHotkeyManager::ensureHotkeysRegistered(force);
   }
-  void followCustomHotkeys() override {}
-  void clearUserScopedServices() override {}
-  QCoro::Task<> reloadUserServices() override { co_return; }
-  QCoro::Task<> fetchEmailReplyStyle() override { co_return; }
+  void followCustomHotkeys() override {
+    BackendAIService& ai = container_.get<BackendAIService>();
+    ai.onCustomHotkeysChanged = [](const std::vector<CustomHotkey>& records) { syncCustomHotkeys(records); };
+    auto initializeThenSync = [](QPointer<BackendAIService> ai) -> QCoro::Task<> {
+      co_await ai->initialize();
+      if (ai) syncCustomHotkeys(ai->customHotkeys());
+    };
+    runDetached(initializeThenSync(QPointer<BackendAIService>(&ai)), QStringLiteral("AI service initialisation failed"));
+    // One listener however often the wiring runs again after a sign-out.
+    QObject::disconnect(customHotkeysListener_);
+    customHotkeysListener_ = QObject::connect(&ai, &BackendAIService::changed, &ai, [&ai] { syncCustomHotkeys(ai.customHotkeys()); });
+  }
+  // Only services that exist hold a user's data; nothing is created to be cleared.
+  void clearUserScopedServices() override {
+    if (auto* ai = container_.find<BackendAIService>()) ai->clear();
+    // Registration point: StatsService.clear() (the analytics issue).
+    if (auto* email = container_.find<EmailReplySettingsService>()) email->clear();
+    if (auto* sounds = container_.find<SoundService>()) sounds->clear();
+  }
+  QCoro::Task<> reloadUserServices() override {
+    BackendAIService& ai = container_.get<BackendAIService>();
+    EmailReplySettingsService& email = container_.get<EmailReplySettingsService>();
+    // Registration point: StatsService.initialize() joins these (the analytics issue).
+    auto aiReload = ai.initialize();
+    auto emailReload = email.fetchFromServer();
+    std::exception_ptr failure;
+    try {
+      co_await std::move(aiReload);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    try {
+      co_await std::move(emailReload);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+    if (failure) std::rethrow_exception(failure);
+  }
+  QCoro::Task<> fetchEmailReplyStyle() override {
+    EmailReplySettingsService& email = container_.get<EmailReplySettingsService>();
+    co_await email.fetchFromServer();
+  }
 
  private:
+  static void syncCustomHotkeys(std::vector<CustomHotkey> records) {
+    runDetached(GlobalHotkeyManager::syncCustomHotkeys(std::move(records)), QStringLiteral("Custom hotkey sync failed"));
+  }
+
   ServiceContainer& container_;
   QObject* context_;
+  QMetaObject::Connection customHotkeysListener_;
 };
 
 ScrivoApp::ScrivoApp(AppBootstrapData bootstrap, QObject* parent) : QObject(parent) {
@@ -156,18 +210,56 @@ void ScrivoApp::registerServices(AppBootstrapData bootstrap) {
         return sender;
       },
   });
-  // 6 BackendAIService (branch `engine`): create with the session; update: nothing.
-  // 7 SoundService (branch `engine`): create with the session, initialize(); update: initialize().
-  // 8 EmailReplySettingsService (branch `engine`): create with the session, initialize(); update:
-  //   fetchFromServer() while signed in.
+  container_->add<BackendAIService>({
+      .create = [](ServiceContainer& c) { return std::make_unique<BackendAIService>(c.get<AuthService>()); },
+  });
+  container_->add<SoundService>({
+      .create = [](ServiceContainer& c) {
+        auto sounds = std::make_unique<SoundService>(c.get<AuthService>());
+        runDetached(sounds->initialize(), QStringLiteral("Sound settings failed"));
+        return sounds;
+      },
+      .update = [](ServiceContainer&, SoundService& sounds) {
+        runDetached(sounds.initialize(), QStringLiteral("Sound settings failed"));
+      },
+      .dependencies = {ServiceContainer::dependsOn<AuthService>()},
+      .dispose = [](SoundService& sounds) { sounds.dispose(); },
+  });
+  container_->add<EmailReplySettingsService>({
+      .create = [](ServiceContainer& c) {
+        auto email = std::make_unique<EmailReplySettingsService>(c.get<AuthService>());
+        runDetached(email->initialize(), QStringLiteral("E-mail reply style failed"));
+        return email;
+      },
+      .update = [](ServiceContainer& c, EmailReplySettingsService& email) {
+        if (c.get<AuthService>().isAuthenticated())
+          runDetached(email.fetchFromServer(), QStringLiteral("E-mail reply style failed"));
+      },
+      .dependencies = {ServiceContainer::dependsOn<AuthService>()},
+  });
   // 9 StatsService (analytics issue): create with the session, initialize(); update: initialize().
   // Initialised by the shell after its first frame.
   container_->add<TrayService>({
       .create = [](ServiceContainer&) { return std::make_unique<TrayService>(); },
       .eager = true,
   });
-  // 11 BackendTextTransformerService (branch `engine`): create from entries 5, 6, 3, 2, 8, then
-  //    setSoundService(7); update: setSoundService(7) and the current entry 8.
+  container_->add<BackendTextTransformerService>({
+      .create = [](ServiceContainer& c) {
+        auto transformer = std::make_unique<BackendTextTransformerService>(
+            c.get<KeystrokeSender>(), c.get<BackendAIService>(), c.get<AuthService>(), c.get<LocaleService>(),
+            &c.get<EmailReplySettingsService>());
+        transformer->setSoundService(&c.get<SoundService>());
+        return transformer;
+      },
+      .update = [](ServiceContainer& c, BackendTextTransformerService& transformer) {
+        transformer.setSoundService(&c.get<SoundService>());
+        transformer.setEmailReplySettingsService(&c.get<EmailReplySettingsService>());
+      },
+      .dependencies = {keystrokeSenderChanges(), ServiceContainer::dependsOn<BackendAIService>(),
+                       ServiceContainer::dependsOn<AuthService>(), ServiceContainer::dependsOn<SoundService>(),
+                       ServiceContainer::dependsOn<EmailReplySettingsService>()},
+      .dispose = [](BackendTextTransformerService& transformer) { transformer.dispose(); },
+  });
 }
 
 void ScrivoApp::registerMessageTable(const LocaleService& localeService) {
