@@ -1,0 +1,108 @@
+// The application root over the real services: what exists after start, how session bursts reach
+// the dependent services, and a stored session wiring the hotkeys.
+#include <gtest/gtest.h>
+
+#include "fakes/test_platform.h"
+#include "main_backend/global_hotkey_manager.h"
+#include "main_backend/scrivo_app.h"
+#include "services/backend_text_transformer_service.h"
+#include "services/locale_service.h"
+#include "services/theme_service.h"
+#include "shell/shell_test_support.h"
+#include "support/auth_fixture.h"
+
+namespace scrivo::test {
+namespace {
+
+class AppRoot : public AuthFixture {
+ public:
+  void SetUp() override {
+    AuthFixture::SetUp();
+    GlobalHotkeyManager::resetForTests();
+  }
+  void TearDown() override {
+    // Requests still on their way finish before their services go.
+    for (int i = 0; i < 40; ++i) {
+      fakeClock().runDue();
+      processEvents(5);
+    }
+    app.reset();
+    GlobalHotkeyManager::resetForTests();
+    AuthFixture::TearDown();
+  }
+
+  // Signs in through a first session service and leaves only the stored session behind.
+  void storeSession() {
+    signIn();
+    auth.reset();
+  }
+
+  void startApp() {
+    AppBootstrapData data{std::make_unique<ThemeService>(), std::make_unique<LocaleService>()};
+    app = std::make_unique<ScrivoApp>(std::move(data));
+  }
+
+  void showFirstFrame() {
+    app->shellShown();
+    processEvents();
+  }
+
+  int requestsEndingWith(const QString& path) const {
+    int count = 0;
+    for (const auto& request : server->requestLog())
+      if (request.path.endsWith(path)) ++count;
+    return count;
+  }
+
+  std::unique_ptr<ScrivoApp> app;
+};
+
+TEST_F(AppRoot, AfterStartOnlyTheGivenSessionAndTrayServicesExist) {
+  startApp();
+  const QStringList atStart{"ThemeService", "LocaleService", "AuthService", "TrayService"};
+  EXPECT_EQ(app->services().createdServices(), atStart);
+  // Signed out, the first frame creates none of the user's services.
+  showFirstFrame();
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return app->shell().screen() != QStringLiteral("NetworkIssuePage"); }, 5000));
+  EXPECT_EQ(app->services().createdServices(), atStart);
+  EXPECT_EQ(app->shell().screen(), QStringLiteral("SignInPage"));
+}
+
+TEST_F(AppRoot, SessionNotificationsOfOneFrameUpdateEachDependentServiceOnce) {
+  storeSession();
+  startApp();
+  AuthService& session = app->services().get<AuthService>();
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return session.isAuthenticated(); }, 5000));
+  auto& transformer = app->services().get<BackendTextTransformerService>();
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return requestsEndingWith("/email-settings/style") >= 1; }, 5000));
+  processEvents();
+  server->clearLog();
+
+  Q_EMIT session.changed();
+  Q_EMIT session.changed();
+  Q_EMIT session.changed();
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return requestsEndingWith("/email-settings/style") >= 1 &&
+                                     requestsEndingWith("/sounds/settings") >= 1; }, 5000));
+  for (int i = 0; i < 20; ++i) { fakeClock().runDue(); processEvents(); }
+  EXPECT_EQ(requestsEndingWith("/email-settings/style"), 1);
+  EXPECT_EQ(requestsEndingWith("/sounds/settings"), 1);
+  EXPECT_EQ(&app->services().get<BackendTextTransformerService>(), &transformer);
+}
+
+TEST_F(AppRoot, AStoredSessionShowsHomeAndWiresTheHotkeyManagerOnce) {
+  storeSession();
+  startApp();
+  showFirstFrame();
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return app->shell().servicesConfigured(); }, 10000)) << log.joined().toStdString();
+  EXPECT_EQ(app->shell().screen(), QStringLiteral("BackendHomePage"));
+  auto* transformer = app->services().find<BackendTextTransformerService>();
+  ASSERT_NE(transformer, nullptr);
+  EXPECT_EQ(GlobalHotkeyManager::textTransformerService(), transformer);
+  EXPECT_TRUE(GlobalHotkeyManager::isRegistered());
+  // Later session notifications (profile refreshes of the same user) do not wire again.
+  for (int i = 0; i < 50; ++i) { fakeClock().runDue(); processEvents(); }
+  EXPECT_EQ(log.lines().count(QStringLiteral("Service setup completed successfully")), 1) << log.joined().toStdString();
+}
+
+}  // namespace
+}  // namespace scrivo::test
