@@ -82,4 +82,7 @@ const RouteModule kUpdates([](Server& server) {
 });
 
 }  // namespace
+
+void linkUpdateRoutes() {}
+
 }  // namespace scrivo::standin

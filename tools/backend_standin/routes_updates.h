@@ -8,6 +8,10 @@
 
 namespace scrivo::standin {
 
+// Does nothing; a program that links the stand-in through a static library calls it so the linker
+// keeps this module (and its route registration).
+void linkUpdateRoutes();
+
 struct UpdatesState {
   struct Release {
     std::string version = "2.0.0";
