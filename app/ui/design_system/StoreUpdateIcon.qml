@@ -18,7 +18,7 @@ Item {
         scale: icon.size / 24
         transformOrigin: Item.TopLeft
         layer.enabled: true
-        layer.samples: 8
+        layer.samples: 4
         layer.smooth: true
 
         // A phone with an arrow pointing down into it.
