@@ -41,8 +41,11 @@ QCoro::Task<ProcessResult> QtProcessRunner::run(const QString& program, const QS
   QProcess process;
   process.setProgram(program);
   process.setArguments(arguments);
+  // Whether the program could be executed is known as soon as the child has tried; waiting for it
+  // here takes no time, while QCoro's start() would wait its whole 30 s for a missing tool.
+  process.start();
+  if (!process.waitForStarted()) co_return collect(process, false);
   auto coProcess = qCoro(process);
-  if (!co_await coProcess.start()) co_return collect(process, false);
   const auto limit = timeoutMs < 0 ? std::chrono::milliseconds(-1) : std::chrono::milliseconds(timeoutMs);
   const bool finished = co_await coProcess.waitForFinished(limit);
   co_return collect(process, finished);

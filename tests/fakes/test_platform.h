@@ -3,8 +3,12 @@
 // gives tests typed access to them.
 #include <memory>
 
+#include "fakes/fake_desktop.h"
+#include "fakes/fake_method_channel.h"
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
+#include "fakes/fake_system_tray.h"
+#include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
 
 namespace scrivo::test {
@@ -18,5 +22,11 @@ MemoryPreferences& fakePreferences();
 MemorySecureStorage& fakeSecureStorage();
 FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
+FakeWindowControl& fakeWindowControl();
+FakeSystemTray& fakeSystemTray();
+FakeMethodChannel& fakeMethodChannel();
+FakeClipboard& fakeClipboard();
+FakeGlobalHotkeys& fakeGlobalHotkeys();
+FakeAssetAudioPlayerFactory& fakeAudioPlayers();
 
 }  // namespace scrivo::test

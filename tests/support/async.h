@@ -5,16 +5,39 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <exception>
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 namespace scrivo::test {
 
 // Runs the event loop until `task` completes and returns its result (exceptions propagate).
+// QCoro::waitFor is not used: it never returns when the task raises.
 template <typename T>
 T await(QCoro::Task<T>&& task) {
-  return QCoro::waitFor(std::move(task));
+  QEventLoop loop;
+  std::optional<std::conditional_t<std::is_void_v<T>, char, T>> result;
+  std::exception_ptr error;
+  bool done = false;
+  auto run = [&]() -> QCoro::Task<> {
+    try {
+      if constexpr (std::is_void_v<T>) {
+        co_await std::move(task);
+      } else {
+        result.emplace(co_await std::move(task));
+      }
+    } catch (...) {
+      error = std::current_exception();
+    }
+    done = true;
+    loop.quit();
+  };
+  auto runner = run();
+  if (!done) loop.exec();
+  if (error) std::rethrow_exception(error);
+  if constexpr (!std::is_void_v<T>) return std::move(*result);
 }
-inline void await(QCoro::Task<>&& task) { QCoro::waitFor(std::move(task)); }
 
 // Runs the event loop until `condition` holds or `timeoutMs` passes; returns whether it held.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {

@@ -1,0 +1,67 @@
+#include "config/app_config.h"
+
+#include <QUrl>
+
+#include "build_settings.h"
+#include "utils/errors.h"
+
+namespace scrivo {
+namespace {
+std::optional<BackendSettings>& testSettings() {
+  static std::optional<BackendSettings> settings;
+  return settings;
+}
+
+const BackendSettings& buildSettings() {
+  static const BackendSettings settings{
+      QString::fromUtf8(build::kBackendUrl),
+      QString::fromUtf8(build::kBackendBaseUrl),
+      QString::fromUtf8(build::kBackendCertSpkiPins),
+      QString::fromUtf8(build::kBackendCertPins),
+  };
+  return settings;
+}
+}  // namespace
+
+const BackendSettings& AppConfig::settings() {
+  if (testSettings()) return *testSettings();
+  return buildSettings();
+}
+
+void AppConfig::setSettingsForTesting(std::optional<BackendSettings> settings) {
+  testSettings() = std::move(settings);
+}
+
+QString AppConfig::apiBaseUrl() {
+  return enforceSecureTransport(settings().backendUrl, QStringLiteral("BACKEND_URL"));
+}
+
+QString AppConfig::apiUrl() {
+  return enforceSecureTransport(settings().backendBaseUrl, QStringLiteral("BACKEND_BASE_URL"));
+}
+
+bool AppConfig::isRelease() {
+#ifdef NDEBUG
+  return true;
+#else
+  return false;
+#endif
+}
+
+void AppConfig::validateNetworkSecurityConfiguration() {
+  apiBaseUrl();
+  apiUrl();
+}
+
+QString AppConfig::enforceSecureTransport(const QString& url, const QString& settingName) {
+  const QUrl parsed(url, QUrl::StrictMode);
+  if (!parsed.isValid() || parsed.scheme().isEmpty() || parsed.host().isEmpty()) {
+    throw StateError(QStringLiteral("Invalid URL in ") + settingName + QStringLiteral(": \"") + url +
+                     QStringLiteral("\". Use a full URL like https://api.scrivo.app/api"));
+  }
+  if (parsed.scheme().toLower() == QLatin1String("https")) return url;
+  throw StateError(QStringLiteral("Insecure API URL in ") + settingName + QStringLiteral(": \"") + url +
+                   QStringLiteral("\". Use HTTPS for non-local environments."));
+}
+
+}  // namespace scrivo

@@ -1,0 +1,495 @@
+#include "main_backend/global_hotkey_manager.h"
+
+#include <QUuid>
+#include <algorithm>
+#include <coroutine>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "services/hotkey_transformer.h"
+#include "services/keystroke_sender.h"
+#include "utils/debug_log.h"
+#include "utils/detached_task.h"
+#include "utils/errors.h"
+#include "utils/keyboard_shortcut_helper.h"
+#include "utils/macos_permission_helper.h"
+
+namespace scrivo {
+namespace {
+// USB HID usages (keyboard page) of the keys the dispatcher and the built-ins name.
+constexpr quint16 kKeyE = 0x08, kKeyR = 0x15, kKeyS = 0x16, kKeyT = 0x17, kKeyF1 = 0x3A;
+constexpr qint64 kRepeatWindowMs = 200;
+constexpr qint64 kRetryDelayMs = 5000;
+
+// Lets callers of a running registration wait for its end.
+class Gate {
+ public:
+  auto wait() {
+    struct Awaiter {
+      Gate* gate;
+      bool await_ready() const noexcept { return gate->open_; }
+      void await_suspend(std::coroutine_handle<> handle) { gate->waiters_.push_back(handle); }
+      void await_resume() const noexcept {}
+    };
+    return Awaiter{this};
+  }
+  void open() {
+    open_ = true;
+    auto waiters = std::move(waiters_);
+    for (auto handle : waiters) handle.resume();
+  }
+
+ private:
+  bool open_ = false;
+  std::vector<std::coroutine_handle<>> waiters_;
+};
+
+struct LastPress {
+  QString key;
+  qint64 atMs;
+};
+
+struct State {
+  HotkeyTransformer* transformer = nullptr;
+  bool registered = false;
+  bool deferred = false;
+  std::shared_ptr<Gate> running;
+  bool retryScheduled = false;
+  std::unique_ptr<Timer> retryTimer;
+  std::vector<std::pair<QString, GlobalHotkeyManager::Hotkey>> customHotkeys;  // in registration order
+  bool syncInProgress = false;
+  std::optional<QString> lastSyncSignature;
+  std::optional<LastPress> lastPress;
+};
+
+State& state() {
+  static State instance;
+  return instance;
+}
+
+GlobalHotkeys& facility() { return Platform::get<GlobalHotkeys>(); }
+
+QString currentError() { return describeCurrentException(std::current_exception()); }
+
+QString newIdentifier() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+GlobalHotkeyManager::Hotkey makeHotkey(quint16 usage, QList<HotkeyModifier> modifiers) {
+  return {newIdentifier(), HotkeyCombination{usage, std::move(modifiers)}};
+}
+
+QString modifierName(HotkeyModifier modifier) {
+  switch (modifier) {
+    case HotkeyModifier::Control: return QStringLiteral("Control");
+    case HotkeyModifier::Option: return QStringLiteral("Option");
+    case HotkeyModifier::Shift: return QStringLiteral("Shift");
+    case HotkeyModifier::Command: return QStringLiteral("Command");
+  }
+  return {};
+}
+
+QString pressKeyOf(const HotkeyCombination& combination) {
+  QStringList names;
+  for (HotkeyModifier modifier : combination.modifiers) names.append(modifierName(modifier));
+  return physicalKeyName(combination.usage) + u'|' + names.join(u',');
+}
+
+// Same key and the same modifiers, order ignored, repeats counted.
+bool sameCombination(const HotkeyCombination& a, const HotkeyCombination& b) {
+  if (a.usage != b.usage) return false;
+  QList<HotkeyModifier> left = a.modifiers, right = b.modifiers;
+  std::sort(left.begin(), left.end());
+  std::sort(right.begin(), right.end());
+  return left == right;
+}
+
+std::optional<quint16> usageOfToken(const QString& token) {
+  if (token.size() == 1) {
+    const QChar c = token.at(0);
+    if (c >= u'a' && c <= u'z') return quint16(0x04 + (c.unicode() - u'a'));
+    if (c >= u'1' && c <= u'9') return quint16(0x1E + (c.unicode() - u'1'));
+    if (c == u'0') return quint16(0x27);
+  }
+  if (token.size() >= 2 && token.startsWith(u'f')) {
+    bool ok = false;
+    const int number = token.mid(1).toInt(&ok);
+    if (ok && number >= 1 && number <= 12 && token.mid(1) == QString::number(number)) return quint16(kKeyF1 + number - 1);
+  }
+  static const QHash<QString, quint16> named = {
+      {QStringLiteral("space"), 0x2C},     {QStringLiteral("enter"), 0x28},    {QStringLiteral("tab"), 0x2B},
+      {QStringLiteral("backspace"), 0x2A}, {QStringLiteral("delete"), 0x4C},   {QStringLiteral("escape"), 0x29},
+      {QStringLiteral("esc"), 0x29},       {QStringLiteral("home"), 0x4A},     {QStringLiteral("end"), 0x4D},
+      {QStringLiteral("pageup"), 0x4B},    {QStringLiteral("pagedown"), 0x4E}, {QStringLiteral("insert"), 0x49},
+      {QStringLiteral("up"), 0x52},        {QStringLiteral("arrowup"), 0x52},  {QStringLiteral("down"), 0x51},
+      {QStringLiteral("arrowdown"), 0x51}, {QStringLiteral("left"), 0x50},     {QStringLiteral("arrowleft"), 0x50},
+      {QStringLiteral("right"), 0x4F},     {QStringLiteral("arrowright"), 0x4F},
+  };
+  auto it = named.find(token);
+  if (it == named.end()) return std::nullopt;
+  return *it;
+}
+
+std::optional<HotkeyModifier> modifierOfToken(const QString& token) {
+  if (token == u"ctrl" || token == u"control") return HotkeyModifier::Control;
+  if (token == u"cmd" || token == u"command" || token == u"meta" || token == u"win" || token == u"windows")
+    return HotkeyModifier::Command;
+  if (token == u"alt" || token == u"option") return HotkeyModifier::Option;
+  if (token == u"shift") return HotkeyModifier::Shift;
+  return std::nullopt;
+}
+
+QString signatureOf(const std::vector<CustomHotkey>& records) {
+  auto text = [](const std::optional<QString>& value) { return value ? *value : QStringLiteral("null"); };
+  QStringList parts;
+  for (const CustomHotkey& record : records) {
+    parts.append(QStringList{record.id.isNull() ? QStringLiteral("null") : record.id, text(record.keyCombination),
+                             record.isActive ? QStringLiteral("true") : QStringLiteral("false"), text(record.promptTemplate)}
+                     .join(u'|'));
+  }
+  return parts.join(QStringLiteral("||"));
+}
+}  // namespace
+
+QString physicalKeyName(quint16 usage) {
+  if (usage >= 0x04 && usage <= 0x1D) return QStringLiteral("Key ") + QChar(u'A' + (usage - 0x04));
+  if (usage >= 0x1E && usage <= 0x26) return QStringLiteral("Digit ") + QChar(u'1' + (usage - 0x1E));
+  if (usage == 0x27) return QStringLiteral("Digit 0");
+  if (usage >= kKeyF1 && usage <= kKeyF1 + 11) return QStringLiteral("F") + QString::number(usage - kKeyF1 + 1);
+  switch (usage) {
+    case 0x28: return QStringLiteral("Enter");
+    case 0x29: return QStringLiteral("Escape");
+    case 0x2A: return QStringLiteral("Backspace");
+    case 0x2B: return QStringLiteral("Tab");
+    case 0x2C: return QStringLiteral("Space");
+    case 0x49: return QStringLiteral("Insert");
+    case 0x4A: return QStringLiteral("Home");
+    case 0x4B: return QStringLiteral("Page Up");
+    case 0x4C: return QStringLiteral("Delete");
+    case 0x4D: return QStringLiteral("End");
+    case 0x4E: return QStringLiteral("Page Down");
+    case 0x4F: return QStringLiteral("Arrow Right");
+    case 0x50: return QStringLiteral("Arrow Left");
+    case 0x51: return QStringLiteral("Arrow Down");
+    case 0x52: return QStringLiteral("Arrow Up");
+  }
+  return QStringLiteral("Usage 0x%1").arg(usage, 2, 16, QLatin1Char('0'));
+}
+
+bool GlobalHotkeyManager::isRegistered() { return state().registered; }
+
+HotkeyTransformer* GlobalHotkeyManager::textTransformerService() { return state().transformer; }
+
+void GlobalHotkeyManager::resetForTests() { state() = State{}; }
+
+void GlobalHotkeyManager::forgetTextTransformerService(HotkeyTransformer* transformer) {
+  if (state().transformer == transformer) state().transformer = nullptr;
+}
+
+void GlobalHotkeyManager::setTextTransformerService(HotkeyTransformer* transformer) {
+  auto& s = state();
+  s.transformer = transformer;
+  debugLog(QStringLiteral("BackendTextTransformerService set in GlobalHotkeyManager"));
+  if (!s.registered || s.deferred) {
+    debugLog(QStringLiteral("Service available, registering hotkeys..."));
+    runDetached(registerHotkeys(s.deferred), QStringLiteral("Global hotkey registration failed"));
+  } else {
+    debugLog(QStringLiteral("Hotkeys already registered, service updated"));
+  }
+}
+
+QCoro::Task<> GlobalHotkeyManager::ensureHotkeysRegistered(bool force) {
+  auto& s = state();
+  if (!s.transformer) {
+    s.deferred = true;
+    co_return;
+  }
+  if (!s.registered || force) co_await registerHotkeys(force);
+}
+
+QCoro::Task<> GlobalHotkeyManager::registerHotkeys(bool force) {
+  if (auto running = state().running) {
+    debugLog(QStringLiteral("Hotkey registration already in progress, waiting..."));
+    co_await running->wait();
+    co_return;
+  }
+  auto gate = std::make_shared<Gate>();
+  state().running = gate;
+  std::exception_ptr failure;
+  try {
+    co_await runFullRegistration(force);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (state().running == gate) state().running.reset();
+  gate->open();
+  if (failure) std::rethrow_exception(failure);
+}
+
+QCoro::Task<> GlobalHotkeyManager::runFullRegistration(bool force) {
+  auto& s = state();
+  if (s.registered && !force) {
+    debugLog(QStringLiteral("Hotkeys already registered, skipping..."));
+    co_return;
+  }
+  if (!s.transformer) {
+    s.deferred = true;
+    debugLog(QStringLiteral("Hotkey registration deferred - BackendTextTransformerService not available"));
+    co_return;
+  }
+  try {
+    s.deferred = false;
+    facility().unregisterAll();
+    s.customHotkeys.clear();
+    s.lastSyncSignature.reset();
+
+    if (!MacOSPermissionHelper::isAccessibilityTrusted()) {
+      debugLog(QStringLiteral("macOS: Accessibility permission is not granted; requesting system prompt."));
+      co_await MacOSPermissionHelper::ensureDesktopPermissions();
+    }
+
+    const Hotkey probe = makeHotkey(kKeyF1, {HotkeyModifier::Command, HotkeyModifier::Option});
+    const HotkeyRegistrationResult probeResult = facility().registerHotkey(
+        probe.identifier, probe.combination, [] { debugLog(QStringLiteral("Test hotkey pressed: Command+Option+F1")); });
+    if (probeResult.registered) {
+      debugLog(QStringLiteral("Test hotkey registered successfully"));
+      facility().unregisterHotkey(probe.identifier);
+    } else {
+      debugLog(QStringLiteral("Test hotkey registration failed: ") + probeResult.error);
+      debugLog(QStringLiteral("macOS: Carbon hotkey registration failed. The shortcut may already be reserved by the "
+                              "system or another app."));
+    }
+
+    struct Builtin {
+      quint16 usage;
+      bool shift;
+    };
+    const Builtin builtins[] = {{kKeyT, false}, {kKeyR, false}, {kKeyR, true}, {kKeyS, false}, {kKeyE, false}};
+    auto modifiers = [](HotkeyModifier first, bool shift) {
+      QList<HotkeyModifier> list{first, HotkeyModifier::Option};
+      if (shift) list.append(HotkeyModifier::Shift);
+      return list;
+    };
+    auto letterOf = [](quint16 usage) { return QString(QChar(u'A' + (usage - 0x04))); };
+
+    int count = 0;
+    for (const Builtin& builtin : builtins) {
+      const Hotkey hotkey = makeHotkey(builtin.usage, modifiers(HotkeyModifier::Command, builtin.shift));
+      const QString label = KeyboardShortcutHelper::defaultGlobalHotkey(letterOf(builtin.usage), builtin.shift);
+      std::function<void()> handler = builtin.usage == kKeyR && builtin.shift
+                                          ? std::function<void()>(&GlobalHotkeyManager::handleNegativeReply)
+                                          : std::function<void()>([hotkey] { handlePress(hotkey); });
+      if (registerWithFacility(hotkey, label, std::move(handler), true)) ++count;
+    }
+    for (const Builtin& builtin : builtins) {
+      const Hotkey hotkey = makeHotkey(builtin.usage, modifiers(HotkeyModifier::Control, builtin.shift));
+      const QString label = QStringLiteral("Control+Option+") + (builtin.shift ? QStringLiteral("Shift+") : QString()) +
+                            letterOf(builtin.usage);
+      registerWithFacility(hotkey, label, [hotkey] { handlePress(hotkey); }, false);
+    }
+
+    try {
+      if (s.transformer) co_await syncCustomHotkeys(s.transformer->getActiveCustomHotkeys());
+    } catch (...) {
+      debugLog(QStringLiteral("Error registering custom hotkeys: ") + currentError());
+    }
+
+    s.registered = count > 0;
+    debugLog(QStringLiteral("Default hotkey registration complete. Registered: %1/5").arg(count));
+    debugLog(s.registered ? QStringLiteral("Hotkeys are now ready to use!")
+                          : QStringLiteral("WARNING: No default hotkeys registered"));
+  } catch (...) {
+    debugLog(QStringLiteral("Global hotkey registration failed: ") + currentError());
+    debugLog(QStringLiteral("macOS: hotkey registration failed without requesting Accessibility/Input Monitoring. "
+                            "Check for reserved or conflicting shortcuts."));
+    s.registered = false;
+    scheduleRetry();
+  }
+}
+
+void GlobalHotkeyManager::scheduleRetry() {
+  auto& s = state();
+  if (s.retryScheduled) return;
+  s.retryScheduled = true;
+  debugLog(QStringLiteral("macOS: will retry hotkey registration in 5 seconds"));
+  s.retryTimer = clock().singleShot(kRetryDelayMs, [] {
+    auto& current = state();
+    if (!current.transformer || current.registered) return;
+    debugLog(QStringLiteral("macOS: retrying hotkey registration..."));
+    runDetached(registerHotkeys(false), QStringLiteral("Global hotkey registration failed"));
+  });
+}
+
+bool GlobalHotkeyManager::registerWithFacility(const Hotkey& hotkey, const QString& label,
+                                               std::function<void()> onKeyDown, bool reportConflict) {
+  const HotkeyRegistrationResult result = facility().registerHotkey(hotkey.identifier, hotkey.combination, std::move(onKeyDown));
+  if (result.registered) return true;
+  debugLog(QStringLiteral("Failed to register hotkey %1: %2").arg(label, result.error));
+  if (reportConflict && onHotkeyConflict) onHotkeyConflict(label);
+  return false;
+}
+
+void GlobalHotkeyManager::handleNegativeReply() {
+  debugLog(QStringLiteral("Negative email reply hotkey pressed"));
+  HotkeyTransformer* transformer = state().transformer;
+  if (!transformer) {
+    debugLog(QStringLiteral("BackendTextTransformerService not available for negative reply"));
+    return;
+  }
+  runDetached(transformer->generateEmailReplyNegative(), QStringLiteral("Negative email reply failed"));
+}
+
+void GlobalHotkeyManager::handlePress(const Hotkey& hotkey) {
+  auto& s = state();
+  const QString pressKey = pressKeyOf(hotkey.combination);
+  const qint64 now = clock().nowMs();
+  if (s.lastPress && s.lastPress->key == pressKey && now - s.lastPress->atMs < kRepeatWindowMs) return;
+  s.lastPress = LastPress{pressKey, now};
+
+  KeystrokeSender::captureMacOSFrontmostApplication();
+
+  debugLog(QStringLiteral("Hotkey pressed: ") + pressKey);
+  HotkeyTransformer* transformer = state().transformer;
+  if (!transformer) {
+    debugLog(QStringLiteral("BackendTextTransformerService not available for hotkey: ") + pressKey);
+    return;
+  }
+
+  for (const auto& [id, custom] : state().customHotkeys) {
+    if (!sameCombination(custom.combination, hotkey.combination)) continue;
+    debugLog(QStringLiteral("Executing custom hotkey by ID: ") + id);
+    runDetached(transformer->executeCustomHotkey(id), QStringLiteral("Custom hotkey failed"));
+    return;
+  }
+
+  const QString context = QStringLiteral("Hotkey action failed");
+  switch (hotkey.combination.usage) {
+    case kKeyT:
+      debugLog(QStringLiteral("Executing rewrite text..."));
+      runDetached(transformer->rewriteText(), context);
+      return;
+    case kKeyR:
+      if (hotkey.combination.modifiers.contains(HotkeyModifier::Shift)) {
+        debugLog(QStringLiteral("Executing negative email reply..."));
+        runDetached(transformer->generateEmailReplyNegative(), context);
+      } else {
+        debugLog(QStringLiteral("Executing positive email reply..."));
+        runDetached(transformer->generateEmailReplyPositive(), context);
+      }
+      return;
+    case kKeyS:
+      debugLog(QStringLiteral("Executing summarize..."));
+      runDetached(transformer->summarizeText(), context);
+      return;
+    case kKeyE:
+      debugLog(QStringLiteral("Executing explain..."));
+      runDetached(transformer->explainSimply(), context);
+      return;
+    default:
+      debugLog(QStringLiteral("Unknown hotkey pressed: ") + pressKey);
+  }
+}
+
+QCoro::Task<> GlobalHotkeyManager::syncCustomHotkeys(std::vector<CustomHotkey> records) {
+  auto& s = state();
+  if (!s.transformer) {
+    debugLog(QStringLiteral("Text transformer service not available - cannot sync custom hotkeys"));
+    co_return;
+  }
+  if (s.syncInProgress) {
+    debugLog(QStringLiteral("Custom hotkey sync already in progress; skipping"));
+    co_return;
+  }
+  const QString signature = signatureOf(records);
+  if (s.lastSyncSignature == signature) {
+    debugLog(QStringLiteral("Custom hotkey sync skipped (no changes)"));
+    co_return;
+  }
+  s.syncInProgress = true;
+  s.lastSyncSignature = signature;
+  debugLog(QStringLiteral("Syncing custom hotkeys. Count: %1").arg(records.size()));
+  if (records.empty()) debugLog(QStringLiteral("No active custom hotkeys to register."));
+  try {
+    QStringList ids;
+    for (const auto& entry : s.customHotkeys) ids.append(entry.first);
+    for (const QString& id : ids) co_await unregisterCustomHotkey(id);
+    for (const CustomHotkey& record : records) co_await registerCustomHotkey(record);
+  } catch (...) {
+    state().syncInProgress = false;
+    throw;
+  }
+  state().syncInProgress = false;
+  debugLog(QStringLiteral("Custom hotkey sync complete. Registered: %1").arg(state().customHotkeys.size()));
+}
+
+QCoro::Task<bool> GlobalHotkeyManager::registerCustomHotkey(CustomHotkey record) {
+  try {
+    const QString id = record.id;
+    if (!record.keyCombination) throw Exception(QStringLiteral("key_combination of custom hotkey %1 is not a text").arg(id));
+    const QString combination = *record.keyCombination;
+    if (!record.isActive) {
+      debugLog(QStringLiteral("Custom hotkey %1 is inactive, skipping registration").arg(id));
+      co_return false;
+    }
+    debugLog(QStringLiteral("Attempting to register custom hotkey %1: %2").arg(id, combination));
+    const std::optional<Hotkey> hotkey = parseKeyCombo(combination);
+    if (!hotkey) {
+      debugLog(QStringLiteral("Invalid key combination for hotkey %1: %2").arg(id, combination));
+      co_return false;
+    }
+    co_await unregisterCustomHotkey(id);
+    const Hotkey registered = *hotkey;
+    if (!registerWithFacility(registered, combination, [registered] { handlePress(registered); }, true)) co_return false;
+    auto& custom = state().customHotkeys;
+    auto it = std::find_if(custom.begin(), custom.end(), [&](const auto& entry) { return entry.first == id; });
+    if (it != custom.end())
+      it->second = registered;
+    else
+      custom.emplace_back(id, registered);
+    debugLog(QStringLiteral("Custom hotkey registered: %1 (%2)").arg(id, combination));
+    co_return true;
+  } catch (...) {
+    debugLog(QStringLiteral("Failed to register custom hotkey: ") + currentError());
+    debugLog(QStringLiteral("Hotkey config that failed: ") + QString::fromStdString(record.toJson().dump()));
+    co_return false;
+  }
+}
+
+QCoro::Task<bool> GlobalHotkeyManager::unregisterCustomHotkey(QString id) {
+  auto& custom = state().customHotkeys;
+  auto it = std::find_if(custom.begin(), custom.end(), [&](const auto& entry) { return entry.first == id; });
+  if (it == custom.end()) co_return false;
+  try {
+    facility().unregisterHotkey(it->second.identifier);
+    custom.erase(it);
+    debugLog(QStringLiteral("Custom hotkey unregistered: ") + id);
+    co_return true;
+  } catch (...) {
+    debugLog(QStringLiteral("Failed to unregister custom hotkey %1: %2").arg(id, currentError()));
+    co_return false;
+  }
+}
+
+std::optional<GlobalHotkeyManager::Hotkey> GlobalHotkeyManager::parseKeyCombo(const QString& combination) {
+  try {
+    QList<HotkeyModifier> modifiers;
+    std::optional<quint16> key;
+    for (const QString& rawToken : combination.toLower().split(u'+')) {
+      const QString token = rawToken.trimmed();
+      if (auto modifier = modifierOfToken(token)) {
+        modifiers.append(*modifier);
+        continue;
+      }
+      key = usageOfToken(token);
+      if (!key) {
+        debugLog(QStringLiteral("Unknown key: ") + token);
+        debugLog(QStringLiteral("Key combination \"%1\" has an unknown key \"%2\"").arg(combination, token));
+      }
+    }
+    if (!key) return std::nullopt;
+    return makeHotkey(*key, modifiers);
+  } catch (...) {
+    debugLog(QStringLiteral("Error parsing key combination: ") + currentError());
+    return std::nullopt;
+  }
+}
+
+}  // namespace scrivo

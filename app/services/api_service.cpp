@@ -1,0 +1,49 @@
+#include "services/api_service.h"
+
+#include "config/app_config.h"
+#include "services/request_headers.h"
+#include "utils/errors.h"
+
+namespace scrivo {
+
+QCoro::Task<HttpHeaders> ApiService::getHeaders(bool includeAuth) {
+  if (!includeAuth) co_return jsonContentTypeHeaders();
+  co_return co_await buildRequestHeaders(*session_);
+}
+
+QCoro::Task<Json> ApiService::handleResponse(HttpResponse response) {
+  Json object = decodeJsonObject(response.body);
+  if (response.statusCode >= 200 && response.statusCode <= 299) co_return object;
+  if (response.statusCode == 401) {
+    if (co_await session_->refreshToken()) throw ApiException(401, QStringLiteral("Token expired, please retry"));
+    co_await session_->signOut();
+    throw ApiException(401, QStringLiteral("Authentication failed"));
+  }
+  const std::optional<QString> message = optionalStringMember(object, "message");
+  throw ApiException(response.statusCode, message.value_or(QStringLiteral("Request failed")));
+}
+
+QCoro::Task<Json> ApiService::getActiveNotification() {
+  const QUrl url(AppConfig::apiBaseUrl() + QStringLiteral("/app/notification/active"));
+  const HttpHeaders headers = co_await getHeaders(false);
+  HttpResponse response = co_await AppHttp::client().get(url, headers);
+  co_return co_await handleResponse(std::move(response));
+}
+
+QCoro::Task<Json> ApiService::reportAiContent(QString appVersion, QString category, QString description,
+                                              QString generatedContent, Json metadata) {
+  const QUrl url(AppConfig::apiBaseUrl() + QStringLiteral("/ai/content-reports"));
+  Json body = Json::object();
+  body["category"] = toStd(category);
+  body["description"] = toStd(description);
+  if (!generatedContent.trimmed().isEmpty()) body["generatedContent"] = toStd(generatedContent);
+  body["source"] = "settings";
+  body["metadata"] = std::move(metadata);
+  body["platform"] = "macos";
+  body["appVersion"] = toStd(appVersion);
+  const HttpHeaders headers = co_await getHeaders();
+  HttpResponse response = co_await AppHttp::client().post(url, headers, QByteArray::fromStdString(body.dump()));
+  co_return co_await handleResponse(std::move(response));
+}
+
+}  // namespace scrivo

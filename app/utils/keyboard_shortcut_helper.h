@@ -1,0 +1,23 @@
+#pragma once
+// Labels of the built-in hotkeys and the display forms of key combination strings.
+#include <QString>
+#include <QStringList>
+
+namespace scrivo {
+
+class KeyboardShortcutHelper {
+ public:
+  KeyboardShortcutHelper() = delete;
+
+  // "Command+Option+" (or "Command+Option+Shift+") and the letter's first character upper-cased ("?" when empty).
+  static QString defaultGlobalHotkey(const QString& letter, bool shift = false);
+  // The five built-in labels: T, R, Shift+R, S, E.
+  static QStringList defaultBuiltinGlobalHotkeys();
+  // "ctrl+shift+f5" -> "Control + Shift + F5".
+  static QString formatShortcut(const QString& combination);
+  // "ctrl+alt+shift+cmd+k" -> "⌃ + ⌥ + ⇧ + ⌘ + K".
+  static QString formatShortcutWithSymbol(const QString& combination);
+  static QString formatShortcutList(const QStringList& combinations);
+};
+
+}  // namespace scrivo

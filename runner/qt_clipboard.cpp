@@ -1,0 +1,26 @@
+#include "qt_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "utils/errors.h"
+
+namespace scrivo::linux_platform {
+
+QCoro::Task<std::optional<QString>> QtClipboard::readText() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) throw StateError(QStringLiteral("No clipboard available"));
+  const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
+  std::optional<QString> text;
+  if (data && data->hasText()) text = data->text();
+  co_return text;
+}
+
+void QtClipboard::writeText(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) throw StateError(QStringLiteral("No clipboard available"));
+  clipboard->setText(text, QClipboard::Clipboard);
+}
+
+}  // namespace scrivo::linux_platform

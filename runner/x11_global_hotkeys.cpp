@@ -1,0 +1,265 @@
+#include "x11_global_hotkeys.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib-xcb.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <linux/input-event-codes.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <QMetaObject>
+#include <QSocketNotifier>
+#include <cstdlib>
+
+#include "utils/debug_log.h"
+
+namespace scrivo::linux_platform {
+namespace {
+constexpr quint16 kModifierMask = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+constexpr quint8 kBadAccess = 10;
+// X servers on evdev/libinput number keys as the kernel does, plus 8.
+constexpr int kEvdevOffset = 8;
+
+quint16 maskOf(const QList<HotkeyModifier>& modifiers) {
+  quint16 mask = 0;
+  for (HotkeyModifier modifier : modifiers) {
+    switch (modifier) {
+      case HotkeyModifier::Control: mask |= XCB_MOD_MASK_CONTROL; break;
+      case HotkeyModifier::Option: mask |= XCB_MOD_MASK_1; break;
+      case HotkeyModifier::Shift: mask |= XCB_MOD_MASK_SHIFT; break;
+      case HotkeyModifier::Command: mask |= XCB_MOD_MASK_4; break;
+    }
+  }
+  return mask;
+}
+
+int evdevCodeForUsage(quint16 usage) {
+  static const int letters[26] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
+                                  KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
+                                  KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
+  static const int functions[12] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4,  KEY_F5,  KEY_F6,
+                                    KEY_F7, KEY_F8, KEY_F9, KEY_F10, KEY_F11, KEY_F12};
+  if (usage >= 0x04 && usage <= 0x1D) return letters[usage - 0x04];
+  if (usage >= 0x1E && usage <= 0x27) return KEY_1 + (usage - 0x1E);  // 1 to 9, then 0
+  if (usage >= 0x3A && usage <= 0x45) return functions[usage - 0x3A];
+  switch (usage) {
+    case 0x28: return KEY_ENTER;
+    case 0x29: return KEY_ESC;
+    case 0x2A: return KEY_BACKSPACE;
+    case 0x2B: return KEY_TAB;
+    case 0x2C: return KEY_SPACE;
+    case 0x49: return KEY_INSERT;
+    case 0x4A: return KEY_HOME;
+    case 0x4B: return KEY_PAGEUP;
+    case 0x4C: return KEY_DELETE;
+    case 0x4D: return KEY_END;
+    case 0x4E: return KEY_PAGEDOWN;
+    case 0x4F: return KEY_RIGHT;
+    case 0x50: return KEY_LEFT;
+    case 0x51: return KEY_DOWN;
+    case 0x52: return KEY_UP;
+  }
+  return 0;
+}
+}  // namespace
+
+quint8 X11GlobalHotkeys::keycodeForUsage(quint16 usage) {
+  const int code = evdevCodeForUsage(usage);
+  return code == 0 ? 0 : quint8(code + kEvdevOffset);
+}
+
+X11GlobalHotkeys::X11GlobalHotkeys(const QByteArray& displayName, QObject* parent) : QObject(parent) {
+  display_ = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
+  if (!display_) {
+    debugLog(QStringLiteral("Global hotkeys: cannot open the X display"));
+    return;
+  }
+  connection_ = XGetXCBConnection(display_);
+  XSetEventQueueOwner(display_, XCBOwnsEventQueue);
+  // A held key then repeats as presses only, which lets a hotkey fire once per press.
+  Bool supported = False;
+  XkbSetDetectableAutoRepeat(display_, True, &supported);
+  // Clients that speak XKB (Xlib always does) hear of keyboard mapping changes through XKB events.
+  int opcode = 0, eventBase = 0, errorBase = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+  if (XkbQueryExtension(display_, &opcode, &eventBase, &errorBase, &major, &minor)) {
+    xkbEventBase_ = eventBase;
+    XkbSelectEvents(display_, XkbUseCoreKbd, XkbMapNotifyMask | XkbNewKeyboardNotifyMask,
+                    XkbMapNotifyMask | XkbNewKeyboardNotifyMask);
+    XFlush(display_);
+  }
+
+  const xcb_setup_t* setup = xcb_get_setup(connection_);
+  minKeycode_ = setup->min_keycode;
+  maxKeycode_ = setup->max_keycode;
+  root_ = xcb_setup_roots_iterator(setup).data->root;
+  keySymbols_ = xcb_key_symbols_alloc(connection_);
+  readNumLockMask();
+
+  notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &X11GlobalHotkeys::processEvents);
+}
+
+X11GlobalHotkeys::~X11GlobalHotkeys() {
+  if (!connection_) return;
+  delete notifier_;
+  unregisterAll();
+  xcb_key_symbols_free(keySymbols_);
+  XCloseDisplay(display_);
+}
+
+void X11GlobalHotkeys::readNumLockMask() {
+  numLockMask_ = 0;
+  xcb_keycode_t* numLockCodes = xcb_key_symbols_get_keycode(keySymbols_, XK_Num_Lock);
+  if (!numLockCodes) return;
+  auto* reply = xcb_get_modifier_mapping_reply(connection_, xcb_get_modifier_mapping(connection_), nullptr);
+  if (reply) {
+    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(reply);
+    const int perModifier = reply->keycodes_per_modifier;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+      for (int i = 0; i < perModifier; ++i) {
+        const xcb_keycode_t code = codes[modifier * perModifier + i];
+        for (const xcb_keycode_t* n = numLockCodes; code != 0 && *n != XCB_NO_SYMBOL; ++n)
+          if (*n == code) numLockMask_ = quint16(1u << modifier);
+      }
+    }
+    std::free(reply);
+  }
+  std::free(numLockCodes);
+}
+
+QList<quint16> X11GlobalHotkeys::lockVariants() const {
+  QList<quint16> variants{0, XCB_MOD_MASK_LOCK};
+  if (numLockMask_ != 0) variants << numLockMask_ << quint16(numLockMask_ | XCB_MOD_MASK_LOCK);
+  return variants;
+}
+
+QString X11GlobalHotkeys::grab(const GrabKey& key) {
+  QList<xcb_void_cookie_t> cookies;
+  for (quint16 variant : lockVariants())
+    cookies.append(xcb_grab_key_checked(connection_, 1, root_, key.second | variant, key.first, XCB_GRAB_MODE_ASYNC,
+                                        XCB_GRAB_MODE_ASYNC));
+  QString failure;
+  for (const auto& cookie : cookies) {
+    if (xcb_generic_error_t* error = xcb_request_check(connection_, cookie)) {
+      if (failure.isEmpty()) {
+        failure = error->error_code == kBadAccess
+                      ? QStringLiteral("BadAccess: the key combination is grabbed by another program")
+                      : QStringLiteral("X error %1 while grabbing the key combination").arg(error->error_code);
+      }
+      std::free(error);
+    }
+  }
+  if (!failure.isEmpty()) ungrab(key);
+  // Checking the requests may have queued events without the socket becoming readable again.
+  QMetaObject::invokeMethod(this, &X11GlobalHotkeys::processEvents, Qt::QueuedConnection);
+  return failure;
+}
+
+void X11GlobalHotkeys::ungrab(const GrabKey& key) {
+  for (quint16 variant : lockVariants()) xcb_ungrab_key(connection_, key.first, root_, key.second | variant);
+  xcb_flush(connection_);
+}
+
+void X11GlobalHotkeys::release(const GrabKey& key) {
+  auto it = grabCounts_.find(key);
+  if (it == grabCounts_.end()) return;
+  if (--it->second > 0) return;
+  grabCounts_.erase(it);
+  ungrab(key);
+}
+
+HotkeyRegistrationResult X11GlobalHotkeys::registerHotkey(const QString& identifier,
+                                                          const HotkeyCombination& combination,
+                                                          std::function<void()> onKeyDown) {
+  if (!connection_ || xcb_connection_has_error(connection_))
+    return {false, QStringLiteral("No connection to the X display")};
+  const quint8 keycode = keycodeForUsage(combination.usage);
+  if (keycode == 0 || keycode < minKeycode_ || keycode > maxKeycode_)
+    return {false, QStringLiteral("The key (usage 0x%1) has no key code on this display").arg(combination.usage, 2, 16, QLatin1Char('0'))};
+  unregisterHotkey(identifier);
+
+  const GrabKey key{keycode, maskOf(combination.modifiers)};
+  auto count = grabCounts_.find(key);
+  if (count == grabCounts_.end()) {
+    const QString failure = grab(key);
+    if (!failure.isEmpty()) return {false, failure};
+    count = grabCounts_.emplace(key, 0).first;
+  }
+  ++count->second;
+  registrations_.push_back({identifier, key, std::move(onKeyDown), nextOrder_++});
+  return {true, {}};
+}
+
+void X11GlobalHotkeys::unregisterHotkey(const QString& identifier) {
+  for (auto it = registrations_.begin(); it != registrations_.end(); ++it) {
+    if (it->identifier != identifier) continue;
+    const GrabKey key = it->key;
+    registrations_.erase(it);
+    release(key);
+    return;
+  }
+}
+
+void X11GlobalHotkeys::unregisterAll() {
+  registrations_.clear();
+  for (const auto& entry : grabCounts_) ungrab(entry.first);
+  grabCounts_.clear();
+}
+
+void X11GlobalHotkeys::regrabAll() {
+  for (const auto& entry : grabCounts_) {
+    const QString failure = grab(entry.first);
+    if (!failure.isEmpty())
+      debugLog(QStringLiteral("Global hotkeys: re-grab after a keyboard mapping change failed: ") + failure);
+  }
+}
+
+void X11GlobalHotkeys::remap() {
+  // Grabs were made with the lock masks of the old mapping: let them go, then grab again.
+  for (const auto& entry : grabCounts_) ungrab(entry.first);
+  xcb_key_symbols_free(keySymbols_);
+  keySymbols_ = xcb_key_symbols_alloc(connection_);
+  readNumLockMask();
+  regrabAll();
+}
+
+void X11GlobalHotkeys::handleKeyPress(quint8 keycode, quint16 state) {
+  if (!heldKeys_.insert(keycode).second) return;  // auto-repeat of a held key
+  const GrabKey pressed{keycode, quint16(state & kModifierMask)};
+  // Several registrations may share a combination; the latest one answers the press.
+  const Registration* chosen = nullptr;
+  for (const Registration& registration : registrations_)
+    if (registration.key == pressed && (!chosen || registration.order > chosen->order)) chosen = &registration;
+  if (!chosen) return;
+  auto callback = chosen->onKeyDown;
+  if (callback) callback();
+}
+
+void X11GlobalHotkeys::processEvents() {
+  if (!connection_) return;
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+    switch (event->response_type & ~0x80) {
+      case XCB_KEY_PRESS: {
+        auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
+        handleKeyPress(press->detail, press->state);
+        break;
+      }
+      case XCB_KEY_RELEASE:
+        heldKeys_.erase(reinterpret_cast<xcb_key_release_event_t*>(event)->detail);
+        break;
+      case XCB_MAPPING_NOTIFY:
+        if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request != XCB_MAPPING_POINTER) remap();
+        break;
+      default:
+        if (xkbEventBase_ >= 0 && (event->response_type & ~0x80) == xkbEventBase_) {
+          const quint8 xkbType = reinterpret_cast<const quint8*>(event)[1];
+          if (xkbType == XkbMapNotify || xkbType == XkbNewKeyboardNotify) remap();
+        }
+        break;
+    }
+    std::free(event);
+  }
+}
+
+}  // namespace scrivo::linux_platform

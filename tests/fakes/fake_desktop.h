@@ -1,0 +1,76 @@
+#pragma once
+// Fakes of the desktop facilities: clipboard, global hotkeys and the asset sound player.
+#include <QList>
+#include <QSet>
+#include <functional>
+#include <map>
+
+#include "platform/asset_audio_player.h"
+#include "platform/clipboard.h"
+#include "platform/global_hotkeys.h"
+
+namespace scrivo::test {
+
+class FakeClipboard : public Clipboard {
+ public:
+  QCoro::Task<std::optional<QString>> readText() override;
+  void writeText(const QString& text) override;
+
+  // What another program put there; not counted as a write of this program.
+  void setExternally(std::optional<QString> text) { text_ = std::move(text); }
+  std::optional<QString> text() const { return text_; }
+  const QStringList& writes() const { return writes_; }
+  int reads() const { return reads_; }
+  // While set, reading raises.
+  void setFailingReads(bool failing) { failingReads_ = failing; }
+  // Writes are dropped (a clipboard that refuses the text).
+  void setIgnoringWrites(bool ignoring) { ignoringWrites_ = ignoring; }
+
+ private:
+  std::optional<QString> text_;
+  QStringList writes_;
+  int reads_ = 0;
+  bool failingReads_ = false;
+  bool ignoringWrites_ = false;
+};
+
+class FakeGlobalHotkeys : public GlobalHotkeys {
+ public:
+  struct Registration {
+    QString identifier;
+    HotkeyCombination combination;
+    std::function<void()> onKeyDown;
+  };
+
+  HotkeyRegistrationResult registerHotkey(const QString& identifier, const HotkeyCombination& combination,
+                                          std::function<void()> onKeyDown) override;
+  void unregisterHotkey(const QString& identifier) override;
+  void unregisterAll() override;
+
+  // Refuses every combination of this key with exactly these modifiers (order ignored).
+  void refuse(quint16 usage, QList<HotkeyModifier> modifiers);
+  // Presses a combination: the most recent registration holding it gets the key-down.
+  bool press(quint16 usage, QList<HotkeyModifier> modifiers);
+
+  const QList<Registration>& registrations() const { return active_; }
+  int attempts() const { return attempts_; }
+  int unregisterAllCalls() const { return unregisterAllCalls_; }
+  QStringList unregistered() const { return unregistered_; }
+
+ private:
+  QList<Registration> active_;
+  QList<HotkeyCombination> refused_;
+  QStringList unregistered_;
+  int attempts_ = 0;
+  int unregisterAllCalls_ = 0;
+};
+
+class FakeAssetAudioPlayerFactory : public AssetAudioPlayerFactory {
+ public:
+  std::unique_ptr<AssetAudioPlayer> create() override;
+  QStringList played;     // asset paths, in order
+  int stops = 0;
+  bool failing = false;  // every play raises
+};
+
+}  // namespace scrivo::test

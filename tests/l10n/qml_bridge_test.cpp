@@ -1,0 +1,134 @@
+// The message table as QML views see it: every key by name, bindings that follow the interface
+// language, and the mirrored layout of Arabic.
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QSignalSpy>
+
+#include "l10n/localization_bridge.h"
+#include "l10n_support.h"
+
+using namespace scrivo;
+using namespace scrivo::test;
+
+namespace {
+
+class QmlBridge : public ::testing::Test {
+ protected:
+  QVariant evaluate(const QString& expression) {
+    QQmlExpression qml(engine.rootContext(), nullptr, expression);
+    const QVariant value = qml.evaluate();
+    EXPECT_FALSE(qml.hasError()) << expression.toStdString() << ": " << qml.error().toString().toStdString();
+    return value;
+  }
+
+  std::unique_ptr<QObject> create(const QByteArray& source) {
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("qrc:/test/View.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+    return object;
+  }
+
+  QQmlEngine engine;
+  LocalizationBridge bridge{QStringLiteral("en")};
+};
+
+}  // namespace
+
+TEST_F(QmlBridge, EveryGetterIsReadableAndEveryMethodCallableByName) {
+  bridge.attachTo(&engine);
+  ASSERT_TRUE(bridge.setLanguage(QStringLiteral("de")));
+  const auto table = tableOf(QStringLiteral("de"));
+  const LocalizedTexts expected(table);
+
+  for (const QString& getter : LocalizedTexts::getterNames()) {
+    SCOPED_TRACE(getter.toStdString());
+    EXPECT_EQ(evaluate(QStringLiteral("l10n.texts.") + getter).toString(), expected.text(getter));
+    EXPECT_EQ(evaluate(QStringLiteral("l10n.text('") + getter + QStringLiteral("')")).toString(), expected.text(getter));
+  }
+  for (const QString& method : LocalizedTexts::methodNames()) {
+    SCOPED_TRACE(method.toStdString());
+    QStringList literals;
+    QVariantList arguments;
+    const QStringList names = parameterNames(method);
+    for (int i = 0; i < names.size(); ++i) {
+      if (takesNumber(method, i)) {
+        literals.append(QString::number(-17 + i));
+        arguments.append(-17 + i);
+      } else {
+        literals.append(QStringLiteral("'%1 ") + names.at(i) + QStringLiteral("'"));
+        arguments.append(QStringLiteral("%1 ") + names.at(i));
+      }
+    }
+    const QString want = expected.message(method, arguments);
+    EXPECT_EQ(evaluate(QStringLiteral("l10n.texts.") + method + QLatin1Char('(') + literals.join(", ") + QLatin1Char(')'))
+                  .toString(),
+              want);
+    EXPECT_EQ(evaluate(QStringLiteral("l10n.message('") + method + QStringLiteral("', [") + literals.join(", ") +
+                       QStringLiteral("])"))
+                  .toString(),
+              want);
+  }
+  EXPECT_EQ(evaluate(QStringLiteral("l10n.getterNames().length + l10n.methodNames().length")).toInt(), 417);
+}
+
+TEST_F(QmlBridge, BindingsFollowTheInterfaceLanguageAndArabicMirrorsTheLayout) {
+  bridge.attachTo(&engine);
+  auto view = create(R"(
+import QtQuick
+Item {
+  width: 200; height: 40
+  LayoutMirroring.enabled: l10n.layoutMirrored
+  LayoutMirroring.childrenInherit: true
+  property string title: l10n.texts.settingsTitle
+  property string total: l10n.texts.analyticsTotalCount(12)
+  property string greeting: l10n.texts.welcomeUser("Ana")
+  property real badgeX: badge.x
+  Item { id: badge; width: 50; height: 10; anchors.left: parent.left }
+}
+)");
+  ASSERT_NE(view, nullptr);
+  QSignalSpy changes(&bridge, &LocalizationBridge::languageChanged);
+
+  struct Step {
+    QString language;
+    QString total;
+    bool mirrored;
+  };
+  const Step steps[] = {{"en", "12 total", false}, {"ar", "الإجمالي 12", true}, {"ja", "合計 12", false},
+                        {"ru", "12 всего", false}, {"zh", "总计 12", false}};
+  int expectedChanges = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.language.toStdString());
+    ASSERT_TRUE(bridge.setLanguage(step.language));
+    if (step.language != QLatin1String("en")) ++expectedChanges;
+    EXPECT_EQ(changes.count(), expectedChanges);
+    const auto table = tableOf(step.language);
+    EXPECT_EQ(bridge.language(), step.language);
+    EXPECT_EQ(view->property("title").toString(), table->settingsTitle());
+    EXPECT_EQ(view->property("greeting").toString(), table->welcomeUser(QStringLiteral("Ana")));
+    EXPECT_EQ(view->property("total").toString(), step.total);
+    EXPECT_EQ(bridge.layoutMirrored(), step.mirrored);
+    EXPECT_EQ(view->property("badgeX").toReal(), step.mirrored ? 150.0 : 0.0);
+  }
+}
+
+TEST_F(QmlBridge, ACodeWithoutATableChangesNothing) {
+  ASSERT_TRUE(bridge.setLanguage(QStringLiteral("fr")));
+  QSignalSpy changes(&bridge, &LocalizationBridge::languageChanged);
+  for (const QString& code : {"pt", "EN", "iw", "", "system"}) {
+    EXPECT_FALSE(bridge.setLanguage(code)) << code.toStdString();
+  }
+  EXPECT_TRUE(bridge.setLanguage(QStringLiteral("fr")));
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(bridge.language(), QStringLiteral("fr"));
+  EXPECT_EQ(bridge.table().cancel(), tableOf(QStringLiteral("fr"))->cancel());
+
+  LocalizationBridge fallback(QStringLiteral("pt"));
+  EXPECT_EQ(fallback.language(), QStringLiteral("en"));
+  EXPECT_EQ(fallback.table().cancel(), QStringLiteral("Cancel"));
+}
