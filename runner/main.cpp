@@ -5,18 +5,22 @@
 #include <QQuickStyle>
 
 #include "linux_app_info.h"
+#include "qt_audio_player.h"
+#include "qt_file_chooser.h"
 #include "linux_secure_storage.h"
 #include "portal_system_appearance.h"
 #include "qt_system_tray.h"
 #include "qt_window_control.h"
+#include "x11_activation_channel.h"
+#include "main_backend/entry_point.h"
+#include "platform/audio_player.h"
+#include "platform/clock.h"
+#include "platform/file_chooser.h"
 #include "qt_asset_audio_player.h"
 #include "qt_clipboard.h"
 #include "x11_global_hotkeys.h"
-#include "x11_activation_channel.h"
-#include "main_backend/entry_point.h"
 #include "platform/asset_audio_player.h"
 #include "platform/clipboard.h"
-#include "platform/clock.h"
 #include "platform/global_hotkeys.h"
 #include "platform/method_channel.h"
 #include "platform/platform.h"
@@ -35,12 +39,14 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
-  Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
-  Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
-  Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());
+  Platform::provide<AudioPlayerFactory>(std::make_shared<linux_platform::QtAudioPlayerFactory>());
+  Platform::provide<FileChooser>(std::make_shared<linux_platform::QtFileChooser>());
   Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
   Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
+  Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
+  Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
+  Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
   Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
 }

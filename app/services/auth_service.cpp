@@ -243,7 +243,11 @@ bool AuthService::isEmailVerified() const {
   return false;
 }
 
-QCoro::Task<std::optional<QString>> AuthService::getAccessToken() { co_return accessToken_; }
+QCoro::Task<std::optional<QString>> AuthService::getAccessToken() {
+  // A copy: GCC 12 moves from a member named in co_return.
+  std::optional<QString> token = accessToken_;
+  co_return token;
+}
 
 QString AuthService::getDeviceName() { return QStringLiteral("macOS"); }
 

@@ -12,6 +12,8 @@ void installFakePlatform() {
   Platform::provide<SecureStorage>(std::make_shared<MemorySecureStorage>());
   Platform::provide<AppInfo>(std::make_shared<FakeAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<FakePlatformUuid>());
+  Platform::provide<AudioPlayerFactory>(std::make_shared<FakeAudioPlayerFactory>());
+  Platform::provide<FileChooser>(std::make_shared<FakeFileChooser>());
   Platform::provide<WindowControl>(std::make_shared<FakeWindowControl>());
   Platform::provide<SystemTray>(std::make_shared<FakeSystemTray>());
   Platform::provide<MethodChannel>(std::make_shared<FakeMethodChannel>());
@@ -27,6 +29,8 @@ FakeProcessRunner& fakeProcessRunner() { return static_cast<FakeProcessRunner&>(
 MemoryPreferences& fakePreferences() { return static_cast<MemoryPreferences&>(Platform::get<Preferences>()); }
 MemorySecureStorage& fakeSecureStorage() { return static_cast<MemorySecureStorage&>(Platform::get<SecureStorage>()); }
 FakeAppInfo& fakeAppInfo() { return static_cast<FakeAppInfo&>(Platform::get<AppInfo>()); }
+FakeAudioPlayerFactory& fakeAudio() { return static_cast<FakeAudioPlayerFactory&>(Platform::get<AudioPlayerFactory>()); }
+FakeFileChooser& fakeFileChooser() { return static_cast<FakeFileChooser&>(Platform::get<FileChooser>()); }
 FakePlatformUuid& fakePlatformUuid() { return static_cast<FakePlatformUuid&>(Platform::get<PlatformUuid>()); }
 FakeWindowControl& fakeWindowControl() { return static_cast<FakeWindowControl&>(Platform::get<WindowControl>()); }
 FakeSystemTray& fakeSystemTray() { return static_cast<FakeSystemTray&>(Platform::get<SystemTray>()); }

@@ -3,6 +3,7 @@
 // gives tests typed access to them.
 #include <memory>
 
+#include "fakes/fake_audio_player.h"
 #include "fakes/fake_desktop.h"
 #include "fakes/fake_method_channel.h"
 #include "fakes/fake_process_runner.h"
@@ -22,6 +23,8 @@ MemoryPreferences& fakePreferences();
 MemorySecureStorage& fakeSecureStorage();
 FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
+FakeAudioPlayerFactory& fakeAudio();
+FakeFileChooser& fakeFileChooser();
 FakeWindowControl& fakeWindowControl();
 FakeSystemTray& fakeSystemTray();
 FakeMethodChannel& fakeMethodChannel();

@@ -1,0 +1,400 @@
+#include "services/backend_ai_service.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "config/app_config.h"
+#include "utils/debug_log.h"
+
+namespace scrivo {
+namespace {
+QString currentError() { return describeCurrentException(std::current_exception()); }
+
+std::string str(const QString& text) { return text.toStdString(); }
+
+// Form encoding of one query value: percent-encoded, a blank as "+".
+QString formEncode(const QString& value) {
+  return QString::fromLatin1(QUrl::toPercentEncoding(value).replace("%20", "+"));
+}
+
+// A custom hotkey id goes into the URL path as one segment; separators and ".." are refused.
+QString hotkeyPathSegment(const QString& id) {
+  if (id.isEmpty() || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\')) || id.contains(QStringLiteral("..")))
+    throw Exception(QStringLiteral("Invalid custom hotkey id"));
+  return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+QString isoDateTime(const QDateTime& value) {
+  if (value.timeSpec() == Qt::UTC) return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
+  return value.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+QString replyMessage(const Json& reply, const QString& fallback) {
+  const Json& message = member(reply, "message");
+  return message.is_null() ? fallback : jsonText(message);
+}
+
+QString outputText(const Json& reply) {
+  const Json& output = member(member(reply, "data"), "output_text");
+  if (!output.is_string()) throw TypeError(replyTypeName(output), QStringLiteral("String"));
+  return jsonText(output);
+}
+
+const QString kNotSignedIn = QStringLiteral("User not authenticated");
+}  // namespace
+
+InputTooLongException::InputTooLongException(int maxChars)
+    : ScrivoError(QStringLiteral("max %1 characters").arg(maxChars)), maxChars_(maxChars) {}
+
+QString InputTooLongException::toString() const {
+  return QStringLiteral("InputTooLongException: max %1 characters").arg(maxChars_);
+}
+
+BackendAIService::BackendAIService(AuthSession& session, QObject* parent) : QObject(parent), session_(session) {}
+
+QString BackendAIService::transformationTypeFor(const QString& instruction) {
+  const QString lower = instruction.toLower();
+  if (lower.contains(QStringLiteral("email")) || lower.contains(QStringLiteral("reply"))) return QStringLiteral("email_reply");
+  if (lower.contains(QStringLiteral("summarize")) || lower.contains(QStringLiteral("bullet"))) return QStringLiteral("summarize");
+  if (lower.contains(QStringLiteral("explain")) || lower.contains(QStringLiteral("simple"))) return QStringLiteral("explain");
+  return QStringLiteral("rewrite");
+}
+
+QUrl BackendAIService::endpoint(const QString& pathAndQuery) const {
+  const QString base = AppConfig::apiBaseUrl();
+  debugLog(QStringLiteral("BackendAIService using URL: ") + base);
+  return QUrl(base + pathAndQuery);
+}
+
+QCoro::Task<HttpResponse> BackendAIService::send(QByteArray method, QString pathAndQuery, QByteArray body,
+                                                 std::optional<int> timeoutMs) {
+  const QUrl url = endpoint(pathAndQuery);
+  const std::optional<QString> token = co_await session_.getAccessToken();
+  const HttpHeaders headers = jsonHeaders(token);
+  co_return co_await AppHttp::client().send(method, url, headers, body, timeoutMs);
+}
+
+QCoro::Task<Json> BackendAIService::handleResponse(HttpResponse response) {
+  Json reply = parseJsonObject(response.body);
+  const int status = response.statusCode;
+  if (status == 401) {
+    const bool refreshed = co_await session_.refreshToken();
+    throw Exception(refreshed ? QStringLiteral("Token expired, please retry") : QStringLiteral("Authentication failed"));
+  }
+  if (status == 400) {
+    if (member(reply, "code") == Json("input_too_long")) {
+      const Json& maxChars = member(reply, "maxChars");
+      throw InputTooLongException(maxChars.is_number() ? static_cast<int>(maxChars.get<double>()) : 10000);
+    }
+    const Json& message = member(reply, "message");
+    const QString text = message.is_null() ? QString() : jsonText(message);
+    if (text.toLower().contains(QStringLiteral("too long"))) {
+      static const QRegularExpression pattern(QStringLiteral("max (\\d+)"));
+      const QRegularExpressionMatch match = pattern.match(text);
+      bool ok = false;
+      const int limit = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
+      throw InputTooLongException(ok ? limit : 10000);
+    }
+  }
+  if (status >= 200 && status <= 299) co_return reply;
+  QString message = replyMessage(reply, QStringLiteral("Request failed"));
+  const Json& error = member(reply, "error");
+  if (!error.is_null()) message += QStringLiteral(" (") + jsonText(error) + QLatin1Char(')');
+  throw Exception(message);
+}
+
+void BackendAIService::notifyListeners() {
+  try {
+    Q_EMIT changed();
+  } catch (...) {
+    debugLog(QStringLiteral("Error notifying listeners: ") + currentError());
+  }
+}
+
+void BackendAIService::announceHotkeys(const std::vector<CustomHotkey>& records) {
+  if (onCustomHotkeysChanged) onCustomHotkeysChanged(records);
+}
+
+// ---- transformation and custom hotkey runs ----
+
+QCoro::Task<QString> BackendAIService::transformText(QString instruction, QString inputText,
+                                                     std::optional<QString> emailReplySentiment,
+                                                     std::optional<QString> emailReplyStyle, Callback onFailure,
+                                                     Callback onSuccess) {
+  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
+  QPointer<BackendAIService> self(this);
+  std::exception_ptr failure;
+  try {
+    const QString type = transformationTypeFor(instruction);
+    Json body{{"inputText", str(inputText)}, {"transformationType", str(type)}, {"model", "gpt-4o-mini"}};
+    if (type == QStringLiteral("email_reply")) {
+      if (emailReplyStyle && !emailReplyStyle->trimmed().isEmpty()) body["email_style"] = str(emailReplyStyle->trimmed());
+      if (emailReplySentiment && !emailReplySentiment->trimmed().isEmpty())
+        body["email_sentiment"] = str(emailReplySentiment->trimmed());
+    }
+    const HttpResponse response = co_await send(method::post, QStringLiteral("/ai/transform"), toBody(body), kTransformTimeoutMs);
+    const Json reply = co_await handleResponse(response);
+    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("AI transformation failed")));
+    if (onSuccess) co_await onSuccess();
+    if (self) notifyListeners();
+    co_return outputText(reply);
+  } catch (const InputTooLongException&) {
+    throw;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+
+  if (onFailure) co_await onFailure();
+  debugLog(QStringLiteral("AI transformation error: ") + describeCurrentException(failure));
+  try {
+    std::rethrow_exception(failure);
+  } catch (const SocketException&) {
+    throw Exception(QStringLiteral("Cannot connect to server. Please check your internet connection and ensure the server is running."));
+  } catch (const TimeoutException&) {
+    throw Exception(QStringLiteral("Server request timed out. The server may be slow or overloaded. Please try again."));
+  } catch (const HandshakeException&) {
+    throw Exception(QStringLiteral("SSL connection failed. Please check your network settings."));
+  } catch (...) {
+    throw Exception(QStringLiteral("Failed to transform text: ") + currentError());
+  }
+}
+
+QCoro::Task<QString> BackendAIService::executeCustomHotkey(QString hotkeyId, QString inputText, Callback onFailure,
+                                                           Callback onSuccess) {
+  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
+  std::exception_ptr failure;
+  try {
+    const Json body{{"hotkeyId", str(hotkeyId)}, {"clipboardText", str(inputText)}};
+    const HttpResponse response = co_await send(method::post, QStringLiteral("/ai/custom-hotkey"), toBody(body));
+    const Json reply = co_await handleResponse(response);
+    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Custom hotkey execution failed")));
+    if (onSuccess) co_await onSuccess();
+    co_return outputText(reply);
+  } catch (const InputTooLongException&) {
+    throw;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (onFailure) co_await onFailure();
+  const QString error = describeCurrentException(failure);
+  debugLog(QStringLiteral("Custom hotkey execution error: ") + error);
+  throw Exception(QStringLiteral("Failed to execute custom hotkey: ") + error);
+}
+
+// ---- custom hotkeys ----
+
+QCoro::Task<> BackendAIService::fetchCustomHotkeys() {
+  if (!session_.isAuthenticated()) co_return;
+  QPointer<BackendAIService> self(this);
+  try {
+    const HttpResponse response = co_await send(method::get, QStringLiteral("/hotkeys"));
+    if (!self) co_return;
+    const Json reply = co_await handleResponse(response);
+    if (!self || !isTrue(member(reply, "success"))) co_return;
+    const Json& data = member(reply, "data");
+    const Json& hotkeys = member(data, "hotkeys");
+    const Json& defaults = member(data, "default_hotkeys");
+    if (!hotkeys.is_array()) throw TypeError(replyTypeName(hotkeys), QStringLiteral("List<dynamic>"));
+    if (!defaults.is_array()) throw TypeError(replyTypeName(defaults), QStringLiteral("List<dynamic>"));
+    std::vector<CustomHotkey> records;
+    for (const Json& element : hotkeys) {
+      if (!element.is_object()) throw TypeError(replyTypeName(element), QStringLiteral("Map<String, dynamic>"));
+      records.push_back(CustomHotkey::fromJson(element));
+    }
+    customHotkeys_ = std::move(records);
+    defaultHotkeys_ = defaults;
+    notifyListeners();
+    debugLog(QStringLiteral("Fetched custom hotkeys: ") + QString::number(customHotkeys_.size()));
+    for (const CustomHotkey& hotkey : customHotkeys_)
+      debugLog(QStringLiteral("Hotkey ") + hotkey.id + QStringLiteral(": ") + hotkey.keyCombination.value_or(QStringLiteral("null")) +
+               QStringLiteral(" active=") + (hotkey.isActive ? QStringLiteral("true") : QStringLiteral("false")));
+    if (onCustomHotkeysChanged) {
+      std::vector<CustomHotkey> active;
+      for (const CustomHotkey& hotkey : customHotkeys_)
+        if (hotkey.isActive) active.push_back(hotkey);
+      announceHotkeys(active);
+    }
+  } catch (...) {
+    debugLog(QStringLiteral("Error fetching custom hotkeys: ") + currentError());
+  }
+}
+
+QCoro::Task<std::optional<Json>> BackendAIService::createCustomHotkey(HotkeyFields fields) {
+  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
+  try {
+    const Json body{{"name", str(fields.name)},
+                    {"key_combination", str(fields.keyCombination)},
+                    {"prompt_template", str(fields.promptTemplate)},
+                    {"action_type", str(fields.actionType)},
+                    {"settings", fields.settings}};
+    const HttpResponse response = co_await send(method::post, QStringLiteral("/hotkeys"), toBody(body));
+    const Json reply = co_await handleResponse(response);
+    debugLog(QStringLiteral("Create custom hotkey response received"));
+    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Failed to create custom hotkey")));
+    co_await fetchCustomHotkeys();
+    const Json& data = member(reply, "data");
+    if (data.is_null()) {
+      debugLog(QStringLiteral("Warning: Backend returned null data for created hotkey"));
+      co_return std::nullopt;
+    }
+    co_return data;
+  } catch (...) {
+    const QString error = currentError();
+    debugLog(QStringLiteral("Create custom hotkey error: ") + error);
+    // The server's own message reaches the editor bare.
+    const qsizetype marker = error.lastIndexOf(QStringLiteral("Exception: "));
+    if (error.contains(QStringLiteral("Exception:")) && marker >= 0)
+      throw Exception(error.mid(marker + QStringLiteral("Exception: ").size()));
+    throw Exception(QStringLiteral("Failed to create custom hotkey: ") + error);
+  }
+}
+
+QCoro::Task<Json> BackendAIService::updateCustomHotkey(QString id, HotkeyFields fields) {
+  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
+  try {
+    const Json body{{"name", str(fields.name)},
+                    {"key_combination", str(fields.keyCombination)},
+                    {"prompt_template", str(fields.promptTemplate)},
+                    {"action_type", str(fields.actionType)},
+                    {"settings", fields.settings}};
+    const HttpResponse response = co_await send(method::put, QStringLiteral("/hotkeys/") + hotkeyPathSegment(id), toBody(body));
+    const Json reply = co_await handleResponse(response);
+    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Failed to update custom hotkey")));
+    co_await fetchCustomHotkeys();
+    co_return member(reply, "data");
+  } catch (...) {
+    const QString error = currentError();
+    debugLog(QStringLiteral("Update custom hotkey error: ") + error);
+    throw Exception(QStringLiteral("Failed to update custom hotkey: ") + error);
+  }
+}
+
+QCoro::Task<bool> BackendAIService::deleteCustomHotkey(QString id) {
+  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
+  try {
+    const HttpResponse response = co_await send(method::del, QStringLiteral("/hotkeys/") + hotkeyPathSegment(id));
+    const Json reply = co_await handleResponse(response);
+    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Failed to delete custom hotkey")));
+    co_await fetchCustomHotkeys();
+    co_return true;
+  } catch (...) {
+    const QString error = currentError();
+    debugLog(QStringLiteral("Delete custom hotkey error: ") + error);
+    throw Exception(QStringLiteral("Failed to delete custom hotkey: ") + error);
+  }
+}
+
+QCoro::Task<bool> BackendAIService::toggleCustomHotkey(QString id) {
+  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
+  try {
+    const HttpResponse response =
+        co_await send(method::patch, QStringLiteral("/hotkeys/") + hotkeyPathSegment(id) + QStringLiteral("/toggle"));
+    const Json reply = co_await handleResponse(response);
+    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Failed to toggle custom hotkey")));
+    co_await fetchCustomHotkeys();
+    co_return true;
+  } catch (...) {
+    const QString error = currentError();
+    debugLog(QStringLiteral("Toggle custom hotkey error: ") + error);
+    throw Exception(QStringLiteral("Failed to toggle custom hotkey: ") + error);
+  }
+}
+
+// ---- history ----
+
+QCoro::Task<Json> BackendAIService::fetchActivityHistory(int page, QString searchText, QString queryType,
+                                                         std::optional<QDateTime> startDate,
+                                                         std::optional<QDateTime> endDate) {
+  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
+  QStringList query{QStringLiteral("page=") + QString::number(page), QStringLiteral("limit=20")};
+  if (!searchText.trimmed().isEmpty()) query.append(QStringLiteral("q=") + formEncode(searchText.trimmed()));
+  if (!queryType.trimmed().isEmpty()) query.append(QStringLiteral("queryType=") + formEncode(queryType.trimmed()));
+  if (startDate) query.append(QStringLiteral("startDate=") + formEncode(isoDateTime(*startDate)));
+  if (endDate) query.append(QStringLiteral("endDate=") + formEncode(isoDateTime(*endDate)));
+
+  const HttpResponse response =
+      co_await send(method::get, QStringLiteral("/ai/history?") + query.join(QLatin1Char('&')), {}, kActivityHistoryTimeoutMs);
+  const Json reply = co_await handleResponse(response);
+
+  const Json& history = member(reply, "history");
+  const Json& pagination = member(reply, "pagination");
+  if (!history.is_null() && !history.is_array()) throw TypeError(replyTypeName(history), QStringLiteral("List<dynamic>"));
+  if (!pagination.is_null() && !pagination.is_object())
+    throw TypeError(replyTypeName(pagination), QStringLiteral("Map<String, dynamic>"));
+  const Json items = history.is_array() ? history : Json::array();
+  const auto orElse = [&](const char* key, Json fallback) {
+    const Json& value = member(pagination, key);
+    return value.is_null() ? fallback : value;
+  };
+  co_return Json{{"items", items},
+                 {"page", orElse("page", page)},
+                 {"limit", orElse("limit", 20)},
+                 {"total", orElse("total", items.size())},
+                 {"hasMore", orElse("hasMore", false)}};
+}
+
+QCoro::Task<> BackendAIService::fetchTransformationHistory() {
+  QPointer<BackendAIService> self(this);
+  try {
+    const HttpResponse response =
+        co_await send(method::get, QStringLiteral("/ai/history?page=1&limit=5"), {}, kHistoryProbeTimeoutMs);
+    if (!self) co_return;
+    const Json reply = co_await handleResponse(response);
+    if (!self) co_return;
+    if (isTrue(member(reply, "success"))) {
+      const Json& history = member(reply, "history");
+      if (!history.is_array()) throw TypeError(replyTypeName(history), QStringLiteral("List<dynamic>"));
+      notifyListeners();
+    }
+  } catch (...) {
+    const QString error = currentError();
+    if (error.contains(QStringLiteral("Endpoint not found")) || error.contains(QStringLiteral("404"))) {
+      debugLog(QStringLiteral("Transformation history endpoint not available - skipping"));
+      if (self) notifyListeners();
+    } else {
+      debugLog(QStringLiteral("Error fetching transformation history: ") + error);
+    }
+  }
+}
+
+QCoro::Task<> BackendAIService::maybeFetchCustomHotkeys() {
+  if (session_.isAuthenticated()) {
+    co_await fetchCustomHotkeys();
+    co_return;
+  }
+  if (customHotkeys_.empty()) co_return;
+  customHotkeys_.clear();
+  announceHotkeys({});
+  notifyListeners();
+}
+
+QCoro::Task<> BackendAIService::initialize() {
+  if (!session_.isAuthenticated()) {
+    debugLog(QStringLiteral("BackendAIService: User not authenticated, skipping initialization"));
+    co_return;
+  }
+  QPointer<BackendAIService> self(this);
+  try {
+    co_await fetchTransformationHistory();
+    if (!self) co_return;
+    co_await maybeFetchCustomHotkeys();
+  } catch (...) {
+    debugLog(QStringLiteral("Error initializing BackendAIService: ") + currentError());
+  }
+}
+
+void BackendAIService::clear() {
+  customHotkeys_.clear();
+  defaultHotkeys_ = Json::array();
+  announceHotkeys({});
+  notifyListeners();
+}
+
+QVariantList BackendAIService::customHotkeysForView() const {
+  QVariantList list;
+  for (const CustomHotkey& hotkey : customHotkeys_) list.append(toVariant(hotkey.toJson()));
+  return list;
+}
+
+}  // namespace scrivo

@@ -1,0 +1,115 @@
+#pragma once
+// The client of the backend's AI endpoints: one transformation, the run of a custom hotkey, the
+// user's custom hotkeys with the built-in descriptions, their editing, and the activity history.
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "services/app_http.h"
+#include "services/auth_session.h"
+#include "services/backend_json.h"
+#include "services/custom_hotkey.h"
+#include "utils/errors.h"
+
+namespace scrivo {
+
+// The backend refused the input as too long; `maxChars` is the most it accepts.
+class InputTooLongException : public ScrivoError {
+ public:
+  explicit InputTooLongException(int maxChars);
+  int maxChars() const { return maxChars_; }
+  QString toString() const override;
+
+ private:
+  int maxChars_;
+};
+
+class BackendAIService : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QVariantList customHotkeys READ customHotkeysForView NOTIFY changed)
+  Q_PROPERTY(QVariantList defaultHotkeys READ defaultHotkeysForView NOTIFY changed)
+
+ public:
+  // Callbacks of a request, awaited before the request goes on.
+  using Callback = std::function<QCoro::Task<>()>;
+  using CustomHotkeysListener = std::function<void(const std::vector<CustomHotkey>&)>;
+
+  // The five fields of a custom hotkey that the editor writes.
+  struct HotkeyFields {
+    QString actionType;
+    QString keyCombination;
+    QString name;
+    QString promptTemplate;
+    Json settings = Json::object();
+  };
+
+  static constexpr int kTransformTimeoutMs = 30'000;
+  static constexpr int kHistoryProbeTimeoutMs = 5'000;
+  static constexpr int kActivityHistoryTimeoutMs = 10'000;
+
+  explicit BackendAIService(AuthSession& session, QObject* parent = nullptr);
+
+  // One transformation; the instruction only chooses the type and is never sent. Returns the answer.
+  QCoro::Task<QString> transformText(QString instruction, QString inputText,
+                                     std::optional<QString> emailReplySentiment,
+                                     std::optional<QString> emailReplyStyle, Callback onFailure,
+                                     Callback onSuccess);
+  QCoro::Task<QString> executeCustomHotkey(QString hotkeyId, QString inputText, Callback onFailure,
+                                           Callback onSuccess);
+
+  // Loads the user's data after sign-in or a session reload; never raises.
+  QCoro::Task<> initialize();
+  // Drops the user's data (sign-out, change of user).
+  void clear();
+
+  // Refreshes both lists; never raises.
+  QCoro::Task<> fetchCustomHotkeys();
+  // The created record, or nothing when the reply holds none.
+  QCoro::Task<std::optional<Json>> createCustomHotkey(HotkeyFields fields);
+  QCoro::Task<Json> updateCustomHotkey(QString id, HotkeyFields fields);
+  QCoro::Task<bool> deleteCustomHotkey(QString id);
+  QCoro::Task<bool> toggleCustomHotkey(QString id);
+
+  // One page ("items", "page", "limit", "total", "hasMore") of the activity history. `queryType` is
+  // empty for all, "text_transformation" or "custom_hotkey".
+  QCoro::Task<Json> fetchActivityHistory(int page, QString searchText = {}, QString queryType = {},
+                                         std::optional<QDateTime> startDate = {},
+                                         std::optional<QDateTime> endDate = {});
+  // The start-up probe of the history; never raises.
+  QCoro::Task<> fetchTransformationHistory();
+
+  const std::vector<CustomHotkey>& customHotkeys() const { return customHotkeys_; }
+  const Json& defaultHotkeys() const { return defaultHotkeys_; }
+
+  // Called with the active records after every successful fetch, and with an empty list whenever
+  // the list is dropped.
+  CustomHotkeysListener onCustomHotkeysChanged;
+
+  // "email_reply", "summarize", "explain" or "rewrite", from the instruction's words.
+  static QString transformationTypeFor(const QString& instruction);
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  QUrl endpoint(const QString& pathAndQuery) const;
+  QCoro::Task<Json> handleResponse(HttpResponse response);
+  QCoro::Task<HttpResponse> send(QByteArray method, QString pathAndQuery, QByteArray body = {},
+                                 std::optional<int> timeoutMs = {});
+  QCoro::Task<> maybeFetchCustomHotkeys();
+  void notifyListeners();
+  void announceHotkeys(const std::vector<CustomHotkey>& records);
+  QVariantList customHotkeysForView() const;
+  QVariantList defaultHotkeysForView() const { return toVariant(defaultHotkeys_).toList(); }
+
+  AuthSession& session_;
+  std::vector<CustomHotkey> customHotkeys_;
+  Json defaultHotkeys_ = Json::array();
+};
+
+}  // namespace scrivo

@@ -1,0 +1,94 @@
+#pragma once
+// One hotkey request from the copy of the selection to the paste of the answer: input from the
+// keystroke sender, the size limit and the sign-in check, the AI service call, the paste, the
+// completion or error sound, and a status text for every step on the status stream.
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "services/backend_ai_service.h"
+#include "services/hotkey_transformer.h"
+
+namespace scrivo {
+
+class AuthSession;
+class BackendAIService;
+class EmailReplySettingsService;
+class KeystrokeSender;
+class LocaleService;
+class SoundService;
+
+// The five built-in actions, shared by the tray menu, the home screen's cards and the hotkeys.
+struct QuickAction {
+  QString action;       // "rewrite", "email_reply_positive", "email_reply_negative", "summarize", "explain"
+  QString hotkeyLabel;  // the default hotkey's label, by which the home screen finds a card's action
+  QString prompt;
+  std::optional<QString> emailReplySentiment;
+};
+const std::vector<QuickAction>& quickActionPrompts();
+
+class BackendTextTransformerService : public QObject, public HotkeyTransformer {
+  Q_OBJECT
+
+ public:
+  // Inputs longer than this many UTF-16 code units are refused.
+  static constexpr int kMaxInputChars = 10000;
+
+  BackendTextTransformerService(KeystrokeSender& keystrokeSender, BackendAIService& aiService, AuthSession& session,
+                                LocaleService& localeService, EmailReplySettingsService* emailReplySettings,
+                                QObject* parent = nullptr);
+  ~BackendTextTransformerService() override;
+
+  // The container hands over the current sound and e-mail reply style services at every change
+  // of the session.
+  void setSoundService(SoundService* soundService);
+  void setEmailReplySettingsService(EmailReplySettingsService* emailReplySettings);
+
+  // One built-in request; never raises, every outcome ends as a status.
+  QCoro::Task<> transformTextFromHotkey(QString instruction, std::optional<QString> emailReplySentiment = {},
+                                        std::optional<QString> emailReplyStyle = {});
+
+  QCoro::Task<> rewriteText() override;
+  QCoro::Task<> generateEmailReplyPositive() override;
+  QCoro::Task<> generateEmailReplyNegative() override;
+  QCoro::Task<> summarizeText() override;
+  QCoro::Task<> explainSimply() override;
+  // One custom hotkey request by the record's id; never raises.
+  QCoro::Task<> executeCustomHotkey(QString id) override;
+  std::vector<CustomHotkey> getActiveCustomHotkeys() const override;
+
+  // The e-mail instruction with the user's style and the sentiment's tone.
+  static QString buildEmailReplyPrompt(const QString& style, const QString& sentiment);
+
+  // Closes the status stream; nothing is posted afterwards.
+  void dispose();
+
+ Q_SIGNALS:
+  // The status stream: listeners get the statuses posted after they connected.
+  void statusPosted(const QString& status);
+
+ private:
+  void post(const QString& status);
+  QCoro::Task<> generateEmailReply(QString sentiment);
+  QCoro::Task<> pasteInputTooLong(int maxChars);
+  QString tooLongMessage(int maxChars) const;
+  QCoro::Task<> playErrorSound();
+  // Start a sound without waiting for it (the AI service's callbacks).
+  void startErrorSound();
+  void startCompletionSound();
+  BackendAIService::Callback failureCallback();
+  BackendAIService::Callback successCallback();
+
+  KeystrokeSender& keystrokeSender_;
+  BackendAIService& aiService_;
+  AuthSession& session_;
+  LocaleService& localeService_;
+  QPointer<EmailReplySettingsService> emailReplySettings_;
+  QPointer<SoundService> soundService_;
+  bool disposed_ = false;
+};
+
+}  // namespace scrivo
