@@ -60,7 +60,8 @@ StandinBackend::~StandinBackend() {
   }
   if (!trustedCaFile_.isEmpty()) {
     QFile::remove(trustedCaFile_);
-    runProgram(QStringLiteral("/usr/sbin/update-ca-certificates"), {}, 60000);
+    // Without --fresh the link of a removed certificate stays behind in /etc/ssl/certs.
+    runProgram(QStringLiteral("/usr/sbin/update-ca-certificates"), {QStringLiteral("--fresh")}, 60000);
   }
 }
 
