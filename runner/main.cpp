@@ -5,6 +5,9 @@
 #include <QQuickStyle>
 
 #include "linux_app_info.h"
+#include "portal_system_appearance.h"
+#include "qt_system_tray.h"
+#include "qt_window_control.h"
 #include "qt_asset_audio_player.h"
 #include "qt_clipboard.h"
 #include "x11_global_hotkeys.h"
@@ -18,6 +21,9 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
+#include "platform/system_appearance.h"
+#include "platform/system_tray.h"
+#include "platform/window_control.h"
 
 using namespace scrivo;
 
@@ -28,6 +34,9 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
+  Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
+  Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
+  Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());
   Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
   Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());

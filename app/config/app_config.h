@@ -2,7 +2,10 @@
 // Where the backend is: the build settings, the secure-transport check run on every read, the pin
 // settings. Also the light and dark themes (see themes).
 #include <QString>
+#include <memory>
 #include <optional>
+
+#include "config/app_theme.h"
 
 namespace scrivo {
 
@@ -25,6 +28,10 @@ class AppConfig {
   static void setSettingsForTesting(std::optional<BackendSettings> settings);
 
   static QString enforceSecureTransport(const QString& url, const QString& settingName);
+
+  // A new theme object at every read.
+  static std::unique_ptr<AppTheme> lightTheme() { return AppTheme::makeLight(); }
+  static std::unique_ptr<AppTheme> darkTheme() { return AppTheme::makeDark(); }
 };
 
 }  // namespace scrivo

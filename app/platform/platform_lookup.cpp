@@ -6,3 +6,8 @@ namespace scrivo {
 SecureStorage& secureStorage() { return Platform::get<SecureStorage>(); }
 AppInfo& appInfo() { return Platform::get<AppInfo>(); }
 }  // namespace scrivo
+
+#include "platform/window_control.h"
+namespace scrivo {
+WindowControl& windowControl() { return Platform::get<WindowControl>(); }
+}  // namespace scrivo

@@ -12,6 +12,8 @@ void installFakePlatform() {
   Platform::provide<SecureStorage>(std::make_shared<MemorySecureStorage>());
   Platform::provide<AppInfo>(std::make_shared<FakeAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<FakePlatformUuid>());
+  Platform::provide<WindowControl>(std::make_shared<FakeWindowControl>());
+  Platform::provide<SystemTray>(std::make_shared<FakeSystemTray>());
   Platform::provide<MethodChannel>(std::make_shared<FakeMethodChannel>());
   Platform::provide<Clipboard>(std::make_shared<FakeClipboard>());
   Platform::provide<GlobalHotkeys>(std::make_shared<FakeGlobalHotkeys>());
@@ -26,6 +28,8 @@ MemoryPreferences& fakePreferences() { return static_cast<MemoryPreferences&>(Pl
 MemorySecureStorage& fakeSecureStorage() { return static_cast<MemorySecureStorage&>(Platform::get<SecureStorage>()); }
 FakeAppInfo& fakeAppInfo() { return static_cast<FakeAppInfo&>(Platform::get<AppInfo>()); }
 FakePlatformUuid& fakePlatformUuid() { return static_cast<FakePlatformUuid&>(Platform::get<PlatformUuid>()); }
+FakeWindowControl& fakeWindowControl() { return static_cast<FakeWindowControl&>(Platform::get<WindowControl>()); }
+FakeSystemTray& fakeSystemTray() { return static_cast<FakeSystemTray&>(Platform::get<SystemTray>()); }
 FakeMethodChannel& fakeMethodChannel() { return static_cast<FakeMethodChannel&>(Platform::get<MethodChannel>()); }
 FakeClipboard& fakeClipboard() { return static_cast<FakeClipboard&>(Platform::get<Clipboard>()); }
 FakeGlobalHotkeys& fakeGlobalHotkeys() { return static_cast<FakeGlobalHotkeys&>(Platform::get<GlobalHotkeys>()); }

@@ -7,6 +7,8 @@
 #include "fakes/fake_method_channel.h"
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
+#include "fakes/fake_system_tray.h"
+#include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
 
 namespace scrivo::test {
@@ -20,6 +22,8 @@ MemoryPreferences& fakePreferences();
 MemorySecureStorage& fakeSecureStorage();
 FakeAppInfo& fakeAppInfo();
 FakePlatformUuid& fakePlatformUuid();
+FakeWindowControl& fakeWindowControl();
+FakeSystemTray& fakeSystemTray();
 FakeMethodChannel& fakeMethodChannel();
 FakeClipboard& fakeClipboard();
 FakeGlobalHotkeys& fakeGlobalHotkeys();

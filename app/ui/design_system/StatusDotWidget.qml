@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import Scrivo.DesignSystem
+
+// The title bar's status pill: a pulsing dot in the colour of the status, with a tooltip.
+Rectangle {
+    id: root
+    property int dot: TitleBarStatusDot.Idle
+    property string tooltip
+    readonly property AppTheme theme: Theme.current
+    readonly property color dotColor: dot === TitleBarStatusDot.Active ? "#22C55E"
+                                    : dot === TitleBarStatusDot.Warning ? "#F59E0B"
+                                    : dot === TitleBarStatusDot.Error ? theme.error
+                                    : theme.alpha(theme.onSurfaceVariant, 0.4)
+    implicitWidth: 6 + 14
+    implicitHeight: 6 + 8
+    radius: 999
+    color: theme.alpha(dotColor, 0.12)
+    border.width: 1
+    border.color: theme.alpha(dotColor, 0.25)
+
+    PulseDot {
+        anchors.centerIn: parent
+        color: root.dotColor
+    }
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered
+    ToolTip.delay: 400
+    ToolTip.text: root.tooltip
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Scrivo.DesignSystem
+
+// Minimise, maximise or restore, and close. Without a closeHandler, Close hides the window
+// to the tray.
+RowLayout {
+    id: root
+    property var closeHandler: null
+    spacing: 0
+
+    WinButton {
+        icon: "remove"
+        tooltip: "Minimize"
+        onTapped: WindowActions.minimize()
+    }
+    WinButton {
+        icon: "crop_square"
+        tooltip: "Maximize / Restore"
+        onTapped: WindowActions.toggleMaximize()
+    }
+    WinButton {
+        icon: "close"
+        tooltip: "Close"
+        isClose: true
+        onTapped: root.closeHandler ? root.closeHandler() : WindowActions.closeWindow()
+    }
+    Item { implicitWidth: 4 }
+}

@@ -1,0 +1,55 @@
+#include "ui/design_system/design_system_types.h"
+
+#include <QQmlEngine>
+
+#include "config/theme_controller.h"
+#include "platform/window_control.h"
+#include "services/tray_service.h"
+#include "utils/debug_log.h"
+#include "utils/detached_task.h"
+#include "utils/errors.h"
+
+namespace scrivo {
+namespace {
+template <typename Step>
+void ignoringErrors(Step step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+}  // namespace
+
+void WindowActions::startMove() { ignoringErrors([] { windowControl().startDragging(); }); }
+
+void WindowActions::minimize() { ignoringErrors([] { windowControl().minimize(); }); }
+
+void WindowActions::toggleMaximize() {
+  ignoringErrors([] {
+    WindowControl& window = windowControl();
+    if (window.isMaximized())
+      window.unmaximize();
+    else
+      window.maximize();
+  });
+}
+
+void WindowActions::closeWindow() {
+  TrayService* tray = TrayService::instance();
+  if (tray && tray->isInitialized()) {
+    runDetached(tray->hideToTray(), QStringLiteral("Failed to hide to tray"));
+    return;
+  }
+  ignoringErrors([] { windowControl().hide(); });
+}
+
+void registerDesignSystemQmlTypes(ThemeController* theme, WindowActions* windowActions) {
+  const char* uri = "Scrivo.DesignSystem";
+  qmlRegisterSingletonInstance(uri, 1, 0, "Theme", theme);
+  qmlRegisterSingletonInstance(uri, 1, 0, "WindowActions", windowActions);
+  qmlRegisterUncreatableType<AppTheme>(uri, 1, 0, "AppTheme", QStringLiteral("Themes come from Theme.current"));
+  qmlRegisterUncreatableMetaObject(TitleBarStatusDot::staticMetaObject, uri, 1, 0, "TitleBarStatusDot",
+                                   QStringLiteral("TitleBarStatusDot is an enumeration"));
+}
+
+}  // namespace scrivo

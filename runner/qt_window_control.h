@@ -1,0 +1,51 @@
+#pragma once
+// Window control on the application's main QWindow (X11 through Qt's xcb platform).
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
+#include "platform/window_control.h"
+
+namespace scrivo::linux_platform {
+
+class QtWindowControl : public QObject, public WindowControl {
+ public:
+  QtWindowControl();
+
+  // The window to drive; until one is attached, the first Qt Quick top-level window is used.
+  void attach(QWindow* window);
+
+  void show() override;
+  void hide() override;
+  void focus() override;
+  void restore() override;
+  void minimize() override;
+  void maximize() override;
+  void unmaximize() override;
+  bool isMinimized() const override;
+  bool isMaximized() const override;
+  bool isVisible() const override;
+  void leaveFullScreen() override;
+  void startDragging() override;
+  void setTitle(const QString& title) override;
+  void setSkipTaskbar(bool skip) override;
+  void setPreventClose(bool prevent) override { preventClose_ = prevent; }
+  bool isPreventClose() const override { return preventClose_; }
+  void setCloseRequestHandler(std::function<void()> handler) override { closeHandler_ = std::move(handler); }
+  void destroy() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWindow& window() const;
+  void applySkipTaskbar(QWindow& window);
+
+  mutable QPointer<QWindow> window_;
+  bool preventClose_ = false;
+  bool skipTaskbar_ = false;
+  bool destroying_ = false;
+  std::function<void()> closeHandler_;
+};
+
+}  // namespace scrivo::linux_platform
