@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
@@ -60,8 +61,14 @@ StandinBackend::~StandinBackend() {
   }
   if (!trustedCaFile_.isEmpty()) {
     QFile::remove(trustedCaFile_);
-    // Without --fresh the link of a removed certificate stays behind in /etc/ssl/certs.
-    runProgram(QStringLiteral("/usr/sbin/update-ca-certificates"), {QStringLiteral("--fresh")}, 60000);
+    // update-ca-certificates leaves the links of a removed certificate behind: take them away first.
+    const QString linkName = QFileInfo(trustedCaFile_).completeBaseName() + QStringLiteral(".pem");
+    const QDir certs(QStringLiteral("/etc/ssl/certs"));
+    for (const QFileInfo& link : certs.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+      if (link.isSymLink() && (link.fileName() == linkName || QFileInfo(link.symLinkTarget()).fileName() == linkName))
+        QFile::remove(link.filePath());
+    }
+    runProgram(QStringLiteral("/usr/sbin/update-ca-certificates"), {}, 120000);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "desktop_fixture.h"
 #include "main_road.h"
@@ -21,7 +22,8 @@ const QString kAutomaticPaste = QStringLiteral("macos_automatic_copy_paste_enabl
 
 StandinBackend* backend = nullptr;
 SignedInUser user;
-QString setUpFailure;
+QString backendFailure;
+QString userFailure;
 
 QVariantMap frontApplication() {
   linux_platform::X11ActivationChannel channel;
@@ -64,22 +66,32 @@ class MainRoadTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!haveDisplay()) {
-      setUpFailure = QStringLiteral("needs an X display with a window manager (run it through scripts/test)");
+      backendFailure = QStringLiteral("needs an X display with a window manager (run it through scripts/test)");
       return;
     }
     backend = new StandinBackend;
-    setUpFailure = backend->start();
-    if (setUpFailure.isEmpty()) setUpFailure = signInThroughKeychain(*backend, QStringLiteral("road@example.com"), user);
+    backendFailure = backend->start();
+    if (backendFailure.isEmpty()) userFailure = signInThroughKeychain(*backend, QStringLiteral("road@example.com"), user);
   }
   static void TearDownTestSuite() {
     delete backend;
     backend = nullptr;
   }
 
-  void SetUp() override { ASSERT_TRUE(setUpFailure.isEmpty()) << setUpFailure.toStdString(); }
+  void SetUp() override { ASSERT_TRUE(backendFailure.isEmpty()) << backendFailure.toStdString(); }
 
-  // Starts the program and waits until its hotkeys are registered.
+  // Starts the program and waits until its main window is up.
+  QString startScrivoWindow(const QString& program = {}) {
+    scrivo.start(*backend, program);
+    QString window;
+    EXPECT_TRUE(waitUntil([&] { return !(window = visibleWindowOf(scrivo.pid())).isEmpty(); }, 60000))
+        << "scrivo showed no window; its log:\n" << scrivo.log().right(6000).toStdString();
+    return window;
+  }
+
+  // Starts the program for a signed-in user and waits until its hotkeys are registered.
   void startScrivo(bool automaticPaste) {
+    ASSERT_TRUE(userFailure.isEmpty()) << userFailure.toStdString();
     scrivo.setPreference(kAutomaticPaste, automaticPaste);
     scrivo.start(*backend);
     ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000))
@@ -117,9 +129,8 @@ class MainRoadTest : public ::testing::Test {
 };
 
 TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
-  startScrivo(true);
-  QString window;
-  ASSERT_TRUE(waitUntil([&] { return !(window = visibleWindowOf(scrivo.pid())).isEmpty(); }, 20000));
+  const QString window = startScrivoWindow();
+  ASSERT_FALSE(window.isEmpty());
   const ProgramRun state = runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
   EXPECT_TRUE(state.output.contains("_NET_WM_STATE_SKIP_TASKBAR")) << state.output.toStdString();
   EXPECT_TRUE(state.output.contains("_NET_WM_STATE_SKIP_PAGER")) << state.output.toStdString();
@@ -169,9 +180,7 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
   EXPECT_EQ(query.output.trimmed(), "scrivo.desktop");
 
   // The installed program runs from the prefix, with the library of the prefix.
-  scrivo.setPreference(kAutomaticPaste, true);
-  scrivo.start(*backend, program);
-  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000)) << scrivo.log().toStdString();
+  ASSERT_FALSE(startScrivoWindow(program).isEmpty());
   EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(scrivo.pid())).canonicalFilePath(), QFileInfo(program).canonicalFilePath());
   QFile maps(QStringLiteral("/proc/%1/maps").arg(scrivo.pid()));
   ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
@@ -187,6 +196,16 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
   EXPECT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == scrivo.pid(); }, 10000))
       << frontApplication().value("bundleId").toString().toStdString();
   EXPECT_TRUE(scrivo.running());
+  // A launch that did not hand over and end is a second instance: it goes with the test.
+  const QString installed = QFileInfo(program).canonicalFilePath();
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool isPid = false;
+    const qint64 pid = entry.toLongLong(&isPid);
+    if (!isPid || pid == scrivo.pid()) continue;
+    if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != installed) continue;
+    ADD_FAILURE() << "a second instance kept running: pid " << pid;
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+  }
 }
 
 TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
