@@ -137,6 +137,17 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
   const ProgramRun geometry = runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowgeometry"), window});
   EXPECT_TRUE(geometry.output.contains("Geometry: 1000x700")) << geometry.output.toStdString();
 
+  // Something takes the window's states away; the program's next activation puts the skips back.
+  runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("-remove"), QStringLiteral("_NET_WM_STATE")});
+  {
+    auto other = openWindow(QStringLiteral("elsewhere"));
+    ASSERT_EQ(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}).exitCode, 0);
+    EXPECT_TRUE(waitUntil([&] {
+      return runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+          .output.contains("_NET_WM_STATE_SKIP_TASKBAR");
+    }, 5000));
+  }
+
   // Closed through the window manager, the window goes and the program stays.
   const ProgramRun close = runProgram(QStringLiteral("/usr/bin/xdotool"),
                                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
