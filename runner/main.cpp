@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include "linux_app_info.h"
+#include "linux_secure_storage.h"
 #include "portal_system_appearance.h"
 #include "qt_system_tray.h"
 #include "qt_window_control.h"
@@ -43,6 +44,7 @@ void registerPlugins() {
   Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
+  Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
 }
 
 // A tray application: the main window stays out of the taskbar and the pager, set again whenever the

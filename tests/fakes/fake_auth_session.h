@@ -14,7 +14,8 @@ class FakeAuthSession : public AuthSession {
   int signOutCalls = 0;
 
   bool isAuthenticated() const override { return accessToken.has_value(); }
-  QCoro::Task<std::optional<QString>> getAccessToken() override { co_return accessToken; }
+  // A copy: QCoro moves from an lvalue given to co_return.
+  QCoro::Task<std::optional<QString>> getAccessToken() override { co_return std::optional<QString>(accessToken); }
   QCoro::Task<bool> refreshToken() override {
     ++refreshCalls;
     co_return refreshSucceeds;

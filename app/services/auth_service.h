@@ -1,0 +1,110 @@
+#pragma once
+// The session: signed-in flag, the user record as the backend sent it, the token pair kept in the
+// keychain, token refresh shared by all callers, and the account operations of the sign-in screens.
+#include <QByteArray>
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <coroutine>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "services/app_http.h"
+#include "services/auth_session.h"
+
+namespace scrivo {
+
+class AuthService : public AuthSession {
+  Q_OBJECT
+  Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY changed)
+  Q_PROPERTY(QVariantMap user READ userMap NOTIFY changed)
+  Q_PROPERTY(QString userEmail READ userEmailText NOTIFY changed)
+  Q_PROPERTY(bool isEmailVerified READ isEmailVerified NOTIFY changed)
+  Q_PROPERTY(bool requiresEmailVerification READ requiresEmailVerification NOTIFY changed)
+
+ public:
+  using Json = nlohmann::ordered_json;
+  // "success", "message" (text or null) and, where they apply, "requiresVerification", "requires2fa",
+  // "tempToken", "email".
+  using AccountResult = Json;
+
+  // Keychain item names.
+  static constexpr const char* kAccessTokenKey = "access_token";
+  static constexpr const char* kRefreshTokenKey = "refresh_token";
+  static constexpr const char* kUserDataKey = "user_data";
+  static constexpr const char* kDeviceIdKey = "device_id";
+
+  explicit AuthService(QObject* parent = nullptr);
+  ~AuthService() override;
+
+  // Loads the stored session; listeners are notified in every case.
+  QCoro::Task<> initialize();
+
+  bool isAuthenticated() const override { return authenticated_; }
+  // The user record as received (JSON object), or nothing.
+  const std::optional<Json>& user() const { return user_; }
+  QVariantMap userMap() const;
+  std::optional<QString> getUserEmail() const;
+  QString userEmailText() const { return getUserEmail().value_or(QString()); }
+  bool isEmailVerified() const;
+  bool requiresEmailVerification() const { return authenticated_ && !isEmailVerified(); }
+
+  QCoro::Task<std::optional<QString>> getAccessToken() override;
+  // One refresh at a time: callers that arrive while one runs share its result.
+  QCoro::Task<bool> refreshToken() override;
+  QCoro::Task<> signOut() override;
+
+  QCoro::Task<QString> getOrCreateDeviceId();
+  static QString getDeviceName();
+
+  // Account operations. Those answering an AccountResult never raise.
+  QCoro::Task<AccountResult> signInWithResult(QString email, QString password);
+  QCoro::Task<AccountResult> signUpWithResult(QString email, QString firstName, QString lastName, QString password);
+  // Raises connection errors; answers the decoded reply.
+  QCoro::Task<Json> verifyTwoFactorSignin(QString code, QString tempToken);
+  QCoro::Task<AccountResult> verifyEmail(QString code, QString email);
+  QCoro::Task<AccountResult> resendEmailVerification(QString email);
+  QCoro::Task<AccountResult> requestPasswordReset(QString email);
+  QCoro::Task<AccountResult> resetPassword(QString newPassword, QString token);
+  QCoro::Task<AccountResult> changePassword(QString currentPassword, QString newPassword);
+  // The decoded reply, or nothing on any failure.
+  QCoro::Task<std::optional<Json>> getUserProfile();
+  // Raises only "Not authenticated".
+  QCoro::Task<bool> updateProfile(std::optional<QString> firstName = {}, std::optional<QString> lastName = {},
+                                  std::optional<QString> avatarUrl = {});
+  QCoro::Task<Json> startTwoFactorSetup();
+  QCoro::Task<bool> verifyTwoFactorSetup(QString code);
+  QCoro::Task<bool> disableTwoFactor(QString code);
+  QCoro::Task<bool> deleteAccount(std::optional<QString> password = {}, std::optional<QString> twoFactorCode = {});
+  QCoro::Task<bool> deleteAccountWithSsoVerification(QString code);
+  QCoro::Task<bool> handleSocialLoginSuccess(QString accessToken, bool isNewUser, QString refreshToken, Json user);
+
+ private:
+  struct SharedRefresh;
+
+  QCoro::Task<> loadStoredAuth();
+  QCoro::Task<> handleAuthSuccess(Json reply, bool deferNotifyListeners = false);
+  QCoro::Task<> clearAuth();
+  void notifyListeners();
+  void notifyListenersAfterFrame();
+  QCoro::Task<bool> performRefresh();
+  QCoro::Task<> storeUser();
+  void takeUser(Json record);
+
+  // One backend request to the API base URL; `bearer` adds the session's access token.
+  QCoro::Task<HttpResponse> request(QByteArray method, QString path, std::optional<Json> body, bool bearer,
+                                    std::optional<int> timeoutMs = {});
+  QCoro::Task<Json> deviceFields();
+
+  bool authenticated_ = false;
+  std::optional<Json> user_;
+  std::optional<QString> accessToken_;
+  std::optional<QString> refreshToken_;
+  std::shared_ptr<SharedRefresh> refreshInFlight_;
+  QPointer<AuthService> self_;
+};
+
+}  // namespace scrivo
