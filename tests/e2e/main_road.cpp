@@ -6,30 +6,24 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
-#include <qt6keychain/keychain.h>
 #include <unistd.h>
 
+#include "linux_secure_storage.h"
+#include "services/auth_service.h"
 #include "support/async.h"
 
 namespace scrivo::test {
 namespace {
-// The names the program keeps its session under (service of the runner's keychain plug-in, item keys
-// of the session service).
-const QString kKeychainService = QStringLiteral("com.scrivo.app");
-
+// The program's own keychain plug-in, as the runner registers it, under the session service's item keys.
 QString keychainWrite(const QString& key, const QString& value) {
-  QKeychain::WritePasswordJob job(kKeychainService);
-  job.setAutoDelete(false);
-  job.setInsecureFallback(false);
-  job.setKey(key);
-  job.setTextData(value);
-  QEventLoop loop;
-  QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  job.start();
-  loop.exec();
-  if (job.error() != QKeychain::NoError)
-    return QStringLiteral("the Secret Service refused %1: %2").arg(key, job.errorString());
+  try {
+    linux_platform::SecretServiceStorage storage;
+    await(storage.write(key, value));
+  } catch (const std::exception& error) {
+    return QStringLiteral("the Secret Service refused %1: %2").arg(key, QString::fromUtf8(error.what()));
+  } catch (...) {
+    return QStringLiteral("the Secret Service refused ") + key;
+  }
   return {};
 }
 }  // namespace
@@ -150,9 +144,9 @@ QString signInThroughKeychain(const StandinBackend& backend, const QString& emai
   user.accessToken = QString::fromStdString(data.value("accessToken", ""));
   user.refreshToken = QString::fromStdString(data.value("refreshToken", ""));
   user.record = data.value("user", Json::object());
-  for (const auto& [key, value] : {std::pair{QStringLiteral("access_token"), user.accessToken},
-                                   std::pair{QStringLiteral("refresh_token"), user.refreshToken},
-                                   std::pair{QStringLiteral("user_data"), QString::fromStdString(user.record.dump())}}) {
+  for (const auto& [key, value] : {std::pair{QString::fromLatin1(AuthService::kAccessTokenKey), user.accessToken},
+                                   std::pair{QString::fromLatin1(AuthService::kRefreshTokenKey), user.refreshToken},
+                                   std::pair{QString::fromLatin1(AuthService::kUserDataKey), QString::fromStdString(user.record.dump())}}) {
     if (QString error = keychainWrite(key, value); !error.isEmpty()) return error;
   }
   return {};

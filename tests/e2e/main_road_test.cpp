@@ -220,7 +220,7 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
 }
 
 TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
-  startScrivo(true);
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
   const DefaultHotkey hotkeys[] = {
       {"super+alt+t", "rewrite", ""},
       {"super+alt+r", "email_reply", "positive"},
@@ -259,7 +259,7 @@ TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
 }
 
 TEST_F(MainRoadTest, WithAutomaticPasteOffTheAnswerWaitsOnTheClipboard) {
-  startScrivo(false);
+  ASSERT_NO_FATAL_FAILURE(startScrivo(false));
   auto window = openWindow(kSelection);
   const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
   ASSERT_TRUE(body.is_object());
@@ -272,7 +272,7 @@ TEST_F(MainRoadTest, WithAutomaticPasteOffTheAnswerWaitsOnTheClipboard) {
 }
 
 TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
-  startScrivo(true);
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
   const QString clipboardText = QStringLiteral("notes from the clipboard. they were copied earlier.");
   const QString windowText = QStringLiteral("cursor here");
   auto window = openWindow(windowText, false);
@@ -294,7 +294,7 @@ TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
 }
 
 TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {
-  startScrivo(true);
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
   auto window = openWindow(kSelection);
   backend->control("POST", QStringLiteral("fail"),
                    Json{{"path", kTransformPath.toStdString()},
@@ -319,7 +319,7 @@ TEST_F(MainRoadTest, ACustomHotkeyRunsItsOwnPrompt) {
   ASSERT_EQ(created.status, 201) << created.body.dump();
   const Json id = created.body["data"]["id"];
 
-  startScrivo(true);
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
   ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Custom hotkey registered: "), 30000)) << scrivo.log().toStdString();
   auto window = openWindow(kSelection);
   const Json body = pressAndAwaitRequest("ctrl+alt+k", kCustomPath);

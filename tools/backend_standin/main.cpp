@@ -13,10 +13,7 @@
 #include <QSaveFile>
 
 #include "standin_server.h"
-#if __has_include("routes_auth.h")
 #include "routes_auth.h"
-#define SCRIVO_STANDIN_HAS_ACCOUNTS 1
-#endif
 
 using namespace scrivo::standin;
 
@@ -75,7 +72,6 @@ void installControl(Server& server) {
     return Response::json(200, Json{{"success", true}});
   });
   server.route("POST", prefix + "signed-in-user", [](const Request& request, Server& s) {
-#ifdef SCRIVO_STANDIN_HAS_ACCOUNTS
     const Json body = request.json().value_or(Json::object());
     const QString email = QString::fromStdString(body.value("email", "")).trimmed().toLower();
     const QString password = QString::fromStdString(body.value("password", ""));
@@ -87,11 +83,6 @@ void installControl(Server& server) {
     Json data = state.tokensFor(email);
     data["user"] = user->record;
     return Response::json(200, Json{{"success", true}, {"data", data}});
-#else
-    Q_UNUSED(request);
-    Q_UNUSED(s);
-    return Response::json(501, Json{{"success", false}, {"message", "this stand-in has no accounts"}});
-#endif
   });
 }
 }  // namespace
