@@ -1,0 +1,50 @@
+#pragma once
+// The application root: the service container of the long-lived services and the session shell
+// below it. It takes over the theme and language services of a successful start-up.
+#include <QObject>
+#include <memory>
+
+#include "config/theme_controller.h"
+#include "main_backend/navigator.h"
+#include "main_backend/service_container.h"
+#include "main_backend/session_shell.h"
+#include "main_backend/startup.h"
+
+namespace scrivo {
+
+class ContainerShellServices;
+
+class ScrivoApp : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QObject* shell READ shellObject CONSTANT)
+  Q_PROPERTY(QObject* navigator READ navigatorObject CONSTANT)
+  Q_PROPERTY(QObject* theme READ themeObject CONSTANT)
+  Q_PROPERTY(QObject* services READ servicesObject CONSTANT)
+
+ public:
+  explicit ScrivoApp(AppBootstrapData bootstrap, QObject* parent = nullptr);
+  ~ScrivoApp() override;
+
+  ServiceContainer& services() { return *container_; }
+  SessionShell& shell() { return *shell_; }
+  Navigator& navigator() { return *navigator_; }
+
+  // The shell's view exists; the shell starts following the session after its first frame.
+  Q_INVOKABLE void shellShown();
+
+ private:
+  QObject* shellObject() { return shell_.get(); }
+  QObject* navigatorObject() { return navigator_.get(); }
+  QObject* themeObject() { return theme_.get(); }
+  QObject* servicesObject() { return container_.get(); }
+
+  void registerServices(AppBootstrapData bootstrap);
+
+  std::unique_ptr<ServiceContainer> container_;
+  std::unique_ptr<ContainerShellServices> shellServices_;
+  std::unique_ptr<Navigator> navigator_;
+  std::unique_ptr<ThemeController> theme_;
+  std::unique_ptr<SessionShell> shell_;
+};
+
+}  // namespace scrivo

@@ -1,0 +1,36 @@
+#pragma once
+// One running copy per user. The first copy holds a lock file and listens on a local socket in the
+// user's runtime directory (only this user can reach either); a later launch sends the running copy
+// one line ("scrivo://..." or "ACTIVATE") and ends.
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace scrivo {
+
+class DesktopSingleInstance {
+ public:
+  DesktopSingleInstance() = delete;
+
+  // Handler of one line received from a later launch; set before acquireOrForward runs.
+  static std::function<void(const QString&)> onSecondaryInstanceMessage;
+
+  // True: this process is the primary and goes on starting. False: the line reached a running
+  // primary; the caller ends the process with exit code 0.
+  static QCoro::Task<bool> acquireOrForward(QStringList arguments);
+
+  // The first trimmed argument that begins "scrivo://", else "ACTIVATE".
+  static QString lineToSendToPrimary(const QStringList& arguments);
+
+  static QString lockPath();
+  static QString socketPath();
+
+  // Limits of the receiving end.
+  static constexpr int kMaxLineBytes = 16 * 1024;
+
+  // Closes the server of this process so a test can start another primary.
+  static void resetForTesting();
+};
+
+}  // namespace scrivo
