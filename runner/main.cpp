@@ -1,8 +1,10 @@
 // scrivo: the runner. Creates the application and its window engine, registers the Linux
 // implementations of the platform interfaces, and hands over to the application library.
 #include <QApplication>
+#include <algorithm>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 #include "linux_app_info.h"
 #include "qt_audio_player.h"
@@ -50,6 +52,18 @@ void registerPlugins() {
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
   Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
 }
+
+// A tray application: the main window stays out of the taskbar and the pager, set again whenever the
+// program becomes active in case something changed it.
+void keepOutOfTaskbar() {
+  const auto windows = QGuiApplication::topLevelWindows();
+  if (std::none_of(windows.begin(), windows.end(), [](QWindow* w) { return qobject_cast<QQuickWindow*>(w); })) return;
+  try {
+    windowControl().setSkipTaskbar(true);
+  } catch (...) {
+    // No main window (yet): the next activation sets it.
+  }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +76,10 @@ int main(int argc, char** argv) {
   registerPlugins();
 
   QQmlApplicationEngine engine;
+  QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject*, const QUrl&) { keepOutOfTaskbar(); });
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) keepOutOfTaskbar();
+  });
   const int exitCode = startApplication(engine, QCoreApplication::arguments());
   if (exitCode >= 0) return exitCode;
   const int result = QApplication::exec();

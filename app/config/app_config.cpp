@@ -1,6 +1,7 @@
 #include "config/app_config.h"
 
 #include <QUrl>
+#include <QtGlobal>
 
 #include "build_settings.h"
 #include "utils/errors.h"
@@ -12,7 +13,25 @@ std::optional<BackendSettings>& testSettings() {
   return settings;
 }
 
+#ifdef SCRIVO_TEST_SEAMS
+// Test builds only: the end-to-end tests point the real program at a stand-in backend made at test
+// time, whose URL and pin cannot be compiled in.
+std::optional<BackendSettings> environmentSettings() {
+  if (qEnvironmentVariableIsEmpty("SCRIVO_TEST_BACKEND_URL")) return std::nullopt;
+  return BackendSettings{
+      qEnvironmentVariable("SCRIVO_TEST_BACKEND_URL"),
+      qEnvironmentVariable("SCRIVO_TEST_BACKEND_BASE_URL"),
+      qEnvironmentVariable("SCRIVO_TEST_BACKEND_CERT_SPKI_PINS"),
+      qEnvironmentVariable("SCRIVO_TEST_BACKEND_CERT_PINS"),
+  };
+}
+#endif
+
 const BackendSettings& buildSettings() {
+#ifdef SCRIVO_TEST_SEAMS
+  static const std::optional<BackendSettings> fromEnvironment = environmentSettings();
+  if (fromEnvironment) return *fromEnvironment;
+#endif
   static const BackendSettings settings{
       QString::fromUtf8(build::kBackendUrl),
       QString::fromUtf8(build::kBackendBaseUrl),

@@ -5,12 +5,15 @@
 //   POST fail {"path","status","body"}   POST delay {"path","ms"}   POST stall {"path"}
 //   GET  log                              POST clear-log
 //   POST certificate {"certPem","keyPem"}
+//   POST signed-in-user {"email","password"}: a verified user and a session of it, answered as
+//        {"data": {"accessToken","refreshToken","user"}}
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
 #include "standin_server.h"
+#include "routes_auth.h"
 
 using namespace scrivo::standin;
 
@@ -67,6 +70,19 @@ void installControl(Server& server) {
     if (certificate.isNull() || key.isNull()) return Response::json(400, Json{{"success", false}});
     s.setCertificate(certificate, key);
     return Response::json(200, Json{{"success", true}});
+  });
+  server.route("POST", prefix + "signed-in-user", [](const Request& request, Server& s) {
+    const Json body = request.json().value_or(Json::object());
+    const QString email = QString::fromStdString(body.value("email", "")).trimmed().toLower();
+    const QString password = QString::fromStdString(body.value("password", ""));
+    if (email.isEmpty() || password.isEmpty())
+      return Response::json(400, Json{{"success", false}, {"message", "email and password are required"}});
+    auto& state = s.state<AuthState>();
+    AuthState::User* user = state.user(email);
+    if (!user) user = &state.addUser(email, password, true);
+    Json data = state.tokensFor(email);
+    data["user"] = user->record;
+    return Response::json(200, Json{{"success", true}, {"data", data}});
   });
 }
 }  // namespace

@@ -1,0 +1,202 @@
+#include "main_road.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+#include <unistd.h>
+
+#include "linux_secure_storage.h"
+#include "services/auth_service.h"
+#include "support/async.h"
+
+namespace scrivo::test {
+namespace {
+// The program's own keychain plug-in, as the runner registers it, under the session service's item keys.
+QString keychainWrite(const QString& key, const QString& value) {
+  try {
+    linux_platform::SecretServiceStorage storage;
+    await(storage.write(key, value));
+  } catch (const std::exception& error) {
+    return QStringLiteral("the Secret Service refused %1: %2").arg(key, QString::fromUtf8(error.what()));
+  } catch (...) {
+    return QStringLiteral("the Secret Service refused ") + key;
+  }
+  return {};
+}
+}  // namespace
+
+ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                      const QProcessEnvironment& environment) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  ProgramRun run;
+  if (!process.waitForStarted(5000)) return run;
+  if (!process.waitForFinished(timeoutMs)) {
+    process.kill();
+    process.waitForFinished(2000);
+    run.output = process.readAll();
+    return run;
+  }
+  run.output = process.readAll();
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return run;
+}
+
+StandinBackend::~StandinBackend() {
+  if (process_) {
+    process_->terminate();
+    if (!process_->waitForFinished(3000)) process_->kill();
+    process_->waitForFinished(2000);
+  }
+  if (!trustedCaFile_.isEmpty()) {
+    QFile::remove(trustedCaFile_);
+    // update-ca-certificates leaves the links of a removed certificate behind: take them away first.
+    const QString linkName = QFileInfo(trustedCaFile_).completeBaseName() + QStringLiteral(".pem");
+    const QDir certs(QStringLiteral("/etc/ssl/certs"));
+    for (const QFileInfo& link : certs.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+      if (link.isSymLink() && (link.fileName() == linkName || QFileInfo(link.symLinkTarget()).fileName() == linkName))
+        QFile::remove(link.filePath());
+    }
+    runProgram(QStringLiteral("/usr/sbin/update-ca-certificates"), {}, 120000);
+  }
+}
+
+QString StandinBackend::start() {
+  if (geteuid() != 0)
+    return QStringLiteral("needs root: the test CA goes into the system trust store while the tests run");
+  const ProgramRun made =
+      runProgram(QStringLiteral(SCRIVO_SOURCE_DIR "/scripts/lib/make-certificates"), {dir_.path()}, 60000);
+  if (made.exitCode != 0) return QStringLiteral("make-certificates failed: ") + QString::fromUtf8(made.output);
+  pin_ = QString::fromUtf8(made.output).trimmed();
+
+  // The start-up check trusts the platform alone, so the CA joins the system store for the run.
+  trustedCaFile_ = QStringLiteral("/usr/local/share/ca-certificates/scrivo-e2e-%1.crt").arg(getpid());
+  QFile::remove(trustedCaFile_);
+  if (!QFile::copy(dir_.filePath(QStringLiteral("ca.pem")), trustedCaFile_))
+    return QStringLiteral("cannot write ") + trustedCaFile_;
+  const ProgramRun trusted = runProgram(QStringLiteral("/usr/sbin/update-ca-certificates"), {}, 60000);
+  if (trusted.exitCode != 0) return QStringLiteral("update-ca-certificates failed: ") + QString::fromUtf8(trusted.output);
+
+  const QString portFile = dir_.filePath(QStringLiteral("port"));
+  process_ = std::make_unique<QProcess>();
+  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_->start(QStringLiteral(SCRIVO_STANDIN),
+                  {QStringLiteral("--address"), QStringLiteral("127.0.0.2"), QStringLiteral("--port"), QStringLiteral("0"),
+                   QStringLiteral("--cert"), dir_.filePath(QStringLiteral("server.pem")), QStringLiteral("--key"),
+                   dir_.filePath(QStringLiteral("server.key")), QStringLiteral("--chain"),
+                   dir_.filePath(QStringLiteral("ca.pem")), QStringLiteral("--port-file"), portFile});
+  if (!process_->waitForStarted(5000)) return QStringLiteral("scrivo-backend-standin did not start");
+  if (!waitUntil([&] { return QFile(portFile).size() > 0; }, 15000))
+    return QStringLiteral("scrivo-backend-standin wrote no port");
+  QFile file(portFile);
+  file.open(QIODevice::ReadOnly);
+  port_ = static_cast<quint16>(file.readAll().trimmed().toUInt());
+  return port_ ? QString() : QStringLiteral("scrivo-backend-standin wrote no port");
+}
+
+QString StandinBackend::baseUrl() const { return QStringLiteral("https://127.0.0.2:%1").arg(port_); }
+QString StandinBackend::apiUrl() const { return baseUrl() + QStringLiteral("/api"); }
+
+StandinBackend::Answer StandinBackend::request(const QByteArray& method, const QString& path, const Json& body,
+                                               const QString& bearer) const {
+  QStringList arguments{QStringLiteral("-sS"), QStringLiteral("--max-time"), QStringLiteral("20"),
+                        QStringLiteral("--cacert"), dir_.filePath(QStringLiteral("ca.pem")),
+                        QStringLiteral("-X"), QString::fromLatin1(method),
+                        QStringLiteral("-w"), QStringLiteral("\n%{http_code}")};
+  if (!bearer.isEmpty()) arguments << QStringLiteral("-H") << QStringLiteral("Authorization: Bearer ") + bearer;
+  if (!body.is_null())
+    arguments << QStringLiteral("-H") << QStringLiteral("Content-Type: application/json") << QStringLiteral("--data-binary")
+              << QString::fromStdString(body.dump());
+  arguments << baseUrl() + path;
+  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/curl"), arguments, 30000);
+  Answer answer;
+  const qsizetype split = run.output.lastIndexOf('\n');
+  if (run.exitCode != 0 || split < 0) return answer;
+  answer.status = run.output.mid(split + 1).trimmed().toInt();
+  answer.body = Json::parse(run.output.left(split).toStdString(), nullptr, false);
+  if (answer.body.is_discarded()) answer.body = nullptr;
+  return answer;
+}
+
+QList<Json> StandinBackend::requestsTo(const QString& path) const {
+  QList<Json> matching;
+  const Answer log = control("GET", QStringLiteral("log"));
+  if (!log.body.is_object() || !log.body.contains("data")) return matching;
+  for (const Json& entry : log.body["data"])
+    if (QString::fromStdString(entry.value("path", "")) == path) matching.append(entry);
+  return matching;
+}
+
+QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user) {
+  const auto answer =
+      backend.control("POST", QStringLiteral("signed-in-user"), Json{{"email", email.toStdString()}, {"password", "E2e-passw0rd!"}});
+  if (answer.status != 200 || !answer.body.contains("data"))
+    return QStringLiteral("the stand-in created no signed-in user (status %1: %2)")
+        .arg(answer.status)
+        .arg(QString::fromStdString(answer.body.dump()));
+  const Json& data = answer.body["data"];
+  user.email = email;
+  user.accessToken = QString::fromStdString(data.value("accessToken", ""));
+  user.refreshToken = QString::fromStdString(data.value("refreshToken", ""));
+  user.record = data.value("user", Json::object());
+  for (const auto& [key, value] : {std::pair{QString::fromLatin1(AuthService::kAccessTokenKey), user.accessToken},
+                                   std::pair{QString::fromLatin1(AuthService::kRefreshTokenKey), user.refreshToken},
+                                   std::pair{QString::fromLatin1(AuthService::kUserDataKey), QString::fromStdString(user.record.dump())}}) {
+    if (QString error = keychainWrite(key, value); !error.isEmpty()) return error;
+  }
+  return {};
+}
+
+ScrivoProgram::ScrivoProgram() {
+  configHome_ = dir_.filePath(QStringLiteral("config"));
+  const QString runtime = dir_.filePath(QStringLiteral("run"));
+  QDir().mkpath(configHome_);
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  environment_ = QProcessEnvironment::systemEnvironment();
+  environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_);
+  environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  // A program that ends at the test's end is no leak report.
+  environment_.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  QObject::connect(&process_, &QProcess::readyRead, [this] { log_ += process_.readAll(); });
+}
+
+ScrivoProgram::~ScrivoProgram() {
+  process_.terminate();
+  if (!process_.waitForFinished(5000)) process_.kill();
+  process_.waitForFinished(2000);
+}
+
+void ScrivoProgram::setPreference(const QString& key, const QVariant& value) {
+  QSettings settings(configHome_ + QStringLiteral("/Scrivo/Scrivo.conf"), QSettings::IniFormat);
+  settings.setValue(key, value);
+  settings.sync();
+}
+
+void ScrivoProgram::start(const StandinBackend& backend, const QString& program) {
+  environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_URL"), backend.apiUrl());
+  environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_BASE_URL"), backend.baseUrl());
+  environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_CERT_SPKI_PINS"), backend.spkiPin());
+  environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_CERT_PINS"), QString());
+  process_.setProcessEnvironment(environment_);
+  process_.start(program.isEmpty() ? QStringLiteral(SCRIVO_RUNNER) : program, {});
+  process_.waitForStarted(5000);
+}
+
+bool ScrivoProgram::waitForLog(const QString& line, int timeoutMs) {
+  return waitUntil([&] { return log().contains(line); }, timeoutMs);
+}
+
+QString ScrivoProgram::log() {
+  log_ += process_.readAll();
+  return QString::fromUtf8(log_);
+}
+
+}  // namespace scrivo::test

@@ -1,0 +1,99 @@
+#pragma once
+// The pieces of the end-to-end runs: the stand-in backend on 127.0.0.2 with a certificate of a local CA
+// that the system trusts while the tests run, a signed-in session in the Secret Service, and the real
+// `scrivo` program started against them.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace scrivo::test {
+
+using Json = nlohmann::ordered_json;
+
+// Runs a program to its end; the exit code (-1 when it did not start or run out of time) and its output.
+struct ProgramRun {
+  int exitCode = -1;
+  QByteArray output;
+};
+ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 30000,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+class StandinBackend {
+ public:
+  ~StandinBackend();
+  // Makes the certificates, trusts the CA, starts the stand-in. An empty text on success, else why not.
+  QString start();
+
+  QString apiUrl() const;   // https://127.0.0.2:PORT/api
+  QString baseUrl() const;  // https://127.0.0.2:PORT
+  const QString& spkiPin() const { return pin_; }
+  QString caFile() const { return dir_.filePath(QStringLiteral("ca.pem")); }
+
+  // One HTTPS request with the CA as the only trust; the answer's JSON (null when none) and status.
+  struct Answer {
+    int status = 0;
+    Json body;
+  };
+  Answer request(const QByteArray& method, const QString& path, const Json& body = nullptr,
+                 const QString& bearer = {}) const;
+  Answer control(const QByteArray& method, const QString& name, const Json& body = nullptr) const {
+    return request(method, QStringLiteral("/__control/") + name, body);
+  }
+  // The request log entries to one path.
+  QList<Json> requestsTo(const QString& path) const;
+
+ private:
+  QTemporaryDir dir_;
+  QString trustedCaFile_;
+  QString pin_;
+  quint16 port_ = 0;
+  std::unique_ptr<QProcess> process_;
+};
+
+// A session created in the stand-in and stored in the Secret Service under the program's names.
+struct SignedInUser {
+  QString email;
+  QString accessToken;
+  QString refreshToken;
+  Json record;
+};
+// Creates the user (or a new session of it) and writes the session into the keychain.
+// An empty text on success, else why not.
+QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user);
+
+// The real program, with a configuration directory and runtime directory of its own.
+class ScrivoProgram {
+ public:
+  ScrivoProgram();
+  ~ScrivoProgram();
+  // A preference written before the start, into the program's own preference file.
+  void setPreference(const QString& key, const QVariant& value);
+  void start(const StandinBackend& backend, const QString& program = {});
+  bool waitForLog(const QString& line, int timeoutMs);
+  // The log since the start (its standard error and output).
+  QString log();
+  qint64 pid() const { return process_.processId(); }
+  bool running() const { return process_.state() == QProcess::Running; }
+  QProcessEnvironment environment() const { return environment_; }
+  const QString& configHome() const { return configHome_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString configHome_;
+  QProcessEnvironment environment_;
+  QProcess process_;
+  QByteArray log_;
+};
+
+// The default hotkeys as xdotool presses them (Command = Super, Option = Alt).
+struct DefaultHotkey {
+  const char* keys;
+  const char* transformationType;
+  const char* sentiment;  // "" when none
+};
+
+}  // namespace scrivo::test

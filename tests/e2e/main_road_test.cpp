@@ -1,0 +1,338 @@
+// The main road end to end: a real key press in a real X11 text window ends in the stand-in's
+// transformation pasted back, with the real program, the real Secret Service and the real X server.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "desktop_fixture.h"
+#include "main_road.h"
+#include "support/async.h"
+#include "x11_activation_channel.h"
+
+using namespace scrivo;
+using namespace scrivo::test;
+
+namespace {
+const QString kTransformPath = QStringLiteral("/api/ai/transform");
+const QString kCustomPath = QStringLiteral("/api/ai/custom-hotkey");
+const QString kSelection = QStringLiteral("the launch moves to friday. please tell the team. we need the slides by thursday.");
+const QString kAutomaticPaste = QStringLiteral("macos_automatic_copy_paste_enabled");
+
+StandinBackend* backend = nullptr;
+SignedInUser user;
+QString backendFailure;
+QString userFailure;
+
+QVariantMap frontApplication() {
+  linux_platform::X11ActivationChannel channel;
+  return channel.handle(QStringLiteral("captureFrontmostApplication"), {}).value.toMap();
+}
+QString front() { return frontApplication().value("bundleId").toString(); }
+
+// The program's visible top-level window, or 0.
+QString visibleWindowOf(qint64 pid) {
+  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                     QString::number(pid)});
+  return QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
+}
+
+void press(const char* keys) {
+  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+}
+
+// The answer of the stand-in's latest transformation, from the user's history.
+QString latestOutput() {
+  const auto history = backend->request("GET", QStringLiteral("/api/ai/history?page=1&limit=1"), nullptr, user.accessToken);
+  if (!history.body.is_object() || history.body.value("history", Json::array()).empty()) return {};
+  return QString::fromStdString(history.body["history"][0].value("outputText", ""));
+}
+
+// Whether `lines` appear in `log` in this order.
+::testing::AssertionResult inOrder(const QString& log, const QStringList& lines) {
+  qsizetype at = 0;
+  for (const QString& line : lines) {
+    const qsizetype found = log.indexOf(line, at);
+    if (found < 0) return ::testing::AssertionFailure() << "missing or out of order: \"" << line.toStdString() << "\"";
+    at = found + line.size();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class MainRoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!haveDisplay()) {
+      backendFailure = QStringLiteral("needs an X display with a window manager (run it through scripts/test)");
+      return;
+    }
+    backend = new StandinBackend;
+    backendFailure = backend->start();
+    if (backendFailure.isEmpty()) userFailure = signInThroughKeychain(*backend, QStringLiteral("road@example.com"), user);
+  }
+  static void TearDownTestSuite() {
+    delete backend;
+    backend = nullptr;
+  }
+
+  void SetUp() override { ASSERT_TRUE(backendFailure.isEmpty()) << backendFailure.toStdString(); }
+
+  // Starts the program and waits until its main window is up.
+  QString startScrivoWindow(const QString& program = {}) {
+    scrivo.start(*backend, program);
+    QString window;
+    EXPECT_TRUE(waitUntil([&] { return !(window = visibleWindowOf(scrivo.pid())).isEmpty(); }, 60000))
+        << "scrivo showed no window; its log:\n" << scrivo.log().right(6000).toStdString();
+    return window;
+  }
+
+  // Starts the program for a signed-in user and waits until its hotkeys are registered.
+  void startScrivo(bool automaticPaste) {
+    ASSERT_TRUE(userFailure.isEmpty()) << userFailure.toStdString();
+    scrivo.setPreference(kAutomaticPaste, automaticPaste);
+    scrivo.start(*backend);
+    ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000))
+        << "scrivo did not register its hotkeys; its log:\n"
+        << scrivo.log().right(6000).toStdString();
+  }
+
+  // A text window of the test's own, in front.
+  std::unique_ptr<TextWindow> openWindow(const QString& text, bool selected = true) {
+    auto window = std::make_unique<TextWindow>(QStringLiteral("ScrivoRoadText"), text, selected);
+    EXPECT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoRoadText"); }, 10000)) << front().toStdString();
+    return window;
+  }
+
+  // Presses the keys and waits for exactly one request of the stand-in to `path`.
+  Json pressAndAwaitRequest(const char* keys, const QString& path) {
+    backend->control("POST", QStringLiteral("clear-log"));
+    logBefore = scrivo.log().size();
+    press(keys);
+    QList<Json> requests;
+    const bool arrived = waitUntil([&] { return !(requests = backend->requestsTo(path)).isEmpty(); }, 20000);
+    EXPECT_TRUE(arrived) << "no request to " << path.toStdString() << " after " << keys << "; scrivo's log:\n"
+                         << logSincePress().toStdString();
+    if (!arrived) return nullptr;
+    processEvents(500);
+    requests = backend->requestsTo(path);
+    EXPECT_EQ(requests.size(), 1) << keys;
+    return Json::parse(requests.front().value("body", "{}"), nullptr, false);
+  }
+
+  QString logSincePress() { return scrivo.log().mid(logBefore); }
+
+  ScrivoProgram scrivo;
+  qsizetype logBefore = 0;
+};
+
+TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
+  const QString window = startScrivoWindow();
+  ASSERT_FALSE(window.isEmpty());
+  const ProgramRun state = runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+  EXPECT_TRUE(state.output.contains("_NET_WM_STATE_SKIP_TASKBAR")) << state.output.toStdString();
+  EXPECT_TRUE(state.output.contains("_NET_WM_STATE_SKIP_PAGER")) << state.output.toStdString();
+  const ProgramRun geometry = runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowgeometry"), window});
+  EXPECT_TRUE(geometry.output.contains("Geometry: 1000x700")) << geometry.output.toStdString();
+
+  // Something takes the window's states away; the program's next activation puts the skips back.
+  runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("-remove"), QStringLiteral("_NET_WM_STATE")});
+  {
+    auto other = openWindow(QStringLiteral("elsewhere"));
+    ASSERT_EQ(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}).exitCode, 0);
+    EXPECT_TRUE(waitUntil([&] {
+      return runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+          .output.contains("_NET_WM_STATE_SKIP_TASKBAR");
+    }, 5000));
+  }
+
+  // Closed through the window manager, the window goes and the program stays.
+  const ProgramRun close = runProgram(QStringLiteral("/usr/bin/xdotool"),
+                                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
+                                       QStringLiteral("key"), QStringLiteral("alt+F4")});
+  EXPECT_EQ(close.exitCode, 0) << close.output.toStdString();
+  EXPECT_TRUE(waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000));
+  processEvents(1500);
+  EXPECT_TRUE(scrivo.running()) << scrivo.log().right(3000).toStdString();
+}
+
+TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) {
+  QTemporaryDir prefix;
+  const ProgramRun install = runProgram(QStringLiteral(SCRIVO_CMAKE),
+                                        {QStringLiteral("--install"), QStringLiteral(SCRIVO_BUILD_DIR),
+                                         QStringLiteral("--prefix"), prefix.path()}, 120000);
+  ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
+  const QString program = prefix.filePath(QStringLiteral("bin/scrivo"));
+  const QString desktopFile = prefix.filePath(QStringLiteral("share/applications/scrivo.desktop"));
+  ASSERT_TRUE(QFile::exists(program));
+  ASSERT_TRUE(QFile::exists(prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/scrivo.svg"))));
+  QFile entry(desktopFile);
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+  const QByteArray entryText = entry.readAll();
+  EXPECT_TRUE(entryText.contains("MimeType=x-scheme-handler/scrivo;"));
+  EXPECT_TRUE(entryText.contains(program.toUtf8())) << entryText.toStdString();
+
+  // The desktop file registered for the scheme in a data home of the test's own.
+  QTemporaryDir dataHome;
+  QDir().mkpath(dataHome.filePath(QStringLiteral("applications")));
+  ASSERT_TRUE(QFile::copy(desktopFile, dataHome.filePath(QStringLiteral("applications/scrivo.desktop"))));
+  QProcessEnvironment environment = scrivo.environment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+  environment.remove(QStringLiteral("BROWSER"));
+  const ProgramRun registered = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
+                                           {QStringLiteral("default"), QStringLiteral("scrivo.desktop"),
+                                            QStringLiteral("x-scheme-handler/scrivo")}, 30000, environment);
+  ASSERT_EQ(registered.exitCode, 0) << registered.output.toStdString();
+  const ProgramRun query = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
+                                      {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/scrivo")},
+                                      30000, environment);
+  EXPECT_EQ(query.output.trimmed(), "scrivo.desktop");
+
+  // The installed program runs from the prefix, with the library of the prefix.
+  ASSERT_FALSE(startScrivoWindow(program).isEmpty());
+  EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(scrivo.pid())).canonicalFilePath(), QFileInfo(program).canonicalFilePath());
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(scrivo.pid()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(maps.readAll().contains(QFileInfo(prefix.filePath(QStringLiteral("lib/libscrivo-app.so"))).canonicalFilePath().toUtf8()));
+
+  // A link opened while another window is in front reaches the running instance, which comes forward.
+  auto window = openWindow(QStringLiteral("some text"));
+  const ProgramRun opened = runProgram(QStringLiteral("/usr/bin/xdg-open"),
+                                       {QStringLiteral("scrivo://reset-password?token=t")}, 60000, environment);
+  EXPECT_EQ(opened.exitCode, 0) << opened.output.toStdString();
+  EXPECT_TRUE(opened.output.contains("Forwarded to existing Scrivo instance: scrivo://reset-password"))
+      << opened.output.toStdString();
+  EXPECT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == scrivo.pid(); }, 10000))
+      << frontApplication().value("bundleId").toString().toStdString();
+  EXPECT_TRUE(scrivo.running());
+  // A launch that did not hand over and end is a second instance: it goes with the test.
+  const QString installed = QFileInfo(program).canonicalFilePath();
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool isPid = false;
+    const qint64 pid = entry.toLongLong(&isPid);
+    if (!isPid || pid == scrivo.pid()) continue;
+    if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != installed) continue;
+    ADD_FAILURE() << "a second instance kept running: pid " << pid;
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+  }
+}
+
+TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
+  const DefaultHotkey hotkeys[] = {
+      {"super+alt+t", "rewrite", ""},
+      {"super+alt+r", "email_reply", "positive"},
+      {"super+alt+shift+r", "email_reply", "negative"},
+      {"super+alt+s", "summarize", ""},
+      {"super+alt+e", "explain", ""},
+  };
+  for (const DefaultHotkey& hotkey : hotkeys) {
+    SCOPED_TRACE(hotkey.keys);
+    auto window = openWindow(kSelection);
+    const Json body = pressAndAwaitRequest(hotkey.keys, kTransformPath);
+    ASSERT_TRUE(body.is_object());
+    EXPECT_EQ(body.value("inputText", ""), kSelection.toStdString());
+    EXPECT_EQ(body.value("transformationType", ""), hotkey.transformationType);
+    EXPECT_EQ(body.value("email_sentiment", ""), hotkey.sentiment);
+
+    const QString output = latestOutput();
+    ASSERT_FALSE(output.isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, 10000))
+        << "window holds: " << window->text().toStdString() << "\nexpected: " << output.toStdString();
+    // After a posted paste the answer stays on the clipboard.
+    EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; }, 5000)) << readClipboard().toStdString();
+
+    const bool negative = std::string(hotkey.sentiment) == "negative";
+    QStringList expected{negative ? QStringLiteral("Negative email reply hotkey pressed") : QStringLiteral("Hotkey pressed: "),
+                         QStringLiteral("Starting text transformation from hotkey: "),
+                         QStringLiteral("macOS selection copy OK: len=") + QString::number(kSelection.size()),
+                         QStringLiteral("Sending to backend AI service..."),
+                         QStringLiteral("Clipboard verification successful - AI response is in clipboard"),
+                         QStringLiteral("Restored macOS frontmost app for synthetic input")};
+    EXPECT_TRUE(inOrder(logSincePress(), expected)) << logSincePress().toStdString();
+    // The user's text never reaches the log.
+    EXPECT_FALSE(logSincePress().contains(kSelection));
+  }
+  EXPECT_TRUE(scrivo.running());
+}
+
+TEST_F(MainRoadTest, WithAutomaticPasteOffTheAnswerWaitsOnTheClipboard) {
+  ASSERT_NO_FATAL_FAILURE(startScrivo(false));
+  auto window = openWindow(kSelection);
+  const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
+  ASSERT_TRUE(body.is_object());
+  const QString output = latestOutput();
+  ASSERT_FALSE(output.isEmpty());
+  EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; }, 10000)) << readClipboard().toStdString();
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Result stays in clipboard."), 10000)) << logSincePress().toStdString();
+  processEvents(1000);
+  EXPECT_EQ(window->text(), kSelection);
+}
+
+TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
+  const QString clipboardText = QStringLiteral("notes from the clipboard. they were copied earlier.");
+  const QString windowText = QStringLiteral("cursor here");
+  auto window = openWindow(windowText, false);
+  writeClipboard(clipboardText);
+  ASSERT_TRUE(waitUntil([&] { return readClipboard() == clipboardText; }, 5000));
+
+  const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
+  ASSERT_TRUE(body.is_object());
+  EXPECT_EQ(body.value("inputText", ""), clipboardText.toStdString());
+  const QString output = latestOutput();
+  ASSERT_FALSE(output.isEmpty());
+  // Pasted at the cursor, the window's own text kept.
+  EXPECT_TRUE(waitUntil([&] { return window->text().contains(output); }, 10000)) << window->text().toStdString();
+  EXPECT_TRUE(window->text().contains(windowText));
+  EXPECT_TRUE(inOrder(logSincePress(), {QStringLiteral("macOS: no selected text copied."),
+                                        QStringLiteral("Using preserved clipboard text (no active selection): ") +
+                                            QString::number(clipboardText.size())}))
+      << logSincePress().toStdString();
+}
+
+TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
+  auto window = openWindow(kSelection);
+  backend->control("POST", QStringLiteral("fail"),
+                   Json{{"path", kTransformPath.toStdString()},
+                        {"status", 503},
+                        {"body", Json{{"success", false}, {"message", "AI service unavailable"}}}});
+  const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
+  ASSERT_TRUE(body.is_object());
+  processEvents(3000);
+  EXPECT_EQ(window->text(), kSelection);
+  EXPECT_FALSE(logSincePress().contains(QStringLiteral("Clipboard verification successful"))) << logSincePress().toStdString();
+  EXPECT_TRUE(scrivo.running());
+}
+
+TEST_F(MainRoadTest, ACustomHotkeyRunsItsOwnPrompt) {
+  const auto created = backend->request("POST", QStringLiteral("/api/hotkeys"),
+                                        Json{{"name", "Shout"},
+                                             {"key_combination", "ctrl+alt+k"},
+                                             {"action_type", "custom_prompt"},
+                                             {"prompt_template", "Make it loud: {{text}}"},
+                                             {"settings", Json::object()}},
+                                        user.accessToken);
+  ASSERT_EQ(created.status, 201) << created.body.dump();
+  const Json id = created.body["data"]["id"];
+
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Custom hotkey registered: "), 30000)) << scrivo.log().toStdString();
+  auto window = openWindow(kSelection);
+  const Json body = pressAndAwaitRequest("ctrl+alt+k", kCustomPath);
+  ASSERT_TRUE(body.is_object());
+  EXPECT_EQ(body.value("clipboardText", ""), kSelection.toStdString());
+  EXPECT_EQ(QString::fromStdString(body.value("hotkeyId", Json()).dump()).remove('"'),
+            QString::fromStdString(id.dump()).remove('"'));
+  EXPECT_TRUE(backend->requestsTo(kTransformPath).isEmpty());
+
+  const QString output = latestOutput();
+  ASSERT_FALSE(output.isEmpty());
+  EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, 10000)) << window->text().toStdString();
+  EXPECT_TRUE(logSincePress().contains(QStringLiteral("Executing custom hotkey by ID: "))) << logSincePress().toStdString();
+}
+
+}  // namespace
