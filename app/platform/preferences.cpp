@@ -15,11 +15,16 @@ QSettings& store() {
 }
 }  // namespace
 
-// Booleans and texts are stored with their type so a text "true" never reads as a boolean.
 std::optional<bool> SettingsPreferences::getBool(const QString& key) const {
   const QVariant value = store().value(key);
-  if (value.typeId() != QMetaType::Bool) return std::nullopt;
-  return value.toBool();
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  // The settings file keeps no types: a boolean written earlier reads back as "true" or "false".
+  if (value.typeId() == QMetaType::QString) {
+    const QString text = value.toString();
+    if (text == QLatin1String("true")) return true;
+    if (text == QLatin1String("false")) return false;
+  }
+  return std::nullopt;
 }
 
 std::optional<QString> SettingsPreferences::getString(const QString& key) const {

@@ -250,7 +250,12 @@ QCoro::Task<std::optional<QString>> KeystrokeSender::copySelectionImpl(std::opti
     co_await focusMacOSFrontmostApp();
     co_await delay(280);
     if (!self) co_return std::nullopt;
-    const std::optional<QString> baseline = snapshot ? snapshot : co_await getCurrentClipboardText();
+    // One co_await per statement: GCC 12 mishandles temporaries of a co_await inside ?:.
+    std::optional<QString> baseline = snapshot;
+    if (!baseline) {
+      std::optional<QString> current = co_await getCurrentClipboardText();
+      baseline = current;
+    }
     if (!self) co_return std::nullopt;
     const bool posted = co_await postKeystroke(Keystroke::Copy);
     if (!posted) {

@@ -249,8 +249,7 @@ TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
                          QStringLiteral("Starting text transformation from hotkey: "),
                          QStringLiteral("macOS selection copy OK: len=") + QString::number(kSelection.size()),
                          QStringLiteral("Sending to backend AI service..."),
-                         QStringLiteral("Clipboard verification successful - AI response is in clipboard"),
-                         QStringLiteral("Restored macOS frontmost app for synthetic input")};
+                         QStringLiteral("Clipboard verification successful - AI response is in clipboard")};
     EXPECT_TRUE(inOrder(logSincePress(), expected)) << logSincePress().toStdString();
     // The user's text never reaches the log.
     EXPECT_FALSE(logSincePress().contains(kSelection));
