@@ -75,7 +75,11 @@ TEST_F(AppRoot, SessionNotificationsOfOneFrameUpdateEachDependentServiceOnce) {
   ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return session.isAuthenticated(); }, 5000));
   auto& transformer = app->services().get<BackendTextTransformerService>();
   ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return requestsEndingWith("/email-settings/style") >= 1; }, 5000));
-  processEvents();
+  // Let the start-up's own fetches (the reload of the user's data) finish before counting.
+  for (qsizetype seen = -1; seen != server->requestLog().size();) {
+    seen = server->requestLog().size();
+    for (int i = 0; i < 10; ++i) { fakeClock().runDue(); processEvents(50); }
+  }
   server->clearLog();
 
   Q_EMIT session.changed();
