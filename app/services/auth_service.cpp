@@ -16,6 +16,7 @@
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
+#include "utils/json_util.h"
 
 namespace scrivo {
 
@@ -33,35 +34,6 @@ QString errorText(const std::exception_ptr& error) { return describeCurrentExcep
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-QString jsonTypeName(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null: return QStringLiteral("Null");
-    case Json::value_t::boolean: return QStringLiteral("bool");
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return QStringLiteral("int");
-    case Json::value_t::number_float: return QStringLiteral("double");
-    case Json::value_t::string: return QStringLiteral("String");
-    case Json::value_t::array: return QStringLiteral("List<dynamic>");
-    case Json::value_t::object: return QStringLiteral("_Map<String, dynamic>");
-    default: return QStringLiteral("Object");
-  }
-}
-
-// A reply body decoded as one JSON object; text that is not JSON raises FormatException, other JSON a
-// TypeError.
-Json decodeObject(const QByteArray& body) {
-  Json value;
-  try {
-    value = Json::parse(body.constData(), body.constData() + body.size());
-  } catch (const Json::parse_error& error) {
-    if (error.byte > static_cast<std::size_t>(body.size()))
-      throw FormatException(QStringLiteral("Unexpected end of input (at character %1)").arg(error.byte));
-    throw FormatException(QStringLiteral("Unexpected character (at character %1)").arg(error.byte));
-  }
-  if (!value.is_object()) throw TypeError(jsonTypeName(value), QStringLiteral("Map<String, dynamic>"));
-  return value;
-}
 
 // A member that must be an object or absent.
 const Json* objectMember(const Json& object, const char* key) {
@@ -307,7 +279,7 @@ QCoro::Task<> AuthService::loadStoredAuth() {
     if (!self) co_return;
     accessToken_ = access;
     refreshToken_ = refresh;
-    if (userData) takeUser(decodeObject(userData->toUtf8()));
+    if (userData) takeUser(decodeJsonObject(userData->toUtf8()));
     authenticated_ = accessToken_.has_value() && user_.has_value();
     debugLog(QStringLiteral("Auth state loaded: isAuthenticated=") +
              (authenticated_ ? QStringLiteral("true") : QStringLiteral("false")));
@@ -440,7 +412,7 @@ QCoro::Task<bool> AuthService::performRefresh() {
     Json body = Json::object();
     body["refreshToken"] = utf8(sentToken);
     response = co_await request("POST", QStringLiteral("/auth/refresh-token"), body, false);
-    reply = decodeObject(response.body);
+    reply = decodeJsonObject(response.body);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -567,7 +539,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::signInWithResult(QString em
     body["password"] = utf8(password);
     body.update(co_await deviceFields());
     const HttpResponse response = co_await request("POST", QStringLiteral("/auth/signin"), body, false, kSignInTimeoutMs);
-    const Json reply = decodeObject(response.body);
+    const Json reply = decodeJsonObject(response.body);
     const std::optional<QString> message = messageOf(reply);
     if (succeeded(response, reply)) {
       co_await handleAuthSuccess(reply);
@@ -614,7 +586,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::signUpWithResult(QString em
     body["lastName"] = utf8(lastName);
     body.update(co_await deviceFields());
     const HttpResponse response = co_await request("POST", QStringLiteral("/auth/signup"), body, false);
-    const Json reply = decodeObject(response.body);
+    const Json reply = decodeJsonObject(response.body);
     if (succeeded(response, reply, 201)) {
       debugLog(QStringLiteral("Signup successful, email verification required"));
       std::exception_ptr storeFailure;
@@ -655,7 +627,7 @@ QCoro::Task<Json> AuthService::verifyTwoFactorSignin(QString code, QString tempT
   body["code"] = utf8(code);
   body.update(co_await deviceFields());
   const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/verify-signin"), body, false);
-  Json reply = decodeObject(response.body);
+  Json reply = decodeJsonObject(response.body);
   if (succeeded(response, reply)) co_await handleAuthSuccess(reply, true);
   co_return reply;
 }
@@ -670,7 +642,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::verifyEmail(QString code, Q
     body["code"] = utf8(code);
     body.update(co_await deviceFields());
     const HttpResponse response = co_await request("POST", QStringLiteral("/auth/verify-email"), body, false);
-    const Json reply = decodeObject(response.body);
+    const Json reply = decodeJsonObject(response.body);
     if (!self) co_return result(false, nullptr);
     if (succeeded(response, reply)) {
       const auto tokens = reply.find("tokens");
@@ -705,7 +677,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::resendEmailVerification(QSt
     Json body = Json::object();
     body["email"] = utf8(email);
     const HttpResponse response = co_await request("POST", QStringLiteral("/auth/resend-verification"), body, false);
-    const Json reply = decodeObject(response.body);
+    const Json reply = decodeJsonObject(response.body);
     answer = succeeded(response, reply) ? result(true, messageOr(reply, "Verification code sent"))
                                         : result(false, messageOr(reply, "Failed to resend verification code"));
   } catch (...) {
@@ -728,7 +700,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::requestPasswordReset(QStrin
     body["client"] = "desktop";
     const HttpResponse response =
         co_await request("POST", QStringLiteral("/auth/request-password-reset"), body, false, kPasswordResetTimeoutMs);
-    const Json reply = decodeObject(response.body);
+    const Json reply = decodeJsonObject(response.body);
     if (succeeded(response, reply))
       answer = result(true, messageOr(reply, "If an account exists, a password reset email has been sent."));
     else if (auto validation = validationMessage(reply))
@@ -754,7 +726,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::resetPassword(QString newPa
     body["password"] = utf8(newPassword);
     const HttpResponse response =
         co_await request("POST", QStringLiteral("/auth/reset-password"), body, false, kPasswordResetTimeoutMs);
-    const Json reply = decodeObject(response.body);
+    const Json reply = decodeJsonObject(response.body);
     if (succeeded(response, reply)) {
       co_await clearAuth();
       answer = result(true, messageOr(reply, "Password reset successfully"));
@@ -782,7 +754,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::changePassword(QString curr
     body["current_password"] = utf8(currentPassword);
     body["new_password"] = utf8(newPassword);
     const HttpResponse response = co_await request("PUT", QStringLiteral("/user/change-password"), body, true);
-    const Json reply = decodeObject(response.body);
+    const Json reply = decodeJsonObject(response.body);
     if (succeeded(response, reply)) {
       answer = result(true, messageOr(reply, "Password changed successfully"));
     } else if (auto validation = validationMessage(reply)) {
@@ -815,7 +787,7 @@ QCoro::Task<std::optional<Json>> AuthService::getUserProfile() {
       response = co_await request("GET", QStringLiteral("/auth/profile"), std::nullopt, true);
       if (!self || response.statusCode == 401) co_return std::nullopt;
     }
-    Json reply = decodeObject(response.body);
+    Json reply = decodeJsonObject(response.body);
     if (succeeded(response, reply)) {
       const Json* user = objectMember(reply, "user");
       if (!user) throw TypeError(QStringLiteral("Null"), QStringLiteral("Map<String, dynamic>"));
@@ -846,7 +818,7 @@ QCoro::Task<bool> AuthService::updateProfile(std::optional<QString> firstName, s
   std::exception_ptr failure;
   try {
     const HttpResponse response = co_await request("PUT", QStringLiteral("/auth/profile"), body, true);
-    const Json reply = decodeObject(response.body);
+    const Json reply = decodeJsonObject(response.body);
     if (!self) co_return false;
     if (succeeded(response, reply)) {
       if (user_) {
@@ -872,7 +844,7 @@ QCoro::Task<bool> AuthService::updateProfile(std::optional<QString> firstName, s
 QCoro::Task<Json> AuthService::startTwoFactorSetup() {
   if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
   const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/setup"), std::nullopt, true);
-  Json reply = decodeObject(response.body);
+  Json reply = decodeJsonObject(response.body);
   if (!succeeded(response, reply)) {
     throw Exception(messageOf(reply).value_or(QStringLiteral("Failed to start 2FA setup")));
   }
@@ -885,7 +857,7 @@ QCoro::Task<bool> AuthService::verifyTwoFactorSetup(QString code) {
   Json body = Json::object();
   body["code"] = utf8(code);
   const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/verify-setup"), body, true);
-  const Json reply = decodeObject(response.body);
+  const Json reply = decodeJsonObject(response.body);
   if (!self || !succeeded(response, reply)) co_return false;
   if (user_) {
     (*user_)["two_factor_enabled"] = true;
@@ -902,7 +874,7 @@ QCoro::Task<bool> AuthService::disableTwoFactor(QString code) {
   Json body = Json::object();
   body["code"] = utf8(code);
   const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/disable"), body, true);
-  const Json reply = decodeObject(response.body);
+  const Json reply = decodeJsonObject(response.body);
   if (!self || !succeeded(response, reply)) co_return false;
   if (user_) {
     (*user_)["two_factor_enabled"] = false;
@@ -921,7 +893,7 @@ QCoro::Task<bool> AuthService::deleteAccount(std::optional<QString> password, st
   if (password) body["password"] = utf8(*password);
   if (twoFactorCode) body["twoFactorCode"] = utf8(*twoFactorCode);
   const HttpResponse response = co_await request("DELETE", QStringLiteral("/auth/delete"), body, true);
-  const Json reply = decodeObject(response.body);
+  const Json reply = decodeJsonObject(response.body);
   if (!self) co_return false;
   if (succeeded(response, reply)) {
     co_await clearAuth();
@@ -937,7 +909,7 @@ QCoro::Task<bool> AuthService::deleteAccountWithSsoVerification(QString code) {
   Json body = Json::object();
   body["code"] = utf8(code);
   const HttpResponse response = co_await request("POST", QStringLiteral("/auth/delete/verify-sso"), body, true);
-  const Json reply = decodeObject(response.body);
+  const Json reply = decodeJsonObject(response.body);
   if (!self) co_return false;
   if (succeeded(response, reply)) {
     co_await clearAuth();

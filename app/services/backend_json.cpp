@@ -3,36 +3,13 @@
 #include <QJsonDocument>
 
 #include "utils/errors.h"
+#include "utils/json_util.h"
 
 namespace scrivo {
 
-Json parseJsonObject(const QByteArray& body) {
-  Json parsed;
-  try {
-    parsed = Json::parse(body.constData(), body.constData() + body.size());
-  } catch (const Json::parse_error& error) {
-    const auto at = static_cast<qint64>(error.byte);
-    if (body.trimmed().isEmpty() || at > body.size())
-      throw FormatException(QStringLiteral("Unexpected end of input (at character %1)").arg(body.size() + 1));
-    throw FormatException(QStringLiteral("Unexpected character (at character %1)").arg(at));
-  }
-  if (!parsed.is_object()) throw TypeError(replyTypeName(parsed), QStringLiteral("Map<String, dynamic>"));
-  return parsed;
-}
+Json parseJsonObject(const QByteArray& body) { return decodeJsonObject(body); }
 
-QString replyTypeName(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null: return QStringLiteral("Null");
-    case Json::value_t::boolean: return QStringLiteral("bool");
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return QStringLiteral("int");
-    case Json::value_t::number_float: return QStringLiteral("double");
-    case Json::value_t::string: return QStringLiteral("String");
-    case Json::value_t::array: return QStringLiteral("List<dynamic>");
-    case Json::value_t::object: return QStringLiteral("_Map<String, dynamic>");
-    default: return QStringLiteral("dynamic");
-  }
-}
+QString replyTypeName(const Json& value) { return jsonTypeName(value); }
 
 QString jsonText(const Json& value) {
   if (value.is_string()) return QString::fromStdString(value.get<std::string>());
