@@ -46,7 +46,7 @@ struct VerbatimText {
 };
 
 inline std::vector<VerbatimText> loadVerbatimTexts() {
-  QFile file(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/verbatim_texts.json"));
+  QFile file(QStringLiteral(SCRIVO_TESTS_SOURCE_DIR "/l10n/verbatim_texts.json"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   std::vector<VerbatimText> texts;
   for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {

@@ -30,7 +30,7 @@ struct Certificates {
 const Certificates& certificates() {
   static Certificates made = [] {
     static QTemporaryDir dir;
-    const QString script = QFileInfo(QString(__FILE__)).absolutePath() + "/../../scripts/lib/make-certificates";
+    const QString script = QStringLiteral(SCRIVO_TESTS_SOURCE_DIR "/../scripts/lib/make-certificates");
     QProcess make;
     make.start("/bin/bash", {script, dir.path()});
     make.waitForFinished(60000);
