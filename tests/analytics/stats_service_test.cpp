@@ -440,6 +440,10 @@ TEST_F(StatsServiceTest, PeriodsCountWholeUtcDaysBackFromNow) {
     EXPECT_EQ(stats->trendsData().size(), c.days) << c.period;
   }
   EXPECT_EQ(failureOfFetch(stats->fetchUsageTrends(QStringLiteral("week"))), "Exception: Invalid period");
+  // The stand-in knows the one metric the client asks for.
+  const std::optional<QString> token = await(auth->getAccessToken());
+  const QUrl tokens(AppConfig::apiBaseUrl() + QStringLiteral("/stats/user/trends?period=7d&metric=tokens"));
+  EXPECT_EQ(await(AppHttp::client().get(tokens, jsonHeaders(token))).statusCode, 400);
 }
 
 TEST_F(StatsServiceTest, UsagePeaksAndRecentActivityFollowTheServedRequests) {
