@@ -43,7 +43,8 @@ QCoro::Task<> StatsService::initialize() {
     co_return;
   }
   try {
-    co_await refreshAllStats(kDefaultPeriod);
+    QCoro::Task<> refresh = refreshAllStats(kDefaultPeriod);
+    co_await std::move(refresh);
   } catch (...) {
     debugLog(QStringLiteral("Failed to initialize stats service: ") + errorText(std::current_exception()));
   }
@@ -61,7 +62,8 @@ QCoro::Task<> StatsService::initializeOnSessionChange() {
   QPointer<StatsService> self(this);
   bool unauthorized = false;
   try {
-    co_await refreshAllStats(kDefaultPeriod);
+    QCoro::Task<> refresh = refreshAllStats(kDefaultPeriod);
+    co_await std::move(refresh);
   } catch (const UnauthorizedError&) {
     unauthorized = true;
     debugLog(QStringLiteral("Failed to initialize stats service: ") + errorText(std::current_exception()));
@@ -134,9 +136,11 @@ QCoro::Task<> StatsService::fetch(QString pathAndQuery, QString period, std::opt
     const HttpHeaders headers = jsonHeaders(token);
     const QByteArray noBody;
     const std::optional<int> limit = kRequestTimeoutMs;
-    const HttpResponse response = co_await AppHttp::client().send(method::get, url, headers, noBody, limit);
+    QCoro::Task<HttpResponse> sending = AppHttp::client().send(method::get, url, headers, noBody, limit);
+    const HttpResponse response = co_await std::move(sending);
     if (!self) co_return;
-    const Json reply = co_await handleResponse(response);
+    QCoro::Task<Json> handling = handleResponse(response);
+    const Json reply = co_await std::move(handling);
     if (!self) co_return;
     if (isTrue(member(reply, "success"))) {
       const Json& data = member(reply, "data");
@@ -162,7 +166,7 @@ QCoro::Task<> StatsService::fetch(QString pathAndQuery, QString period, std::opt
   if (failure) std::rethrow_exception(failure);
 }
 
-QCoro::Task<Json> StatsService::handleResponse(HttpResponse response) {
+QCoro::Task<Json> StatsService::handleResponse(const HttpResponse& response) {
   // Decoded first, whatever the status: a proxy's HTML page fails here.
   const Json reply = parseJsonObject(response.body);
   const int status = response.statusCode;

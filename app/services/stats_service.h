@@ -81,7 +81,8 @@ class StatsService : public QObject {
   };
 
   QCoro::Task<> fetch(QString pathAndQuery, QString period, std::optional<Slot> slot, QString failureLine);
-  QCoro::Task<Json> handleResponse(HttpResponse response);
+  // `response` must outlive the task (the caller awaits it at once).
+  QCoro::Task<Json> handleResponse(const HttpResponse& response);
   void safeNotifyListeners();
 
   AuthSession& session_;
