@@ -12,6 +12,7 @@
 #include "services/backend_text_transformer_service.h"
 #include "services/email_reply_settings_service.h"
 #include "services/sound_service.h"
+#include "services/stats_service.h"
 #include "services/keystroke_sender.h"
 #include "services/tray_service.h"
 #include "utils/debug_log.h"
@@ -122,16 +123,17 @@ class ContainerShellServices : public ShellServices {
   // Only services that exist hold a user's data; nothing is created to be cleared.
   void clearUserScopedServices() override {
     if (auto* ai = container_.find<BackendAIService>()) ai->clear();
-    // Registration point: StatsService.clear() (the analytics issue).
+    if (auto* stats = container_.find<StatsService>()) stats->clear();
     if (auto* email = container_.find<EmailReplySettingsService>()) email->clear();
     if (auto* sounds = container_.find<SoundService>()) sounds->clear();
   }
   QCoro::Task<> reloadUserServices() override {
     BackendAIService& ai = container_.get<BackendAIService>();
     EmailReplySettingsService& email = container_.get<EmailReplySettingsService>();
-    // Registration point: StatsService.initialize() joins these (the analytics issue).
+    StatsService& stats = container_.get<StatsService>();
     auto aiReload = ai.initialize();
     auto emailReload = email.fetchFromServer();
+    auto statsReload = stats.initialize();
     std::exception_ptr failure;
     try {
       co_await std::move(aiReload);
@@ -143,6 +145,8 @@ class ContainerShellServices : public ShellServices {
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }
+    // Never raises: the statistics never fail the reload.
+    co_await std::move(statsReload);
     if (failure) std::rethrow_exception(failure);
   }
   QCoro::Task<> fetchEmailReplyStyle() override {
@@ -237,7 +241,17 @@ void ScrivoApp::registerServices(AppBootstrapData bootstrap) {
       },
       .dependencies = {ServiceContainer::dependsOn<AuthService>()},
   });
-  // 9 StatsService (analytics issue): create with the session, initialize(); update: initialize().
+  container_->add<StatsService>({
+      .create = [](ServiceContainer& c) {
+        auto stats = std::make_unique<StatsService>(c.get<AuthService>());
+        runDetached(stats->initializeOnSessionChange(), QStringLiteral("Statistics initialisation failed"));
+        return stats;
+      },
+      .update = [](ServiceContainer&, StatsService& stats) {
+        runDetached(stats.initializeOnSessionChange(), QStringLiteral("Statistics initialisation failed"));
+      },
+      .dependencies = {ServiceContainer::dependsOn<AuthService>()},
+  });
   // Initialised by the shell after its first frame.
   container_->add<TrayService>({
       .create = [](ServiceContainer&) { return std::make_unique<TrayService>(); },

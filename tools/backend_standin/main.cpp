@@ -7,6 +7,8 @@
 //   POST certificate {"certPem","keyPem"}
 //   POST signed-in-user {"email","password"}: a verified user and a session of it, answered as
 //        {"data": {"accessToken","refreshToken","user"}}
+//   POST history-fill {"email","count","from","stepSeconds","types"}: served requests at set times
+//   POST now {"now"}: the time of new records and of the statistics' "today" (null: the real clock)
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>

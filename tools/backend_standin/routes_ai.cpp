@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "routes_engine.h"
+#include "routes_stats.h"
 
 namespace scrivo::standin {
 namespace {
@@ -64,11 +65,6 @@ Response tooLong(int maxChars) {
                                   {"code", "input_too_long"},
                                   {"maxChars", maxChars},
                                   {"message", utf8(QStringLiteral("Input too long, max %1 characters").arg(maxChars))}});
-}
-
-void record(EngineState& state, EngineState::UserData& user, const QString& type, const QString& queryType,
-            const QString& input, const QString& output) {
-  user.history.append(EngineState::HistoryEntry{state.nextHistoryId++, state.now(), type, queryType, input, output});
 }
 
 Json historyJson(const EngineState::HistoryEntry& entry) {
@@ -142,14 +138,17 @@ void installAiRoutes(Server& srv) {
     static const QStringList types{QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("explain"),
                                    QStringLiteral("email_reply")};
     if (!types.contains(type)) return engineFailure(400, QStringLiteral("Invalid transformation type"));
-    if (input.size() > state.maxInputChars) return tooLong(state.maxInputChars);
+    const QString reported = type == QStringLiteral("email_reply") && text(body, "email_sentiment") == QStringLiteral("negative")
+                                 ? QStringLiteral("email_reply_negative")
+                                 : type;
+    if (input.size() > state.maxInputChars) {
+      recordServedRequest(server, email, reported, QStringLiteral("text_transformation"), input, {}, false);
+      return tooLong(state.maxInputChars);
+    }
     const QString sentiment = text(body, "email_sentiment");
     const QString style = text(body, "email_style");
     const QString output = transform(type, input, sentiment, style);
-    const QString reported = type == QStringLiteral("email_reply") && sentiment == QStringLiteral("negative")
-                                 ? QStringLiteral("email_reply_negative")
-                                 : type;
-    record(state, state.of(email), reported, QStringLiteral("text_transformation"), input, output);
+    recordServedRequest(server, email, reported, QStringLiteral("text_transformation"), input, output, true);
     return Response::json(200, Json{{"success", true},
                                     {"data", Json{{"output_text", utf8(output)}, {"transformation_type", utf8(type)}}}});
   });
@@ -162,12 +161,15 @@ void installAiRoutes(Server& srv) {
     const QString input = text(body, "clipboardText");
     Json* hotkey = findHotkey(user, body.contains("hotkeyId") ? idText(body["hotkeyId"]) : QString());
     if (!hotkey) return engineFailure(404, QStringLiteral("Hotkey not found"));
-    if (input.size() > state.maxInputChars) return tooLong(state.maxInputChars);
+    if (input.size() > state.maxInputChars) {
+      recordServedRequest(server, email, text(*hotkey, "name"), QStringLiteral("custom_hotkey"), input, {}, false);
+      return tooLong(state.maxInputChars);
+    }
     const QString output = runCustom(*hotkey, input);
     const Json& used = (*hotkey)["usage_count"];
     const qint64 count = used.is_number_integer() ? used.get<qint64>() : text(*hotkey, "usage_count").toLongLong();
     (*hotkey)["usage_count"] = count + 1;
-    record(state, user, text(*hotkey, "name"), QStringLiteral("custom_hotkey"), input, output);
+    recordServedRequest(server, email, text(*hotkey, "name"), QStringLiteral("custom_hotkey"), input, output, true);
     return Response::json(200, Json{{"success", true}, {"data", Json{{"output_text", utf8(output)}}}});
   });
 
