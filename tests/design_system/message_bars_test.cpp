@@ -1,5 +1,6 @@
 // Message bars: the queue and its timing on the manual clock, the action, and the host's view of
 // the current bar (plain text, at most three lines, the action button).
+#include <QDir>
 #include <QMouseEvent>
 #include <QQuickView>
 #include <QTest>
@@ -172,6 +173,27 @@ TEST_F(MessageBarHostView, TheActionButtonRunsTheActionOnce) {
   click(action);
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(bars_.isVisible());
+}
+
+// The bar in both themes, written into the build tree to be looked at: light on a dark page and
+// dark on a light one.
+TEST_F(MessageBarHostView, RendersInBothThemes) {
+  bars_.post("The hotkey ctrl+alt+t is already used by macOS or another app. Choose a different shortcut or disable the existing one.",
+             MessageBars::UntilDismissed, "Retry hotkey registration", [] {});
+  for (const auto mode : {ThemeService::ThemeMode::Light, ThemeService::ThemeMode::Dark}) {
+    designSystemTheme().setFallbackMode(mode);
+    settle();
+    const QImage image = view_.grabWindow();
+    const QQuickItem* bar = item("messageBar");
+    const QPoint inside = bar->mapToScene(QPointF(4, bar->height() / 2)).toPoint();
+    EXPECT_EQ(QColor(image.pixel(inside)), designSystemTheme().current()->snackBarBackground) << ThemeService::nameOf(mode).toStdString();
+    if (qEnvironmentVariableIsSet("SCRIVO_BUILD_DIR")) {
+      const QString dir = qEnvironmentVariable("SCRIVO_BUILD_DIR") + "/looks";
+      QDir().mkpath(dir);
+      image.save(dir + "/message-bar-" + ThemeService::nameOf(mode) + ".png");
+    }
+  }
+  designSystemTheme().setFallbackMode(ThemeService::ThemeMode::Light);
 }
 
 TEST_F(MessageBarHostView, AnUntilDismissedBarClosesFromItsDismissButton) {
