@@ -6,6 +6,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include "desktop_url_opener.h"
 #include "linux_app_info.h"
 #include "qt_audio_player.h"
 #include "qt_file_chooser.h"
@@ -30,6 +31,7 @@
 #include "platform/process_runner.h"
 #include "platform/system_appearance.h"
 #include "platform/system_tray.h"
+#include "platform/url_opener.h"
 #include "platform/window_control.h"
 
 using namespace scrivo;
@@ -51,6 +53,7 @@ void registerPlugins() {
   Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
   Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
+  Platform::provide<UrlOpener>(std::make_shared<linux_platform::DesktopUrlOpener>());
 }
 
 // A tray application: the main window stays out of the taskbar and the pager, set again whenever the

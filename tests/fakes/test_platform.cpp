@@ -20,6 +20,7 @@ void installFakePlatform() {
   Platform::provide<Clipboard>(std::make_shared<FakeClipboard>());
   Platform::provide<GlobalHotkeys>(std::make_shared<FakeGlobalHotkeys>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<FakeAssetAudioPlayerFactory>());
+  Platform::provide<UrlOpener>(std::make_shared<FakeUrlOpener>());
 }
 
 void removeFakePlatform() { Platform::clear(); }
@@ -37,6 +38,7 @@ FakeSystemTray& fakeSystemTray() { return static_cast<FakeSystemTray&>(Platform:
 FakeMethodChannel& fakeMethodChannel() { return static_cast<FakeMethodChannel&>(Platform::get<MethodChannel>()); }
 FakeClipboard& fakeClipboard() { return static_cast<FakeClipboard&>(Platform::get<Clipboard>()); }
 FakeGlobalHotkeys& fakeGlobalHotkeys() { return static_cast<FakeGlobalHotkeys&>(Platform::get<GlobalHotkeys>()); }
+FakeUrlOpener& fakeUrlOpener() { return static_cast<FakeUrlOpener&>(Platform::get<UrlOpener>()); }
 FakeAssetAudioPlayerFactory& fakeAudioPlayers() {
   return static_cast<FakeAssetAudioPlayerFactory&>(Platform::get<AssetAudioPlayerFactory>());
 }

@@ -9,6 +9,7 @@
 #include "fakes/fake_process_runner.h"
 #include "fakes/fake_storage.h"
 #include "fakes/fake_system_tray.h"
+#include "fakes/fake_url_opener.h"
 #include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
 
@@ -31,5 +32,6 @@ FakeMethodChannel& fakeMethodChannel();
 FakeClipboard& fakeClipboard();
 FakeGlobalHotkeys& fakeGlobalHotkeys();
 FakeAssetAudioPlayerFactory& fakeAudioPlayers();
+FakeUrlOpener& fakeUrlOpener();
 
 }  // namespace scrivo::test

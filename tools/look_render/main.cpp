@@ -16,6 +16,7 @@
 
 #include "config/theme_controller.h"
 #include "ui/design_system/design_system_types.h"
+#include "ui/design_system/icon_font.h"
 
 using namespace scrivo;
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QQuickStyle::setStyle(QStringLiteral("Material"));
+  loadIconFont();
   const QString out = args[1];
   QDir().mkpath(out);
 

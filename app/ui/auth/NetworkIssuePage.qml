@@ -25,7 +25,7 @@ Item {
         width: Math.min(520, root.width) - 48
         spacing: 0
 
-        LineIcon {
+        AppIcon {
             Layout.alignment: Qt.AlignHCenter
             name: "wifi_off"
             size: 64
@@ -37,6 +37,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.title
+            textFormat: Text.PlainText
             font: root.theme.headlineSmall
             color: root.theme.textColor
         }
@@ -46,6 +47,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.message
+            textFormat: Text.PlainText
             font: root.theme.bodyMedium
             lineHeight: root.theme.bodyLineHeight
             color: root.theme.textColor
@@ -71,7 +73,7 @@ Item {
                     color: root.theme.alpha(root.theme.primary, root.isChecking ? 0.08 : refreshButton.hovered ? 0.22 : 0.16)
                 }
                 contentItem: Item {
-                    LineIcon {
+                    AppIcon {
                         anchors.centerIn: parent
                         visible: !root.isChecking
                         name: "refresh"

@@ -53,7 +53,7 @@ FocusScope {
             anchors.margins: 28
             spacing: 0
 
-            StoreUpdateIcon {
+            AppIcon {
                 Layout.alignment: Qt.AlignHCenter
                 name: "system_update"
                 size: 48
@@ -76,6 +76,7 @@ FocusScope {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: StoreUpdatePrompts.overlayMessage(overlay.version)
+                textFormat: Text.PlainText
                 color: overlay.textColor
                 font.pixelSize: 14
                 lineHeight: 1.35
@@ -91,6 +92,7 @@ FocusScope {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: overlay.notesShown ? overlay.notes : ""
+                textFormat: Text.PlainText
                 color: overlay.grey
                 font.pixelSize: 12
                 lineHeight: 1.35
@@ -119,7 +121,7 @@ FocusScope {
                         id: buttonRow
                         anchors.centerIn: parent
                         spacing: 8
-                        StoreUpdateIcon {
+                        AppIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "open_in_new"
                             size: 18

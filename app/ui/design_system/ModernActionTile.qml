@@ -6,7 +6,7 @@ import Scrivo.DesignSystem
 // highlighted card. It has no tap action of its own; the caller wraps it in one.
 Item {
     id: root
-    property string icon             // a LineIcon name
+    property string icon             // a Material icon name (AppIcon)
     property string title
     property string description
     property string shortcutLabel    // empty: no badge
@@ -36,7 +36,7 @@ Item {
                     implicitHeight: 38
                     radius: 10
                     color: root.theme.alpha(root.accentColor, 0.13)
-                    LineIcon {
+                    AppIcon {
                         anchors.centerIn: parent
                         name: root.icon
                         size: 20
@@ -50,9 +50,11 @@ Item {
                 }
             }
             Text {
+                objectName: "tileTitle"
                 Layout.fillWidth: true
                 Layout.topMargin: 12
                 text: root.title
+                textFormat: Text.PlainText
                 color: root.theme.onSurface
                 font.pixelSize: root.theme.titleSmall.pixelSize
                 font.weight: 800
@@ -63,6 +65,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 text: root.description
+                textFormat: Text.PlainText
                 color: root.theme.onSurfaceVariant
                 font: root.theme.bodySmall
                 lineHeight: root.theme.bodyLineHeight

@@ -13,6 +13,7 @@ ColumnLayout {
     Text {
         Layout.fillWidth: true
         text: root.title
+        textFormat: Text.PlainText
         color: root.theme.textColor
         font.pixelSize: root.theme.titleMedium.pixelSize
         font.weight: 800
@@ -22,6 +23,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.bottomMargin: 8
         text: root.subtitle
+        textFormat: Text.PlainText
         color: root.theme.onSurfaceVariant
         font: root.theme.bodySmall
         lineHeight: root.theme.bodyLineHeight

@@ -17,6 +17,7 @@ Rectangle {
         id: text
         anchors.centerIn: parent
         text: root.label
+        textFormat: Text.PlainText
         color: root.theme.onSurface
         font.pixelSize: root.theme.labelSmall.pixelSize
         font.letterSpacing: root.theme.labelSmall.letterSpacing

@@ -24,7 +24,14 @@ Rectangle {
         color: root.dotColor
     }
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered
-    ToolTip.delay: 400
-    ToolTip.text: root.tooltip
+    // Its own tooltip rather than the shared one: the status text comes from the backend and is
+    // shown as plain text.
+    ToolTip {
+        id: tip
+        objectName: "statusTooltip"
+        visible: hover.hovered
+        delay: 400
+        text: root.tooltip
+        Component.onCompleted: contentItem.textFormat = Text.PlainText
+    }
 }

@@ -31,7 +31,7 @@ Rectangle {
         anchors.bottomMargin: 8
         spacing: 0
 
-        StoreUpdateIcon {
+        AppIcon {
             name: "system_update"
             size: 18
             color: banner.contentColor
@@ -41,6 +41,7 @@ Rectangle {
             objectName: "bannerText"
             Layout.fillWidth: true
             text: StoreUpdatePrompts.bannerText(banner.version)
+            textFormat: Text.PlainText
             color: banner.contentColor
             font.pixelSize: 13
             elide: Text.ElideRight
@@ -83,7 +84,7 @@ Rectangle {
             padding: 0
             implicitWidth: 16
             implicitHeight: 16
-            contentItem: StoreUpdateIcon {
+            contentItem: AppIcon {
                 name: "close"
                 size: 16
                 color: banner.contentColor

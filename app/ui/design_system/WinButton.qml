@@ -20,7 +20,7 @@ Rectangle {
          : theme.dark ? theme.alpha("#FFFFFF", 0.1) : theme.alpha("#000000", 0.07)
     Behavior on color { ColorAnimation { duration: 120 } }
 
-    LineIcon {
+    AppIcon {
         anchors.centerIn: parent
         name: root.icon
         size: 15

@@ -4,6 +4,7 @@
 
 #include "config/theme_controller.h"
 #include "platform/window_control.h"
+#include "services/message_bars.h"
 #include "services/tray_service.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
@@ -50,6 +51,7 @@ void registerDesignSystemQmlTypes(ThemeController* theme, WindowActions* windowA
   qmlRegisterUncreatableType<AppTheme>(uri, 1, 0, "AppTheme", QStringLiteral("Themes come from Theme.current"));
   qmlRegisterUncreatableMetaObject(TitleBarStatusDot::staticMetaObject, uri, 1, 0, "TitleBarStatusDot",
                                    QStringLiteral("TitleBarStatusDot is an enumeration"));
+  qmlRegisterUncreatableType<MessageBars>(uri, 1, 0, "MessageBars", QStringLiteral("The window's MessageBars come from the container"));
 }
 
 }  // namespace scrivo

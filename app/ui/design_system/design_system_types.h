@@ -1,7 +1,7 @@
 #pragma once
 // Registers the design system's C++ side with QML, under the module "Scrivo.DesignSystem":
 // the singletons Theme (the active theme) and WindowActions (the title bar's window steps), the
-// AppTheme type and the TitleBarStatusDot values.
+// AppTheme and MessageBars types and the TitleBarStatusDot values.
 #include <QObject>
 
 namespace scrivo {

@@ -29,8 +29,8 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 520)
         spacing: 8
-        Label { Layout.fillWidth: true; text: root.title; font.pixelSize: 24; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
-        Label { Layout.fillWidth: true; text: root.message; font.pixelSize: 14; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
+        Label { Layout.fillWidth: true; text: root.title; textFormat: Text.PlainText; font.pixelSize: 24; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
+        Label { Layout.fillWidth: true; text: root.message; textFormat: Text.PlainText; font.pixelSize: 14; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
         Button {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 220

@@ -36,6 +36,7 @@ Item {
         TextEdit {
             Layout.fillWidth: true
             text: root.controller ? root.controller.errorMessage : ""
+            textFormat: Text.PlainText
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
@@ -46,6 +47,7 @@ Item {
         TextEdit {
             Layout.fillWidth: true
             text: root.controller ? root.controller.hint : ""
+            textFormat: Text.PlainText
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
