@@ -255,3 +255,40 @@ TEST_F(SocialSignIn, ErrorCallbackDuringAFlowShowsTheProviderText) {
 
 }  // namespace
 }  // namespace scrivo::test
+
+namespace scrivo::test {
+namespace {
+
+// The stand-in's control routes that the whole-program tests use.
+TEST_F(SocialSignIn, StandinControlRoutesSteerProvidersAndTheNextVisit) {
+  const auto post = [&](const char* path, const Json& body) {
+    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.2:%1/__control/%2").arg(port).arg(QLatin1String(path))));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates({TestCertificates::instance().ca.certificate});
+    request.setSslConfiguration(tls);
+    std::unique_ptr<QNetworkReply> reply(browser().post(request, QByteArray::fromStdString(body.dump())));
+    finish(reply.get());
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  };
+  ASSERT_EQ(post("providers", Json{{"providers", Json::array({Json{{"name", "google"}}})}}), 200);
+  await(social->fetchAvailableProviders());
+  EXPECT_TRUE(social->providers().empty());
+  ASSERT_EQ(post("providers", Json::object()), 200);
+  loadProviders();
+
+  ASSERT_EQ(post("oauth-next", Json{{"provider", "google"}, {"outcome", "error"}, {"message", "No access"}}), 200);
+  startGoogle();
+  EXPECT_EQ(visitOpenedPage().callbackStatus, 400);
+  EXPECT_EQ(bars, QStringList{"No access"});
+
+  ASSERT_EQ(post("oauth-next", Json{{"provider", "google"}, {"email", "Lin@Example.com"}}), 200);
+  startGoogle();
+  EXPECT_EQ(visitOpenedPage().callbackStatus, 200);
+  EXPECT_EQ(auth->getUserEmail(), QString("lin@example.com"));
+  EXPECT_EQ(auth->user()->value("auth_provider", ""), "google");
+  EXPECT_TRUE(server->requestsTo("/__control/providers").isEmpty());
+}
+
+}  // namespace
+}  // namespace scrivo::test
