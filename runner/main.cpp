@@ -11,6 +11,8 @@
 #include "qt_audio_player.h"
 #include "qt_file_chooser.h"
 #include "linux_secure_storage.h"
+#include "linux_url_scheme_source.h"
+#include "platform/url_scheme_source.h"
 #include "portal_system_appearance.h"
 #include "qt_system_tray.h"
 #include "qt_window_control.h"
@@ -54,6 +56,7 @@ void registerPlugins() {
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
   Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
   Platform::provide<UrlOpener>(std::make_shared<linux_platform::DesktopUrlOpener>());
+  Platform::provide<UrlSchemeSource>(std::make_shared<linux_platform::LinuxUrlSchemeSource>(QCoreApplication::arguments().mid(1)));
 }
 
 // A tray application: the main window stays out of the taskbar and the pager, set again whenever the

@@ -15,6 +15,7 @@
 #include "platform/window_control.h"
 #include "services/desktop_callback_events.h"
 #include "services/desktop_single_instance.h"
+#include "services/oauth_protocol_service.h"
 #include "utils/debug_log.h"
 #include "utils/desktop_window_activation.h"
 #include "utils/detached_task.h"
@@ -91,14 +92,7 @@ void installStartupSteps() {
 
 void handleSecondaryInstanceLine(const QString& line) {
   runDetached(bringDesktopWindowToFront(QStringLiteral("single-instance")), QStringLiteral("bringDesktopWindowToFront"));
-  if (line.startsWith(QLatin1String("scrivo://"))) {
-    // Registration point: OauthProtocolService::instance().dispatchExternalScrivoUrl(line) (the
-    // sign-in issue). Its reset-password branch needs nothing else, so it runs here until then.
-    const QUrl url(line);
-    const QString target = url.host().isEmpty() ? url.path().section(QLatin1Char('/'), 1, 1) : url.host();
-    if (target == QLatin1String("reset-password"))
-      DesktopCallbackEvents::notifyPasswordReset(QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded));
-  }
+  if (line.startsWith(QLatin1String("scrivo://"))) OauthProtocolService::instance().dispatchExternalScrivoUrl(line);
 }
 
 QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList arguments) {
@@ -107,7 +101,7 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     co_return;
   }
-  // Registration point: co_await OauthProtocolService::instance().registerIfSupported() (sign-in issue).
+  co_await OauthProtocolService::instance().registerIfSupported();
   installStartupSteps();
   std::optional<AppBootstrapData> data;
   QString error;

@@ -14,6 +14,8 @@
 #include "services/sound_service.h"
 #include "services/stats_service.h"
 #include "services/keystroke_sender.h"
+#include "services/oauth_protocol_service.h"
+#include "services/social_auth_service.h"
 #include "services/tray_service.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
@@ -77,9 +79,11 @@ class ContainerShellServices : public ShellServices {
 
   QCoro::Task<bool> isServerHealthy() override { return scrivo::isServerHealthy(); }
 
-  // Registration point: OauthProtocolService and SocialAuthService (the sign-in issue).
-  void attachUrlScheme() override {}
-  void disposeUrlScheme() override {}
+  void attachUrlScheme() override {
+    runDetached(OauthProtocolService::instance().attach(&container_.get<SocialAuthService>()),
+                QStringLiteral("OAuth protocol attach failed"));
+  }
+  void disposeUrlScheme() override { OauthProtocolService::instance().dispose(); }
 
   QCoro::Task<> initializeTray(bool signedIn) override {
     TrayService& tray = container_.get<TrayService>();
@@ -205,8 +209,14 @@ void ScrivoApp::registerServices(AppBootstrapData bootstrap) {
       },
       .eager = true,
   });
-  // 4 SocialAuthService (sign-in issue): create with the session, initialize(); update: initialize();
-  //   dispose() when the container goes away.
+  container_->add<SocialAuthService>({
+      .create = [](ServiceContainer& c) { return std::make_unique<SocialAuthService>(c.get<AuthService>()); },
+      .update = [](ServiceContainer&, SocialAuthService& social) {
+        runDetached(social.initialize(), QStringLiteral("Error fetching social providers"));
+      },
+      .dependencies = {ServiceContainer::dependsOn<AuthService>()},
+      .dispose = [](SocialAuthService& social) { social.dispose(); },
+  });
   container_->add<KeystrokeSender>({
       .create = [](ServiceContainer&) {
         auto sender = std::make_unique<KeystrokeSender>();

@@ -922,6 +922,11 @@ QCoro::Task<bool> AuthService::deleteAccountWithSsoVerification(QString code) {
 QCoro::Task<bool> AuthService::handleSocialLoginSuccess(QString accessToken, bool isNewUser, QString refreshToken,
                                                         Json user) {
   QPointer<AuthService> self(this);
+  // A hand-over that fails leaves the session as it was.
+  const bool previousAuthenticated = authenticated_;
+  const std::optional<Json> previousUser = user_;
+  const std::optional<QString> previousAccess = accessToken_;
+  const std::optional<QString> previousRefresh = refreshToken_;
   accessToken_ = accessToken;
   refreshToken_ = refreshToken;
   takeUser(std::move(user));
@@ -956,6 +961,12 @@ QCoro::Task<bool> AuthService::handleSocialLoginSuccess(QString accessToken, boo
   }
   if (failure) {
     debugLog(QStringLiteral("Error handling social login success: ") + errorText(failure));
+    if (self) {
+      authenticated_ = previousAuthenticated;
+      user_ = previousUser;
+      accessToken_ = previousAccess;
+      refreshToken_ = previousRefresh;
+    }
     co_return false;
   }
   co_return true;

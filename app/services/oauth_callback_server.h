@@ -1,0 +1,73 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 that receives the end of a browser sign-in. It reads only the
+// request head (at most 8 KiB, within 10 s, at most 16 connections at once), hands "/auth/success"
+// and "/auth/error" to the social sign-in service and answers a page that closes itself.
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace scrivo {
+
+class SocialAuthService;
+class Timer;
+
+class OAuthCallbackServer : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kMaxHeadBytes = 8192;
+  static constexpr qint64 kHeadLimitMs = 10'000;
+  static constexpr int kMaxConnections = 16;
+  static constexpr quint16 kFirstAlternativePort = 8081;
+  static constexpr quint16 kLastAlternativePort = 8100;
+
+  // Binds `server` to address:port; replaced in tests to refuse chosen ports.
+  using Binder = std::function<bool(QTcpServer& server, const QHostAddress& address, quint16 port)>;
+  static void setBinderForTesting(Binder binder);
+
+  explicit OAuthCallbackServer(SocialAuthService& socialAuth, QObject* parent = nullptr);
+  ~OAuthCallbackServer() override;
+
+  bool start();
+  void stop();
+  bool isBound() const { return server_ != nullptr; }
+  quint16 port() const;
+  QString callbackUrl() const;
+
+  static QByteArray successPage();
+  static QByteArray failurePage();
+
+ private:
+  struct Connection {
+    QPointer<QTcpSocket> socket;
+    QByteArray head;
+    std::unique_ptr<Timer> deadline;
+    bool handling = false;
+  };
+
+  bool bind(quint16 port);
+  bool startOnAlternativePort();
+  void onNewConnection();
+  void onReadable(QTcpSocket* socket);
+  void closeConnection(QTcpSocket* socket);
+  void handleRequest(QTcpSocket* socket, QByteArray method, QByteArray target);
+  void sendCorsResponse(QTcpSocket* socket);
+  void sendSuccessResponse(QTcpSocket* socket);
+  void sendErrorResponse(QTcpSocket* socket);
+  void sendNotFoundResponse(QTcpSocket* socket);
+  void send(QTcpSocket* socket, int status, const QList<QPair<QByteArray, QByteArray>>& headers,
+            const QByteArray& body);
+
+  SocialAuthService& socialAuth_;
+  std::unique_ptr<QTcpServer> server_;
+  std::map<QTcpSocket*, Connection> connections_;
+};
+
+}  // namespace scrivo

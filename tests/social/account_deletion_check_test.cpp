@@ -1,0 +1,86 @@
+// The provider check before an account deletion: the code goes to the deletion call, never to the
+// exchange; one check at a time; 600 s on the clock; the window in front at the end in every case.
+#include "social_fixture.h"
+
+namespace scrivo::test {
+namespace {
+
+class DeletionCheck : public SocialFixture {
+ protected:
+  void SetUp() override {
+    SocialFixture::SetUp();
+    loadProviders();
+    state().addUser(kEmail, QString(), true, QStringLiteral("google"));
+    // Signed in as that provider user, through the exchange of an earlier sign-in.
+    const QString code = state().token(QStringLiteral("oauth"));
+    oauth().codes.insert(code, standin::OAuthState::Code{QStringLiteral("google"), kEmail});
+    startGoogle();
+    ASSERT_TRUE(await(social->handleOAuthCallback(QStringLiteral("/auth/success?code=") + code)));
+    ASSERT_TRUE(auth->isAuthenticated());
+    server->clearLog();
+    oauth().next.insert("google", standin::OAuthState::Next{"code", kEmail, Json::object()});
+  }
+  static inline const QString kEmail = QStringLiteral("grace@example.com");
+};
+
+TEST_F(DeletionCheck, CodeDeletesTheAccountAndIsSpent) {
+  auto check = social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"));
+  ASSERT_TRUE(waitUntil([&] { return opener->opened.size() == 2 && !fakeWindowControl().visible; }));
+  EXPECT_TRUE(opener->opened.last().toString(QUrl::FullyEncoded).endsWith("&intent=delete_account"));
+  EXPECT_TRUE(social->accountDeletionVerificationInProgress());
+  // A second check while one runs.
+  EXPECT_FALSE(await(social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"))));
+  EXPECT_TRUE(social->accountDeletionVerificationInProgress());
+
+  const BrowserVisit visit = visitOpenedPage();
+  EXPECT_TRUE(await(std::move(check)));
+  EXPECT_EQ(visit.callbackStatus, 200);
+  const auto deletion = server->requestsTo("/api/auth/delete/verify-sso");
+  ASSERT_EQ(deletion.size(), 1);
+  EXPECT_TRUE(deletion.first().header("Authorization").startsWith("Bearer "));
+  EXPECT_EQ(exchanges(), 0);
+  EXPECT_FALSE(auth->isAuthenticated());
+  EXPECT_FALSE(state().user(kEmail));
+  EXPECT_EQ(raises("account-deletion-sso-verification-done"), 1);
+  EXPECT_FALSE(social->accountDeletionVerificationInProgress());
+  // The spent code again: known, no request of any kind.
+  const QString code = visit.location.section(QStringLiteral("code="), 1);
+  const auto requests = server->requestLog().size();
+  EXPECT_TRUE(await(social->handleOAuthCallback(QStringLiteral("/auth/success?code=") + code)));
+  EXPECT_EQ(server->requestLog().size(), requests);
+}
+
+TEST_F(DeletionCheck, EndsAfterSixHundredSecondsAndThenTakesNoCode) {
+  auto check = social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"));
+  ASSERT_TRUE(waitUntil([&] { return social->accountDeletionVerificationInProgress() && !fakeWindowControl().visible; }));
+  fakeClock().advance(SocialAuthService::kFlowLimitMs - 1);
+  EXPECT_TRUE(social->accountDeletionVerificationInProgress());
+  fakeClock().advance(1);
+  EXPECT_FALSE(await(std::move(check)));
+  EXPECT_TRUE(fakeWindowControl().visible);
+  EXPECT_EQ(raises("account-deletion-sso-verification-done"), 1);
+  EXPECT_FALSE(social->accountDeletionVerificationInProgress());
+  // The browser returns late: nothing waits for it.
+  const BrowserVisit late = visitOpenedPage();
+  EXPECT_EQ(late.callbackStatus, 400);
+  EXPECT_TRUE(server->requestsTo("/api/auth/delete/verify-sso").isEmpty());
+  EXPECT_EQ(exchanges(), 0);
+  EXPECT_TRUE(auth->isAuthenticated());
+}
+
+TEST_F(DeletionCheck, ErrorCallbackOrFailedStartEndsTheCheckWithFalse) {
+  auto check = social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"));
+  ASSERT_TRUE(waitUntil([&] { return !fakeWindowControl().visible; }));
+  EXPECT_EQ(callback("/auth/error?error=access_denied").status(), 400);
+  EXPECT_FALSE(await(std::move(check)));
+  EXPECT_TRUE(auth->isAuthenticated());
+  EXPECT_EQ(raises("account-deletion-sso-verification-done"), 1);
+
+  opener->accepts = false;
+  EXPECT_FALSE(await(social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"))));
+  EXPECT_FALSE(social->accountDeletionVerificationInProgress());
+  EXPECT_EQ(raises("account-deletion-sso-verification-done"), 2);
+}
+
+}  // namespace
+}  // namespace scrivo::test
