@@ -4,7 +4,6 @@
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
-#include <linux/input-event-codes.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -12,6 +11,7 @@
 #include <QSocketNotifier>
 #include <cstdlib>
 
+#include "platform/physical_keys.h"
 #include "utils/debug_log.h"
 
 namespace scrivo::linux_platform {
@@ -34,39 +34,11 @@ quint16 maskOf(const QList<HotkeyModifier>& modifiers) {
   return mask;
 }
 
-int evdevCodeForUsage(quint16 usage) {
-  static const int letters[26] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
-                                  KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
-                                  KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
-  static const int functions[12] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4,  KEY_F5,  KEY_F6,
-                                    KEY_F7, KEY_F8, KEY_F9, KEY_F10, KEY_F11, KEY_F12};
-  if (usage >= 0x04 && usage <= 0x1D) return letters[usage - 0x04];
-  if (usage >= 0x1E && usage <= 0x27) return KEY_1 + (usage - 0x1E);  // 1 to 9, then 0
-  if (usage >= 0x3A && usage <= 0x45) return functions[usage - 0x3A];
-  switch (usage) {
-    case 0x28: return KEY_ENTER;
-    case 0x29: return KEY_ESC;
-    case 0x2A: return KEY_BACKSPACE;
-    case 0x2B: return KEY_TAB;
-    case 0x2C: return KEY_SPACE;
-    case 0x49: return KEY_INSERT;
-    case 0x4A: return KEY_HOME;
-    case 0x4B: return KEY_PAGEUP;
-    case 0x4C: return KEY_DELETE;
-    case 0x4D: return KEY_END;
-    case 0x4E: return KEY_PAGEDOWN;
-    case 0x4F: return KEY_RIGHT;
-    case 0x50: return KEY_LEFT;
-    case 0x51: return KEY_DOWN;
-    case 0x52: return KEY_UP;
-  }
-  return 0;
-}
 }  // namespace
 
 quint8 X11GlobalHotkeys::keycodeForUsage(quint16 usage) {
-  const int code = evdevCodeForUsage(usage);
-  return code == 0 ? 0 : quint8(code + kEvdevOffset);
+  const PhysicalKey* key = physicalKeyOfUsage(usage);
+  return key ? quint8(key->evdevCode + kEvdevOffset) : 0;
 }
 
 X11GlobalHotkeys::X11GlobalHotkeys(const QByteArray& displayName, QObject* parent) : QObject(parent) {

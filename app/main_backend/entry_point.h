@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "config/theme_controller.h"
 #include "main_backend/scrivo_app.h"
 #include "main_backend/startup.h"
+#include "services/theme_controller.h"
 
 class QQmlApplicationEngine;
 

@@ -5,20 +5,23 @@
 #include <coroutine>
 
 #include "platform/clock.h"
+#include "platform/physical_keys.h"
 #include "platform/platform.h"
 #include "services/hotkey_transformer.h"
 #include "services/keystroke_sender.h"
+#include "services/quick_actions.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
-#include "utils/keyboard_shortcut_helper.h"
 #include "utils/macos_permission_helper.h"
 
 namespace scrivo {
 namespace {
-// USB HID usages (keyboard page) of the keys the dispatcher and the built-ins name.
-constexpr quint16 kKeyE = 0x08, kKeyR = 0x15, kKeyS = 0x16, kKeyT = 0x17, kKeyF1 = 0x3A;
+// USB HID usage of F1, the probe's key.
+constexpr quint16 kKeyF1 = 0x3A;
+// A second press of the same combination within this time is a bounce of the first.
 constexpr qint64 kRepeatWindowMs = 200;
+// A failed registration is tried once more after this time (the system may still be starting).
 constexpr qint64 kRetryDelayMs = 5000;
 
 // Lets callers of a running registration wait for its end.
@@ -51,6 +54,7 @@ struct LastPress {
 
 struct State {
   HotkeyTransformer* transformer = nullptr;
+  std::weak_ptr<const void> transformerLifetime;  // expires when the transformer goes away
   bool registered = false;
   bool deferred = false;
   std::shared_ptr<Gate> running;
@@ -69,22 +73,19 @@ State& state() {
 
 GlobalHotkeys& facility() { return Platform::get<GlobalHotkeys>(); }
 
+// The transformer while it lives; one that went away is forgotten.
+HotkeyTransformer* liveTransformer() {
+  auto& s = state();
+  if (s.transformer && s.transformerLifetime.expired()) s.transformer = nullptr;
+  return s.transformer;
+}
+
 QString currentError() { return describeCurrentException(std::current_exception()); }
 
 QString newIdentifier() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 GlobalHotkeyManager::Hotkey makeHotkey(quint16 usage, QList<HotkeyModifier> modifiers) {
   return {newIdentifier(), HotkeyCombination{usage, std::move(modifiers)}};
-}
-
-QString modifierName(HotkeyModifier modifier) {
-  switch (modifier) {
-    case HotkeyModifier::Control: return QStringLiteral("Control");
-    case HotkeyModifier::Option: return QStringLiteral("Option");
-    case HotkeyModifier::Shift: return QStringLiteral("Shift");
-    case HotkeyModifier::Command: return QStringLiteral("Command");
-  }
-  return {};
 }
 
 QString pressKeyOf(const HotkeyCombination& combination) {
@@ -102,41 +103,6 @@ bool sameCombination(const HotkeyCombination& a, const HotkeyCombination& b) {
   return left == right;
 }
 
-std::optional<quint16> usageOfToken(const QString& token) {
-  if (token.size() == 1) {
-    const QChar c = token.at(0);
-    if (c >= u'a' && c <= u'z') return quint16(0x04 + (c.unicode() - u'a'));
-    if (c >= u'1' && c <= u'9') return quint16(0x1E + (c.unicode() - u'1'));
-    if (c == u'0') return quint16(0x27);
-  }
-  if (token.size() >= 2 && token.startsWith(u'f')) {
-    bool ok = false;
-    const int number = token.mid(1).toInt(&ok);
-    if (ok && number >= 1 && number <= 12 && token.mid(1) == QString::number(number)) return quint16(kKeyF1 + number - 1);
-  }
-  static const QHash<QString, quint16> named = {
-      {QStringLiteral("space"), 0x2C},     {QStringLiteral("enter"), 0x28},    {QStringLiteral("tab"), 0x2B},
-      {QStringLiteral("backspace"), 0x2A}, {QStringLiteral("delete"), 0x4C},   {QStringLiteral("escape"), 0x29},
-      {QStringLiteral("esc"), 0x29},       {QStringLiteral("home"), 0x4A},     {QStringLiteral("end"), 0x4D},
-      {QStringLiteral("pageup"), 0x4B},    {QStringLiteral("pagedown"), 0x4E}, {QStringLiteral("insert"), 0x49},
-      {QStringLiteral("up"), 0x52},        {QStringLiteral("arrowup"), 0x52},  {QStringLiteral("down"), 0x51},
-      {QStringLiteral("arrowdown"), 0x51}, {QStringLiteral("left"), 0x50},     {QStringLiteral("arrowleft"), 0x50},
-      {QStringLiteral("right"), 0x4F},     {QStringLiteral("arrowright"), 0x4F},
-  };
-  auto it = named.find(token);
-  if (it == named.end()) return std::nullopt;
-  return *it;
-}
-
-std::optional<HotkeyModifier> modifierOfToken(const QString& token) {
-  if (token == u"ctrl" || token == u"control") return HotkeyModifier::Control;
-  if (token == u"cmd" || token == u"command" || token == u"meta" || token == u"win" || token == u"windows")
-    return HotkeyModifier::Command;
-  if (token == u"alt" || token == u"option") return HotkeyModifier::Option;
-  if (token == u"shift") return HotkeyModifier::Shift;
-  return std::nullopt;
-}
-
 QString signatureOf(const std::vector<CustomHotkey>& records) {
   auto text = [](const std::optional<QString>& value) { return value ? *value : QStringLiteral("null"); };
   QStringList parts;
@@ -149,36 +115,11 @@ QString signatureOf(const std::vector<CustomHotkey>& records) {
 }
 }  // namespace
 
-QString physicalKeyName(quint16 usage) {
-  if (usage >= 0x04 && usage <= 0x1D) return QStringLiteral("Key ") + QChar(u'A' + (usage - 0x04));
-  if (usage >= 0x1E && usage <= 0x26) return QStringLiteral("Digit ") + QChar(u'1' + (usage - 0x1E));
-  if (usage == 0x27) return QStringLiteral("Digit 0");
-  if (usage >= kKeyF1 && usage <= kKeyF1 + 11) return QStringLiteral("F") + QString::number(usage - kKeyF1 + 1);
-  switch (usage) {
-    case 0x28: return QStringLiteral("Enter");
-    case 0x29: return QStringLiteral("Escape");
-    case 0x2A: return QStringLiteral("Backspace");
-    case 0x2B: return QStringLiteral("Tab");
-    case 0x2C: return QStringLiteral("Space");
-    case 0x49: return QStringLiteral("Insert");
-    case 0x4A: return QStringLiteral("Home");
-    case 0x4B: return QStringLiteral("Page Up");
-    case 0x4C: return QStringLiteral("Delete");
-    case 0x4D: return QStringLiteral("End");
-    case 0x4E: return QStringLiteral("Page Down");
-    case 0x4F: return QStringLiteral("Arrow Right");
-    case 0x50: return QStringLiteral("Arrow Left");
-    case 0x51: return QStringLiteral("Arrow Down");
-    case 0x52: return QStringLiteral("Arrow Up");
-  }
-  return QStringLiteral("Usage 0x%1").arg(usage, 2, 16, QLatin1Char('0'));
-}
-
 bool GlobalHotkeyManager::isRegistered() { return state().registered; }
 
-HotkeyTransformer* GlobalHotkeyManager::textTransformerService() { return state().transformer; }
+HotkeyTransformer* GlobalHotkeyManager::textTransformerService() { return liveTransformer(); }
 
-void GlobalHotkeyManager::resetForTests() { state() = State{}; }
+void GlobalHotkeyManager::resetForTesting() { state() = State{}; }
 
 void GlobalHotkeyManager::forgetTextTransformerService(HotkeyTransformer* transformer) {
   if (state().transformer == transformer) state().transformer = nullptr;
@@ -187,6 +128,7 @@ void GlobalHotkeyManager::forgetTextTransformerService(HotkeyTransformer* transf
 void GlobalHotkeyManager::setTextTransformerService(HotkeyTransformer* transformer) {
   auto& s = state();
   s.transformer = transformer;
+  s.transformerLifetime = transformer ? transformer->lifetime() : std::weak_ptr<const void>();
   debugLog(QStringLiteral("BackendTextTransformerService set in GlobalHotkeyManager"));
   if (!s.registered || s.deferred) {
     debugLog(QStringLiteral("Service available, registering hotkeys..."));
@@ -198,7 +140,7 @@ void GlobalHotkeyManager::setTextTransformerService(HotkeyTransformer* transform
 
 QCoro::Task<> GlobalHotkeyManager::ensureHotkeysRegistered(bool force) {
   auto& s = state();
-  if (!s.transformer) {
+  if (!liveTransformer()) {
     s.deferred = true;
     co_return;
   }
@@ -230,7 +172,7 @@ QCoro::Task<> GlobalHotkeyManager::runFullRegistration(bool force) {
     debugLog(QStringLiteral("Hotkeys already registered, skipping..."));
     co_return;
   }
-  if (!s.transformer) {
+  if (!liveTransformer()) {
     s.deferred = true;
     debugLog(QStringLiteral("Hotkey registration deferred - BackendTextTransformerService not available"));
     co_return;
@@ -258,36 +200,26 @@ QCoro::Task<> GlobalHotkeyManager::runFullRegistration(bool force) {
                               "system or another app."));
     }
 
-    struct Builtin {
-      quint16 usage;
-      bool shift;
-    };
-    const Builtin builtins[] = {{kKeyT, false}, {kKeyR, false}, {kKeyR, true}, {kKeyS, false}, {kKeyE, false}};
-    auto modifiers = [](HotkeyModifier first, bool shift) {
-      QList<HotkeyModifier> list{first, HotkeyModifier::Option};
-      if (shift) list.append(HotkeyModifier::Shift);
-      return list;
-    };
-    auto letterOf = [](quint16 usage) { return QString(QChar(u'A' + (usage - 0x04))); };
-
     int count = 0;
-    for (const Builtin& builtin : builtins) {
-      const Hotkey hotkey = makeHotkey(builtin.usage, modifiers(HotkeyModifier::Command, builtin.shift));
-      const QString label = KeyboardShortcutHelper::defaultGlobalHotkey(letterOf(builtin.usage), builtin.shift);
-      std::function<void()> handler = builtin.usage == kKeyR && builtin.shift
-                                          ? std::function<void()>(&GlobalHotkeyManager::handleNegativeReply)
-                                          : std::function<void()>([hotkey] { handlePress(hotkey); });
-      if (registerWithFacility(hotkey, label, std::move(handler), true)) ++count;
+    for (const QuickAction& action : quickActionPrompts()) {
+      const QuickAction* row = &action;
+      const Hotkey hotkey{newIdentifier(), action.hotkey};
+      std::function<void()> handler = action.defaultHotkeyStartsDirectly
+                                          ? std::function<void()>([row] { startDirectly(*row); })
+                                          : std::function<void()>([hotkey, row] { handlePress(hotkey, row); });
+      if (registerWithFacility(hotkey, action.hotkeyLabel, std::move(handler), true)) ++count;
     }
-    for (const Builtin& builtin : builtins) {
-      const Hotkey hotkey = makeHotkey(builtin.usage, modifiers(HotkeyModifier::Control, builtin.shift));
-      const QString label = QStringLiteral("Control+Option+") + (builtin.shift ? QStringLiteral("Shift+") : QString()) +
-                            letterOf(builtin.usage);
-      registerWithFacility(hotkey, label, [hotkey] { handlePress(hotkey); }, false);
+    for (const QuickAction& action : quickActionPrompts()) {
+      const QuickAction* row = &action;
+      const Hotkey hotkey{newIdentifier(), controlOptionTwin(action)};
+      registerWithFacility(hotkey, controlOptionTwinLabel(action), [hotkey, row] { handlePress(hotkey, row); }, false);
     }
 
     try {
-      if (s.transformer) co_await syncCustomHotkeys(s.transformer->getActiveCustomHotkeys());
+      if (HotkeyTransformer* transformer = liveTransformer()) {
+        std::vector<CustomHotkey> active = transformer->getActiveCustomHotkeys();
+        co_await syncCustomHotkeys(std::move(active));
+      }
     } catch (...) {
       debugLog(QStringLiteral("Error registering custom hotkeys: ") + currentError());
     }
@@ -312,7 +244,7 @@ void GlobalHotkeyManager::scheduleRetry() {
   debugLog(QStringLiteral("macOS: will retry hotkey registration in 5 seconds"));
   s.retryTimer = clock().singleShot(kRetryDelayMs, [] {
     auto& current = state();
-    if (!current.transformer || current.registered) return;
+    if (!liveTransformer() || current.registered) return;
     debugLog(QStringLiteral("macOS: retrying hotkey registration..."));
     runDetached(registerHotkeys(false), QStringLiteral("Global hotkey registration failed"));
   });
@@ -327,17 +259,17 @@ bool GlobalHotkeyManager::registerWithFacility(const Hotkey& hotkey, const QStri
   return false;
 }
 
-void GlobalHotkeyManager::handleNegativeReply() {
+void GlobalHotkeyManager::startDirectly(const QuickAction& action) {
   debugLog(QStringLiteral("Negative email reply hotkey pressed"));
-  HotkeyTransformer* transformer = state().transformer;
+  HotkeyTransformer* transformer = liveTransformer();
   if (!transformer) {
     debugLog(QStringLiteral("BackendTextTransformerService not available for negative reply"));
     return;
   }
-  runDetached(transformer->generateEmailReplyNegative(), QStringLiteral("Negative email reply failed"));
+  runDetached((transformer->*action.run)(), QStringLiteral("Negative email reply failed"));
 }
 
-void GlobalHotkeyManager::handlePress(const Hotkey& hotkey) {
+void GlobalHotkeyManager::handlePress(const Hotkey& hotkey, const QuickAction* action) {
   auto& s = state();
   const QString pressKey = pressKeyOf(hotkey.combination);
   const qint64 now = clock().nowMs();
@@ -347,7 +279,7 @@ void GlobalHotkeyManager::handlePress(const Hotkey& hotkey) {
   KeystrokeSender::captureMacOSFrontmostApplication();
 
   debugLog(QStringLiteral("Hotkey pressed: ") + pressKey);
-  HotkeyTransformer* transformer = state().transformer;
+  HotkeyTransformer* transformer = liveTransformer();
   if (!transformer) {
     debugLog(QStringLiteral("BackendTextTransformerService not available for hotkey: ") + pressKey);
     return;
@@ -360,37 +292,17 @@ void GlobalHotkeyManager::handlePress(const Hotkey& hotkey) {
     return;
   }
 
-  const QString context = QStringLiteral("Hotkey action failed");
-  switch (hotkey.combination.usage) {
-    case kKeyT:
-      debugLog(QStringLiteral("Executing rewrite text..."));
-      runDetached(transformer->rewriteText(), context);
-      return;
-    case kKeyR:
-      if (hotkey.combination.modifiers.contains(HotkeyModifier::Shift)) {
-        debugLog(QStringLiteral("Executing negative email reply..."));
-        runDetached(transformer->generateEmailReplyNegative(), context);
-      } else {
-        debugLog(QStringLiteral("Executing positive email reply..."));
-        runDetached(transformer->generateEmailReplyPositive(), context);
-      }
-      return;
-    case kKeyS:
-      debugLog(QStringLiteral("Executing summarize..."));
-      runDetached(transformer->summarizeText(), context);
-      return;
-    case kKeyE:
-      debugLog(QStringLiteral("Executing explain..."));
-      runDetached(transformer->explainSimply(), context);
-      return;
-    default:
-      debugLog(QStringLiteral("Unknown hotkey pressed: ") + pressKey);
+  if (!action) {
+    debugLog(QStringLiteral("Unknown hotkey pressed: ") + pressKey);
+    return;
   }
+  debugLog(action->pressLog);
+  runDetached((transformer->*action->run)(), QStringLiteral("Hotkey action failed"));
 }
 
 QCoro::Task<> GlobalHotkeyManager::syncCustomHotkeys(std::vector<CustomHotkey> records) {
   auto& s = state();
-  if (!s.transformer) {
+  if (!liveTransformer()) {
     debugLog(QStringLiteral("Text transformer service not available - cannot sync custom hotkeys"));
     co_return;
   }
@@ -437,7 +349,11 @@ QCoro::Task<bool> GlobalHotkeyManager::registerCustomHotkey(CustomHotkey record)
     }
     co_await unregisterCustomHotkey(id);
     const Hotkey registered = *hotkey;
-    if (!registerWithFacility(registered, combination, [registered] { handlePress(registered); }, true)) co_return false;
+    // A custom hotkey that matches no stored entry any more falls back to the built-in action of its key.
+    const QuickAction* fallback =
+        quickActionForKey(registered.combination.usage, registered.combination.modifiers.contains(HotkeyModifier::Shift));
+    if (!registerWithFacility(registered, combination, [registered, fallback] { handlePress(registered, fallback); }, true))
+      co_return false;
     auto& custom = state().customHotkeys;
     auto it = std::find_if(custom.begin(), custom.end(), [&](const auto& entry) { return entry.first == id; });
     if (it != custom.end())
@@ -478,7 +394,8 @@ std::optional<GlobalHotkeyManager::Hotkey> GlobalHotkeyManager::parseKeyCombo(co
         modifiers.append(*modifier);
         continue;
       }
-      key = usageOfToken(token);
+      const PhysicalKey* physical = physicalKeyOfToken(token);
+      key = physical ? std::optional<quint16>(physical->usage) : std::nullopt;
       if (!key) {
         debugLog(QStringLiteral("Unknown key: ") + token);
         debugLog(QStringLiteral("Key combination \"%1\" has an unknown key \"%2\"").arg(combination, token));

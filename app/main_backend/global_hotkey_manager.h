@@ -17,6 +17,7 @@
 namespace scrivo {
 
 class HotkeyTransformer;
+struct QuickAction;
 
 class GlobalHotkeyManager {
  public:
@@ -46,7 +47,7 @@ class GlobalHotkeyManager {
   static QCoro::Task<bool> unregisterCustomHotkey(QString id);
 
   // Back to the state at start; for tests only.
-  static void resetForTests();
+  static void resetForTesting();
 
  private:
   friend struct GlobalHotkeyManagerTestPeer;
@@ -55,12 +56,11 @@ class GlobalHotkeyManager {
   static QCoro::Task<> runFullRegistration(bool force);
   static bool registerWithFacility(const Hotkey& hotkey, const QString& label, std::function<void()> onKeyDown,
                                    bool reportConflict);
-  static void handlePress(const Hotkey& hotkey);
-  static void handleNegativeReply();
+  // `action`: the built-in action the pressed key starts when no custom hotkey matches.
+  static void handlePress(const Hotkey& hotkey, const QuickAction* action);
+  // A default hotkey that starts its action without the press checks.
+  static void startDirectly(const QuickAction& action);
   static void scheduleRetry();
 };
-
-// The text of a physical key (its USB HID usage), as in the logs: "Key T", "Digit 1", "F5", "Space".
-QString physicalKeyName(quint16 usage);
 
 }  // namespace scrivo

@@ -4,11 +4,11 @@
 #include <QObject>
 #include <memory>
 
-#include "config/theme_controller.h"
 #include "main_backend/navigator.h"
 #include "main_backend/service_container.h"
 #include "main_backend/session_shell.h"
 #include "main_backend/startup.h"
+#include "services/theme_controller.h"
 
 namespace scrivo {
 

@@ -3,12 +3,18 @@
 // platform interface at start; the application looks them up by interface type.
 #include <QString>
 #include <memory>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
-#include "utils/errors.h"
-
 namespace scrivo {
+
+// A plug-in the host never registered: a programming error of the host. The error module renders it
+// as a bad state.
+class MissingPlatformPlugin : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
 
 class Platform {
  public:
@@ -27,7 +33,7 @@ class Platform {
   static Interface& get() {
     auto it = entries().find(std::type_index(typeid(Interface)));
     if (it == entries().end() || !it->second)
-      throw StateError(QStringLiteral("No platform plug-in registered for ") + QString::fromLatin1(typeid(Interface).name()));
+      throw MissingPlatformPlugin(std::string("No platform plug-in registered for ") + typeid(Interface).name());
     return *static_cast<Interface*>(it->second.get());
   }
 

@@ -220,85 +220,66 @@ QCoro::Task<> BackendAIService::fetchCustomHotkeys() {
   }
 }
 
-QCoro::Task<std::optional<Json>> BackendAIService::createCustomHotkey(HotkeyFields fields) {
+Json BackendAIService::HotkeyFields::toBody() const {
+  return Json{{"name", str(name)},
+              {"key_combination", str(keyCombination)},
+              {"prompt_template", str(promptTemplate)},
+              {"action_type", str(actionType)},
+              {"settings", settings}};
+}
+
+QCoro::Task<Json> BackendAIService::editCustomHotkey(HotkeyEdit edit) {
   if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
+  const bool creating = edit.verb == QLatin1String("create");
   try {
-    const Json body{{"name", str(fields.name)},
-                    {"key_combination", str(fields.keyCombination)},
-                    {"prompt_template", str(fields.promptTemplate)},
-                    {"action_type", str(fields.actionType)},
-                    {"settings", fields.settings}};
-    const HttpResponse response = co_await send(method::post, QStringLiteral("/hotkeys"), toBody(body));
+    QString path = QStringLiteral("/hotkeys");
+    if (edit.id) path += QLatin1Char('/') + hotkeyPathSegment(*edit.id) + edit.pathSuffix;
+    const HttpResponse response = co_await send(edit.method, path, edit.body);
     const Json reply = co_await handleResponse(response);
-    debugLog(QStringLiteral("Create custom hotkey response received"));
-    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Failed to create custom hotkey")));
+    if (creating) debugLog(QStringLiteral("Create custom hotkey response received"));
+    if (!isTrue(member(reply, "success")))
+      throw Exception(replyMessage(reply, QStringLiteral("Failed to %1 custom hotkey").arg(edit.verb)));
     co_await fetchCustomHotkeys();
-    const Json& data = member(reply, "data");
-    if (data.is_null()) {
-      debugLog(QStringLiteral("Warning: Backend returned null data for created hotkey"));
-      co_return std::nullopt;
-    }
-    co_return data;
+    co_return reply;
   } catch (...) {
     const QString error = currentError();
-    debugLog(QStringLiteral("Create custom hotkey error: ") + error);
-    // The server's own message reaches the editor bare.
+    const QString capitalised = edit.verb.left(1).toUpper() + edit.verb.mid(1);
+    debugLog(capitalised + QStringLiteral(" custom hotkey error: ") + error);
+    // The server's own message reaches the editor bare when creating.
     const qsizetype marker = error.lastIndexOf(QStringLiteral("Exception: "));
-    if (error.contains(QStringLiteral("Exception:")) && marker >= 0)
+    if (creating && error.contains(QStringLiteral("Exception:")) && marker >= 0)
       throw Exception(error.mid(marker + QStringLiteral("Exception: ").size()));
-    throw Exception(QStringLiteral("Failed to create custom hotkey: ") + error);
+    throw Exception(QStringLiteral("Failed to %1 custom hotkey: ").arg(edit.verb) + error);
   }
+}
+
+QCoro::Task<std::optional<Json>> BackendAIService::createCustomHotkey(HotkeyFields fields) {
+  const HotkeyEdit edit{QStringLiteral("create"), method::post, std::nullopt, {}, toBody(fields.toBody())};
+  const Json reply = co_await editCustomHotkey(edit);
+  const Json& data = member(reply, "data");
+  if (data.is_null()) {
+    debugLog(QStringLiteral("Warning: Backend returned null data for created hotkey"));
+    co_return std::nullopt;
+  }
+  co_return data;
 }
 
 QCoro::Task<Json> BackendAIService::updateCustomHotkey(QString id, HotkeyFields fields) {
-  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
-  try {
-    const Json body{{"name", str(fields.name)},
-                    {"key_combination", str(fields.keyCombination)},
-                    {"prompt_template", str(fields.promptTemplate)},
-                    {"action_type", str(fields.actionType)},
-                    {"settings", fields.settings}};
-    const HttpResponse response = co_await send(method::put, QStringLiteral("/hotkeys/") + hotkeyPathSegment(id), toBody(body));
-    const Json reply = co_await handleResponse(response);
-    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Failed to update custom hotkey")));
-    co_await fetchCustomHotkeys();
-    co_return member(reply, "data");
-  } catch (...) {
-    const QString error = currentError();
-    debugLog(QStringLiteral("Update custom hotkey error: ") + error);
-    throw Exception(QStringLiteral("Failed to update custom hotkey: ") + error);
-  }
+  const HotkeyEdit edit{QStringLiteral("update"), method::put, id, {}, toBody(fields.toBody())};
+  const Json reply = co_await editCustomHotkey(edit);
+  co_return member(reply, "data");
 }
 
 QCoro::Task<bool> BackendAIService::deleteCustomHotkey(QString id) {
-  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
-  try {
-    const HttpResponse response = co_await send(method::del, QStringLiteral("/hotkeys/") + hotkeyPathSegment(id));
-    const Json reply = co_await handleResponse(response);
-    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Failed to delete custom hotkey")));
-    co_await fetchCustomHotkeys();
-    co_return true;
-  } catch (...) {
-    const QString error = currentError();
-    debugLog(QStringLiteral("Delete custom hotkey error: ") + error);
-    throw Exception(QStringLiteral("Failed to delete custom hotkey: ") + error);
-  }
+  const HotkeyEdit edit{QStringLiteral("delete"), method::del, id, {}, {}};
+  co_await editCustomHotkey(edit);
+  co_return true;
 }
 
 QCoro::Task<bool> BackendAIService::toggleCustomHotkey(QString id) {
-  if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
-  try {
-    const HttpResponse response =
-        co_await send(method::patch, QStringLiteral("/hotkeys/") + hotkeyPathSegment(id) + QStringLiteral("/toggle"));
-    const Json reply = co_await handleResponse(response);
-    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Failed to toggle custom hotkey")));
-    co_await fetchCustomHotkeys();
-    co_return true;
-  } catch (...) {
-    const QString error = currentError();
-    debugLog(QStringLiteral("Toggle custom hotkey error: ") + error);
-    throw Exception(QStringLiteral("Failed to toggle custom hotkey: ") + error);
-  }
+  const HotkeyEdit edit{QStringLiteral("toggle"), method::patch, id, QStringLiteral("/toggle"), {}};
+  co_await editCustomHotkey(edit);
+  co_return true;
 }
 
 // ---- history ----

@@ -46,6 +46,8 @@ class BackendAIService : public QObject {
     QString name;
     QString promptTemplate;
     Json settings = Json::object();
+    // The request body of a create or an update, keys in this order.
+    Json toBody() const;
   };
 
   static constexpr int kTransformTimeoutMs = 30'000;
@@ -102,6 +104,17 @@ class BackendAIService : public QObject {
   QCoro::Task<HttpResponse> send(QByteArray method, QString pathAndQuery, QByteArray body = {},
                                  std::optional<int> timeoutMs = {});
   QCoro::Task<> maybeFetchCustomHotkeys();
+  // One edit of a custom hotkey: "/hotkeys" (with the id and the suffix when given), the reply's
+  // "success", then a refresh of the list. A failure is logged and raised as "Failed to <verb> custom
+  // hotkey: <error>" (a create raises the server's own message bare). Answers the reply.
+  struct HotkeyEdit {
+    QString verb;  // "create", "update", "delete", "toggle"
+    QByteArray method;
+    std::optional<QString> id;
+    QString pathSuffix;
+    QByteArray body;
+  };
+  QCoro::Task<Json> editCustomHotkey(HotkeyEdit edit);
   void notifyListeners();
   void announceHotkeys(const std::vector<CustomHotkey>& records);
   QVariantList customHotkeysForView() const;

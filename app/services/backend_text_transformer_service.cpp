@@ -3,9 +3,7 @@
 #include <QLocale>
 
 #include "l10n/app_localizations.h"
-#include "platform/clipboard.h"
 #include "platform/clock.h"
-#include "platform/platform.h"
 #include "services/auth_session.h"
 #include "services/backend_ai_service.h"
 #include "services/email_reply_settings_service.h"
@@ -27,7 +25,10 @@ const QString kSparkles = QStringLiteral("✨ ");
 const QString kCheck = QStringLiteral("✅ ");
 const QString kCross = QStringLiteral("❌ ");
 
-const QString kEmailPrompt = QStringLiteral("Write a professional email reply without a subject line.");
+// The clipboard owner may take a moment to serve a new text to a reader: the answer is read back after
+// this wait, and after the shorter one once more when it was not there yet.
+constexpr qint64 kClipboardVerifyDelayMs = 200;
+constexpr qint64 kClipboardRetryDelayMs = 100;
 
 QString currentError() { return describeCurrentException(std::current_exception()); }
 
@@ -44,17 +45,6 @@ bool hasPlaceholder(const QString& prompt) {
   return false;
 }
 }  // namespace
-
-const std::vector<QuickAction>& quickActionPrompts() {
-  static const std::vector<QuickAction> actions{
-      {QStringLiteral("rewrite"), QStringLiteral("Command+Option+T"), QStringLiteral("Rewrite this text clearly."), std::nullopt},
-      {QStringLiteral("email_reply_positive"), QStringLiteral("Command+Option+R"), kEmailPrompt, QStringLiteral("positive")},
-      {QStringLiteral("email_reply_negative"), QStringLiteral("Command+Option+Shift+R"), kEmailPrompt, QStringLiteral("negative")},
-      {QStringLiteral("summarize"), QStringLiteral("Command+Option+S"), QStringLiteral("Summarize into 3 bullet points."), std::nullopt},
-      {QStringLiteral("explain"), QStringLiteral("Command+Option+E"), QStringLiteral("Explain this text in simple terms."), std::nullopt},
-  };
-  return actions;
-}
 
 BackendTextTransformerService::BackendTextTransformerService(KeystrokeSender& keystrokeSender, BackendAIService& aiService,
                                                              AuthSession& session, LocaleService& localeService,
@@ -85,7 +75,7 @@ void BackendTextTransformerService::post(const QString& status) {
 }
 
 QString BackendTextTransformerService::buildEmailReplyPrompt(const QString& style, const QString& sentiment) {
-  QString prompt = kEmailPrompt;
+  QString prompt = quickAction(QuickActionId::EmailReplyPositive).prompt;
   const QString trimmed = style.trimmed();
   if (!trimmed.isEmpty()) {
     prompt += QStringLiteral("\nSTYLE REQUIREMENTS (MANDATORY): ") + trimmed;
@@ -147,7 +137,7 @@ QString BackendTextTransformerService::tooLongMessage(int maxChars) const {
 
 // The user's selection stays in place: the refusal is shown as a status with the error sound, and
 // neither the target application nor the clipboard is touched.
-QCoro::Task<> BackendTextTransformerService::pasteInputTooLong(int maxChars) {
+QCoro::Task<> BackendTextTransformerService::reportInputTooLong(int maxChars) {
   const QString line = QStringLiteral("Error: ") + tooLongMessage(maxChars);
   post(line);
   debugLog(line);
@@ -156,11 +146,27 @@ QCoro::Task<> BackendTextTransformerService::pasteInputTooLong(int maxChars) {
 
 // ---- built-in requests ----
 
-QCoro::Task<> BackendTextTransformerService::rewriteText() { co_await transformTextFromHotkey(quickActionPrompts()[0].prompt); }
-QCoro::Task<> BackendTextTransformerService::summarizeText() { co_await transformTextFromHotkey(quickActionPrompts()[3].prompt); }
-QCoro::Task<> BackendTextTransformerService::explainSimply() { co_await transformTextFromHotkey(quickActionPrompts()[4].prompt); }
-QCoro::Task<> BackendTextTransformerService::generateEmailReplyPositive() { co_await generateEmailReply(QStringLiteral("positive")); }
-QCoro::Task<> BackendTextTransformerService::generateEmailReplyNegative() { co_await generateEmailReply(QStringLiteral("negative")); }
+QCoro::Task<> BackendTextTransformerService::runQuickAction(QuickActionId id) {
+  const QuickAction& action = quickAction(id);
+  if (action.emailReplySentiment) {
+    const QString sentiment = *action.emailReplySentiment;
+    co_await generateEmailReply(sentiment);
+    co_return;
+  }
+  const QString prompt = action.prompt;
+  const std::optional<QString> none;
+  co_await transformTextFromHotkey(prompt, none, none);
+}
+
+QCoro::Task<> BackendTextTransformerService::rewriteText() { co_await runQuickAction(QuickActionId::Rewrite); }
+QCoro::Task<> BackendTextTransformerService::summarizeText() { co_await runQuickAction(QuickActionId::Summarize); }
+QCoro::Task<> BackendTextTransformerService::explainSimply() { co_await runQuickAction(QuickActionId::Explain); }
+QCoro::Task<> BackendTextTransformerService::generateEmailReplyPositive() {
+  co_await runQuickAction(QuickActionId::EmailReplyPositive);
+}
+QCoro::Task<> BackendTextTransformerService::generateEmailReplyNegative() {
+  co_await runQuickAction(QuickActionId::EmailReplyNegative);
+}
 
 QCoro::Task<> BackendTextTransformerService::generateEmailReply(QString sentiment) {
   QPointer<BackendTextTransformerService> self(this);
@@ -170,8 +176,88 @@ QCoro::Task<> BackendTextTransformerService::generateEmailReply(QString sentimen
     if (!self) co_return;
     if (settings) style = settings->emailReplyStyle();
   }
-  co_await transformTextFromHotkey(buildEmailReplyPrompt(style, sentiment), sentiment, style);
+  // Named first: GCC 12 mishandles temporaries inside a co_await expression.
+  const QString prompt = buildEmailReplyPrompt(style, sentiment);
+  const std::optional<QString> replySentiment = sentiment;
+  const std::optional<QString> replyStyle = style;
+  co_await transformTextFromHotkey(prompt, replySentiment, replyStyle);
 }
+
+// ---- shared steps ----
+
+QCoro::Task<std::optional<QString>> BackendTextTransformerService::askBackend(BackendRequest request, QString failureStatus,
+                                                                               QString failureLog) {
+  QPointer<BackendTextTransformerService> self(this);
+  const BackendAIService::Callback onFailure = failureCallback();
+  const BackendAIService::Callback onSuccess = successCallback();
+  std::optional<QString> answer;
+  std::optional<int> tooLongMaxChars;
+  std::optional<QString> failure;
+  try {
+    // The callbacks go by reference: GCC 12 mishandles temporaries inside a co_await expression.
+    QString text = co_await request(onFailure, onSuccess);
+    answer = text;
+  } catch (const InputTooLongException& error) {
+    tooLongMaxChars = error.maxChars();
+  } catch (...) {
+    failure = currentError();
+  }
+  if (!self) co_return std::nullopt;
+  if (failure) {
+    // The failure callback has started the error sound already.
+    post(kCross + failureStatus + *failure);
+    if (!failureLog.isEmpty()) debugLog(kCross + failureLog + *failure);
+    co_return std::nullopt;
+  }
+  if (tooLongMaxChars) {
+    co_await reportInputTooLong(*tooLongMaxChars);
+    co_return std::nullopt;
+  }
+  co_return answer;
+}
+
+QCoro::Task<std::optional<bool>> BackendTextTransformerService::deliverAnswer(QString answer, bool verifyClipboardFirst) {
+  QPointer<BackendTextTransformerService> self(this);
+  post(kSparkles + QStringLiteral("AI response received: ") + QString::number(answer.size()) + QStringLiteral(" characters"));
+  if (verifyClipboardFirst) {
+    const bool stillHere = co_await placeAnswerOnClipboard(answer);
+    if (!stillHere) co_return std::nullopt;
+  }
+  post(kClipboard + QStringLiteral("Pasting result..."));
+  const bool pasted = co_await keystrokeSender_.pasteReplacement(answer);
+  if (!self) co_return std::nullopt;
+  co_return pasted;
+}
+
+// Puts the answer on the clipboard before the paste, so that it is there to paste by hand whatever
+// the paste does; a clipboard that did not take it gets it once more. False when this service went away.
+QCoro::Task<bool> BackendTextTransformerService::placeAnswerOnClipboard(QString answer) {
+  QPointer<BackendTextTransformerService> self(this);
+  keystrokeSender_.setClipboardText(answer);
+  debugLog(QStringLiteral("Verifying AI response is in clipboard..."));
+  co_await delay(kClipboardVerifyDelayMs);
+  if (!self) co_return false;
+  std::optional<QString> held = co_await keystrokeSender_.getCurrentClipboardText();
+  if (!self) co_return false;
+  if (held == answer) {
+    debugLog(kCheck + QStringLiteral("AI response immediately verified in clipboard"));
+    co_return true;
+  }
+  debugLog(kCross + QStringLiteral("AI response not found in clipboard immediately"));
+  debugLog(QStringLiteral("Expected: ") + QString::number(answer.size()) + QStringLiteral(" chars, Got: ") +
+           QString::number(held ? held->size() : 0) + QStringLiteral(" chars"));
+  debugLog(QStringLiteral("Attempting to set clipboard again..."));
+  keystrokeSender_.setClipboardText(answer);
+  co_await delay(kClipboardRetryDelayMs);
+  if (!self) co_return false;
+  held = co_await keystrokeSender_.getCurrentClipboardText();
+  if (!self) co_return false;
+  debugLog(held == answer ? kCheck + QStringLiteral("AI response verified in clipboard after retry")
+                          : kCross + QStringLiteral("AI response still not in clipboard after retry"));
+  co_return true;
+}
+
+// ---- the built-in flow ----
 
 QCoro::Task<> BackendTextTransformerService::transformTextFromHotkey(QString instruction,
                                                                      std::optional<QString> emailReplySentiment,
@@ -184,105 +270,69 @@ QCoro::Task<> BackendTextTransformerService::transformTextFromHotkey(QString ins
     post(kClipboard + QStringLiteral("Copying selection..."));
     const std::optional<KeystrokeSender::HotkeyInput> input = co_await keystrokeSender_.resolveHotkeyInputText();
     if (!self) co_return;
-
-    std::optional<int> tooLong;
-    bool done = false;
     if (!input) {
       post(QStringLiteral("No text selected or clipboard empty"));
       co_await playErrorSound();
-      done = true;
-    } else if (input->text.size() > kMaxInputChars) {
-      tooLong = kMaxInputChars;
-    } else if (!session_.isAuthenticated()) {
+      co_return;
+    }
+    if (input->text.size() > kMaxInputChars) {
+      co_await reportInputTooLong(kMaxInputChars);
+      co_return;
+    }
+    if (!session_.isAuthenticated()) {
       post(kCross + QStringLiteral("Please sign in to use Scrivo"));
       debugLog(kCross + QStringLiteral("User not authenticated"));
       co_await playErrorSound();
-      done = true;
+      co_return;
     }
 
-    QString answer;
-    if (!done && !tooLong) {
-      post(input->fromClipboard ? QStringLiteral("Using clipboard text (no active selection).")
-                                : kMemo + QStringLiteral("Text selected: ") + QString::number(input->text.size()) +
-                                      QStringLiteral(" characters"));
-      post(kRobot + QStringLiteral("Processing with AI..."));
-      debugLog(kRobot + QStringLiteral("Sending to backend AI service..."));
-      std::optional<QString> failure;
-      // Named first: GCC 12 mishandles temporaries inside a co_await expression.
-      const BackendAIService::Callback onFailure = failureCallback();
-      const BackendAIService::Callback onSuccess = successCallback();
-      const QString text = input->text;
-      try {
-        answer = co_await aiService_.transformText(instruction, text, emailReplySentiment, emailReplyStyle, onFailure, onSuccess);
-      } catch (const InputTooLongException& error) {
-        tooLong = error.maxChars();
-      } catch (...) {
-        failure = currentError();
-      }
-      if (!self) co_return;
-      if (failure) {
-        // The failure callback has started the error sound already.
-        post(kCross + QStringLiteral("AI transformation failed: ") + *failure);
-        done = true;
-      }
-    }
-    if (tooLong) {
-      co_await pasteInputTooLong(*tooLong);
-      done = true;
+    post(input->fromClipboard ? QStringLiteral("Using clipboard text (no active selection).")
+                              : kMemo + QStringLiteral("Text selected: ") + QString::number(input->text.size()) +
+                                    QStringLiteral(" characters"));
+    post(kRobot + QStringLiteral("Processing with AI..."));
+    debugLog(kRobot + QStringLiteral("Sending to backend AI service..."));
+    const QString text = input->text;
+    BackendRequest request = [this, instruction, text, emailReplySentiment, emailReplyStyle](
+                                 const BackendAIService::Callback& onFailure, const BackendAIService::Callback& onSuccess) {
+      return aiService_.transformText(instruction, text, emailReplySentiment, emailReplyStyle, onFailure, onSuccess);
+    };
+    const QString failureStatus = QStringLiteral("AI transformation failed: ");
+    const QString noFailureLog;
+    const std::optional<QString> reply = co_await askBackend(std::move(request), failureStatus, noFailureLog);
+    if (!reply || !self) co_return;
+    const QString answer = *reply;
+    if (answer.isEmpty()) {
+      post(kCross + QStringLiteral("AI service returned empty response"));
+      co_await playErrorSound();
+      co_return;
     }
 
-    if (!done && self) {
-      if (answer.isEmpty()) {
-        post(kCross + QStringLiteral("AI service returned empty response"));
-        co_await playErrorSound();
-      } else {
-        post(kSparkles + QStringLiteral("AI response received: ") + QString::number(answer.size()) + QStringLiteral(" characters"));
-        Clipboard& clipboard = Platform::get<Clipboard>();
-        clipboard.writeText(answer);
-        debugLog(QStringLiteral("Verifying AI response is in clipboard..."));
-        co_await delay(200);
-        if (!self) co_return;
-        std::optional<QString> held = co_await keystrokeSender_.getCurrentClipboardText();
-        if (!self) co_return;
-        if (held != answer) {
-          debugLog(kCross + QStringLiteral("AI response not found in clipboard immediately"));
-          debugLog(QStringLiteral("Expected: ") + QString::number(answer.size()) + QStringLiteral(" chars, Got: ") +
-                   QString::number(held ? held->size() : 0) + QStringLiteral(" chars"));
-          debugLog(QStringLiteral("Attempting to set clipboard again..."));
-          clipboard.writeText(answer);
-          co_await delay(100);
-          if (!self) co_return;
-          held = co_await keystrokeSender_.getCurrentClipboardText();
-          if (!self) co_return;
-          debugLog(held == answer ? kCheck + QStringLiteral("AI response verified in clipboard after retry")
-                                  : kCross + QStringLiteral("AI response still not in clipboard after retry"));
-        } else {
-          debugLog(kCheck + QStringLiteral("AI response immediately verified in clipboard"));
-        }
-
-        post(kClipboard + QStringLiteral("Pasting result..."));
-        const bool pasted = co_await keystrokeSender_.pasteReplacement(answer);
-        if (!self) co_return;
-        if (pasted) {
-          post(kCheck + QStringLiteral("Text transformation completed successfully!"));
-          if (!soundService_) co_await keystrokeSender_.playCompletionBeep();
-        } else {
-          post(kCross + QStringLiteral("Automatic paste failed - text is in clipboard, paste manually with ") + pasteCombination());
-          const std::optional<QString> after = co_await keystrokeSender_.getCurrentClipboardText();
-          if (!self) co_return;
-          if (after == answer)
-            post(kClipboard + QStringLiteral("Text is in clipboard - paste manually with ") + pasteCombination());
-          else
-            post(kCross + QStringLiteral("Text not found in clipboard - paste operation completely failed"));
-        }
-      }
+    const std::optional<bool> pasted = co_await deliverAnswer(answer, true);
+    if (!pasted) co_return;
+    if (*pasted) {
+      post(kCheck + QStringLiteral("Text transformation completed successfully!"));
+      if (!soundService_) co_await keystrokeSender_.playCompletionBeep();
+      co_return;
     }
+    post(kCross + QStringLiteral("Automatic paste failed - text is in clipboard, paste manually with ") + pasteCombination());
+    const std::optional<QString> after = co_await keystrokeSender_.getCurrentClipboardText();
+    if (!self) co_return;
+    if (after == answer)
+      post(kClipboard + QStringLiteral("Text is in clipboard - paste manually with ") + pasteCombination());
+    else
+      post(kCross + QStringLiteral("Text not found in clipboard - paste operation completely failed"));
   } catch (...) {
     if (self) post(kCross + QStringLiteral("Text transformation failed: ") + currentError());
   }
 }
 
-// ---- custom requests ----
+// ---- the custom flow ----
+
+std::optional<CustomHotkey> BackendTextTransformerService::findCustomHotkey(const QString& id) const {
+  for (const CustomHotkey& candidate : aiService_.customHotkeys())
+    if (candidate.id == id) return candidate;
+  return std::nullopt;
+}
 
 QCoro::Task<> BackendTextTransformerService::executeCustomHotkey(QString id) {
   QPointer<BackendTextTransformerService> self(this);
@@ -290,95 +340,65 @@ QCoro::Task<> BackendTextTransformerService::executeCustomHotkey(QString id) {
   try {
     post(kRocket + QStringLiteral("Running custom hotkey..."));
     debugLog(kRocket + QStringLiteral("Running custom hotkey ") + id);
-    bool done = false;
-    std::optional<int> tooLong;
-    std::optional<KeystrokeSender::HotkeyInput> input;
-
     if (!session_.isAuthenticated()) {
       post(kCross + QStringLiteral("Please sign in to use Scrivo"));
       debugLog(kCross + QStringLiteral("User not authenticated"));
-      done = true;
+      co_return;
     }
-    std::optional<CustomHotkey> hotkey;
-    if (!done) {
-      for (const CustomHotkey& candidate : aiService_.customHotkeys())
-        if (candidate.id == id) {
-          hotkey = candidate;
-          break;
-        }
-      if (!hotkey) {
-        post(kCross + QStringLiteral("Custom hotkey not found"));
-        debugLog(kCross + QStringLiteral("No hotkey config for id ") + id);
-        co_await playErrorSound();
-        done = true;
-      }
+    const std::optional<CustomHotkey> hotkey = findCustomHotkey(id);
+    if (!hotkey) {
+      post(kCross + QStringLiteral("Custom hotkey not found"));
+      debugLog(kCross + QStringLiteral("No hotkey config for id ") + id);
+      co_await playErrorSound();
+      co_return;
     }
-    if (!done) {
-      const QString prompt = hotkey->promptTemplate.value_or(QString());
-      if (!hasPlaceholder(prompt)) {
-        post(QStringLiteral("Invalid prompt: add {{-}} (clipboard text). Edit this hotkey in settings."));
-        debugLog(QStringLiteral("Custom hotkey template missing placeholder: ") + prompt);
-        co_await playErrorSound();
-        done = true;
-      }
-    }
-    if (!done) {
-      post(QStringLiteral("Copying selection..."));
-      input = co_await keystrokeSender_.resolveHotkeyInputText();
-      if (!self) co_return;
-      if (!input) {
-        post(QStringLiteral("No text selected or clipboard empty"));
-        debugLog(QStringLiteral("Custom hotkey: no selected text or clipboard empty"));
-        co_await playErrorSound();
-        done = true;
-      }
-    }
-    if (!done) {
-      if (input->fromClipboard) {
-        post(QStringLiteral("Using clipboard text (no active selection)."));
-        debugLog(QStringLiteral("Custom hotkey using clipboard: ") + QString::number(input->text.size()) + QStringLiteral(" chars"));
-      }
-      if (input->text.size() > kMaxInputChars) tooLong = kMaxInputChars;
+    const QString prompt = hotkey->promptTemplate.value_or(QString());
+    if (!hasPlaceholder(prompt)) {
+      post(QStringLiteral("Invalid prompt: add {{-}} (clipboard text). Edit this hotkey in settings."));
+      debugLog(QStringLiteral("Custom hotkey template missing placeholder: ") + prompt);
+      co_await playErrorSound();
+      co_return;
     }
 
-    QString answer;
-    if (!done && !tooLong) {
-      post(kRobot + QStringLiteral("Processing with AI..."));
-      std::optional<QString> failure;
-      const BackendAIService::Callback onFailure = failureCallback();
-      const BackendAIService::Callback onSuccess = successCallback();
-      const QString text = input->text;
-      try {
-        answer = co_await aiService_.executeCustomHotkey(id, text, onFailure, onSuccess);
-      } catch (const InputTooLongException& error) {
-        tooLong = error.maxChars();
-      } catch (...) {
-        failure = currentError();
-      }
-      if (!self) co_return;
-      if (failure) {
-        post(kCross + QStringLiteral("Custom hotkey failed: ") + *failure);
-        debugLog(kCross + QStringLiteral("Custom hotkey execution failed: ") + *failure);
-        done = true;
-      }
+    post(QStringLiteral("Copying selection..."));
+    const std::optional<KeystrokeSender::HotkeyInput> input = co_await keystrokeSender_.resolveHotkeyInputText();
+    if (!self) co_return;
+    if (!input) {
+      post(QStringLiteral("No text selected or clipboard empty"));
+      debugLog(QStringLiteral("Custom hotkey: no selected text or clipboard empty"));
+      co_await playErrorSound();
+      co_return;
     }
-    if (tooLong) {
-      co_await pasteInputTooLong(*tooLong);
-      done = true;
+    if (input->fromClipboard) {
+      post(QStringLiteral("Using clipboard text (no active selection)."));
+      debugLog(QStringLiteral("Custom hotkey using clipboard: ") + QString::number(input->text.size()) + QStringLiteral(" chars"));
     }
-    if (!done && self) {
-      if (answer.isEmpty()) {
-        // The completion sound started when the answer arrived; no error sound follows.
-        post(kCross + QStringLiteral("AI service returned empty response"));
-      } else {
-        post(kSparkles + QStringLiteral("AI response received: ") + QString::number(answer.size()) + QStringLiteral(" characters"));
-        post(kClipboard + QStringLiteral("Pasting result..."));
-        const bool pasted = co_await keystrokeSender_.pasteReplacement(answer);
-        if (!self) co_return;
-        post(pasted ? kCheck + QStringLiteral("Custom hotkey completed!")
-                    : kCross + QStringLiteral("Automatic paste failed - text is in clipboard, paste manually with ") + pasteCombination());
-      }
+    if (input->text.size() > kMaxInputChars) {
+      co_await reportInputTooLong(kMaxInputChars);
+      co_return;
     }
+
+    post(kRobot + QStringLiteral("Processing with AI..."));
+    const QString text = input->text;
+    BackendRequest request = [this, id, text](const BackendAIService::Callback& onFailure,
+                                              const BackendAIService::Callback& onSuccess) {
+      return aiService_.executeCustomHotkey(id, text, onFailure, onSuccess);
+    };
+    const QString failureStatus = QStringLiteral("Custom hotkey failed: ");
+    const QString failureLog = QStringLiteral("Custom hotkey execution failed: ");
+    const std::optional<QString> reply = co_await askBackend(std::move(request), failureStatus, failureLog);
+    if (!reply || !self) co_return;
+    const QString answer = *reply;
+    if (answer.isEmpty()) {
+      // The completion sound started when the answer arrived; no error sound follows.
+      post(kCross + QStringLiteral("AI service returned empty response"));
+      co_return;
+    }
+
+    const std::optional<bool> pasted = co_await deliverAnswer(answer, false);
+    if (!pasted) co_return;
+    post(*pasted ? kCheck + QStringLiteral("Custom hotkey completed!")
+                 : kCross + QStringLiteral("Automatic paste failed - text is in clipboard, paste manually with ") + pasteCombination());
   } catch (...) {
     if (self) post(kCross + QStringLiteral("Custom hotkey failed: ") + currentError());
   }

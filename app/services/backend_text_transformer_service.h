@@ -6,11 +6,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "services/backend_ai_service.h"
 #include "services/hotkey_transformer.h"
+#include "services/quick_actions.h"
 
 namespace scrivo {
 
@@ -20,15 +22,6 @@ class EmailReplySettingsService;
 class KeystrokeSender;
 class LocaleService;
 class SoundService;
-
-// The five built-in actions, shared by the tray menu, the home screen's cards and the hotkeys.
-struct QuickAction {
-  QString action;       // "rewrite", "email_reply_positive", "email_reply_negative", "summarize", "explain"
-  QString hotkeyLabel;  // the default hotkey's label, by which the home screen finds a card's action
-  QString prompt;
-  std::optional<QString> emailReplySentiment;
-};
-const std::vector<QuickAction>& quickActionPrompts();
 
 class BackendTextTransformerService : public QObject, public HotkeyTransformer {
   Q_OBJECT
@@ -71,9 +64,22 @@ class BackendTextTransformerService : public QObject, public HotkeyTransformer {
   void statusPosted(const QString& status);
 
  private:
+  // Starts one backend call with the request's failure and success callbacks.
+  using BackendRequest =
+      std::function<QCoro::Task<QString>(const BackendAIService::Callback&, const BackendAIService::Callback&)>;
+
   void post(const QString& status);
+  QCoro::Task<> runQuickAction(QuickActionId id);
   QCoro::Task<> generateEmailReply(QString sentiment);
-  QCoro::Task<> pasteInputTooLong(int maxChars);
+  // Asks the backend. A failure (posted as `failureStatus` and the error, logged with `failureLog`
+  // when given), a too-long refusal, or this service going away ends the request here: nothing.
+  QCoro::Task<std::optional<QString>> askBackend(BackendRequest request, QString failureStatus, QString failureLog);
+  // Announces the answer and pastes it; nothing when this service went away, else whether it was pasted.
+  QCoro::Task<std::optional<bool>> deliverAnswer(QString answer, bool verifyClipboardFirst);
+  QCoro::Task<bool> placeAnswerOnClipboard(QString answer);
+  std::optional<CustomHotkey> findCustomHotkey(const QString& id) const;
+  // Shows the refusal of a too-long input; the selection and the clipboard stay as they are.
+  QCoro::Task<> reportInputTooLong(int maxChars);
   QString tooLongMessage(int maxChars) const;
   QCoro::Task<> playErrorSound();
   // Start a sound without waiting for it (the AI service's callbacks).

@@ -4,6 +4,7 @@
 // failures end as statuses, never as errors to the caller).
 #include <QCoroTask>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "services/custom_hotkey.h"
@@ -12,8 +13,14 @@ namespace scrivo {
 
 class HotkeyTransformer {
  public:
-  // A transformer that goes away is forgotten by the hotkey manager, so presses never reach it.
+  HotkeyTransformer() = default;
+  HotkeyTransformer(const HotkeyTransformer&) = delete;
+  HotkeyTransformer& operator=(const HotkeyTransformer&) = delete;
   virtual ~HotkeyTransformer();
+
+  // Expires when this transformer goes away: the hotkey manager, which keeps a plain pointer, then
+  // forgets it, so presses never reach it.
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
   virtual QCoro::Task<> rewriteText() = 0;
   // The two e-mail replies fetch the user's reply style before they run.
@@ -24,6 +31,9 @@ class HotkeyTransformer {
   virtual QCoro::Task<> executeCustomHotkey(QString id) = 0;
   // The records of the AI service's custom hotkeys whose "is_active" is true, in list order.
   virtual std::vector<CustomHotkey> getActiveCustomHotkeys() const = 0;
+
+ private:
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace scrivo

@@ -24,6 +24,20 @@ constexpr const char* kFrontmostScript =
     "let app = NSWorkspace.shared.frontmostApplication\n"
     "print(\"\\(app?.processIdentifier ?? -1)|\\(app?.bundleIdentifier ?? \"\")\")\n";
 
+// The fixed waits of copy and paste. The target application and the clipboard's owner work at their
+// own pace; each wait gives one of them time to finish a step before the next one relies on it.
+constexpr qint64 kSnapshotReadIntervalMs = 30;     // between reads of a clipboard that is still blank
+constexpr qint64 kClipboardWriteBackMs = 40;       // lets the clipboard take back the user's own text
+constexpr qint64 kAfterActivationMs = 180;         // the activated window takes the keyboard focus
+constexpr qint64 kActivationToCopyMs = 280;        // the target is ready for the copy keystroke
+constexpr qint64 kCopyPollIntervalMs = 75;         // between reads while the copied text arrives
+constexpr int kCopyPolls = 30;                     // 2.25 s in all for the copy to arrive
+constexpr int kSnapshotReads = 5;
+constexpr qint64 kClipboardReadBackMs = 150;       // the answer is served before it is read back
+constexpr qint64 kActivationToPasteMs = 220;       // the target is ready for the paste keystroke
+constexpr qint64 kPasteToRestoreMs = 300;          // the target has read the answer before the clipboard changes
+constexpr qint64 kBeepMs = 500;                    // the beep plays to its end
+
 struct TargetMemory {
   KeystrokeSender::Target current;
   KeystrokeSender::Target lastKnown;
@@ -84,7 +98,7 @@ KeystrokeSender::~KeystrokeSender() = default;
 KeystrokeSender::Target KeystrokeSender::currentTarget() { return targets().current; }
 KeystrokeSender::Target KeystrokeSender::lastKnownTarget() { return targets().lastKnown; }
 
-void KeystrokeSender::resetTargetsForTests() { targets() = TargetMemory{}; }
+void KeystrokeSender::resetTargetsForTesting() { targets() = TargetMemory{}; }
 
 void KeystrokeSender::clearMacOSFrontmostApplication() { targets().current = Target{}; }
 
@@ -156,13 +170,15 @@ QCoro::Task<bool> KeystrokeSender::focusMacOSFrontmostApp() {
   const int pid = target.pid && *target.pid > 0 ? *target.pid : 0;
   bool activated = co_await macosActivateApplication(pid, target.bundleId);
   if (!activated && pid > 0) {
-    activated = co_await runAppleScript(
+    // Named first: GCC 12 mishandles temporaries inside a co_await expression.
+    const QString statement =
         QStringLiteral("tell application \"System Events\" to set frontmost of (first application process whose unix id is %1) to true")
-            .arg(pid),
-        QStringLiteral("macOS AppleScript focus fallback failed: "), false);
+            .arg(pid);
+    const QString failureLog = QStringLiteral("macOS AppleScript focus fallback failed: ");
+    activated = co_await runAppleScript(statement, failureLog, false);
   }
   if (activated) {
-    co_await delay(180);
+    co_await delay(kAfterActivationMs);
     debugLog(QStringLiteral("Restored macOS frontmost app for synthetic input (") + describeTarget(target.pid, target.bundleId) + u')');
   } else {
     debugLog(QStringLiteral("Failed to restore macOS frontmost app (") + describeTarget(target.pid, target.bundleId) + u')');
@@ -178,24 +194,29 @@ QCoro::Task<bool> KeystrokeSender::postKeystroke(Keystroke keystroke) {
   // The fallback sender: the system-wide event tap, then an AppleScript keystroke.
   const bool toEventTap = co_await post(std::nullopt);
   if (toEventTap) co_return true;
-  co_return co_await runAppleScript(
-      QStringLiteral("tell application \"System Events\" to keystroke \"%1\" using {command down}").arg(copy ? QStringLiteral("c") : QStringLiteral("v")),
-      QStringLiteral("macOS AppleScript failed: "), true);
+  const QString statement = QStringLiteral("tell application \"System Events\" to keystroke \"%1\" using {command down}")
+                                .arg(copy ? QStringLiteral("c") : QStringLiteral("v"));
+  const QString failureLog = QStringLiteral("macOS AppleScript failed: ");
+  const bool byScript = co_await runAppleScript(statement, failureLog, true);
+  co_return byScript;
 }
 
 QCoro::Task<std::optional<QString>> KeystrokeSender::getCurrentClipboardText() {
   try {
-    co_return co_await Platform::get<Clipboard>().readText();
+    std::optional<QString> text = co_await Platform::get<Clipboard>().readText();
+    co_return text;
   } catch (...) {
     debugLog(QStringLiteral("Failed to get clipboard text: ") + currentError());
     co_return std::nullopt;
   }
 }
 
+void KeystrokeSender::setClipboardText(const QString& text) { writeClipboard(text); }
+
 QCoro::Task<std::optional<QString>> KeystrokeSender::readClipboardTextReliably() {
   QPointer<KeystrokeSender> self(this);
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    if (attempt > 0) co_await delay(30);
+  for (int attempt = 0; attempt < kSnapshotReads; ++attempt) {
+    if (attempt > 0) co_await delay(kSnapshotReadIntervalMs);
     if (!self) co_return std::nullopt;
     const auto text = co_await getCurrentClipboardText();
     if (isUsable(text)) co_return text;
@@ -213,7 +234,7 @@ QCoro::Task<std::optional<KeystrokeSender::HotkeyInput>> KeystrokeSender::resolv
   if (isUsable(copied)) co_return HotkeyInput{false, *copied};
   if (isUsable(snapshot)) {
     writeClipboard(*snapshot);
-    co_await delay(40);
+    co_await delay(kClipboardWriteBackMs);
     debugLog(QStringLiteral("Using preserved clipboard text (no active selection): %1 characters").arg(snapshot->size()));
     co_return HotkeyInput{true, *snapshot};
   }
@@ -231,7 +252,7 @@ QCoro::Task<std::optional<QString>> KeystrokeSender::copySelection(std::optional
   if (copied) co_return copied;
   if (snapshot && !snapshot->trimmed().isEmpty()) {
     writeClipboard(*snapshot);
-    co_await delay(40);
+    co_await delay(kClipboardWriteBackMs);
     debugLog(QStringLiteral("Restored preserved clipboard (%1 chars)").arg(snapshot->size()));
   }
   co_return std::nullopt;
@@ -248,7 +269,7 @@ QCoro::Task<std::optional<QString>> KeystrokeSender::copySelectionImpl(std::opti
     co_await ensureTargetKnown();
     if (!self) co_return std::nullopt;
     co_await focusMacOSFrontmostApp();
-    co_await delay(280);
+    co_await delay(kActivationToCopyMs);
     if (!self) co_return std::nullopt;
     // One co_await per statement: GCC 12 mishandles temporaries of a co_await inside ?:.
     std::optional<QString> baseline = snapshot;
@@ -263,8 +284,8 @@ QCoro::Task<std::optional<QString>> KeystrokeSender::copySelectionImpl(std::opti
       co_return std::nullopt;
     }
     std::optional<QString> copied;
-    for (int poll = 0; poll < 30 && !copied; ++poll) {
-      co_await delay(75);
+    for (int poll = 0; poll < kCopyPolls && !copied; ++poll) {
+      co_await delay(kCopyPollIntervalMs);
       if (!self) co_return std::nullopt;
       const auto text = co_await getCurrentClipboardText();
       if (text && !text->isEmpty() && (!baseline || *text != *baseline)) copied = text;
@@ -285,7 +306,7 @@ QCoro::Task<bool> KeystrokeSender::pasteReplacement(QString text) {
   try {
     const std::optional<QString> previous = co_await getCurrentClipboardText();
     writeClipboard(text);
-    co_await delay(150);
+    co_await delay(kClipboardReadBackMs);
     if (!self) co_return false;
     const std::optional<QString> readBack = co_await getCurrentClipboardText();
     if (!readBack || *readBack != text) {
@@ -301,11 +322,11 @@ QCoro::Task<bool> KeystrokeSender::pasteReplacement(QString text) {
       const bool focused = co_await focusMacOSFrontmostApp();
       if (!focused)
         debugLog(QStringLiteral("macOS: could not restore target app focus; attempting paste anyway"));
-      co_await delay(220);
+      co_await delay(kActivationToPasteMs);
       if (!self) co_return false;
       const bool posted = co_await postKeystroke(Keystroke::Paste);
       if (posted) {
-        co_await delay(300);
+        co_await delay(kPasteToRestoreMs);
         writeClipboard(previous.value_or(QString()));
         clearMacOSFrontmostApplication();
         co_return true;
@@ -392,7 +413,7 @@ QCoro::Task<> KeystrokeSender::playCompletionBeep() {
     if (!player_) throw StateError(QStringLiteral("No audio player available"));
     player_->stop();
     co_await player_->play(QStringLiteral("sounds/beep.mp3"));
-    co_await delay(500);
+    co_await delay(kBeepMs);
     if (self && player_) player_->stop();
   } catch (...) {
     debugLog(QStringLiteral("Completion beep failed: ") + currentError());

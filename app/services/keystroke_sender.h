@@ -51,10 +51,11 @@ class KeystrokeSender : public QObject {
   // True when the paste keystroke was posted into the target.
   QCoro::Task<bool> pasteReplacement(QString text);
   QCoro::Task<std::optional<QString>> getCurrentClipboardText();
+  void setClipboardText(const QString& text);
   QCoro::Task<> playCompletionBeep();
 
   // Forgets every remembered target; for tests only.
-  static void resetTargetsForTests();
+  static void resetTargetsForTesting();
 
  Q_SIGNALS:
   void macOSAutomaticPasteEnabledChanged();

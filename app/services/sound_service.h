@@ -101,11 +101,13 @@ class SoundService : public QObject {
   QCoro::Task<> playDownloadedSound(QByteArray bytes, QByteArray contentType, QString fileName, Mode mode);
   QCoro::Task<> playFallbackSound();
   QCoro::Task<Json> handleResponse(HttpResponse response);
+  // The custom-sound library (sound_service_library.cpp).
   void hydrateLocalSoundOverlay();
   Json readLibrary() const;
   void writeLibrary(const Json& library);
   void setLoading(bool loading);
-  void deleteLater(QStringList paths, qint64 afterMs);
+  // Removes the files after `afterMs`, or when the service goes away first.
+  void scheduleDeletion(QStringList paths, qint64 afterMs);
   QVariantList customSoundsForView() const;
   QVariantList allSoundsForView() const;
   QString settingText(const char* key, const QString& fallback) const;

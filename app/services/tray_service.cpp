@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/window_control.h"
+#include "services/quick_actions.h"
 #include "utils/debug_log.h"
 #include "utils/desktop_window_activation.h"
 #include "utils/detached_task.h"
@@ -13,26 +14,25 @@
 namespace scrivo {
 namespace {
 
-TrayService*& liveInstance() {
-  static TrayService* service = nullptr;
-  return service;
-}
-
 SystemTray& tray() { return Platform::get<SystemTray>(); }
 
-// The default shortcut of a built-in action in words: "Command + Option + T".
-QString defaultShortcutText(const QString& letter, bool shift = false) {
-  return KeyboardShortcutHelper::formatShortcut(KeyboardShortcutHelper::defaultGlobalHotkey(letter, shift));
+void popUpMenu() {
+  try {
+    tray().popUpContextMenu();
+  } catch (...) {
+    debugLog(QStringLiteral("Failed to open the tray menu: ") + describeCurrentException(std::current_exception()));
+  }
 }
-
-// The built-in actions' instructions, shared with the home screen and the hotkeys.
-const QString kRewritePrompt = QStringLiteral("Rewrite this text clearly.");
-const QString kEmailReplyPrompt = QStringLiteral("Write a professional email reply without a subject line.");
-const QString kSummarizePrompt = QStringLiteral("Summarize into 3 bullet points.");
-const QString kExplainPrompt = QStringLiteral("Explain this text in simple terms.");
 
 QString withShortcut(const QString& label, const QString& shortcut) {
   return label + QStringLiteral(" (") + shortcut + QStringLiteral(")");
+}
+
+// The built-in action of a tray menu item, or nothing for the other items.
+const QuickAction* quickActionOfTrayKey(const QString& key) {
+  for (const QuickAction& action : quickActionPrompts())
+    if (action.trayKey == key) return &action;
+  return nullptr;
 }
 
 }  // namespace
@@ -42,17 +42,12 @@ const QString TrayService::kBackgroundToolTip =
     QStringLiteral("Scrivo: Application is running in the background. Right-click the tray icon to access features.");
 
 TrayService::TrayService(QObject* parent)
-    : QObject(parent), exitHandler_([](int code) { QCoreApplication::exit(code); }) {
-  liveInstance() = this;
-}
+    : QObject(parent), exitHandler_([](int code) { QCoreApplication::exit(code); }) {}
 
 TrayService::~TrayService() {
   cancelClickTimer();
   if (listenerAttached && Platform::has<SystemTray>()) tray().removeListener(this);
-  if (liveInstance() == this) liveInstance() = nullptr;
 }
-
-TrayService* TrayService::instance() { return liveInstance(); }
 
 QCoro::Task<> TrayService::initialize(QObject* context, bool isAuthenticated) {
   context_ = context;
@@ -101,11 +96,8 @@ QList<TrayMenuItem> TrayService::buildMenu(const AppLocalizations& m) {
   item(QStringLiteral("show_window"), QStringLiteral("Show ") + m.appName());
   if (isAuthenticated_) {
     separator();
-    item(QStringLiteral("rewrite"), withShortcut(m.trayRewrite(), defaultShortcutText(QStringLiteral("T"))));
-    item(QStringLiteral("reply"), withShortcut(m.trayReply(), defaultShortcutText(QStringLiteral("R"))));
-    item(QStringLiteral("reply_negative"), withShortcut(m.trayReplyNegative(), defaultShortcutText(QStringLiteral("R"), true)));
-    item(QStringLiteral("summarize"), withShortcut(m.traySummarize(), defaultShortcutText(QStringLiteral("S"))));
-    item(QStringLiteral("explain"), withShortcut(m.trayExplain(), defaultShortcutText(QStringLiteral("E"))));
+    for (const QuickAction& action : quickActionPrompts())
+      item(action.trayKey, withShortcut((m.*action.trayLabel)(), KeyboardShortcutHelper::formatShortcut(action.hotkeyLabel)));
     separator();
     item(QStringLiteral("settings"), m.traySettings());
     item(QStringLiteral("signout"), m.traySignOut());
@@ -131,21 +123,13 @@ void TrayService::onTrayIconMouseDown() {
   clickTimer = clock().singleShot(500, [self] {
     if (!self) return;
     self->clickTimer.reset();  // the clock allows a callback to release its own handle
-    try {
-      tray().popUpContextMenu();
-    } catch (...) {
-      debugLog(QStringLiteral("Failed to open the tray menu: ") + describeCurrentException(std::current_exception()));
-    }
+    popUpMenu();
   });
 }
 
 void TrayService::onTrayIconRightMouseDown() {
   cancelClickTimer();
-  try {
-    tray().popUpContextMenu();
-  } catch (...) {
-    debugLog(QStringLiteral("Failed to open the tray menu: ") + describeCurrentException(std::current_exception()));
-  }
+  popUpMenu();
 }
 
 void TrayService::onTrayIconDoubleClick() {
@@ -171,7 +155,7 @@ QCoro::Task<> TrayService::handleMenuItem(QString key) {
     co_await showFromTray();
   } else if (key == QLatin1String("quit")) {
     exitHandler_(0);
-  } else if (QStringList{"rewrite", "reply", "reply_negative", "summarize", "explain", "settings", "signout"}.contains(key)) {
+  } else if (key == QLatin1String("settings") || key == QLatin1String("signout") || quickActionOfTrayKey(key)) {
     co_await runAuthenticatedAction(key);
   }
 }
@@ -181,20 +165,15 @@ QCoro::Task<> TrayService::runAuthenticatedAction(QString key) {
   co_await showFromTray();
   if (!self || !isAuthenticated_ || !homePage_) co_return;
   HomePageActions* page = homePage_;
-  if (key == QLatin1String("rewrite"))
-    co_await page->triggerTransform(kRewritePrompt, std::nullopt);
-  else if (key == QLatin1String("reply"))
-    co_await page->triggerTransform(kEmailReplyPrompt, QStringLiteral("positive"));
-  else if (key == QLatin1String("reply_negative"))
-    co_await page->triggerTransform(kEmailReplyPrompt, QStringLiteral("negative"));
-  else if (key == QLatin1String("summarize"))
-    co_await page->triggerTransform(kSummarizePrompt, std::nullopt);
-  else if (key == QLatin1String("explain"))
-    co_await page->triggerTransform(kExplainPrompt, std::nullopt);
-  else if (key == QLatin1String("settings"))
+  if (const QuickAction* action = quickActionOfTrayKey(key)) {
+    const QString prompt = action->prompt;
+    const std::optional<QString> sentiment = action->emailReplySentiment;
+    co_await page->triggerTransform(prompt, sentiment);
+  } else if (key == QLatin1String("settings")) {
     co_await page->openSettings();
-  else if (key == QLatin1String("signout"))
+  } else if (key == QLatin1String("signout")) {
     co_await page->signOut();
+  }
 }
 
 QCoro::Task<> TrayService::showFromTray() {

@@ -36,9 +36,6 @@ class TrayService : public QObject, private SystemTrayListener {
   explicit TrayService(QObject* parent = nullptr);
   ~TrayService() override;
 
-  // The live tray service of the UI, or nothing.
-  static TrayService* instance();
-
   // Raises when the tray could not be set up (after logging it).
   QCoro::Task<> initialize(QObject* context, bool isAuthenticated);
   QCoro::Task<> refreshMenu(QObject* context, bool isAuthenticated);

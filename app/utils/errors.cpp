@@ -1,5 +1,7 @@
 #include "utils/errors.h"
 
+#include "platform/platform.h"
+
 namespace scrivo {
 
 const char* ScrivoError::what() const noexcept {
@@ -55,6 +57,8 @@ TypeError::TypeError(QString actualType, QString expectedType)
 
 QString describeError(const std::exception& error) {
   if (const auto* own = dynamic_cast<const ScrivoError*>(&error)) return own->toString();
+  if (dynamic_cast<const MissingPlatformPlugin*>(&error))
+    return StateError(QString::fromUtf8(error.what())).toString();
   return QString::fromUtf8(error.what());
 }
 

@@ -1,15 +1,13 @@
 #pragma once
-// The logo image that suits a theme.
+// The logo image that suits a light or a dark theme.
 #include <QString>
 
 namespace scrivo {
 
-class AppTheme;
-
 class LogoAssets {
  public:
   LogoAssets() = delete;
-  static QString logoForTheme(const AppTheme& theme);
+  static QString logoForTheme(bool darkTheme);
   static const QString dark;
   static const QString light;
 };

@@ -10,6 +10,7 @@
 #include "linux_secure_storage.h"
 #include "platform/platform.h"
 #include "support/auth_fixture.h"
+#include "utils/errors.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

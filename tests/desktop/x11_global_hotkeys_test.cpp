@@ -172,7 +172,7 @@ TEST_F(X11GlobalHotkeysTest, DeletingACustomHotkeyEqualToADefaultKeepsTheDefault
   auto shared = std::make_shared<X11GlobalHotkeys>();
   Platform::provide<GlobalHotkeys>(shared);
   grantDesktop();
-  GlobalHotkeyManager::resetForTests();
+  GlobalHotkeyManager::resetForTesting();
   RecordingTransformer transformer;
   GlobalHotkeyManager::setTextTransformerService(&transformer);
   fakeClock().runDue();
@@ -183,7 +183,7 @@ TEST_F(X11GlobalHotkeysTest, DeletingACustomHotkeyEqualToADefaultKeepsTheDefault
   type(QStringLiteral("super+alt+t"));
   const bool rewrote = waitUntil([&] { return !transformer.actions.isEmpty(); }, 5000);
   shared->unregisterAll();
-  GlobalHotkeyManager::resetForTests();
+  GlobalHotkeyManager::resetForTesting();
   ASSERT_TRUE(rewrote);
   EXPECT_EQ(transformer.actions, QStringList{QStringLiteral("rewrite")});
 }

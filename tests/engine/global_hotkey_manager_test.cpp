@@ -25,13 +25,13 @@ constexpr quint16 kT = 0x17, kR = 0x15, kS = 0x16, kE = 0x08, kK = 0x0E, kJ = 0x
 class GlobalHotkeyManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GlobalHotkeyManager::resetForTests();
-    KeystrokeSender::resetTargetsForTests();
+    GlobalHotkeyManager::resetForTesting();
+    KeystrokeSender::resetTargetsForTesting();
     grantDesktop();
   }
   void TearDown() override {
     GlobalHotkeyManager::onHotkeyConflict = nullptr;
-    GlobalHotkeyManager::resetForTests();
+    GlobalHotkeyManager::resetForTesting();
   }
 
   // Hands over the transformer and lets the registration it starts finish.

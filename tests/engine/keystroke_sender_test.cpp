@@ -16,10 +16,10 @@ const QString kAutomaticPaste = QStringLiteral("macos_automatic_copy_paste_enabl
 class KeystrokeSenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KeystrokeSender::resetTargetsForTests();
+    KeystrokeSender::resetTargetsForTesting();
     grantDesktop();
   }
-  void TearDown() override { KeystrokeSender::resetTargetsForTests(); }
+  void TearDown() override { KeystrokeSender::resetTargetsForTesting(); }
 
   // Command+C makes the target put `selection` on the clipboard.
   void selectInTarget(std::optional<QString> selection) {
@@ -68,7 +68,7 @@ TEST_F(KeystrokeSenderTest, BlankAndMarkerClipboardsAreNoSnapshot) {
   for (const auto& clipboard : clipboards) {
     SCOPED_TRACE(clipboard.value_or(QStringLiteral("<none>")).toStdString());
     installFakePlatform();
-    KeystrokeSender::resetTargetsForTests();
+    KeystrokeSender::resetTargetsForTesting();
     grantDesktop();
     KeystrokeSender fresh;
     fakeClipboard().setExternally(clipboard);
@@ -264,7 +264,7 @@ TEST_F(KeystrokeSenderTest, TheCaptureAtAPressReadsTheSwiftAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    KeystrokeSender::resetTargetsForTests();
+    KeystrokeSender::resetTargetsForTesting();
     fakeProcessRunner().respondWith(QStringLiteral("/usr/bin/swift"), c.exitCode, c.output, "error: no Cocoa");
     KeystrokeSender::captureMacOSFrontmostApplication();
     EXPECT_EQ(KeystrokeSender::currentTarget().pid, c.pid);

@@ -12,7 +12,7 @@ class TransformerTest : public EngineFixture {
  public:
   void SetUp() override {
     EngineFixture::SetUp();
-    KeystrokeSender::resetTargetsForTests();
+    KeystrokeSender::resetTargetsForTesting();
     auto& channel = fakeMethodChannel();
     channel.answer(QStringLiteral("isAccessibilityTrusted"), true);
     channel.answer(QStringLiteral("isInputMonitoringGranted"), true);
@@ -39,7 +39,7 @@ class TransformerTest : public EngineFixture {
     sounds.reset();
     style.reset();
     sender.reset();
-    KeystrokeSender::resetTargetsForTests();
+    KeystrokeSender::resetTargetsForTesting();
     EngineFixture::TearDown();
   }
 
@@ -84,9 +84,11 @@ TEST_F(TransformerTest, AFailedRequestPlaysTheErrorSoundOnce) {
   EXPECT_TRUE(pasted.isEmpty());
 }
 
-// Disabled: AddressSanitizer reports a double release of a clipboard text when this case ends
-// (inside FakeClipboard's destruction); the cause is not found yet.
-TEST_F(TransformerTest, DISABLED_TenThousandCharactersAreSent) {
+// The clipboard holds text of its own at the press, on the heap (not a literal's static data): the
+// snapshot and the copy's baseline are then shared copies of it, which a miscompiled co_await inside ?:
+// once released twice.
+TEST_F(TransformerTest, TenThousandCharactersAreSent) {
+  fakeClipboard().setExternally(QStringLiteral("earlier clipboard text ") + QString::number(7));
   select(QString(10000, QLatin1Char('a')));
   drive(transformer->explainSimply());
   EXPECT_EQ(server->requestsTo(QStringLiteral("/api/ai/transform")).size(), 1);

@@ -268,7 +268,7 @@ TEST_F(TrayServiceTest, HideToTray) {
 namespace {
 
 TEST_F(TrayServiceTest, TitleBarCloseWithoutHandlerHidesToTheTrayAndShowBringsItBack) {
-  WindowActions actions;
+  WindowActions actions(service.get());
   FakeWindowControl& window = fakeWindowControl();
   // Before the tray exists there is nowhere to hide to: the window is only hidden.
   actions.closeWindow();

@@ -6,6 +6,7 @@
 #include "support/async.h"
 #include "support/log_capture.h"
 #include "utils/desktop_window_activation.h"
+#include "utils/errors.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

@@ -18,7 +18,7 @@ class AppRoot : public AuthFixture {
  public:
   void SetUp() override {
     AuthFixture::SetUp();
-    GlobalHotkeyManager::resetForTests();
+    GlobalHotkeyManager::resetForTesting();
   }
   void TearDown() override {
     // Requests still on their way finish before their services go.
@@ -27,7 +27,7 @@ class AppRoot : public AuthFixture {
       processEvents(5);
     }
     app.reset();
-    GlobalHotkeyManager::resetForTests();
+    GlobalHotkeyManager::resetForTesting();
     AuthFixture::TearDown();
   }
 

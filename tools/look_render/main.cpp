@@ -14,9 +14,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "config/theme_controller.h"
+#include "services/quick_actions.h"
+#include "services/theme_controller.h"
 #include "ui/design_system/design_system_types.h"
 #include "ui/design_system/icon_font.h"
+#include "utils/keyboard_shortcut_helper.h"
 
 using namespace scrivo;
 
@@ -64,9 +66,9 @@ Item {
             GridLayout {
                 width: parent.width
                 columns: 3; columnSpacing: 12; rowSpacing: 12
-                ModernActionTile { Layout.fillWidth: true; icon: "bolt"; title: "Rewrite Text"; description: "Rewrite the selected text clearly, keeping its meaning."; shortcutLabel: "⌘ ⌥ T"; accentColor: Theme.current.primary }
-                ModernActionTile { Layout.fillWidth: true; icon: "mail"; title: "Email Reply"; description: "Write a professional reply to the selected e-mail, positive and friendly in tone, without a subject line."; shortcutLabel: "⌘ ⌥ R"; accentColor: Theme.current.secondary }
-                ModernActionTile { Layout.fillWidth: true; icon: "notes"; title: "A summary tile whose title is far too long for one line"; description: "Summarize into 3 bullet points."; accentColor: "#F59E0B" }
+                ModernActionTile { Layout.fillWidth: true; icon: "bolt"; title: "Rewrite Text"; description: "Rewrite the selected text clearly, keeping its meaning."; shortcutLabel: "%1"; accentColor: Theme.current.primary }
+                ModernActionTile { Layout.fillWidth: true; icon: "mail"; title: "Email Reply"; description: "Write a professional reply to the selected e-mail, positive and friendly in tone, without a subject line."; shortcutLabel: "%2"; accentColor: Theme.current.secondary }
+                ModernActionTile { Layout.fillWidth: true; icon: "notes"; title: "A summary tile whose title is far too long for one line"; description: "%3"; accentColor: "#F59E0B" }
             }
         }
     }
@@ -84,6 +86,19 @@ NetworkIssuePage {
     message: "Scrivo cannot reach its server. Check your internet connection; we will retry automatically every 10 seconds."
 }
 )";
+
+// A default hotkey as the cards show it: "⌘ ⌥ T".
+QString cardShortcut(QuickActionId id) {
+  return KeyboardShortcutHelper::formatShortcutWithSymbol(quickAction(id).hotkeyLabel).replace(QStringLiteral(" + "), QStringLiteral(" "));
+}
+
+// The title bar scene with the built-in actions' own shortcuts and prompt.
+QByteArray titleBarScene() {
+  return QString::fromUtf8(kTitleBarScene)
+      .arg(cardShortcut(QuickActionId::Rewrite), cardShortcut(QuickActionId::EmailReplyPositive),
+           quickAction(QuickActionId::Summarize).prompt)
+      .toUtf8();
+}
 
 bool render(QQmlEngine& engine, const QByteArray& qml, const QString& path) {
   QQmlComponent component(&engine);
@@ -150,7 +165,7 @@ int main(int argc, char** argv) {
   for (const auto mode : {ThemeService::ThemeMode::Light, ThemeService::ThemeMode::Dark}) {
     theme.setFallbackMode(mode);
     const QString name = ThemeService::nameOf(mode);
-    ok &= render(engine, kTitleBarScene, out + QStringLiteral("/title_bar_cards_") + name + QStringLiteral(".png"));
+    ok &= render(engine, titleBarScene(), out + QStringLiteral("/title_bar_cards_") + name + QStringLiteral(".png"));
     ok &= render(engine, QString::fromLatin1(kNetworkIssueScene).arg(QStringLiteral("false")).toUtf8(),
                  out + QStringLiteral("/network_issue_") + name + QStringLiteral(".png"));
     ok &= render(engine, QString::fromLatin1(kNetworkIssueScene).arg(QStringLiteral("true")).toUtf8(),

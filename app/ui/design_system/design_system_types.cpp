@@ -2,9 +2,9 @@
 
 #include <QQmlEngine>
 
-#include "config/theme_controller.h"
 #include "platform/window_control.h"
 #include "services/message_bars.h"
+#include "services/theme_controller.h"
 #include "services/tray_service.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
@@ -21,6 +21,8 @@ void ignoringErrors(Step step) {
 }
 }  // namespace
 
+WindowActions::WindowActions(TrayService* tray, QObject* parent) : QObject(parent), tray_(tray) {}
+
 void WindowActions::startMove() { ignoringErrors([] { windowControl().startDragging(); }); }
 
 void WindowActions::minimize() { ignoringErrors([] { windowControl().minimize(); }); }
@@ -36,9 +38,8 @@ void WindowActions::toggleMaximize() {
 }
 
 void WindowActions::closeWindow() {
-  TrayService* tray = TrayService::instance();
-  if (tray && tray->isInitialized()) {
-    runDetached(tray->hideToTray(), QStringLiteral("Failed to hide to tray"));
+  if (tray_ && tray_->isInitialized()) {
+    runDetached(tray_->hideToTray(), QStringLiteral("Failed to hide to tray"));
     return;
   }
   ignoringErrors([] { windowControl().hide(); });

@@ -3,6 +3,9 @@
 // the singletons Theme (the active theme) and WindowActions (the title bar's window steps), the
 // AppTheme and MessageBars types and the TitleBarStatusDot values.
 #include <QObject>
+#include <QPointer>
+
+#include "services/tray_service.h"
 
 namespace scrivo {
 
@@ -18,7 +21,8 @@ Q_ENUM_NS(Value)
 class WindowActions : public QObject {
   Q_OBJECT
  public:
-  using QObject::QObject;
+  // `tray`: where closing hides the window to, when it is set up; nothing for a program without one.
+  explicit WindowActions(TrayService* tray = nullptr, QObject* parent = nullptr);
   Q_INVOKABLE void startMove();
   Q_INVOKABLE void minimize();
   // Restores a maximised window, else maximises it.
@@ -26,6 +30,9 @@ class WindowActions : public QObject {
   // Close without a handler of the screen: hides the window to the tray (the tray's "Show" brings
   // it back); without a tray it only hides it.
   Q_INVOKABLE void closeWindow();
+
+ private:
+  QPointer<TrayService> tray_;
 };
 
 // Both objects must outlive every engine that loads the design system.

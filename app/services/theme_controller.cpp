@@ -1,4 +1,4 @@
-#include "config/theme_controller.h"
+#include "services/theme_controller.h"
 
 #include "platform/platform.h"
 #include "platform/system_appearance.h"
@@ -21,7 +21,7 @@ ThemeController::~ThemeController() {
   if (Platform::has<SystemAppearance>()) Platform::get<SystemAppearance>().setChangeHandler({});
 }
 
-QUrl ThemeController::logo() const { return QUrl(QStringLiteral("qrc:/") + LogoAssets::logoForTheme(*current())); }
+QUrl ThemeController::logo() const { return QUrl(QStringLiteral("qrc:/") + LogoAssets::logoForTheme(current()->dark)); }
 
 void ThemeController::setThemeService(ThemeService* service) {
   disconnect(serviceConnection_);
