@@ -8,6 +8,7 @@
 
 #include "linux_app_info.h"
 #include "qt_audio_player.h"
+#include "quit_on_signals.h"
 #include "qt_file_chooser.h"
 #include "linux_secure_storage.h"
 #include "portal_system_appearance.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Scrivo"));
   QApplication::setQuitOnLastWindowClosed(false);
   QQuickStyle::setStyle(QStringLiteral("Material"));
+  linux_platform::quitOnTerminationSignals();
 
   registerPlugins();
 
