@@ -178,9 +178,11 @@ QCoro::Task<bool> KeystrokeSender::postKeystroke(Keystroke keystroke) {
   // The fallback sender: the system-wide event tap, then an AppleScript keystroke.
   const bool toEventTap = co_await post(std::nullopt);
   if (toEventTap) co_return true;
-  co_return co_await runAppleScript(
-      QStringLiteral("tell application \"System Events\" to keystroke \"%1\" using {command down}").arg(copy ? QStringLiteral("c") : QStringLiteral("v")),
-      QStringLiteral("macOS AppleScript failed: "), true);
+  const QString key = copy ? QStringLiteral("c") : QStringLiteral("v");
+  const QString script = QStringLiteral("tell application \"System Events\" to keystroke \"%1\" using {command down}").arg(key);
+  const QString failurePrefix = QStringLiteral("macOS AppleScript failed: ");
+  const bool sent = co_await runAppleScript(script, failurePrefix, true);
+  co_return sent;
 }
 
 QCoro::Task<std::optional<QString>> KeystrokeSender::getCurrentClipboardText() {
