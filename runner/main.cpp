@@ -9,6 +9,7 @@
 #include "desktop_url_opener.h"
 #include "linux_app_info.h"
 #include "qt_audio_player.h"
+#include "quit_on_signals.h"
 #include "qt_file_chooser.h"
 #include "linux_secure_storage.h"
 #include "linux_url_scheme_source.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Scrivo"));
   QApplication::setQuitOnLastWindowClosed(false);
   QQuickStyle::setStyle(QStringLiteral("Material"));
+  linux_platform::quitOnTerminationSignals();
 
   registerPlugins();
 

@@ -6,6 +6,7 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include "gstreamer_elements.h"
 #include "platform/clock.h"
 #include "utils/errors.h"
 
@@ -56,18 +57,28 @@ class StartWatch : public QObject {
 };
 }  // namespace
 
-QtAudioPlayer::QtAudioPlayer() : output_(std::make_unique<QAudioOutput>()), player_(std::make_unique<QMediaPlayer>()) {
+QtAudioPlayer::QtAudioPlayer() {
+  if (!audioElementsAvailable()) return;
+  output_ = std::make_unique<QAudioOutput>();
+  player_ = std::make_unique<QMediaPlayer>();
   player_->setAudioOutput(output_.get());
 }
 
 QtAudioPlayer::~QtAudioPlayer() {
+  if (!player_) return;
   player_->stop();
   player_->setAudioOutput(nullptr);
 }
 
-void QtAudioPlayer::stop() { player_->stop(); }
+bool QtAudioPlayer::available() const { return player_ != nullptr; }
 
-void QtAudioPlayer::setVolume(double volume) { output_->setVolume(static_cast<float>(qBound(0.0, volume, 1.0))); }
+void QtAudioPlayer::stop() {
+  if (player_) player_->stop();
+}
+
+void QtAudioPlayer::setVolume(double volume) {
+  if (output_) output_->setVolume(static_cast<float>(qBound(0.0, volume, 1.0)));
+}
 
 QCoro::Task<> QtAudioPlayer::playAsset(QString assetPath) {
   co_await playUrl(QUrl(QStringLiteral("qrc:/assets/") + assetPath));
@@ -79,6 +90,8 @@ QCoro::Task<> QtAudioPlayer::playFile(QString filePath) {
 }
 
 QCoro::Task<> QtAudioPlayer::playUrl(QUrl url) {
+  // Without the GStreamer elements the sound is left out (logged once); the caller goes on.
+  if (!player_) co_return;
   // The watch belongs to this call; a later call replaces the source and ends this one's wait.
   auto watch = std::make_unique<StartWatch>(player_.get());
   QPointer<StartWatch> guard(watch.get());

@@ -1,5 +1,6 @@
 #pragma once
-// The audio player on QtMultimedia: one QMediaPlayer with its audio output per player.
+// The audio player on QtMultimedia: one QMediaPlayer with its audio output per player, none when
+// the GStreamer elements it needs are missing.
 #include <QPointer>
 #include <memory>
 
@@ -14,6 +15,8 @@ class QtAudioPlayer : public AudioPlayer {
  public:
   QtAudioPlayer();
   ~QtAudioPlayer() override;
+  // False when the GStreamer elements are missing: every sound is then silence.
+  bool available() const;
   void stop() override;
   void setVolume(double volume) override;
   QCoro::Task<> playAsset(QString assetPath) override;

@@ -97,7 +97,8 @@ void handleSecondaryInstanceLine(const QString& line) {
 
 QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList arguments) {
   DesktopSingleInstance::onSecondaryInstanceMessage = handleSecondaryInstanceLine;
-  if (!co_await DesktopSingleInstance::acquireOrForward(arguments)) {
+  const bool primary = co_await DesktopSingleInstance::acquireOrForward(arguments);
+  if (!primary) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     co_return;
   }

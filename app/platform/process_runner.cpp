@@ -2,10 +2,32 @@
 
 #include <QCoroProcess>
 #include <QProcess>
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 namespace scrivo {
 namespace {
+// The one list of the macOS tools: the permission panes, the keystroke sender, the sounds, the start
+// at login, the platform id and the update installer call these.
+constexpr std::array<const char*, 10> kMacosTools{"open",   "osascript", "swift", "afplay",  "ioreg",
+                                                  "launchctl", "hdiutil", "ditto", "pkgutil", "xattr"};
+
+ProcessResult refused(const QString& program) {
+  ProcessResult result;
+  result.startError = QStringLiteral("macOS tool not available on this system: ") + program;
+  return result;
+}
+
+bool refusedHere(const QString& program) {
+#ifdef Q_OS_MACOS
+  Q_UNUSED(program);
+  return false;
+#else
+  return isMacosOnlyTool(program);
+#endif
+}
+
 ProcessResult collect(QProcess& process, bool finished) {
   ProcessResult result;
   if (process.error() == QProcess::FailedToStart) {
@@ -26,7 +48,13 @@ ProcessResult collect(QProcess& process, bool finished) {
 }
 }  // namespace
 
+bool isMacosOnlyTool(const QString& program) {
+  const QString name = program.section(QLatin1Char('/'), -1);
+  return std::any_of(kMacosTools.begin(), kMacosTools.end(), [&](const char* tool) { return name == QLatin1String(tool); });
+}
+
 ProcessResult QtProcessRunner::runSync(const QString& program, const QStringList& arguments, int timeoutMs) {
+  if (refusedHere(program)) return refused(program);
   QProcess process;
   process.setProgram(program);
   process.setArguments(arguments);
@@ -38,6 +66,7 @@ ProcessResult QtProcessRunner::runSync(const QString& program, const QStringList
 
 QCoro::Task<ProcessResult> QtProcessRunner::run(const QString& program, const QStringList& arguments,
                                                 int timeoutMs) {
+  if (refusedHere(program)) co_return refused(program);
   QProcess process;
   process.setProgram(program);
   process.setArguments(arguments);
@@ -52,6 +81,7 @@ QCoro::Task<ProcessResult> QtProcessRunner::run(const QString& program, const QS
 }
 
 bool QtProcessRunner::startDetached(const QString& program, const QStringList& arguments) {
+  if (refusedHere(program)) return false;
   return QProcess::startDetached(program, arguments);
 }
 

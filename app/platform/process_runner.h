@@ -29,7 +29,12 @@ class ProcessRunner {
   virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
 };
 
-// The production runner on QProcess.
+// True for the macOS system tools the application calls (by absolute path or by name). Other systems
+// have namesakes that do something else (Debian's /usr/bin/open is xdg-open), so off macOS they are
+// never started.
+bool isMacosOnlyTool(const QString& program);
+
+// The production runner on QProcess. Off macOS a macOS tool comes back as not started.
 class QtProcessRunner : public ProcessRunner {
  public:
   ProcessResult runSync(const QString& program, const QStringList& arguments, int timeoutMs) override;

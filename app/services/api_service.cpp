@@ -15,7 +15,8 @@ QCoro::Task<Json> ApiService::handleResponse(HttpResponse response) {
   Json object = decodeJsonObject(response.body);
   if (response.statusCode >= 200 && response.statusCode <= 299) co_return object;
   if (response.statusCode == 401) {
-    if (co_await session_->refreshToken()) throw ApiException(401, QStringLiteral("Token expired, please retry"));
+    const bool refreshed = co_await session_->refreshToken();
+    if (refreshed) throw ApiException(401, QStringLiteral("Token expired, please retry"));
     co_await session_->signOut();
     throw ApiException(401, QStringLiteral("Authentication failed"));
   }

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <utility>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,28 +198,32 @@ QString loggableLine(const QString& line) {
   return line.left(query + 1) + redacted(line.mid(query + 1));
 }
 
+// The descriptor that holds this process's lock; the kernel drops the lock when the process ends,
+// however it ends, so a crashed primary leaves nothing that holds up the next start.
+int lockDescriptor = -1;
+
 bool tryAcquireInstanceLock() {
   const QString path = DesktopSingleInstance::lockPath();
-  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
   if (fd < 0) {
     const int error = errno;
-    debugLog(QStringLiteral("Scrivo instance lock not acquired: ") + fileSystemError(QStringLiteral("Cannot create file"), path, error));
+    debugLog(QStringLiteral("Scrivo instance lock not acquired: ") + fileSystemError(QStringLiteral("Cannot open file"), path, error));
     return false;
   }
-  ::close(fd);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    debugLog(QStringLiteral("Scrivo instance lock not acquired: ") + fileSystemError(QStringLiteral("Cannot lock file"), path, error));
+    return false;
+  }
+  lockDescriptor = fd;
   return true;
 }
 
-void tryRemoveStaleLockFile() {
-  const QString path = DesktopSingleInstance::lockPath();
-  if (!QFileInfo::exists(path)) return;
-  if (::unlink(QFile::encodeName(path).constData()) != 0) {
-    const int error = errno;
-    debugLog(QStringLiteral("Scrivo: stale lock delete failed (another instance may be running): ") +
-             fileSystemError(QStringLiteral("Cannot delete file"), path, error));
-    return;
-  }
-  debugLog(QStringLiteral("Removed stale Scrivo single-instance lock file"));
+void releaseInstanceLock() {
+  if (lockDescriptor < 0) return;
+  ::close(lockDescriptor);
+  lockDescriptor = -1;
 }
 
 QCoro::Task<bool> forwardToPrimary(QString line) {
@@ -369,6 +375,10 @@ QCoro::Task<bool> bindPrimaryServer() {
     auto server = std::make_unique<QLocalServer>();
     if (server->listen(path)) {
       primaryServer = server.release();
+      // A normal quit (signals included) gives the socket path and the lock back at once.
+      static bool releaseOnQuit = false;
+      if (!std::exchange(releaseOnQuit, true))
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { DesktopSingleInstance::release(); });
       QObject::connect(primaryServer, &QLocalServer::newConnection, primaryServer, [] {
         while (QLocalSocket* socket = primaryServer->nextPendingConnection()) onIncomingSocket(socket);
       });
@@ -383,7 +393,8 @@ QCoro::Task<bool> bindPrimaryServer() {
             .toString();
     if (error == QAbstractSocket::AddressInUseError) {
       // A socket file without a listener is what a crashed primary leaves: ours to replace.
-      if (!co_await serverAnswers(path)) {
+      const bool answers = co_await serverAnswers(path);
+      if (!answers) {
         QLocalServer::removeServer(path);
         continue;
       }
@@ -419,8 +430,10 @@ QCoro::Task<bool> DesktopSingleInstance::acquireOrForward(QStringList arguments)
     co_return true;
   }
   if (tryAcquireInstanceLock()) co_return co_await bindPrimaryServer();
-  if (co_await forwardToPrimary(line)) co_return false;
-  tryRemoveStaleLockFile();
+  // The lock is held by a live process (a dead one's lock is gone with it): a primary that may still
+  // be starting, or one that no longer answers.
+  const bool delivered = co_await forwardToPrimary(line);
+  if (delivered) co_return false;
   if (tryAcquireInstanceLock()) {
     debugLog(QStringLiteral("Scrivo: acquired single-instance lock after stale cleanup"));
   } else {
@@ -429,12 +442,23 @@ QCoro::Task<bool> DesktopSingleInstance::acquireOrForward(QStringList arguments)
   co_return co_await bindPrimaryServer();
 }
 
+void DesktopSingleInstance::release() {
+  if (primaryServer) {
+    // Closing removes the socket file of this server.
+    primaryServer->close();
+    delete primaryServer;
+    primaryServer = nullptr;
+  }
+  releaseInstanceLock();
+}
+
 void DesktopSingleInstance::resetForTesting() {
   if (primaryServer) {
     primaryServer->close();
     delete primaryServer;
     primaryServer = nullptr;
   }
+  releaseInstanceLock();
   onSecondaryInstanceMessage = nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// One running copy per user. The first copy holds a lock file and listens on a local socket in the
-// user's runtime directory (only this user can reach either); a later launch sends the running copy
-// one line ("scrivo://..." or "ACTIVATE") and ends.
+// One running copy per user. The first copy holds an flock on a lock file and listens on a local
+// socket in the user's runtime directory (only this user can reach either); a later launch sends the
+// running copy one line ("scrivo://..." or "ACTIVATE") and ends.
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
@@ -28,6 +28,10 @@ class DesktopSingleInstance {
 
   // Limits of the receiving end.
   static constexpr int kMaxLineBytes = 16 * 1024;
+
+  // Closes this primary's server (its socket file goes) and gives the lock back; runs when the
+  // application quits.
+  static void release();
 
   // Closes the server of this process so a test can start another primary.
   static void resetForTesting();

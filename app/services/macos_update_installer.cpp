@@ -180,57 +180,65 @@ QCoro::Task<> MacosUpdateInstaller::scheduleInstallAndRelaunch(QString payload, 
   if (!runner().startDetached(tool.bash, arguments)) throw Exception(u"Could not start "_s + tool.bash);
 }
 
+QString MacosUpdateInstaller::swapScript() {
+  const Tools& tool = tools();
+  QString text = QStringLiteral(R"SCRIPT(set -euo pipefail
+# Arguments: PAYLOAD TARGET. The new bundle is copied next to the target first; the old one is moved
+# aside only once the copy is complete, removed only once the new one is in place, and put back when
+# anything fails.
+RM=@RM@
+MV=@MV@
+DITTO=@DITTO@
+XATTR=@XATTR@
+payload="$1"
+target="$2"
+staged="$target.new"
+previous="$target.old"
+case "$payload" in /*) ;; *) exit 1 ;; esac
+case "$target" in /*) ;; *) exit 1 ;; esac
+if [ ! -e "$target" ] && [ -d "$previous" ]; then
+  "$MV" "$previous" "$target"
+fi
+"$RM" -rf "$staged" "$previous"
+if ! "$DITTO" "$payload" "$staged"; then
+  "$RM" -rf "$staged" || true
+  exit 1
+fi
+"$XATTR" -cr "$staged" 2>/dev/null || true
+if [ -e "$target" ] || [ -L "$target" ]; then
+  if ! "$MV" "$target" "$previous"; then
+    "$RM" -rf "$staged" || true
+    exit 1
+  fi
+fi
+if ! "$MV" "$staged" "$target"; then
+  if [ -e "$previous" ]; then "$MV" "$previous" "$target" || true; fi
+  "$RM" -rf "$staged" || true
+  exit 1
+fi
+"$RM" -rf "$previous" || true
+)SCRIPT");
+  text.replace(u"@RM@"_s, shellQuoted(tool.rm));
+  text.replace(u"@MV@"_s, shellQuoted(tool.mv));
+  text.replace(u"@DITTO@"_s, shellQuoted(tool.ditto));
+  text.replace(u"@XATTR@"_s, shellQuoted(tool.xattr));
+  return text;
+}
+
 QString MacosUpdateInstaller::installScript() {
   const Tools& tool = tools();
   QString text = QStringLiteral(R"SCRIPT(#!/bin/bash
 # Installs a downloaded Scrivo update once the running copy has ended, then opens it.
 #   script PID PAYLOAD TARGET RELAUNCH     waits for PID, swaps TARGET for PAYLOAD, opens RELAUNCH
-#   script --swap PAYLOAD TARGET           the swap alone (run with administrator rights)
 set -euo pipefail
 
 RM=@RM@
-MV=@MV@
-DITTO=@DITTO@
-XATTR=@XATTR@
 OSASCRIPT=@OSASCRIPT@
 OPEN=@OPEN@
 SLEEP=@SLEEP@
 BASH_BIN=@BASH@
-
-# The new bundle is copied next to the target first; the old one is moved aside only once the copy
-# is complete, removed only once the new one is in place, and put back when anything fails.
-swap_bundle() {
-  local payload="$1" target="$2"
-  local staged="$target.new" previous="$target.old"
-  case "$payload" in /*) ;; *) return 1 ;; esac
-  case "$target" in /*) ;; *) return 1 ;; esac
-  if [ ! -e "$target" ] && [ -d "$previous" ]; then
-    "$MV" "$previous" "$target" || return 1
-  fi
-  "$RM" -rf "$staged" "$previous" || return 1
-  if ! "$DITTO" "$payload" "$staged"; then
-    "$RM" -rf "$staged" || true
-    return 1
-  fi
-  "$XATTR" -cr "$staged" 2>/dev/null || true
-  if [ -e "$target" ] || [ -L "$target" ]; then
-    if ! "$MV" "$target" "$previous"; then
-      "$RM" -rf "$staged" || true
-      return 1
-    fi
-  fi
-  if ! "$MV" "$staged" "$target"; then
-    if [ -e "$previous" ]; then "$MV" "$previous" "$target" || true; fi
-    "$RM" -rf "$staged" || true
-    return 1
-  fi
-  "$RM" -rf "$previous" || true
-}
-
-if [ "$#" -eq 3 ] && [ "$1" = "--swap" ]; then
-  swap_bundle "$2" "$3"
-  exit 0
-fi
+# The swap travels as text: the privileged step runs no file that this user's programs could rewrite.
+SWAP=@SWAP@
 
 if [ "$#" -ne 4 ]; then
   echo "usage: $0 PID PAYLOAD TARGET RELAUNCH" >&2
@@ -243,7 +251,6 @@ relaunch="$4"
 case "$pid" in '' | *[!0-9]*) exit 2 ;; esac
 
 work_dir="$(cd "$(dirname "$0")" && pwd -P)"
-script_path="$work_dir/${0##*/}"
 # The work directory of this update (the payload and this script) goes when the script ends.
 cleanup() {
   case "${work_dir##*/}" in scrivo_update_*) "$RM" -rf "$work_dir" ;; esac
@@ -255,26 +262,24 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 "$SLEEP" 1
 
-if ! swap_bundle "$payload" "$target"; then
-  # macOS asks for an administrator's password; the paths reach the privileged shell only as
-  # arguments, quoted by AppleScript.
+if ! "$BASH_BIN" -c "$SWAP" swap "$payload" "$target"; then
+  # macOS asks for an administrator's password; the swap's text and the paths reach the privileged
+  # shell only as arguments, quoted by AppleScript.
   "$OSASCRIPT" \
     -e 'on run argv' \
-    -e 'do shell script (quoted form of (item 1 of argv)) & " " & (quoted form of (item 2 of argv)) & " --swap " & (quoted form of (item 3 of argv)) & " " & (quoted form of (item 4 of argv)) with administrator privileges' \
+    -e 'do shell script (quoted form of (item 1 of argv)) & " -c " & (quoted form of (item 2 of argv)) & " swap " & (quoted form of (item 3 of argv)) & " " & (quoted form of (item 4 of argv)) with administrator privileges' \
     -e 'end run' \
-    "$BASH_BIN" "$script_path" "$payload" "$target"
+    "$BASH_BIN" "$SWAP" "$payload" "$target"
 fi
 
 "$OPEN" "$relaunch"
 )SCRIPT");
   text.replace(u"@RM@"_s, shellQuoted(tool.rm));
-  text.replace(u"@MV@"_s, shellQuoted(tool.mv));
-  text.replace(u"@DITTO@"_s, shellQuoted(tool.ditto));
-  text.replace(u"@XATTR@"_s, shellQuoted(tool.xattr));
   text.replace(u"@OSASCRIPT@"_s, shellQuoted(tool.osascript));
   text.replace(u"@OPEN@"_s, shellQuoted(tool.open));
   text.replace(u"@SLEEP@"_s, shellQuoted(tool.sleep));
   text.replace(u"@BASH@"_s, shellQuoted(tool.bash));
+  text.replace(u"@SWAP@"_s, shellQuoted(swapScript()));
   return text;
 }
 

@@ -38,6 +38,9 @@ class MacosUpdateInstaller {
 
   // The text of the install script. Arguments: process id, payload bundle, target, bundle to open.
   static QString installScript();
+  // The swap of the bundle alone, as a bash script text (arguments: payload bundle, target). The
+  // install script runs it with `bash -c`, and hands the same text to the privileged retry.
+  static QString swapScript();
 
   static const Tools& tools();
   // Tests point the tools at stand-ins; nothing restores the defaults.

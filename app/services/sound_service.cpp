@@ -288,7 +288,8 @@ QCoro::Task<> SoundService::play(QString fileName, Mode mode) {
   if (fileName == kDefaultSuccess || fileName == kDefaultError) {
     player_->stop();
     player_->setVolume(volume());
-    co_await player_->playAsset(fileName == kDefaultSuccess ? kCompletionAsset : kErrorAsset);
+    const QString asset = fileName == kDefaultSuccess ? kCompletionAsset : kErrorAsset;
+    co_await player_->playAsset(asset);
     co_return;
   }
 

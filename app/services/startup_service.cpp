@@ -242,7 +242,8 @@ QCoro::Task<> StartupService::ensureDefaultAutoStartIfNeeded() {
   try {
     const QString key = QString::fromLatin1(kDefaultAppliedKey);
     if (preferences().getBool(key).value_or(false)) co_return;
-    if (!co_await isAutoStartEnabled()) co_await setAutoStart(true);
+    const bool enabled = co_await isAutoStartEnabled();
+    if (!enabled) co_await setAutoStart(true);
     preferences().setBool(key, true);
   } catch (...) {
     debugLog(QStringLiteral("ensureDefaultAutoStartIfNeeded: ") + describeCurrentException(std::current_exception()));

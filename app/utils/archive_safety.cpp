@@ -82,6 +82,20 @@ bool isInside(const QString& path, const QString& root) {
   return path == root || path.startsWith(root + QLatin1Char('/'));
 }
 
+// The path with every link resolved, as the kernel would walk it. Names that do not exist (a link
+// may point at nothing yet) are taken as spelled, from the deepest part that does exist.
+QString physicalPath(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  if (!canonical.isEmpty()) return canonical;
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  if (slash <= 0) return QDir::cleanPath(path.isEmpty() ? QStringLiteral("/") : path);
+  const QString parent = physicalPath(path.left(slash));
+  const QString name = path.mid(slash + 1);
+  if (name.isEmpty() || name == QLatin1String(".")) return parent;
+  if (name == QLatin1String("..")) return QDir::cleanPath(parent + QStringLiteral("/.."));
+  return parent == QLatin1String("/") ? parent + name : parent + QLatin1Char('/') + name;
+}
+
 }  // namespace
 
 void checkZipEntriesStayInside(const QString& zipPath) {
@@ -92,6 +106,7 @@ void checkZipEntriesStayInside(const QString& zipPath) {
   const QByteArray data = readAt(file, directory.offset, directory.size);
 
   QList<QStringList> names;
+  QList<QStringList> foldedNames;
   QSet<QString> links;
   qsizetype at = 0;
   for (quint64 i = 0; i < directory.entries; ++i) {
@@ -108,20 +123,24 @@ void checkZipEntriesStayInside(const QString& zipPath) {
     const QStringList segments = segmentsOf(name);
     // Unix (3) and macOS (19) archives keep the file mode in the upper half of the attributes.
     const bool unixHost = madeBy == 3 || madeBy == 19;
-    if (unixHost && (mode & 0170000) == 0120000) links.insert(segments.join(QLatin1Char('/')));
+    // macOS volumes are case-insensitive as a rule: "Dist/x" is written through a link named "dist".
+    const QStringList folded = segmentsOf(name.toCaseFolded());
+    if (unixHost && (mode & 0170000) == 0120000) links.insert(folded.join(QLatin1Char('/')));
     names.append(segments);
+    foldedNames.append(folded);
     at += 46 + nameLength + extraLength + commentLength;
   }
   // An entry beneath a symbolic link would be written wherever the link points.
-  for (const QStringList& segments : names) {
-    for (qsizetype depth = 1; depth < segments.size(); ++depth) {
-      if (links.contains(segments.mid(0, depth).join(QLatin1Char('/')))) leaves(segments.join(QLatin1Char('/')));
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QStringList& folded = foldedNames[i];
+    for (qsizetype depth = 1; depth < folded.size(); ++depth) {
+      if (links.contains(folded.mid(0, depth).join(QLatin1Char('/')))) leaves(names[i].join(QLatin1Char('/')));
     }
   }
 }
 
 void checkTreeStaysInside(const QString& root) {
-  const QString base = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+  const QString base = physicalPath(QFileInfo(root).absoluteFilePath());
   QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -133,7 +152,9 @@ void checkTreeStaysInside(const QString& root) {
     if (length < 0) leaves(path.mid(base.size() + 1));
     target.truncate(length);
     const QString text = QFile::decodeName(target);
-    const QString resolved = QDir::cleanPath(text.startsWith(QLatin1Char('/')) ? text : info.path() + QLatin1Char('/') + text);
+    // Resolved the way the system will: a ".." after a link climbs from where the link leads, which
+    // the spelling of the target does not show.
+    const QString resolved = physicalPath(text.startsWith(QLatin1Char('/')) ? text : info.path() + QLatin1Char('/') + text);
     if (!isInside(resolved, base)) leaves(path.mid(base.size() + 1));
   }
 }

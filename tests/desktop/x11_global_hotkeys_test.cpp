@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "qt_clipboard.h"
 #include "support/async.h"
+#include "support/display.h"
 
 // Last: Xlib defines None, True, False and Bool as macros.
 #include <X11/Xlib.h>
@@ -60,7 +61,7 @@ class OtherClient {
 class X11GlobalHotkeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    SCRIVO_SKIP_WITHOUT_DISPLAY(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display");
     ASSERT_TRUE(hotkeys.isConnected());
   }
 
@@ -191,7 +192,7 @@ TEST_F(X11GlobalHotkeysTest, DeletingACustomHotkeyEqualToADefaultKeepsTheDefault
 class QtClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs the xcb platform";
+    SCRIVO_SKIP_WITHOUT_DISPLAY(QGuiApplication::platformName() == u"xcb", "needs the xcb platform");
   }
 };
 

@@ -13,7 +13,7 @@ namespace {
 class ActivationChannelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!haveDisplay()) GTEST_SKIP() << "needs an X display";
+    SCRIVO_SKIP_WITHOUT_DISPLAY(haveDisplay(), "needs an X display");
     channel = std::make_unique<X11ActivationChannel>();
     first = std::make_unique<TextWindow>("ScrivoTestFirst", "alpha text");
     ASSERT_TRUE(waitUntilFront("ScrivoTestFirst"));

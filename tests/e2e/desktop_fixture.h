@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "support/display.h"
+
 namespace scrivo::test {
 
 class TextWindow {
@@ -28,6 +30,7 @@ class TextWindow {
 QString readClipboard();
 void writeClipboard(const QString& text);
 
+// Whether an X display is there (see SCRIVO_SKIP_WITHOUT_DISPLAY for tests that need one).
 bool haveDisplay();
 
 }  // namespace scrivo::test

@@ -72,6 +72,8 @@ class ScrivoProgram {
   ~ScrivoProgram();
   // A preference written before the start, into the program's own preference file.
   void setPreference(const QString& key, const QVariant& value);
+  // A variable of the program's environment, set before the start.
+  void setEnvironment(const QString& key, const QString& value) { environment_.insert(key, value); }
   void start(const StandinBackend& backend, const QString& program = {});
   bool waitForLog(const QString& line, int timeoutMs);
   // The log since the start (its standard error and output).

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -116,11 +117,11 @@ class MainRoadTest : public ::testing::Test {
     EXPECT_TRUE(arrived) << "no request to " << path.toStdString() << " after " << keys << "; scrivo's log:\n"
                          << logSincePress().toStdString();
     if (!arrived) return nullptr;
-    processEvents(500);
-    requests = backend->requestsTo(path);
-    EXPECT_EQ(requests.size(), 1) << keys;
     return Json::parse(requests.front().value("body", "{}"), nullptr, false);
   }
+
+  // Called once the press's flow has ended: it sent one request, not more.
+  void expectOneRequestTo(const QString& path) { EXPECT_EQ(backend->requestsTo(path).size(), 1) << path.toStdString(); }
 
   QString logSincePress() { return scrivo.log().mid(logBefore); }
 
@@ -154,7 +155,10 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
                                        QStringLiteral("key"), QStringLiteral("alt+F4")});
   EXPECT_EQ(close.exitCode, 0) << close.output.toStdString();
   EXPECT_TRUE(waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000));
-  processEvents(1500);
+  // Still there and answering: a second launch hands over and the window comes back.
+  const ProgramRun second = runProgram(QStringLiteral(SCRIVO_RUNNER), {}, 60000, scrivo.environment());
+  EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
+  EXPECT_TRUE(waitUntil([&] { return !visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000)) << scrivo.log().right(3000).toStdString();
   EXPECT_TRUE(scrivo.running()) << scrivo.log().right(3000).toStdString();
 }
 
@@ -243,6 +247,7 @@ TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
         << "window holds: " << window->text().toStdString() << "\nexpected: " << output.toStdString();
     // After a posted paste the answer stays on the clipboard.
     EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; }, 5000)) << readClipboard().toStdString();
+    expectOneRequestTo(kTransformPath);
 
     const bool negative = std::string(hotkey.sentiment) == "negative";
     QStringList expected{negative ? QStringLiteral("Negative email reply hotkey pressed") : QStringLiteral("Hotkey pressed: "),
@@ -265,9 +270,10 @@ TEST_F(MainRoadTest, WithAutomaticPasteOffTheAnswerWaitsOnTheClipboard) {
   const QString output = latestOutput();
   ASSERT_FALSE(output.isEmpty());
   EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; }, 10000)) << readClipboard().toStdString();
+  // The flow ends with that line: nothing was pasted.
   ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Result stays in clipboard."), 10000)) << logSincePress().toStdString();
-  processEvents(1000);
   EXPECT_EQ(window->text(), kSelection);
+  expectOneRequestTo(kTransformPath);
 }
 
 TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
@@ -286,6 +292,7 @@ TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
   // Pasted at the cursor, the window's own text kept.
   EXPECT_TRUE(waitUntil([&] { return window->text().contains(output); }, 10000)) << window->text().toStdString();
   EXPECT_TRUE(window->text().contains(windowText));
+  expectOneRequestTo(kTransformPath);
   EXPECT_TRUE(inOrder(logSincePress(), {QStringLiteral("macOS: no selected text copied."),
                                         QStringLiteral("Using preserved clipboard text (no active selection): ") +
                                             QString::number(clipboardText.size())}))
@@ -301,8 +308,10 @@ TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {
                         {"body", Json{{"success", false}, {"message", "AI service unavailable"}}}});
   const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
   ASSERT_TRUE(body.is_object());
-  processEvents(3000);
+  ASSERT_TRUE(waitUntil([&] { return logSincePress().contains(QStringLiteral("AI transformation error: ")); }, 10000))
+      << logSincePress().toStdString();
   EXPECT_EQ(window->text(), kSelection);
+  expectOneRequestTo(kTransformPath);
   EXPECT_FALSE(logSincePress().contains(QStringLiteral("Clipboard verification successful"))) << logSincePress().toStdString();
   EXPECT_TRUE(scrivo.running());
 }
@@ -332,6 +341,30 @@ TEST_F(MainRoadTest, ACustomHotkeyRunsItsOwnPrompt) {
   ASSERT_FALSE(output.isEmpty());
   EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, 10000)) << window->text().toStdString();
   EXPECT_TRUE(logSincePress().contains(QStringLiteral("Executing custom hotkey by ID: "))) << logSincePress().toStdString();
+  expectOneRequestTo(kCustomPath);
+}
+
+// A machine without the GStreamer plug-ins: the program says so once and the transformation is
+// pasted all the same, without its sound.
+TEST_F(MainRoadTest, WithoutTheGStreamerElementsATransformationCompletesSilently) {
+  QTemporaryDir gstreamer;
+  ASSERT_TRUE(gstreamer.isValid());
+  QDir().mkpath(gstreamer.filePath(QStringLiteral("plugins")));
+  scrivo.setEnvironment(QStringLiteral("GST_PLUGIN_SYSTEM_PATH"), gstreamer.filePath(QStringLiteral("plugins")));
+  scrivo.setEnvironment(QStringLiteral("GST_PLUGIN_PATH"), gstreamer.filePath(QStringLiteral("plugins")));
+  scrivo.setEnvironment(QStringLiteral("GST_REGISTRY"), gstreamer.filePath(QStringLiteral("registry.bin")));
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
+  auto window = openWindow(kSelection);
+  const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
+  ASSERT_TRUE(body.is_object());
+  const QString output = latestOutput();
+  ASSERT_FALSE(output.isEmpty());
+  EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, 10000)) << window->text().toStdString();
+  expectOneRequestTo(kTransformPath);
+  const QString soundOff = QStringLiteral("Sound is off: GStreamer elements not installed: ");
+  EXPECT_TRUE(scrivo.waitForLog(soundOff, 10000)) << scrivo.log().right(6000).toStdString();
+  EXPECT_EQ(scrivo.log().count(soundOff), 1) << scrivo.log().right(6000).toStdString();
+  EXPECT_TRUE(scrivo.running());
 }
 
 }  // namespace

@@ -1,11 +1,22 @@
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "services/desktop_callback_events.h"
 #include "services/desktop_single_instance.h"
 #include "shell/shell_test_support.h"
+#include "support/display.h"
 #include "support/log_capture.h"
 #include "utils/errors.h"
 
@@ -123,29 +134,105 @@ TEST_F(SingleInstance, HandlerFailureIsLoggedAndLaterLinesStillArrive) {
   EXPECT_TRUE(log.contains("onSecondaryInstanceMessage failed: Exception: handler broke"));
 }
 
-TEST_F(SingleInstance, StaleLockOfAKilledPrimaryIsRemovedAfterTheForwardAttempts) {
-  // A killed primary leaves its lock file and its socket file, with nobody listening.
-  QFile(DesktopSingleInstance::lockPath()).open(QIODevice::WriteOnly);
+// Another process that holds the lock the way a primary does, with no server: it lives but does not
+// answer, until the test kills it.
+class LockHolder {
+ public:
+  explicit LockHolder(const QString& lockPath) {
+    process_.start("/bin/bash", {"-c", "exec 9>>\"$0\" && /usr/bin/flock -n 9 && echo locked && exec /bin/sleep 60", lockPath});
+  }
+  ~LockHolder() {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  bool holding() {
+    return waitUntil([&] { return process_.state() == QProcess::NotRunning || process_.canReadLine(); }, 10000) &&
+           process_.readLine() == "locked\n";
+  }
+  bool killHard() {
+    ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+    return process_.waitForFinished(5000) && process_.exitStatus() == QProcess::CrashExit;
+  }
+
+ private:
+  QProcess process_;
+};
+
+TEST_F(SingleInstance, ALiveLockHolderIsAskedTwentyFourTimesAKilledOneCostsNothing) {
+  // A killed primary leaves its socket file behind, with nobody listening.
   {
     QLocalServer dead;
     ASSERT_TRUE(dead.listen(DesktopSingleInstance::socketPath()));
-    dead.setSocketOptions(QLocalServer::UserAccessOption);
   }
   QFile(DesktopSingleInstance::socketPath()).open(QIODevice::WriteOnly);  // the file outlives its server
 
+  LockHolder holder(DesktopSingleInstance::lockPath());
+  ASSERT_TRUE(holder.holding());
   const qint64 start = fakeClock().nowMs();
   qint64 finished = 0;
   EXPECT_TRUE(awaitAdvancing(DesktopSingleInstance::acquireOrForward({"scrivo://reset-password?token=t"}), 10, &finished));
-  EXPECT_EQ(finished - start, 24 * 80);
+  EXPECT_EQ(finished - start, 24 * 80) << "a primary that lives may still be starting: it is asked 24 times";
   EXPECT_EQ(log.lines().filter("Single-instance forward (primary may still be starting): ").size(), 1);
   EXPECT_TRUE(log.contains("Scrivo: could not reach primary IPC; will try stale lock cleanup."));
-  EXPECT_TRUE(log.contains("Removed stale Scrivo single-instance lock file"));
-  EXPECT_TRUE(log.contains("Scrivo: acquired single-instance lock after stale cleanup"));
-  EXPECT_TRUE(QFile::exists(DesktopSingleInstance::lockPath()));
+  EXPECT_TRUE(log.contains("Scrivo: lock still held by another process; continuing and binding IPC."));
+  EXPECT_TRUE(QFile::exists(DesktopSingleInstance::lockPath())) << "the live holder's lock file stays";
+  DesktopSingleInstance::resetForTesting();
+  DesktopSingleInstance::onSecondaryInstanceMessage = [this](const QString& line) { received.append(line); };
+
+  // The kernel frees the lock of a killed holder: the next start takes it at once.
+  ASSERT_TRUE(holder.killHard());
+  const qsizetype before = log.lines().size();
+  const qint64 again = fakeClock().nowMs();
+  EXPECT_TRUE(awaitAdvancing(DesktopSingleInstance::acquireOrForward({}), 10, &finished));
+  EXPECT_EQ(finished, again);
+  const QStringList since = log.lines().mid(before);
+  EXPECT_TRUE(since.filter("Single-instance forward").isEmpty()) << since.join('\n').toStdString();
+  EXPECT_TRUE(since.filter("Scrivo instance lock not acquired: ").isEmpty());
 
   // This process is now the primary that later launches reach.
   EXPECT_FALSE(awaitAdvancing(DesktopSingleInstance::acquireOrForward({}), 10));
   EXPECT_TRUE(waitUntil([&] { return received == QStringList({"ACTIVATE"}); }));
+}
+
+// The real program, ended as a desktop session ends it: it quits the normal way, so its socket file
+// goes and its lock is free for the next start.
+TEST(SingleInstanceProgram, TerminationSignalsQuitNormallyAndReleaseTheSocketAndTheLock) {
+  SCRIVO_SKIP_WITHOUT_DISPLAY(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display for the real program");
+  const QString program = QCoreApplication::applicationDirPath() + "/../runner/scrivo";
+  ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(::strsignal(number));
+    QTemporaryDir dir;
+    const QString runtime = dir.filePath("run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    environment.insert("XDG_DATA_HOME", dir.filePath("data"));
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess scrivo;
+    scrivo.setProcessEnvironment(environment);
+    scrivo.setProcessChannelMode(QProcess::MergedChannels);
+    scrivo.start(program, {});
+    ASSERT_TRUE(scrivo.waitForStarted(5000));
+    const QString socket = runtime + "/scrivo_single_instance.sock";
+    const QString lock = runtime + "/scrivo_single_instance.lock";
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket) || scrivo.state() != QProcess::Running; }, 60000));
+    ASSERT_TRUE(QFileInfo::exists(socket)) << scrivo.readAll().toStdString();
+
+    ::kill(static_cast<pid_t>(scrivo.processId()), number);
+    ASSERT_TRUE(scrivo.waitForFinished(20000)) << "still running after the signal";
+    const QByteArray output = scrivo.readAll();
+    EXPECT_EQ(scrivo.exitStatus(), QProcess::NormalExit) << output.right(4000).toStdString();
+    EXPECT_EQ(scrivo.exitCode(), 0) << output.right(4000).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is free";
+    ::close(fd);
+  }
 }
 
 TEST_F(SingleInstance, SocketHeldByALiveProgramIsRetriedTwelveTimesThenSkipped) {

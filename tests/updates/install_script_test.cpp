@@ -4,11 +4,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "fakes/test_platform.h"
 #include "services/macos_update_installer.h"
+#include "support/async.h"
 #include "update_fixtures.h"
 
 namespace scrivo::test {
@@ -54,11 +54,17 @@ TEST(InstallScript, WaitsForTheAppThenSwapsTheBundleOrKeepsTheOldOne) {
     tools.xattr = root + "/bin/xattr";
     writeTool(tools.ditto, "n=$(cat " + q + "/ditto-failures)\nif [ \"$n\" -gt 0 ]; then echo $((n-1)) > " + q +
                                "/ditto-failures; exit 1; fi\ncp -R \"$1\" \"$2\"\n");
-    writeTool(tools.osascript, "printf '%s\\n' \"$@\" > " + q + "/osascript.args\n[ -e " + q +
-                                   "/cancel ] && exit 1\n\"${@: -4:1}\" \"${@: -3:1}\" --swap \"${@: -2:1}\" \"${@: -1}\"\n");
+    // The stand-in for the privileged helper records its arguments (NUL-separated: the swap's text
+    // spans lines) and runs the command that `do shell script` would.
+    writeTool(tools.osascript, "printf '%s\\0' \"$@\" > " + q + "/osascript.args\n[ -e " + q +
+                                   "/cancel ] && exit 1\n\"${@: -4:1}\" -c \"${@: -3:1}\" swap \"${@: -2:1}\" \"${@: -1}\"\n");
     writeTool(tools.open, "printf '%s\\n' \"$1\" >> " + q + "/open.log\n");
     writeTool(tools.xattr, "exit 0\n");
+    // Each pause of the script is logged, so the test sees it waiting for the app.
+    tools.sleep = root + "/bin/sleep";
+    writeTool(tools.sleep, "echo \"$1\" >> " + q + "/sleep.log\nexec /bin/sleep \"$1\"\n");
     MacosUpdateInstaller::setToolsForTesting(tools);
+    const QString swap = MacosUpdateInstaller::swapScript();
 
     const QString work = root + "/scrivo_update_Ab12Cd";
     const QString script = work + "/scrivo_apply_update_1.sh";
@@ -69,15 +75,18 @@ TEST(InstallScript, WaitsForTheAppThenSwapsTheBundleOrKeepsTheOldOne) {
     writeFile(target + "/Contents/VERSION", "old");
     MacosUpdateInstaller::setToolsForTesting(std::nullopt);
 
+    // The running app: it ends only when the test ends it.
     QProcess app;
-    app.start("/bin/sleep", {"1"});
+    app.start("/bin/sleep", {"60"});
     ASSERT_TRUE(app.waitForStarted());
     QProcess run;
     run.setWorkingDirectory(root);
     run.start("/bin/bash", {script, QString::number(app.processId()), payload, target, target});
     ASSERT_TRUE(run.waitForStarted());
-    QThread::msleep(600);
+    ASSERT_TRUE(waitUntil([&] { return readFile(ctl + "/sleep.log").count('\n') >= 2; }, 10000))
+        << "the script never waited for the app";
     EXPECT_EQ(readFile(target + "/Contents/VERSION"), "old") << "nothing happens while the app runs";
+    app.kill();
     ASSERT_TRUE(app.waitForFinished(5000));
     ASSERT_TRUE(run.waitForFinished(20000));
 
@@ -87,12 +96,15 @@ TEST(InstallScript, WaitsForTheAppThenSwapsTheBundleOrKeepsTheOldOne) {
     EXPECT_FALSE(QFile::exists(target + ".new"));
     EXPECT_FALSE(QFile::exists(target + ".old"));
     EXPECT_FALSE(QFile::exists(work)) << "the work directory goes either way";
-    const QStringList asked = QString::fromUtf8(readFile(ctl + "/osascript.args")).split('\n', Qt::SkipEmptyParts);
+    const QStringList asked = QString::fromUtf8(readFile(ctl + "/osascript.args")).split(QChar(0), Qt::SkipEmptyParts);
     if (c.privileged) {
-      // The paths arrive as arguments of their own, never inside the AppleScript text.
+      // The swap's text and the paths arrive as arguments of their own, never inside the AppleScript
+      // text; no file of the work directory (which this user's programs can rewrite) is run.
       ASSERT_GE(asked.size(), 4);
-      EXPECT_EQ(asked.mid(asked.size() - 4), (QStringList{"/bin/bash", script, payload, target}));
+      EXPECT_EQ(asked.mid(asked.size() - 4), (QStringList{"/bin/bash", swap, payload, target}));
       for (const QString& part : asked.mid(0, asked.size() - 4)) EXPECT_FALSE(part.contains(root)) << part.toStdString();
+      EXPECT_FALSE(swap.contains(work)) << swap.toStdString();
+      EXPECT_FALSE(asked.contains(script));
     } else {
       EXPECT_TRUE(asked.isEmpty());
     }

@@ -248,6 +248,8 @@ TEST_F(InstallerTest, ArchiveEntriesThatWouldLeaveTheWorkDirectoryAreRefused) {
       {"parent segment inside", {{"dist/../../evil.sh", "x"}}, "dist/../../evil.sh"},
       {"absolute name", {{"/etc/evil", "x"}}, "/etc/evil"},
       {"entry beneath a link", {{"dist", "/Users", true}, {"dist/me/.zshrc", "x"}}, "dist/me/.zshrc"},
+      // macOS volumes ignore case: the entry is written through the link all the same.
+      {"entry beneath a link spelled in another case", {{"dist", "/Users", true}, {"DIST/me/.zshrc", "x"}}, "DIST/me/.zshrc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -268,15 +270,24 @@ TEST_F(InstallerTest, UnpackedLinksPointingOutsideAreRefusedAndInsideOnesKept) {
   serve(release);
   EXPECT_EQ(install(releaseFile("ok.zip")), "");
 
-  installFakePlatform();
-  SetUp();
-  release.links = {{"Scrivo.app/Contents/Resources/keys", "/etc"}};
-  serve(release);
-  const QString error = install(releaseFile("bad.zip"));
-  EXPECT_TRUE(error.startsWith("Exception: Update archive entry leaves the work directory: ")) << error.toStdString();
-  EXPECT_TRUE(error.endsWith("Scrivo.app/Contents/Resources/keys"));
-  EXPECT_TRUE(runner().commandsOf("/bin/bash").isEmpty());
-  EXPECT_TRUE(workDirectories().isEmpty());
+  const QList<QPair<QList<QPair<QString, QString>>, QString>> outside{
+      {{{"Scrivo.app/Contents/Resources/keys", "/etc"}}, "Scrivo.app/Contents/Resources/keys"},
+      // Spelled, "top/.." stays inside; walked, it climbs from where "top" leads (the unpacking
+      // folder) to the private directory above it.
+      {{{"Scrivo.app/Contents/top", "../.."}, {"Scrivo.app/Contents/up", "top/.."}}, "Scrivo.app/Contents/up"},
+  };
+  for (const auto& [links, refused] : outside) {
+    SCOPED_TRACE(refused.toStdString());
+    installFakePlatform();
+    SetUp();
+    release.links = links;
+    serve(release);
+    const QString error = install(releaseFile("bad.zip"));
+    EXPECT_TRUE(error.startsWith("Exception: Update archive entry leaves the work directory: ")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(refused)) << error.toStdString();
+    EXPECT_TRUE(runner().commandsOf("/bin/bash").isEmpty());
+    EXPECT_TRUE(workDirectories().isEmpty());
+  }
 }
 
 TEST_F(InstallerTest, UnsupportedExtensionsFailBeforeAnythingRuns) {
@@ -302,13 +313,12 @@ TEST_F(InstallerTest, AStoreCopyHandsTheFileToTheSystem) {
   EXPECT_TRUE(workDirectories().isEmpty());
 }
 
-// On Linux the macOS tools do not exist: the real runner cannot start them.
+// On Linux the real runner does not start the macOS tools, whether a namesake exists or not.
 TEST_F(InstallerTest, WithoutTheMacosToolsTheInstallFailsWithTheStartError) {
   Platform::provide<ProcessRunner>(std::make_shared<QtProcessRunner>());
   const QList<QPair<QString, QString>> cases{
       {"r.zip", "/usr/bin/ditto"}, {"r.pkg", "/usr/sbin/pkgutil"}, {"r.dmg", "/usr/bin/hdiutil"}};
   for (const auto& [name, tool] : cases) {
-    if (QFileInfo::exists(tool)) GTEST_SKIP() << tool.toStdString() << " exists on this machine";
     SCOPED_TRACE(name.toStdString());
     const QString error = install(releaseFile(name));
     EXPECT_TRUE(error.startsWith("Exception: Could not start " + tool + ": ")) << error.toStdString();
