@@ -14,8 +14,9 @@ namespace scrivo {
 
 namespace l10n {
 
-// The default of every member of a language's texts. Built at compile time, it calls a function that is
-// not constexpr, so a key left out of a language stops the build with its name in the message.
+// The default of every member of a language's texts. A language's texts are a constexpr value, so this
+// default is built at compile time, where the call of a function that is not constexpr stops the build
+// with the left-out key's name in the message.
 struct MissingKey {
   const char* key;
 };
