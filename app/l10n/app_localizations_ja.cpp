@@ -1,707 +1,448 @@
+// The Japanese message table: one entry per key of message_names.def, in its order.
 #include "l10n/app_localizations_ja.h"
 
 namespace scrivo {
 
-QString AppLocalizationsJa::appName() const { return QStringLiteral("Scrivo"); }
-QString AppLocalizationsJa::appDescription() const { return QStringLiteral("AIによるテキスト変換ツール"); }
-QString AppLocalizationsJa::trayRewrite() const { return QStringLiteral("テキストを書き換え"); }
-QString AppLocalizationsJa::trayReply() const { return QStringLiteral("メール返信"); }
-QString AppLocalizationsJa::trayReplyNegative() const { return QStringLiteral("メール返信（否定的）"); }
-QString AppLocalizationsJa::traySummarize() const { return QStringLiteral("要約"); }
-QString AppLocalizationsJa::trayExplain() const { return QStringLiteral("簡単に説明"); }
-QString AppLocalizationsJa::traySettings() const { return QStringLiteral("設定..."); }
-QString AppLocalizationsJa::traySignOut() const { return QStringLiteral("サインアウト"); }
-QString AppLocalizationsJa::trayQuit() const { return QStringLiteral("終了"); }
-QString AppLocalizationsJa::welcomeUser(const QString& name) const {
-  return QStringLiteral("ようこそ、") + name + QStringLiteral("さん！");
-}
-QString AppLocalizationsJa::user() const { return QStringLiteral("ユーザー"); }
-QString AppLocalizationsJa::titleBarSettingsTooltip() const { return QStringLiteral("設定"); }
-QString AppLocalizationsJa::titleBarSignOutTooltip() const { return QStringLiteral("サインアウト"); }
-QString AppLocalizationsJa::quickActions() const { return QStringLiteral("クイックアクション"); }
-QString AppLocalizationsJa::openSettings() const { return QStringLiteral("設定を開く"); }
-QString AppLocalizationsJa::retryHotkeyRegistration() const { return QStringLiteral("ホットキーの登録を再試行"); }
-QString AppLocalizationsJa::hotkeyRewriteText() const { return QStringLiteral("テキストを書き換え"); }
-QString AppLocalizationsJa::hotkeyRewriteTextDesc() const { return QStringLiteral("テキストの書式と明瞭さを改善"); }
-QString AppLocalizationsJa::hotkeyEmailReply() const { return QStringLiteral("メール返信"); }
-QString AppLocalizationsJa::hotkeyEmailReplyDesc() const { return QStringLiteral("プロフェッショナルなメール返信を作成"); }
-QString AppLocalizationsJa::hotkeyEmailReplyNegative() const { return QStringLiteral("メール返信（否定的）"); }
-QString AppLocalizationsJa::hotkeyEmailReplyNegativeDesc() const {
-  return QStringLiteral("毅然とした批判的なメール返信を送る");
-}
-QString AppLocalizationsJa::hotkeySummarize() const { return QStringLiteral("要約"); }
-QString AppLocalizationsJa::hotkeySummarizeDesc() const { return QStringLiteral("簡潔な箇条書きの要約を作成"); }
-QString AppLocalizationsJa::hotkeyExplainSimply() const { return QStringLiteral("簡単に説明"); }
-QString AppLocalizationsJa::hotkeyExplainSimplyDesc() const { return QStringLiteral("複雑な概念をわかりやすく解説"); }
-QString AppLocalizationsJa::customHotkeysYourSectionTitle() const {
-  return QStringLiteral("Your Custom Hotkeys");
-}
-QString AppLocalizationsJa::hotkeyConflictMessage(const QString& shortcut) const {
-  return QStringLiteral("ホットキー ") + shortcut + QStringLiteral(" は macOS または他のアプリで既に使用されています。別のショートカットを選ぶか、既存のショートカットを無効にしてください。");
-}
-QString AppLocalizationsJa::hotkeyConflictStatus(const QString& shortcut) const {
-  return QStringLiteral("ホットキーの競合: ") + shortcut;
-}
-QString AppLocalizationsJa::statusInitializing() const { return QStringLiteral("初期化中..."); }
-QString AppLocalizationsJa::statusPleaseSignIn() const {
-  return QStringLiteral("Scrivoをご利用になるにはサインインしてください");
-}
-QString AppLocalizationsJa::statusGlobalHotkeysActive() const { return QStringLiteral("グローバルホットキー有効"); }
-QString AppLocalizationsJa::statusServiceNotAvailable() const {
-  return QStringLiteral("サービス利用不可 - ホットキーが動作しない場合があります");
-}
-QString AppLocalizationsJa::statusHotkeysNotRegistered() const {
-  return QStringLiteral("ホットキー未登録 - コンソールでエラーを確認");
-}
-QString AppLocalizationsJa::statusCustomHotkeysRegistered(int count) const {
-  return QStringLiteral("カスタムホットキーを登録しました（") + QString::number(count) + QStringLiteral("件）");
-}
-QString AppLocalizationsJa::statusNoActiveCustomHotkeys() const {
-  return QStringLiteral("登録するアクティブなカスタムホットキーがありません");
-}
-QString AppLocalizationsJa::statusSignInToRegister() const {
-  return QStringLiteral("カスタムホットキーを登録するにはサインインしてください");
-}
-QString AppLocalizationsJa::statusProcessing() const { return QStringLiteral("処理中..."); }
-QString AppLocalizationsJa::statusDone() const { return QStringLiteral("完了！AI返答を正常に処理しました。"); }
-QString AppLocalizationsJa::statusError() const { return QStringLiteral("エラー"); }
-QString AppLocalizationsJa::statusStarting() const { return QStringLiteral("テキスト変換を開始しています..."); }
-QString AppLocalizationsJa::statusCopyingSelection() const { return QStringLiteral("選択範囲をコピーしています..."); }
-QString AppLocalizationsJa::statusNoTextSelected() const {
-  return QStringLiteral("テキストが選択されていないか、クリップボードが空です");
-}
-QString AppLocalizationsJa::statusProcessingWithAI() const { return QStringLiteral("AIで処理中..."); }
-QString AppLocalizationsJa::statusTransformationFailed() const { return QStringLiteral("AI変換に失敗しました"); }
-QString AppLocalizationsJa::statusEmptyResponse() const { return QStringLiteral("AIサービスが空の応答を返しました"); }
-QString AppLocalizationsJa::statusPastingResult() const { return QStringLiteral("結果を貼り付けています..."); }
-QString AppLocalizationsJa::statusTransformationCompleted() const {
-  return QStringLiteral("テキスト変換が正常に完了しました！");
-}
-QString AppLocalizationsJa::statusCustomHotkeyCompleted() const {
-  return QStringLiteral("カスタムホットキーが完了しました！");
-}
-QString AppLocalizationsJa::statusPasteFailedClipboard() const {
-  return QStringLiteral("自動貼り付けに失敗 - テキストはクリップボードにあります。手動で貼り付けてください");
-}
-QString AppLocalizationsJa::statusTextSelectedChars(int count) const {
-  return QStringLiteral("選択されたテキスト: ") + QString::number(count) + QStringLiteral("文字");
-}
-QString AppLocalizationsJa::statusResponseReceived(int count) const {
-  return QStringLiteral("AI応答を受信: ") + QString::number(count) + QStringLiteral("文字");
-}
-QString AppLocalizationsJa::closeConfirmTitle() const { return QStringLiteral("Scrivoを終了しますか？"); }
-QString AppLocalizationsJa::closeConfirmMessage() const {
-  return QStringLiteral("アプリケーションは終了し、バックグラウンドで動作しなくなります。Scrivoを再度起動するまでホットキーは機能しません。よろしいですか？");
-}
-QString AppLocalizationsJa::cancel() const { return QStringLiteral("キャンセル"); }
-QString AppLocalizationsJa::closeTooltip() const { return QStringLiteral("終了"); }
-QString AppLocalizationsJa::signOutDialogTitle() const { return QStringLiteral("サインアウト"); }
-QString AppLocalizationsJa::signOutDialogMessage() const { return QStringLiteral("サインアウトしてもよろしいですか？"); }
-QString AppLocalizationsJa::signOutDialogConfirm() const { return QStringLiteral("サインアウト"); }
-QString AppLocalizationsJa::errorInputTooLong(int maxChars) const {
-  return QStringLiteral("入力テキストが長すぎます（最大 ") + QString::number(maxChars) + QStringLiteral(" 文字）。");
-}
-QString AppLocalizationsJa::settingsTitle() const { return QStringLiteral("設定"); }
-QString AppLocalizationsJa::serverSideProcessing() const { return QStringLiteral("サーバー側でのAI処理"); }
-QString AppLocalizationsJa::sectionAccount() const { return QStringLiteral("アカウント"); }
-QString AppLocalizationsJa::sectionFeatures() const { return QStringLiteral("機能"); }
-QString AppLocalizationsJa::sectionSystem() const { return QStringLiteral("システム"); }
-QString AppLocalizationsJa::sectionHelp() const { return QStringLiteral("ヘルプ"); }
-QString AppLocalizationsJa::infoAccountEmail() const { return QStringLiteral("アカウントのメール"); }
-QString AppLocalizationsJa::tileUserManagement() const { return QStringLiteral("ユーザー管理"); }
-QString AppLocalizationsJa::tileUserManagementSubtitle() const {
-  return QStringLiteral("プロフィール、セキュリティ設定、アカウントを管理");
-}
-QString AppLocalizationsJa::tileSignOut() const { return QStringLiteral("サインアウト"); }
-QString AppLocalizationsJa::tileSignOutSubtitle() const { return QStringLiteral("アカウントからサインアウト"); }
-QString AppLocalizationsJa::tileAnalyticsDashboard() const { return QStringLiteral("分析ダッシュボード"); }
-QString AppLocalizationsJa::tileAnalyticsDashboardSubtitle() const {
-  return QStringLiteral("使用状況の統計とホットキーのパフォーマンスを表示");
-}
-QString AppLocalizationsJa::tileSoundSettings() const { return QStringLiteral("サウンド設定"); }
-QString AppLocalizationsJa::tileSoundSettingsSubtitle() const { return QStringLiteral("通知音とアップロードを設定"); }
-QString AppLocalizationsJa::tileEmailReplyStyle() const { return QStringLiteral("メール返信スタイル"); }
-QString AppLocalizationsJa::tileEmailReplyStyleSubtitle() const { return QStringLiteral("メール返信の既定の文体を設定"); }
-QString AppLocalizationsJa::tileThemeSettings() const { return QStringLiteral("テーマ設定"); }
-QString AppLocalizationsJa::tileThemeSettingsSubtitle() const {
-  return QStringLiteral("ライト、ダーク、システムのテーマから選択");
-}
-QString AppLocalizationsJa::tileStartupSettings() const { return QStringLiteral("起動設定"); }
-QString AppLocalizationsJa::tileStartupSettingsSubtitle() const { return QStringLiteral("自動起動とシステムトレイを設定"); }
-QString AppLocalizationsJa::tileCustomHotkeys() const { return QStringLiteral("カスタムホットキー"); }
-QString AppLocalizationsJa::tileCustomHotkeysSubtitle() const {
-  return QStringLiteral("カスタムホットキーの組み合わせを作成・管理");
-}
-QString AppLocalizationsJa::tileReportAiContent() const { return QStringLiteral("AIコンテンツを報告"); }
-QString AppLocalizationsJa::tileReportAiContentSubtitle() const { return QStringLiteral("不適切なAI生成出力を報告"); }
-QString AppLocalizationsJa::macOSAutomaticPasteSettingsTitle() const {
-  return QStringLiteral("macOSでの自動貼り付け");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteSettingsSubtitle() const {
-  return QStringLiteral("Scrivoが他のアプリに直接コピー＆貼り付けできるようにする");
-}
-QString AppLocalizationsJa::macOSAutomaticPastePermissionAccessibility() const {
-  return QStringLiteral("アクセシビリティ");
-}
-QString AppLocalizationsJa::macOSAutomaticPastePermissionInputMonitoring() const {
-  return QStringLiteral("入力監視");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteStatusGranted() const { return QStringLiteral("許可済み"); }
-QString AppLocalizationsJa::macOSAutomaticPasteStatusRequired() const { return QStringLiteral("必要"); }
-QString AppLocalizationsJa::macOSAutomaticPasteGuideTitle() const { return QStringLiteral("設定ガイド"); }
-QString AppLocalizationsJa::macOSAutomaticPasteGuideIntro() const {
-  return QStringLiteral("起動しているものと同じScrivoアプリに両方の権限を許可してください（ダウンロードフォルダ内の古いコピーではありません）。");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteGuideStep1() const {
-  return QStringLiteral("システム設定 → プライバシーとセキュリティ → アクセシビリティ → Scrivoをオンにします。");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteGuideStep2() const {
-  return QStringLiteral("システム設定 → プライバシーとセキュリティ → 入力監視 → Scrivoをオンにします。");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteGuideStep3() const {
-  return QStringLiteral("「権限の確認を表示」をタップし、macOSのダイアログをすべて許可します。");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteGuideStep4() const {
-  return QStringLiteral("このスイッチをオンにしてから、Scrivoを終了して再度開きます。");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteRefreshStatus() const { return QStringLiteral("更新"); }
-QString AppLocalizationsJa::macOSAutomaticPasteOpenAccessibility() const {
-  return QStringLiteral("アクセシビリティを開く");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteOpenInputMonitoring() const {
-  return QStringLiteral("入力監視を開く");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteRequestPermissions() const {
-  return QStringLiteral("権限の確認を表示");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteDialogTitle() const {
-  return QStringLiteral("自動貼り付けを有効にしますか？");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteDialogMessage() const {
-  return QStringLiteral("Scrivoが選択したテキストをコピーし、AIの結果を他のアプリに貼り付けるには、アクセシビリティと入力監視の権限が必要です。以下の手順に従い、macOSの2つの権限確認を両方とも許可してください。");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteDialogNotNow() const { return QStringLiteral("後で"); }
-QString AppLocalizationsJa::macOSAutomaticPasteDialogGrant() const { return QStringLiteral("権限を許可"); }
-QString AppLocalizationsJa::macOSAutomaticPasteEnableWhenReady() const {
-  return QStringLiteral("自動貼り付けを有効にする");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteSettingsGrantHint() const {
-  return QStringLiteral("macOSの設定でScrivoにアクセシビリティと入力監視を許可してから、ここに戻ってください。");
-}
-QString AppLocalizationsJa::macOSAutomaticPasteNotReadyHint() const {
-  return QStringLiteral("実行中のScrivoアプリにアクセシビリティと入力監視を許可してから、もう一度お試しください。");
-}
-QString AppLocalizationsJa::reportAiDialogTitle() const { return QStringLiteral("AIコンテンツを報告"); }
-QString AppLocalizationsJa::reportAiDialogCategoryLabel() const { return QStringLiteral("カテゴリ"); }
-QString AppLocalizationsJa::reportAiCategoryHarmful() const { return QStringLiteral("有害または危険"); }
-QString AppLocalizationsJa::reportAiCategoryOffensive() const { return QStringLiteral("攻撃的または差別的"); }
-QString AppLocalizationsJa::reportAiCategorySexual() const { return QStringLiteral("性的なコンテンツ"); }
-QString AppLocalizationsJa::reportAiCategoryIllegal() const { return QStringLiteral("違法行為"); }
-QString AppLocalizationsJa::reportAiCategoryMisleading() const { return QStringLiteral("誤解を招く情報"); }
-QString AppLocalizationsJa::reportAiCategoryPrivacy() const { return QStringLiteral("プライバシーの問題"); }
-QString AppLocalizationsJa::reportAiCategoryOther() const { return QStringLiteral("その他"); }
-QString AppLocalizationsJa::reportAiDialogContentLabel() const { return QStringLiteral("生成されたコンテンツ"); }
-QString AppLocalizationsJa::reportAiDialogContentHint() const {
-  return QStringLiteral("報告したいAI生成テキストを貼り付けてください");
-}
-QString AppLocalizationsJa::reportAiDialogDescriptionLabel() const { return QStringLiteral("何がありましたか？"); }
-QString AppLocalizationsJa::reportAiDialogDescriptionHint() const {
-  return QStringLiteral("この出力が不適切な理由を説明してください");
-}
-QString AppLocalizationsJa::reportAiDialogSubmit() const { return QStringLiteral("報告を送信"); }
-QString AppLocalizationsJa::reportAiDialogSubmitting() const { return QStringLiteral("送信中..."); }
-QString AppLocalizationsJa::reportAiDialogValidation() const {
-  return QStringLiteral("生成されたコンテンツを追加するか、状況を説明してください。");
-}
-QString AppLocalizationsJa::reportAiSubmitted() const { return QStringLiteral("報告を送信しました。確認いたします。"); }
-QString AppLocalizationsJa::reportAiFailed() const { return QStringLiteral("報告を送信できませんでした。もう一度お試しください。"); }
-QString AppLocalizationsJa::customHotkeysTooltipCreateNewHotkey() const {
-  return QStringLiteral("Create New Hotkey");
-}
-QString AppLocalizationsJa::customHotkeysStatsTitle() const { return QStringLiteral("Hotkey Statistics"); }
-QString AppLocalizationsJa::customHotkeysTooltipRefresh() const { return QStringLiteral("Refresh"); }
-QString AppLocalizationsJa::customHotkeysStatTotalCustom() const { return QStringLiteral("Total Custom"); }
-QString AppLocalizationsJa::customHotkeysStatActive() const { return QStringLiteral("Active"); }
-QString AppLocalizationsJa::customHotkeysStatInactive() const { return QStringLiteral("Inactive"); }
-QString AppLocalizationsJa::customHotkeysStatDefault() const { return QStringLiteral("Default"); }
-QString AppLocalizationsJa::customHotkeysDefaultSectionTitle() const {
-  return QStringLiteral("Default Hotkeys");
-}
-QString AppLocalizationsJa::customHotkeysDefaultSectionSubtitle() const {
-  return QStringLiteral("These are built-in hotkeys available to all users");
-}
-QString AppLocalizationsJa::customHotkeysCreateNew() const { return QStringLiteral("Create New"); }
-QString AppLocalizationsJa::customHotkeysEmptyTitle() const {
-  return QStringLiteral("No Custom Hotkeys Yet");
-}
-QString AppLocalizationsJa::customHotkeysEmptySubtitle() const {
-  return QStringLiteral("Create your first custom hotkey to get started with personalized AI automation");
-}
-QString AppLocalizationsJa::customHotkeysEmptyCta() const {
-  return QStringLiteral("Create Your First Hotkey");
-}
-QString AppLocalizationsJa::customHotkeysTooltipEdit() const { return QStringLiteral("Edit"); }
-QString AppLocalizationsJa::customHotkeysTooltipDelete() const { return QStringLiteral("Delete"); }
-QString AppLocalizationsJa::customHotkeysTooltipActivate() const { return QStringLiteral("Activate"); }
-QString AppLocalizationsJa::customHotkeysTooltipDeactivate() const { return QStringLiteral("Deactivate"); }
-QString AppLocalizationsJa::customHotkeysFieldKeyComboLabel() const {
-  return QStringLiteral("Key Combination");
-}
-QString AppLocalizationsJa::customHotkeysFieldKeyComboHint() const {
-  return QStringLiteral("Click record to capture keys...");
-}
-QString AppLocalizationsJa::customHotkeysKeyComboClear() const { return QStringLiteral("クリア"); }
-QString AppLocalizationsJa::customHotkeysRecordStart() const { return QStringLiteral("Record"); }
-QString AppLocalizationsJa::customHotkeysRecordStop() const { return QStringLiteral("Stop"); }
-QString AppLocalizationsJa::customHotkeysRecordPrompt() const {
-  return QStringLiteral("Press your desired key combination now...");
-}
-QString AppLocalizationsJa::customHotkeysFieldActionTypeLabel() const {
-  return QStringLiteral("Action Type");
-}
-QString AppLocalizationsJa::customHotkeysActionTypeCustomPrompt() const {
-  return QStringLiteral("Custom Prompt");
-}
-QString AppLocalizationsJa::customHotkeysActionTypeTransformText() const {
-  return QStringLiteral("Transform Text");
-}
-QString AppLocalizationsJa::customHotkeysActionTypeGenerateText() const {
-  return QStringLiteral("Generate Text");
-}
-QString AppLocalizationsJa::customHotkeysActionTypeTranslate() const { return QStringLiteral("Translate"); }
-QString AppLocalizationsJa::customHotkeysFieldPromptTemplateLabel() const {
-  return QStringLiteral("AI Prompt Template");
-}
-QString AppLocalizationsJa::customHotkeysFieldPromptTemplateHint(const QString& token) const {
-  return QStringLiteral("Enter your AI prompt template here...\n\nExample: Translate to Spanish: ") + token;
-}
-QString AppLocalizationsJa::customHotkeysTemplateVariablesTitle() const {
-  return QStringLiteral("Template Variables");
-}
-QString AppLocalizationsJa::customHotkeysTemplateVariablesBody(const QString& token) const {
-  return QStringLiteral("• ") + token + QStringLiteral(" — Clipboard text (this is the only supported variable)");
-}
-QString AppLocalizationsJa::customHotkeysActionCreate() const { return QStringLiteral("Create"); }
-QString AppLocalizationsJa::customHotkeysActionUpdate() const { return QStringLiteral("Update"); }
-QString AppLocalizationsJa::customHotkeysErrorEnterName() const {
-  return QStringLiteral("Please enter a hotkey name");
-}
-QString AppLocalizationsJa::customHotkeysErrorRecordKeyCombo() const {
-  return QStringLiteral("Please record a key combination");
-}
-QString AppLocalizationsJa::customHotkeysErrorKeyComboIncomplete() const {
-  return QStringLiteral("修飾キーと組み合わせて英字・数字・またはファンクションキーを入力してください（例：Ctrl+Shift+T）。修飾キーのみ（Ctrlのみなど）は無効です。");
-}
-QString AppLocalizationsJa::customHotkeysErrorEnterPrompt() const {
-  return QStringLiteral("Please enter an AI prompt template");
-}
-QString AppLocalizationsJa::customHotkeysErrorInvalidPlaceholder(const QVariant& found, const QString& token) const {
-  return QStringLiteral("Invalid placeholder ") + textForm(found) + QStringLiteral(". Use only ") + token + QStringLiteral(" (clipboard text).");
-}
-QString AppLocalizationsJa::customHotkeysErrorMustIncludeDash(const QString& token) const {
-  return QStringLiteral("Include ") + token + QStringLiteral(" in your prompt (clipboard text).");
-}
-QString AppLocalizationsJa::customHotkeysToastCreated() const {
-  return QStringLiteral("Custom hotkey created successfully!");
-}
-QString AppLocalizationsJa::customHotkeysToastUpdated() const {
-  return QStringLiteral("Custom hotkey updated successfully!");
-}
-QString AppLocalizationsJa::authSignInTitle() const { return QStringLiteral("サインイン"); }
-QString AppLocalizationsJa::authCompactAiWorkspace() const { return QStringLiteral("コンパクトなAIワークスペース"); }
-QString AppLocalizationsJa::authWelcomeBack() const { return QStringLiteral("おかえりなさい"); }
-QString AppLocalizationsJa::authSignInSubtitle() const {
-  return QStringLiteral("サインインして、より速くすっきりとしたデスクトップ操作で選択テキストの変換を続けましょう。");
-}
-QString AppLocalizationsJa::authEmailLabel() const { return QStringLiteral("メール"); }
-QString AppLocalizationsJa::authPasswordLabel() const { return QStringLiteral("パスワード"); }
-QString AppLocalizationsJa::authSignInButton() const { return QStringLiteral("サインイン"); }
-QString AppLocalizationsJa::authSigningIn() const { return QStringLiteral("サインイン中..."); }
-QString AppLocalizationsJa::authOrContinueWith() const { return QStringLiteral("または次で続行"); }
-QString AppLocalizationsJa::authSignInFeatureHint() const {
-  return QStringLiteral("グローバルホットキー、アカウント同期、AIアクションは選択したテーマモードに合わせて表示されます。");
-}
-QString AppLocalizationsJa::authNoAccountPrompt() const { return QStringLiteral("アカウントをお持ちでないですか？"); }
-QString AppLocalizationsJa::authSignUpForFree() const { return QStringLiteral("無料で登録"); }
-QString AppLocalizationsJa::authServiceUnavailable() const { return QStringLiteral("認証サービスを利用できません"); }
-QString AppLocalizationsJa::authInvalidCredentials() const {
-  return QStringLiteral("メールアドレスまたはパスワードが正しくありません");
-}
-QString AppLocalizationsJa::authTwoFactorTokenMissing() const {
-  return QStringLiteral("2FAトークンがありません。もう一度お試しください。");
-}
-QString AppLocalizationsJa::authSignInFailed(const QString& error) const {
-  return QStringLiteral("サインインに失敗しました: ") + error;
-}
-QString AppLocalizationsJa::authTwoFactorTitle() const { return QStringLiteral("2要素認証"); }
-QString AppLocalizationsJa::authInvalidTwoFactorCode() const { return QStringLiteral("2FAコードが無効です"); }
-QString AppLocalizationsJa::authSignUpTitle() const { return QStringLiteral("Scrivoアカウントを作成"); }
-QString AppLocalizationsJa::authJoinScrivo() const { return QStringLiteral("Scrivoに参加"); }
-QString AppLocalizationsJa::authPasswordRequirementsTitle() const { return QStringLiteral("パスワードの要件"); }
-QString AppLocalizationsJa::authPasswordRuleMinLength() const { return QStringLiteral("8文字以上"); }
-QString AppLocalizationsJa::authPasswordRuleLetter() const { return QStringLiteral("英字を1文字以上（A-Z）"); }
-QString AppLocalizationsJa::authPasswordRuleNumber() const { return QStringLiteral("数字を1文字以上（0-9）"); }
-QString AppLocalizationsJa::authPasswordRuleSpecial() const { return QStringLiteral("特殊文字を1文字以上（!@#...）"); }
-QString AppLocalizationsJa::authPasswordComplexity(const QString& strength) const {
-  return QStringLiteral("強度: ") + strength;
-}
-QString AppLocalizationsJa::authPasswordStrengthWeak() const { return QStringLiteral("弱い"); }
-QString AppLocalizationsJa::authPasswordStrengthFair() const { return QStringLiteral("普通"); }
-QString AppLocalizationsJa::authPasswordStrengthGood() const { return QStringLiteral("良い"); }
-QString AppLocalizationsJa::authPasswordStrengthStrong() const { return QStringLiteral("強い"); }
-QString AppLocalizationsJa::authConfirmPasswordLabel() const { return QStringLiteral("パスワードの確認"); }
-QString AppLocalizationsJa::authCreateAccountButton() const { return QStringLiteral("アカウントを作成"); }
-QString AppLocalizationsJa::authCreatingAccount() const { return QStringLiteral("アカウントを作成中..."); }
-QString AppLocalizationsJa::authOr() const { return QStringLiteral("または"); }
-QString AppLocalizationsJa::authAlreadyHaveAccount() const { return QStringLiteral("すでにアカウントをお持ちですか？"); }
-QString AppLocalizationsJa::authSignInLink() const { return QStringLiteral("サインイン"); }
-QString AppLocalizationsJa::authEmailRequired() const { return QStringLiteral("メールアドレスを入力してください"); }
-QString AppLocalizationsJa::authEmailInvalid() const { return QStringLiteral("有効なメールアドレスを入力してください"); }
-QString AppLocalizationsJa::authPasswordRequired() const { return QStringLiteral("パスワードを入力してください"); }
-QString AppLocalizationsJa::authPasswordMinLength() const { return QStringLiteral("パスワードは8文字以上にしてください"); }
-QString AppLocalizationsJa::authPasswordNeedsLetter() const {
-  return QStringLiteral("パスワードには英字を1文字以上含めてください");
-}
-QString AppLocalizationsJa::authPasswordNeedsNumber() const {
-  return QStringLiteral("パスワードには数字を1文字以上含めてください");
-}
-QString AppLocalizationsJa::authPasswordNeedsSpecial() const {
-  return QStringLiteral("パスワードには特殊文字を1文字以上含めてください");
-}
-QString AppLocalizationsJa::authPasswordsDoNotMatch() const { return QStringLiteral("パスワードが一致しません"); }
-QString AppLocalizationsJa::authRequired() const { return QStringLiteral("必須"); }
-QString AppLocalizationsJa::authAccountCreationFailed() const {
-  return QStringLiteral("アカウントを作成できませんでした。もう一度お試しください。");
-}
-QString AppLocalizationsJa::authSignUpFailed(const QString& error) const {
-  return QStringLiteral("登録に失敗しました: ") + error;
-}
-QString AppLocalizationsJa::authContinueWithProvider(const QString& provider) const {
-  return provider + QStringLiteral(" で続行");
-}
-QString AppLocalizationsJa::authContinueProviderShort(const QString& provider) const {
-  return provider + QStringLiteral("で続行");
-}
-QString AppLocalizationsJa::authSignUpWithProvider(const QString& provider) const {
-  return provider + QStringLiteral(" で登録");
-}
-QString AppLocalizationsJa::authSignUpProviderShort(const QString& provider) const {
-  return provider + QStringLiteral("で登録");
-}
-QString AppLocalizationsJa::authConnectingToProvider(const QString& provider) const {
-  return provider + QStringLiteral(" に接続中...");
-}
-QString AppLocalizationsJa::authConnecting() const { return QStringLiteral("接続中..."); }
-QString AppLocalizationsJa::authSocialLoginFailed(const QVariant& provider) const {
-  return textForm(provider) + QStringLiteral(" ログインを開始できませんでした");
-}
-QString AppLocalizationsJa::authSocialLoginError(const QVariant& provider, const QString& error) const {
-  return textForm(provider) + QStringLiteral(" ログイン中にエラー: ") + error;
-}
-QString AppLocalizationsJa::userMgmtProfileInformation() const { return QStringLiteral("プロフィール情報"); }
-QString AppLocalizationsJa::userMgmtYourProfile() const { return QStringLiteral("あなたのプロフィール"); }
-QString AppLocalizationsJa::userMgmtFirstName() const { return QStringLiteral("名"); }
-QString AppLocalizationsJa::userMgmtLastName() const { return QStringLiteral("姓"); }
-QString AppLocalizationsJa::userMgmtEmailAddress() const { return QStringLiteral("メールアドレス"); }
-QString AppLocalizationsJa::userMgmtUpdateProfile() const { return QStringLiteral("プロフィールを更新"); }
-QString AppLocalizationsJa::userMgmtChangePhoto() const { return QStringLiteral("写真を変更"); }
-QString AppLocalizationsJa::userMgmtProfileUpdatedSuccess() const { return QStringLiteral("プロフィールを更新しました"); }
-QString AppLocalizationsJa::userMgmtProfileUpdatedFailed() const {
-  return QStringLiteral("プロフィールを更新できませんでした");
-}
-QString AppLocalizationsJa::userMgmtProfileUpdatedFailedWithError(const QString& error) const {
-  return QStringLiteral("プロフィールを更新できませんでした: ") + error;
-}
-QString AppLocalizationsJa::userMgmtImageSizeLimit() const { return QStringLiteral("2MB未満の画像を選択してください"); }
-QString AppLocalizationsJa::userMgmtPhotoUpdatedSuccess() const { return QStringLiteral("プロフィール写真を更新しました"); }
-QString AppLocalizationsJa::userMgmtPhotoUpdatedFailed() const { return QStringLiteral("写真を更新できませんでした"); }
-QString AppLocalizationsJa::userMgmtImageSelectFailedWithError(const QString& error) const {
-  return QStringLiteral("画像を選択できませんでした: ") + error;
-}
-QString AppLocalizationsJa::userMgmtAccountInformation() const { return QStringLiteral("アカウント情報"); }
-QString AppLocalizationsJa::userMgmtEmailNotVerifiedMessage() const {
-  return QStringLiteral("メールアドレスが確認されていません。アカウントを保護するため、今すぐ確認してください。");
-}
-QString AppLocalizationsJa::userMgmtVerify() const { return QStringLiteral("確認"); }
-QString AppLocalizationsJa::userMgmtResendCode() const { return QStringLiteral("コードを再送信"); }
-QString AppLocalizationsJa::userMgmtVerificationCodeSent() const { return QStringLiteral("確認コードを送信しました。"); }
-QString AppLocalizationsJa::userMgmtFailedResendVerificationCode() const {
-  return QStringLiteral("確認コードを再送信できませんでした。");
-}
-QString AppLocalizationsJa::userMgmtUserId() const { return QStringLiteral("ユーザーID"); }
-QString AppLocalizationsJa::userMgmtEmailVerified() const { return QStringLiteral("メール確認済み"); }
-QString AppLocalizationsJa::userMgmtYes() const { return QStringLiteral("はい"); }
-QString AppLocalizationsJa::userMgmtNo() const { return QStringLiteral("いいえ"); }
-QString AppLocalizationsJa::userMgmtAccountCreated() const { return QStringLiteral("アカウント作成日"); }
-QString AppLocalizationsJa::userMgmtLastLogin() const { return QStringLiteral("最終ログイン"); }
-QString AppLocalizationsJa::userMgmtNotAvailable() const { return QStringLiteral("N/A"); }
-QString AppLocalizationsJa::userMgmtSecuritySettings() const { return QStringLiteral("セキュリティ設定"); }
-QString AppLocalizationsJa::userMgmtCurrentPassword() const { return QStringLiteral("現在のパスワード"); }
-QString AppLocalizationsJa::userMgmtNewPassword() const { return QStringLiteral("新しいパスワード"); }
-QString AppLocalizationsJa::userMgmtConfirmNewPassword() const { return QStringLiteral("新しいパスワードの確認"); }
-QString AppLocalizationsJa::userMgmtChangePassword() const { return QStringLiteral("パスワードを変更"); }
-QString AppLocalizationsJa::userMgmtPasswordsDoNotMatch() const { return QStringLiteral("新しいパスワードが一致しません"); }
-QString AppLocalizationsJa::userMgmtPasswordChangedSuccess() const { return QStringLiteral("パスワードを変更しました"); }
-QString AppLocalizationsJa::userMgmtPasswordChangedFailedWithError(const QString& error) const {
-  return QStringLiteral("パスワードを変更できませんでした: ") + error;
-}
-QString AppLocalizationsJa::userMgmtEnable2fa() const { return QStringLiteral("2FAを有効にする"); }
-QString AppLocalizationsJa::userMgmtDisable2fa() const { return QStringLiteral("2FAを無効にする"); }
-QString AppLocalizationsJa::userMgmtScanQrCode() const { return QStringLiteral("認証アプリでこのQRコードをスキャンしてください:"); }
-QString AppLocalizationsJa::userMgmtManualKey(const QString& key) const {
-  return QStringLiteral("手動入力キー: ") + key;
-}
-QString AppLocalizationsJa::userMgmtEnter6DigitCode() const { return QStringLiteral("6桁のコードを入力"); }
-QString AppLocalizationsJa::userMgmt2faEnabledSuccess() const { return QStringLiteral("2要素認証を有効にしました"); }
-QString AppLocalizationsJa::userMgmt2faEnabledFailed() const { return QStringLiteral("2FAを有効にできませんでした"); }
-QString AppLocalizationsJa::userMgmtInvalidSetupResponse() const { return QStringLiteral("設定の応答が無効です"); }
-QString AppLocalizationsJa::userMgmt2faSetupFailedWithError(const QString& error) const {
-  return QStringLiteral("2FAの設定を開始できませんでした: ") + error;
-}
-QString AppLocalizationsJa::userMgmtCode6Digit() const { return QStringLiteral("6桁のコード"); }
-QString AppLocalizationsJa::userMgmtDisable() const { return QStringLiteral("無効にする"); }
-QString AppLocalizationsJa::userMgmt2faDisabledSuccess() const { return QStringLiteral("2要素認証を無効にしました"); }
-QString AppLocalizationsJa::userMgmt2faDisabledFailed() const { return QStringLiteral("2FAを無効にできませんでした"); }
-QString AppLocalizationsJa::userMgmtUsageStatistics() const { return QStringLiteral("使用状況の統計"); }
-QString AppLocalizationsJa::userMgmtCustomHotkeys() const { return QStringLiteral("カスタムホットキー"); }
-QString AppLocalizationsJa::userMgmtAccountAge() const { return QStringLiteral("アカウント利用期間"); }
-QString AppLocalizationsJa::userMgmtDays(int count) const {
-  return QString::number(count) + QStringLiteral("日");
-}
-QString AppLocalizationsJa::userMgmtMonths(int count) const {
-  return QString::number(count) + QStringLiteral("か月");
-}
-QString AppLocalizationsJa::userMgmtYears(int count) const {
-  return QString::number(count) + QStringLiteral("年");
-}
-QString AppLocalizationsJa::userMgmtViewDetailedAnalytics() const { return QStringLiteral("詳細な分析を表示"); }
-QString AppLocalizationsJa::userMgmtAccountActions() const { return QStringLiteral("アカウント操作"); }
-QString AppLocalizationsJa::userMgmtExportAccountData() const { return QStringLiteral("アカウントデータをエクスポート"); }
-QString AppLocalizationsJa::userMgmtExportAccountDataSubtitle() const {
-  return QStringLiteral("データをJSON形式でダウンロード");
-}
-QString AppLocalizationsJa::userMgmtAccountDataCopied() const {
-  return QStringLiteral("アカウントデータをクリップボードにコピーしました");
-}
-QString AppLocalizationsJa::userMgmtExportDataFailedWithError(const QString& error) const {
-  return QStringLiteral("データをエクスポートできませんでした: ") + error;
-}
-QString AppLocalizationsJa::userMgmtContactSupport() const { return QStringLiteral("サポートに問い合わせる"); }
-QString AppLocalizationsJa::userMgmtContactSupportSubtitle() const {
-  return QStringLiteral("アカウントに関するヘルプを受ける");
-}
-QString AppLocalizationsJa::userMgmtSupportEmailCopied(const QString& email) const {
-  return QStringLiteral("サポートのメールアドレスをクリップボードにコピーしました: ") + email;
-}
-QString AppLocalizationsJa::userMgmtDeleteAccount() const { return QStringLiteral("アカウントを削除"); }
-QString AppLocalizationsJa::userMgmtDeleteAccountSubtitle() const { return QStringLiteral("アカウントを完全に削除"); }
-QString AppLocalizationsJa::userMgmtDeleteAccountConfirmMessage() const {
-  return QStringLiteral("アカウントを完全に削除してもよろしいですか？この操作は取り消せません。");
-}
-QString AppLocalizationsJa::userMgmtConfirmPassword() const { return QStringLiteral("パスワードを確認"); }
-QString AppLocalizationsJa::userMgmtDeleteAccount2faCode() const { return QStringLiteral("2要素認証コード"); }
-QString AppLocalizationsJa::userMgmtDelete() const { return QStringLiteral("削除"); }
-QString AppLocalizationsJa::userMgmtDeleteAccountSsoConfirmMessage(const QString& provider) const {
-  return QStringLiteral("セキュリティのため、アカウントの削除を確認するには ") + provider + QStringLiteral(" で再度サインインする必要があります。この操作は取り消せません。");
-}
-QString AppLocalizationsJa::userMgmtDeleteAccountSsoContinue(const QString& provider) const {
-  return provider + QStringLiteral(" でサインイン");
-}
-QString AppLocalizationsJa::userMgmtAccountDeletedSuccess() const { return QStringLiteral("アカウントを削除しました"); }
-QString AppLocalizationsJa::userMgmtAccountDeletedFailed() const {
-  return QStringLiteral("アカウントを削除できませんでした");
-}
-QString AppLocalizationsJa::userMgmtAccountDeletedFailedWithError(const QString& error) const {
-  return QStringLiteral("アカウントを削除できませんでした: ") + error;
-}
-QString AppLocalizationsJa::userMgmtDeleteAccountSsoVerificationFailed() const {
-  return QStringLiteral("本人確認に失敗しました。アカウントは削除されていません。");
-}
-QString AppLocalizationsJa::analyticsRefreshTooltip() const { return QStringLiteral("分析を更新"); }
-QString AppLocalizationsJa::analyticsExportTooltip() const { return QStringLiteral("データをエクスポート"); }
-QString AppLocalizationsJa::analyticsTabOverview() const { return QStringLiteral("概要"); }
-QString AppLocalizationsJa::analyticsTabHotkeys() const { return QStringLiteral("ホットキー"); }
-QString AppLocalizationsJa::analyticsTabUsageTrends() const { return QStringLiteral("使用傾向"); }
-QString AppLocalizationsJa::analyticsTabInsights() const { return QStringLiteral("インサイト"); }
-QString AppLocalizationsJa::analyticsTimePeriodLabel() const { return QStringLiteral("期間:"); }
-QString AppLocalizationsJa::analyticsToday() const { return QStringLiteral("今日"); }
-QString AppLocalizationsJa::analyticsLast7Days() const { return QStringLiteral("過去7日間"); }
-QString AppLocalizationsJa::analyticsLast30Days() const { return QStringLiteral("過去30日間"); }
-QString AppLocalizationsJa::analyticsLast90Days() const { return QStringLiteral("過去90日間"); }
-QString AppLocalizationsJa::analyticsAllTime() const { return QStringLiteral("全期間"); }
-QString AppLocalizationsJa::analyticsLoadFailed(const QString& error) const {
-  return QStringLiteral("分析を読み込めませんでした: ") + error;
-}
-QString AppLocalizationsJa::analyticsMetricTotalQueries() const { return QStringLiteral("総リクエスト数"); }
-QString AppLocalizationsJa::analyticsMetricSuccessRate() const { return QStringLiteral("成功率"); }
-QString AppLocalizationsJa::analyticsMetricAvgResponseTime() const { return QStringLiteral("平均応答時間"); }
-QString AppLocalizationsJa::analyticsMetricFailedQueries() const { return QStringLiteral("失敗したリクエスト"); }
-QString AppLocalizationsJa::analyticsUsageOverTime() const { return QStringLiteral("使用状況の推移"); }
-QString AppLocalizationsJa::analyticsDailyUsageTrend() const { return QStringLiteral("日別の使用傾向"); }
-QString AppLocalizationsJa::analyticsNoTrendDataForPeriod() const {
-  return QStringLiteral("この期間の傾向データはありません。");
-}
-QString AppLocalizationsJa::analyticsHourlyUsagePattern() const { return QStringLiteral("時間帯別の使用パターン"); }
-QString AppLocalizationsJa::analyticsHotkeyPerformance() const { return QStringLiteral("ホットキーのパフォーマンス"); }
-QString AppLocalizationsJa::analyticsTopHotkeys() const { return QStringLiteral("よく使うホットキー"); }
-QString AppLocalizationsJa::analyticsUsesSuffix() const { return QStringLiteral("回"); }
-QString AppLocalizationsJa::analyticsNoActivityForPeriod() const {
-  return QStringLiteral("この期間のアクティビティはまだありません。");
-}
-QString AppLocalizationsJa::analyticsDefaultLabel() const { return QStringLiteral("既定"); }
-QString AppLocalizationsJa::analyticsCustomLabel() const { return QStringLiteral("カスタム"); }
-QString AppLocalizationsJa::analyticsDetailedStatistics() const { return QStringLiteral("詳細な統計"); }
-QString AppLocalizationsJa::analyticsColumnHotkey() const { return QStringLiteral("ホットキー"); }
-QString AppLocalizationsJa::analyticsColumnUsage() const { return QStringLiteral("使用回数"); }
-QString AppLocalizationsJa::analyticsColumnSuccessRate() const { return QStringLiteral("成功率"); }
-QString AppLocalizationsJa::analyticsColumnAvgTime() const { return QStringLiteral("平均時間"); }
-QString AppLocalizationsJa::analyticsNoHotkeyUsageForPeriod() const {
-  return QStringLiteral("この期間のホットキー使用データはありません。");
-}
-QString AppLocalizationsJa::analyticsRecentActivity() const { return QStringLiteral("最近のアクティビティ"); }
-QString AppLocalizationsJa::analyticsViewAllActivity() const { return QStringLiteral("すべてのアクティビティを表示"); }
-QString AppLocalizationsJa::analyticsNoRecentActivity() const {
-  return QStringLiteral("最近のアクティビティはまだありません。");
-}
-QString AppLocalizationsJa::analyticsUsedTransformation(const QString& name) const {
-  return QStringLiteral("「") + name + QStringLiteral("」を使用");
-}
-QString AppLocalizationsJa::analyticsUnknownTime() const { return QStringLiteral("時刻不明"); }
-QString AppLocalizationsJa::analyticsHistoryTitle() const { return QStringLiteral("History"); }
-QString AppLocalizationsJa::analyticsHistoryRequest() const { return QStringLiteral("Request"); }
-QString AppLocalizationsJa::analyticsHistoryResponse() const { return QStringLiteral("Response"); }
-QString AppLocalizationsJa::analyticsHistoryCopyRequest() const { return QStringLiteral("Copy request"); }
-QString AppLocalizationsJa::analyticsHistoryCopyResponse() const { return QStringLiteral("Copy response"); }
-QString AppLocalizationsJa::analyticsHistoryCopiedToClipboard() const {
-  return QStringLiteral("Copied to clipboard");
-}
-QString AppLocalizationsJa::analyticsWeeklyComparison() const { return QStringLiteral("週ごとの比較"); }
-QString AppLocalizationsJa::analyticsThisPeriod() const { return QStringLiteral("今期間"); }
-QString AppLocalizationsJa::analyticsPreviousPeriod() const { return QStringLiteral("前期間"); }
-QString AppLocalizationsJa::analyticsTotalCount(int count) const {
-  return QStringLiteral("合計 ") + QString::number(count);
-}
-QString AppLocalizationsJa::analyticsBestDay() const { return QStringLiteral("最も多い曜日"); }
-QString AppLocalizationsJa::analyticsMostUsed() const { return QStringLiteral("最もよく使用"); }
-QString AppLocalizationsJa::analyticsUsesCount(int count) const {
-  return QString::number(count) + QStringLiteral("回");
-}
-QString AppLocalizationsJa::analyticsNoData() const { return QStringLiteral("データなし"); }
-QString AppLocalizationsJa::analyticsNotAvailable() const { return QStringLiteral("N/A"); }
-QString AppLocalizationsJa::analyticsProductivityMetrics() const { return QStringLiteral("生産性の指標"); }
-QString AppLocalizationsJa::analyticsTotalTokens() const { return QStringLiteral("総トークン数"); }
-QString AppLocalizationsJa::analyticsForThisPeriod() const { return QStringLiteral("この期間"); }
-QString AppLocalizationsJa::analyticsTotalCost() const { return QStringLiteral("総コスト"); }
-QString AppLocalizationsJa::analyticsEstimatedSpend() const { return QStringLiteral("推定費用"); }
-QString AppLocalizationsJa::analyticsAvgResponse() const { return QStringLiteral("平均応答"); }
-QString AppLocalizationsJa::analyticsSuccessfulQueries() const { return QStringLiteral("成功したリクエスト"); }
-QString AppLocalizationsJa::analyticsQueriesPerDay() const { return QStringLiteral("リクエスト/日"); }
-QString AppLocalizationsJa::analyticsAverage() const { return QStringLiteral("平均"); }
-QString AppLocalizationsJa::analyticsAiGeneratedInsights() const { return QStringLiteral("AIによるインサイト"); }
-QString AppLocalizationsJa::analyticsPeakUsageTime() const { return QStringLiteral("利用のピーク時間"); }
-QString AppLocalizationsJa::analyticsPeakUsageTimeDesc(const QString& hour) const {
-  return hour + QStringLiteral("頃に最もアクティビティがあります。");
-}
-QString AppLocalizationsJa::analyticsFavoriteFeature() const { return QStringLiteral("お気に入りの機能"); }
-QString AppLocalizationsJa::analyticsFavoriteFeatureDesc(const QString& name) const {
-  return QStringLiteral("「") + name + QStringLiteral("」は最も使用されている変換です。");
-}
-QString AppLocalizationsJa::analyticsCurrentSuccessRateDesc(const QString& rate) const {
-  return QStringLiteral("現在の成功率は") + rate + QStringLiteral("%です。");
-}
-QString AppLocalizationsJa::analyticsResponseTime() const { return QStringLiteral("応答時間"); }
-QString AppLocalizationsJa::analyticsAverageResponseTimeDesc(const QString& time) const {
-  return QStringLiteral("平均応答時間は") + time + QStringLiteral("です。");
-}
-QString AppLocalizationsJa::analyticsNoInsightsForPeriod() const {
-  return QStringLiteral("この期間のインサイトはまだありません。");
-}
-QString AppLocalizationsJa::analyticsRecommendations() const { return QStringLiteral("おすすめ"); }
-QString AppLocalizationsJa::analyticsRecommendationImproveSuccessRateTitle() const {
-  return QStringLiteral("成功率を上げる");
-}
-QString AppLocalizationsJa::analyticsRecommendationImproveSuccessRateDesc() const {
-  return QStringLiteral("入力を短くするか、プロンプトをより具体的にすると安定した結果が得られます。");
-}
-QString AppLocalizationsJa::analyticsRecommendationViewTips() const { return QStringLiteral("ヒントを見る"); }
-QString AppLocalizationsJa::analyticsRecommendationReduceResponseTimeTitle() const {
-  return QStringLiteral("応答時間を短縮する");
-}
-QString AppLocalizationsJa::analyticsRecommendationReduceResponseTimeDesc() const {
-  return QStringLiteral("入力を小さくすると処理時間を短縮できます。");
-}
-QString AppLocalizationsJa::analyticsRecommendationLearnMore() const { return QStringLiteral("詳細を見る"); }
-QString AppLocalizationsJa::analyticsRecommendationKeepItUpTitle() const { return QStringLiteral("この調子で"); }
-QString AppLocalizationsJa::analyticsRecommendationKeepItUpDesc() const {
-  return QStringLiteral("利用状況は良好です。カスタムホットキーを使うとさらに効率が上がります。");
-}
-QString AppLocalizationsJa::analyticsRecommendationCreateHotkey() const { return QStringLiteral("ホットキーを作成"); }
-QString AppLocalizationsJa::analyticsActionNotAvailable() const { return QStringLiteral("この操作は利用できません"); }
-QString AppLocalizationsJa::analyticsImproveSuccessRateDialogTitle() const {
-  return QStringLiteral("成功率を上げる");
-}
-QString AppLocalizationsJa::analyticsImproveSuccessRateDialogIntro() const {
-  return QStringLiteral("次の簡単な調整をお試しください:");
-}
-QString AppLocalizationsJa::analyticsImproveSuccessRateTip1() const {
-  return QStringLiteral("1. 入力は短い段落1〜2つ以内に収める。");
-}
-QString AppLocalizationsJa::analyticsImproveSuccessRateTip2() const {
-  return QStringLiteral("2. 希望する形式（箇条書き、トーン、長さ）を指定する。");
-}
-QString AppLocalizationsJa::analyticsImproveSuccessRateTip3(const QString& shortcut) const {
-  return QStringLiteral("3. ") + shortcut + QStringLiteral(" など既定ホットキーを使ってきれいに書き換える。");
-}
-QString AppLocalizationsJa::analyticsGotIt() const { return QStringLiteral("わかりました"); }
-QString AppLocalizationsJa::analyticsReduceResponseTimeDialogTitle() const {
-  return QStringLiteral("応答時間を短縮する");
-}
-QString AppLocalizationsJa::analyticsReduceResponseTimeDialogIntro() const {
-  return QStringLiteral("入力を小さくすると、通常は応答が速くなります:");
-}
-QString AppLocalizationsJa::analyticsReduceResponseTimeTip1() const {
-  return QStringLiteral("1. 変換を実行する前に、長いスレッドや署名を削る。");
-}
-QString AppLocalizationsJa::analyticsReduceResponseTimeTip2() const {
-  return QStringLiteral("2. 長いテキストは小さく分割する。");
-}
-QString AppLocalizationsJa::analyticsReduceResponseTimeTip3() const {
-  return QStringLiteral("3. 長い内容には \"要約\" を使い、その後で仕上げる。");
-}
-QString AppLocalizationsJa::analyticsClose() const { return QStringLiteral("閉じる"); }
-QString AppLocalizationsJa::analyticsCsvHeaderMetric() const { return QStringLiteral("指標"); }
-QString AppLocalizationsJa::analyticsCsvHeaderValue() const { return QStringLiteral("値"); }
-QString AppLocalizationsJa::analyticsCsvHeaderPeriod() const { return QStringLiteral("期間"); }
-QString AppLocalizationsJa::analyticsCsvTopTransformations() const { return QStringLiteral("よく使うホットキー"); }
-QString AppLocalizationsJa::analyticsCopiedCsv() const {
-  return QStringLiteral("分析データをCSV形式でクリップボードにコピーしました");
-}
-QString AppLocalizationsJa::analyticsExportFailed(const QString& error) const {
-  return QStringLiteral("分析をエクスポートできませんでした: ") + error;
-}
-QString AppLocalizationsJa::languageTitle() const { return QStringLiteral("言語"); }
-QString AppLocalizationsJa::languageSystem() const { return QStringLiteral("システム既定"); }
-QString AppLocalizationsJa::languageEnglish() const { return QStringLiteral("英語"); }
-QString AppLocalizationsJa::languageFrench() const { return QStringLiteral("フランス語"); }
-QString AppLocalizationsJa::languageArabic() const { return QStringLiteral("アラビア語"); }
-QString AppLocalizationsJa::languageSpanish() const { return QStringLiteral("スペイン語"); }
-QString AppLocalizationsJa::languageGerman() const { return QStringLiteral("ドイツ語"); }
-QString AppLocalizationsJa::languageRussian() const { return QStringLiteral("ロシア語"); }
-QString AppLocalizationsJa::languageChinese() const { return QStringLiteral("中国語"); }
-QString AppLocalizationsJa::languageJapanese() const { return QStringLiteral("日本語"); }
-QString AppLocalizationsJa::helpQuickStartTitle() const { return QStringLiteral("クイックスタート"); }
-QString AppLocalizationsJa::helpQuickStartLine1() const { return QStringLiteral("任意のアプリケーションでテキストを選択します"); }
-QString AppLocalizationsJa::helpQuickStartLine2() const {
-  return QStringLiteral("ホームに表示されているホットキーのいずれかを押します");
-}
-QString AppLocalizationsJa::helpQuickStartLine3() const { return QStringLiteral("応答が貼り付けられるまで待ちます"); }
-QString AppLocalizationsJa::helpTroubleshootingTitle() const { return QStringLiteral("トラブルシューティング"); }
-QString AppLocalizationsJa::helpTroubleshootingLine1() const {
-  return QStringLiteral("ホットキーが動作しない場合は、管理者として実行してみてください");
-}
-QString AppLocalizationsJa::helpTroubleshootingLine2() const {
-  return QStringLiteral("一部のアプリケーションはホットキーの登録をブロックします");
-}
-QString AppLocalizationsJa::helpTroubleshootingLine3() const { return QStringLiteral("権限と状態は起動設定で確認してください"); }
+namespace {
+
+using l10n::arg1;
+using l10n::arg2;
+
+constexpr l10n::Texts kJapaneseTexts{
+    // Home screen, status line, tray menu and hotkeys
+    .appName = u"Scrivo",
+    .appDescription = u"AIによるテキスト変換ツール",
+    .trayRewrite = u"テキストを書き換え",
+    .trayReply = u"メール返信",
+    .trayReplyNegative = u"メール返信（否定的）",
+    .traySummarize = u"要約",
+    .trayExplain = u"簡単に説明",
+    .traySettings = u"設定...",
+    .traySignOut = u"サインアウト",
+    .trayQuit = u"終了",
+    .welcomeUser = {u"ようこそ、", arg1, u"さん！"},
+    .user = u"ユーザー",
+    .titleBarSettingsTooltip = u"設定",
+    .titleBarSignOutTooltip = u"サインアウト",
+    .quickActions = u"クイックアクション",
+    .openSettings = u"設定を開く",
+    .retryHotkeyRegistration = u"ホットキーの登録を再試行",
+    .hotkeyRewriteText = u"テキストを書き換え",
+    .hotkeyRewriteTextDesc = u"テキストの書式と明瞭さを改善",
+    .hotkeyEmailReply = u"メール返信",
+    .hotkeyEmailReplyDesc = u"プロフェッショナルなメール返信を作成",
+    .hotkeyEmailReplyNegative = u"メール返信（否定的）",
+    .hotkeyEmailReplyNegativeDesc = u"毅然とした批判的なメール返信を送る",
+    .hotkeySummarize = u"要約",
+    .hotkeySummarizeDesc = u"簡潔な箇条書きの要約を作成",
+    .hotkeyExplainSimply = u"簡単に説明",
+    .hotkeyExplainSimplyDesc = u"複雑な概念をわかりやすく解説",
+    .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
+    .hotkeyConflictMessage = {u"ホットキー ", arg1, u" は macOS または他のアプリで既に使用されています。別のショートカットを選ぶか、既存のショートカットを無効にしてください。"},
+    .hotkeyConflictStatus = {u"ホットキーの競合: ", arg1},
+    .statusInitializing = u"初期化中...",
+    .statusPleaseSignIn = u"Scrivoをご利用になるにはサインインしてください",
+    .statusGlobalHotkeysActive = u"グローバルホットキー有効",
+    .statusServiceNotAvailable = u"サービス利用不可 - ホットキーが動作しない場合があります",
+    .statusHotkeysNotRegistered = u"ホットキー未登録 - コンソールでエラーを確認",
+    .statusCustomHotkeysRegistered = {u"カスタムホットキーを登録しました（", arg1, u"件）"},
+    .statusNoActiveCustomHotkeys = u"登録するアクティブなカスタムホットキーがありません",
+    .statusSignInToRegister = u"カスタムホットキーを登録するにはサインインしてください",
+    .statusProcessing = u"処理中...",
+    .statusDone = u"完了！AI返答を正常に処理しました。",
+    .statusError = u"エラー",
+    .statusStarting = u"テキスト変換を開始しています...",
+    .statusCopyingSelection = u"選択範囲をコピーしています...",
+    .statusNoTextSelected = u"テキストが選択されていないか、クリップボードが空です",
+    .statusProcessingWithAI = u"AIで処理中...",
+    .statusTransformationFailed = u"AI変換に失敗しました",
+    .statusEmptyResponse = u"AIサービスが空の応答を返しました",
+    .statusPastingResult = u"結果を貼り付けています...",
+    .statusTransformationCompleted = u"テキスト変換が正常に完了しました！",
+    .statusCustomHotkeyCompleted = u"カスタムホットキーが完了しました！",
+    .statusPasteFailedClipboard = u"自動貼り付けに失敗 - テキストはクリップボードにあります。手動で貼り付けてください",
+    .statusTextSelectedChars = {u"選択されたテキスト: ", arg1, u"文字"},
+    .statusResponseReceived = {u"AI応答を受信: ", arg1, u"文字"},
+    .closeConfirmTitle = u"Scrivoを終了しますか？",
+    .closeConfirmMessage = u"アプリケーションは終了し、バックグラウンドで動作しなくなります。Scrivoを再度起動するまでホットキーは機能しません。よろしいですか？",
+    .cancel = u"キャンセル",
+    .closeTooltip = u"終了",
+    .signOutDialogTitle = u"サインアウト",
+    .signOutDialogMessage = u"サインアウトしてもよろしいですか？",
+    .signOutDialogConfirm = u"サインアウト",
+    .errorInputTooLong = {u"入力テキストが長すぎます（最大 ", arg1, u" 文字）。"},
+
+    // Settings hub, automatic paste and the AI-content report
+    .settingsTitle = u"設定",
+    .serverSideProcessing = u"サーバー側でのAI処理",
+    .sectionAccount = u"アカウント",
+    .sectionFeatures = u"機能",
+    .sectionSystem = u"システム",
+    .sectionHelp = u"ヘルプ",
+    .infoAccountEmail = u"アカウントのメール",
+    .tileUserManagement = u"ユーザー管理",
+    .tileUserManagementSubtitle = u"プロフィール、セキュリティ設定、アカウントを管理",
+    .tileSignOut = u"サインアウト",
+    .tileSignOutSubtitle = u"アカウントからサインアウト",
+    .tileAnalyticsDashboard = u"分析ダッシュボード",
+    .tileAnalyticsDashboardSubtitle = u"使用状況の統計とホットキーのパフォーマンスを表示",
+    .tileSoundSettings = u"サウンド設定",
+    .tileSoundSettingsSubtitle = u"通知音とアップロードを設定",
+    .tileEmailReplyStyle = u"メール返信スタイル",
+    .tileEmailReplyStyleSubtitle = u"メール返信の既定の文体を設定",
+    .tileThemeSettings = u"テーマ設定",
+    .tileThemeSettingsSubtitle = u"ライト、ダーク、システムのテーマから選択",
+    .tileStartupSettings = u"起動設定",
+    .tileStartupSettingsSubtitle = u"自動起動とシステムトレイを設定",
+    .tileCustomHotkeys = u"カスタムホットキー",
+    .tileCustomHotkeysSubtitle = u"カスタムホットキーの組み合わせを作成・管理",
+    .tileReportAiContent = u"AIコンテンツを報告",
+    .tileReportAiContentSubtitle = u"不適切なAI生成出力を報告",
+    .macOSAutomaticPasteSettingsTitle = u"macOSでの自動貼り付け",
+    .macOSAutomaticPasteSettingsSubtitle = u"Scrivoが他のアプリに直接コピー＆貼り付けできるようにする",
+    .macOSAutomaticPastePermissionAccessibility = u"アクセシビリティ",
+    .macOSAutomaticPastePermissionInputMonitoring = u"入力監視",
+    .macOSAutomaticPasteStatusGranted = u"許可済み",
+    .macOSAutomaticPasteStatusRequired = u"必要",
+    .macOSAutomaticPasteGuideTitle = u"設定ガイド",
+    .macOSAutomaticPasteGuideIntro = u"起動しているものと同じScrivoアプリに両方の権限を許可してください（ダウンロードフォルダ内の古いコピーではありません）。",
+    .macOSAutomaticPasteGuideStep1 = u"システム設定 → プライバシーとセキュリティ → アクセシビリティ → Scrivoをオンにします。",
+    .macOSAutomaticPasteGuideStep2 = u"システム設定 → プライバシーとセキュリティ → 入力監視 → Scrivoをオンにします。",
+    .macOSAutomaticPasteGuideStep3 = u"「権限の確認を表示」をタップし、macOSのダイアログをすべて許可します。",
+    .macOSAutomaticPasteGuideStep4 = u"このスイッチをオンにしてから、Scrivoを終了して再度開きます。",
+    .macOSAutomaticPasteRefreshStatus = u"更新",
+    .macOSAutomaticPasteOpenAccessibility = u"アクセシビリティを開く",
+    .macOSAutomaticPasteOpenInputMonitoring = u"入力監視を開く",
+    .macOSAutomaticPasteRequestPermissions = u"権限の確認を表示",
+    .macOSAutomaticPasteDialogTitle = u"自動貼り付けを有効にしますか？",
+    .macOSAutomaticPasteDialogMessage = u"Scrivoが選択したテキストをコピーし、AIの結果を他のアプリに貼り付けるには、アクセシビリティと入力監視の権限が必要です。以下の手順に従い、macOSの2つの権限確認を両方とも許可してください。",
+    .macOSAutomaticPasteDialogNotNow = u"後で",
+    .macOSAutomaticPasteDialogGrant = u"権限を許可",
+    .macOSAutomaticPasteEnableWhenReady = u"自動貼り付けを有効にする",
+    .macOSAutomaticPasteSettingsGrantHint = u"macOSの設定でScrivoにアクセシビリティと入力監視を許可してから、ここに戻ってください。",
+    .macOSAutomaticPasteNotReadyHint = u"実行中のScrivoアプリにアクセシビリティと入力監視を許可してから、もう一度お試しください。",
+    .reportAiDialogTitle = u"AIコンテンツを報告",
+    .reportAiDialogCategoryLabel = u"カテゴリ",
+    .reportAiCategoryHarmful = u"有害または危険",
+    .reportAiCategoryOffensive = u"攻撃的または差別的",
+    .reportAiCategorySexual = u"性的なコンテンツ",
+    .reportAiCategoryIllegal = u"違法行為",
+    .reportAiCategoryMisleading = u"誤解を招く情報",
+    .reportAiCategoryPrivacy = u"プライバシーの問題",
+    .reportAiCategoryOther = u"その他",
+    .reportAiDialogContentLabel = u"生成されたコンテンツ",
+    .reportAiDialogContentHint = u"報告したいAI生成テキストを貼り付けてください",
+    .reportAiDialogDescriptionLabel = u"何がありましたか？",
+    .reportAiDialogDescriptionHint = u"この出力が不適切な理由を説明してください",
+    .reportAiDialogSubmit = u"報告を送信",
+    .reportAiDialogSubmitting = u"送信中...",
+    .reportAiDialogValidation = u"生成されたコンテンツを追加するか、状況を説明してください。",
+    .reportAiSubmitted = u"報告を送信しました。確認いたします。",
+    .reportAiFailed = u"報告を送信できませんでした。もう一度お試しください。",
+
+    // Custom hotkeys screen
+    .customHotkeysTooltipCreateNewHotkey = u"Create New Hotkey",
+    .customHotkeysStatsTitle = u"Hotkey Statistics",
+    .customHotkeysTooltipRefresh = u"Refresh",
+    .customHotkeysStatTotalCustom = u"Total Custom",
+    .customHotkeysStatActive = u"Active",
+    .customHotkeysStatInactive = u"Inactive",
+    .customHotkeysStatDefault = u"Default",
+    .customHotkeysDefaultSectionTitle = u"Default Hotkeys",
+    .customHotkeysDefaultSectionSubtitle = u"These are built-in hotkeys available to all users",
+    .customHotkeysCreateNew = u"Create New",
+    .customHotkeysEmptyTitle = u"No Custom Hotkeys Yet",
+    .customHotkeysEmptySubtitle = u"Create your first custom hotkey to get started with personalized AI automation",
+    .customHotkeysEmptyCta = u"Create Your First Hotkey",
+    .customHotkeysTooltipEdit = u"Edit",
+    .customHotkeysTooltipDelete = u"Delete",
+    .customHotkeysTooltipActivate = u"Activate",
+    .customHotkeysTooltipDeactivate = u"Deactivate",
+    .customHotkeysFieldKeyComboLabel = u"Key Combination",
+    .customHotkeysFieldKeyComboHint = u"Click record to capture keys...",
+    .customHotkeysKeyComboClear = u"クリア",
+    .customHotkeysRecordStart = u"Record",
+    .customHotkeysRecordStop = u"Stop",
+    .customHotkeysRecordPrompt = u"Press your desired key combination now...",
+    .customHotkeysFieldActionTypeLabel = u"Action Type",
+    .customHotkeysActionTypeCustomPrompt = u"Custom Prompt",
+    .customHotkeysActionTypeTransformText = u"Transform Text",
+    .customHotkeysActionTypeGenerateText = u"Generate Text",
+    .customHotkeysActionTypeTranslate = u"Translate",
+    .customHotkeysFieldPromptTemplateLabel = u"AI Prompt Template",
+    .customHotkeysFieldPromptTemplateHint = {u"Enter your AI prompt template here...\n\nExample: Translate to Spanish: ", arg1},
+    .customHotkeysTemplateVariablesTitle = u"Template Variables",
+    .customHotkeysTemplateVariablesBody = {u"• ", arg1, u" — Clipboard text (this is the only supported variable)"},
+    .customHotkeysActionCreate = u"Create",
+    .customHotkeysActionUpdate = u"Update",
+    .customHotkeysErrorEnterName = u"Please enter a hotkey name",
+    .customHotkeysErrorRecordKeyCombo = u"Please record a key combination",
+    .customHotkeysErrorKeyComboIncomplete = u"修飾キーと組み合わせて英字・数字・またはファンクションキーを入力してください（例：Ctrl+Shift+T）。修飾キーのみ（Ctrlのみなど）は無効です。",
+    .customHotkeysErrorEnterPrompt = u"Please enter an AI prompt template",
+    .customHotkeysErrorInvalidPlaceholder = {u"Invalid placeholder ", arg1, u". Use only ", arg2, u" (clipboard text)."},
+    .customHotkeysErrorMustIncludeDash = {u"Include ", arg1, u" in your prompt (clipboard text)."},
+    .customHotkeysToastCreated = u"Custom hotkey created successfully!",
+    .customHotkeysToastUpdated = u"Custom hotkey updated successfully!",
+
+    // Sign-in, sign-up and password screens
+    .authSignInTitle = u"サインイン",
+    .authCompactAiWorkspace = u"コンパクトなAIワークスペース",
+    .authWelcomeBack = u"おかえりなさい",
+    .authSignInSubtitle = u"サインインして、より速くすっきりとしたデスクトップ操作で選択テキストの変換を続けましょう。",
+    .authEmailLabel = u"メール",
+    .authPasswordLabel = u"パスワード",
+    .authSignInButton = u"サインイン",
+    .authSigningIn = u"サインイン中...",
+    .authOrContinueWith = u"または次で続行",
+    .authSignInFeatureHint = u"グローバルホットキー、アカウント同期、AIアクションは選択したテーマモードに合わせて表示されます。",
+    .authNoAccountPrompt = u"アカウントをお持ちでないですか？",
+    .authSignUpForFree = u"無料で登録",
+    .authServiceUnavailable = u"認証サービスを利用できません",
+    .authInvalidCredentials = u"メールアドレスまたはパスワードが正しくありません",
+    .authTwoFactorTokenMissing = u"2FAトークンがありません。もう一度お試しください。",
+    .authSignInFailed = {u"サインインに失敗しました: ", arg1},
+    .authTwoFactorTitle = u"2要素認証",
+    .authInvalidTwoFactorCode = u"2FAコードが無効です",
+    .authSignUpTitle = u"Scrivoアカウントを作成",
+    .authJoinScrivo = u"Scrivoに参加",
+    .authPasswordRequirementsTitle = u"パスワードの要件",
+    .authPasswordRuleMinLength = u"8文字以上",
+    .authPasswordRuleLetter = u"英字を1文字以上（A-Z）",
+    .authPasswordRuleNumber = u"数字を1文字以上（0-9）",
+    .authPasswordRuleSpecial = u"特殊文字を1文字以上（!@#...）",
+    .authPasswordComplexity = {u"強度: ", arg1},
+    .authPasswordStrengthWeak = u"弱い",
+    .authPasswordStrengthFair = u"普通",
+    .authPasswordStrengthGood = u"良い",
+    .authPasswordStrengthStrong = u"強い",
+    .authConfirmPasswordLabel = u"パスワードの確認",
+    .authCreateAccountButton = u"アカウントを作成",
+    .authCreatingAccount = u"アカウントを作成中...",
+    .authOr = u"または",
+    .authAlreadyHaveAccount = u"すでにアカウントをお持ちですか？",
+    .authSignInLink = u"サインイン",
+    .authEmailRequired = u"メールアドレスを入力してください",
+    .authEmailInvalid = u"有効なメールアドレスを入力してください",
+    .authPasswordRequired = u"パスワードを入力してください",
+    .authPasswordMinLength = u"パスワードは8文字以上にしてください",
+    .authPasswordNeedsLetter = u"パスワードには英字を1文字以上含めてください",
+    .authPasswordNeedsNumber = u"パスワードには数字を1文字以上含めてください",
+    .authPasswordNeedsSpecial = u"パスワードには特殊文字を1文字以上含めてください",
+    .authPasswordsDoNotMatch = u"パスワードが一致しません",
+    .authRequired = u"必須",
+    .authAccountCreationFailed = u"アカウントを作成できませんでした。もう一度お試しください。",
+    .authSignUpFailed = {u"登録に失敗しました: ", arg1},
+    .authContinueWithProvider = {arg1, u" で続行"},
+    .authContinueProviderShort = {arg1, u"で続行"},
+    .authSignUpWithProvider = {arg1, u" で登録"},
+    .authSignUpProviderShort = {arg1, u"で登録"},
+    .authConnectingToProvider = {arg1, u" に接続中..."},
+    .authConnecting = u"接続中...",
+    .authSocialLoginFailed = {arg1, u" ログインを開始できませんでした"},
+    .authSocialLoginError = {arg1, u" ログイン中にエラー: ", arg2},
+
+    // Account screen
+    .userMgmtProfileInformation = u"プロフィール情報",
+    .userMgmtYourProfile = u"あなたのプロフィール",
+    .userMgmtFirstName = u"名",
+    .userMgmtLastName = u"姓",
+    .userMgmtEmailAddress = u"メールアドレス",
+    .userMgmtUpdateProfile = u"プロフィールを更新",
+    .userMgmtChangePhoto = u"写真を変更",
+    .userMgmtProfileUpdatedSuccess = u"プロフィールを更新しました",
+    .userMgmtProfileUpdatedFailed = u"プロフィールを更新できませんでした",
+    .userMgmtProfileUpdatedFailedWithError = {u"プロフィールを更新できませんでした: ", arg1},
+    .userMgmtImageSizeLimit = u"2MB未満の画像を選択してください",
+    .userMgmtPhotoUpdatedSuccess = u"プロフィール写真を更新しました",
+    .userMgmtPhotoUpdatedFailed = u"写真を更新できませんでした",
+    .userMgmtImageSelectFailedWithError = {u"画像を選択できませんでした: ", arg1},
+    .userMgmtAccountInformation = u"アカウント情報",
+    .userMgmtEmailNotVerifiedMessage = u"メールアドレスが確認されていません。アカウントを保護するため、今すぐ確認してください。",
+    .userMgmtVerify = u"確認",
+    .userMgmtResendCode = u"コードを再送信",
+    .userMgmtVerificationCodeSent = u"確認コードを送信しました。",
+    .userMgmtFailedResendVerificationCode = u"確認コードを再送信できませんでした。",
+    .userMgmtUserId = u"ユーザーID",
+    .userMgmtEmailVerified = u"メール確認済み",
+    .userMgmtYes = u"はい",
+    .userMgmtNo = u"いいえ",
+    .userMgmtAccountCreated = u"アカウント作成日",
+    .userMgmtLastLogin = u"最終ログイン",
+    .userMgmtNotAvailable = u"N/A",
+    .userMgmtSecuritySettings = u"セキュリティ設定",
+    .userMgmtCurrentPassword = u"現在のパスワード",
+    .userMgmtNewPassword = u"新しいパスワード",
+    .userMgmtConfirmNewPassword = u"新しいパスワードの確認",
+    .userMgmtChangePassword = u"パスワードを変更",
+    .userMgmtPasswordsDoNotMatch = u"新しいパスワードが一致しません",
+    .userMgmtPasswordChangedSuccess = u"パスワードを変更しました",
+    .userMgmtPasswordChangedFailedWithError = {u"パスワードを変更できませんでした: ", arg1},
+    .userMgmtEnable2fa = u"2FAを有効にする",
+    .userMgmtDisable2fa = u"2FAを無効にする",
+    .userMgmtScanQrCode = u"認証アプリでこのQRコードをスキャンしてください:",
+    .userMgmtManualKey = {u"手動入力キー: ", arg1},
+    .userMgmtEnter6DigitCode = u"6桁のコードを入力",
+    .userMgmt2faEnabledSuccess = u"2要素認証を有効にしました",
+    .userMgmt2faEnabledFailed = u"2FAを有効にできませんでした",
+    .userMgmtInvalidSetupResponse = u"設定の応答が無効です",
+    .userMgmt2faSetupFailedWithError = {u"2FAの設定を開始できませんでした: ", arg1},
+    .userMgmtCode6Digit = u"6桁のコード",
+    .userMgmtDisable = u"無効にする",
+    .userMgmt2faDisabledSuccess = u"2要素認証を無効にしました",
+    .userMgmt2faDisabledFailed = u"2FAを無効にできませんでした",
+    .userMgmtUsageStatistics = u"使用状況の統計",
+    .userMgmtCustomHotkeys = u"カスタムホットキー",
+    .userMgmtAccountAge = u"アカウント利用期間",
+    .userMgmtDays = {arg1, u"日"},
+    .userMgmtMonths = {arg1, u"か月"},
+    .userMgmtYears = {arg1, u"年"},
+    .userMgmtViewDetailedAnalytics = u"詳細な分析を表示",
+    .userMgmtAccountActions = u"アカウント操作",
+    .userMgmtExportAccountData = u"アカウントデータをエクスポート",
+    .userMgmtExportAccountDataSubtitle = u"データをJSON形式でダウンロード",
+    .userMgmtAccountDataCopied = u"アカウントデータをクリップボードにコピーしました",
+    .userMgmtExportDataFailedWithError = {u"データをエクスポートできませんでした: ", arg1},
+    .userMgmtContactSupport = u"サポートに問い合わせる",
+    .userMgmtContactSupportSubtitle = u"アカウントに関するヘルプを受ける",
+    .userMgmtSupportEmailCopied = {u"サポートのメールアドレスをクリップボードにコピーしました: ", arg1},
+    .userMgmtDeleteAccount = u"アカウントを削除",
+    .userMgmtDeleteAccountSubtitle = u"アカウントを完全に削除",
+    .userMgmtDeleteAccountConfirmMessage = u"アカウントを完全に削除してもよろしいですか？この操作は取り消せません。",
+    .userMgmtConfirmPassword = u"パスワードを確認",
+    .userMgmtDeleteAccount2faCode = u"2要素認証コード",
+    .userMgmtDelete = u"削除",
+    .userMgmtDeleteAccountSsoConfirmMessage = {u"セキュリティのため、アカウントの削除を確認するには ", arg1, u" で再度サインインする必要があります。この操作は取り消せません。"},
+    .userMgmtDeleteAccountSsoContinue = {arg1, u" でサインイン"},
+    .userMgmtAccountDeletedSuccess = u"アカウントを削除しました",
+    .userMgmtAccountDeletedFailed = u"アカウントを削除できませんでした",
+    .userMgmtAccountDeletedFailedWithError = {u"アカウントを削除できませんでした: ", arg1},
+    .userMgmtDeleteAccountSsoVerificationFailed = u"本人確認に失敗しました。アカウントは削除されていません。",
+
+    // Usage analytics and the activity log
+    .analyticsRefreshTooltip = u"分析を更新",
+    .analyticsExportTooltip = u"データをエクスポート",
+    .analyticsTabOverview = u"概要",
+    .analyticsTabHotkeys = u"ホットキー",
+    .analyticsTabUsageTrends = u"使用傾向",
+    .analyticsTabInsights = u"インサイト",
+    .analyticsTimePeriodLabel = u"期間:",
+    .analyticsToday = u"今日",
+    .analyticsLast7Days = u"過去7日間",
+    .analyticsLast30Days = u"過去30日間",
+    .analyticsLast90Days = u"過去90日間",
+    .analyticsAllTime = u"全期間",
+    .analyticsLoadFailed = {u"分析を読み込めませんでした: ", arg1},
+    .analyticsMetricTotalQueries = u"総リクエスト数",
+    .analyticsMetricSuccessRate = u"成功率",
+    .analyticsMetricAvgResponseTime = u"平均応答時間",
+    .analyticsMetricFailedQueries = u"失敗したリクエスト",
+    .analyticsUsageOverTime = u"使用状況の推移",
+    .analyticsDailyUsageTrend = u"日別の使用傾向",
+    .analyticsNoTrendDataForPeriod = u"この期間の傾向データはありません。",
+    .analyticsHourlyUsagePattern = u"時間帯別の使用パターン",
+    .analyticsHotkeyPerformance = u"ホットキーのパフォーマンス",
+    .analyticsTopHotkeys = u"よく使うホットキー",
+    .analyticsUsesSuffix = u"回",
+    .analyticsNoActivityForPeriod = u"この期間のアクティビティはまだありません。",
+    .analyticsDefaultLabel = u"既定",
+    .analyticsCustomLabel = u"カスタム",
+    .analyticsDetailedStatistics = u"詳細な統計",
+    .analyticsColumnHotkey = u"ホットキー",
+    .analyticsColumnUsage = u"使用回数",
+    .analyticsColumnSuccessRate = u"成功率",
+    .analyticsColumnAvgTime = u"平均時間",
+    .analyticsNoHotkeyUsageForPeriod = u"この期間のホットキー使用データはありません。",
+    .analyticsRecentActivity = u"最近のアクティビティ",
+    .analyticsViewAllActivity = u"すべてのアクティビティを表示",
+    .analyticsNoRecentActivity = u"最近のアクティビティはまだありません。",
+    .analyticsUsedTransformation = {u"「", arg1, u"」を使用"},
+    .analyticsUnknownTime = u"時刻不明",
+    .analyticsHistoryTitle = u"History",
+    .analyticsHistoryRequest = u"Request",
+    .analyticsHistoryResponse = u"Response",
+    .analyticsHistoryCopyRequest = u"Copy request",
+    .analyticsHistoryCopyResponse = u"Copy response",
+    .analyticsHistoryCopiedToClipboard = u"Copied to clipboard",
+    .analyticsWeeklyComparison = u"週ごとの比較",
+    .analyticsThisPeriod = u"今期間",
+    .analyticsPreviousPeriod = u"前期間",
+    .analyticsTotalCount = {u"合計 ", arg1},
+    .analyticsBestDay = u"最も多い曜日",
+    .analyticsMostUsed = u"最もよく使用",
+    .analyticsUsesCount = {arg1, u"回"},
+    .analyticsNoData = u"データなし",
+    .analyticsNotAvailable = u"N/A",
+    .analyticsProductivityMetrics = u"生産性の指標",
+    .analyticsTotalTokens = u"総トークン数",
+    .analyticsForThisPeriod = u"この期間",
+    .analyticsTotalCost = u"総コスト",
+    .analyticsEstimatedSpend = u"推定費用",
+    .analyticsAvgResponse = u"平均応答",
+    .analyticsSuccessfulQueries = u"成功したリクエスト",
+    .analyticsQueriesPerDay = u"リクエスト/日",
+    .analyticsAverage = u"平均",
+    .analyticsAiGeneratedInsights = u"AIによるインサイト",
+    .analyticsPeakUsageTime = u"利用のピーク時間",
+    .analyticsPeakUsageTimeDesc = {arg1, u"頃に最もアクティビティがあります。"},
+    .analyticsFavoriteFeature = u"お気に入りの機能",
+    .analyticsFavoriteFeatureDesc = {u"「", arg1, u"」は最も使用されている変換です。"},
+    .analyticsCurrentSuccessRateDesc = {u"現在の成功率は", arg1, u"%です。"},
+    .analyticsResponseTime = u"応答時間",
+    .analyticsAverageResponseTimeDesc = {u"平均応答時間は", arg1, u"です。"},
+    .analyticsNoInsightsForPeriod = u"この期間のインサイトはまだありません。",
+    .analyticsRecommendations = u"おすすめ",
+    .analyticsRecommendationImproveSuccessRateTitle = u"成功率を上げる",
+    .analyticsRecommendationImproveSuccessRateDesc = u"入力を短くするか、プロンプトをより具体的にすると安定した結果が得られます。",
+    .analyticsRecommendationViewTips = u"ヒントを見る",
+    .analyticsRecommendationReduceResponseTimeTitle = u"応答時間を短縮する",
+    .analyticsRecommendationReduceResponseTimeDesc = u"入力を小さくすると処理時間を短縮できます。",
+    .analyticsRecommendationLearnMore = u"詳細を見る",
+    .analyticsRecommendationKeepItUpTitle = u"この調子で",
+    .analyticsRecommendationKeepItUpDesc = u"利用状況は良好です。カスタムホットキーを使うとさらに効率が上がります。",
+    .analyticsRecommendationCreateHotkey = u"ホットキーを作成",
+    .analyticsActionNotAvailable = u"この操作は利用できません",
+    .analyticsImproveSuccessRateDialogTitle = u"成功率を上げる",
+    .analyticsImproveSuccessRateDialogIntro = u"次の簡単な調整をお試しください:",
+    .analyticsImproveSuccessRateTip1 = u"1. 入力は短い段落1〜2つ以内に収める。",
+    .analyticsImproveSuccessRateTip2 = u"2. 希望する形式（箇条書き、トーン、長さ）を指定する。",
+    .analyticsImproveSuccessRateTip3 = {u"3. ", arg1, u" など既定ホットキーを使ってきれいに書き換える。"},
+    .analyticsGotIt = u"わかりました",
+    .analyticsReduceResponseTimeDialogTitle = u"応答時間を短縮する",
+    .analyticsReduceResponseTimeDialogIntro = u"入力を小さくすると、通常は応答が速くなります:",
+    .analyticsReduceResponseTimeTip1 = u"1. 変換を実行する前に、長いスレッドや署名を削る。",
+    .analyticsReduceResponseTimeTip2 = u"2. 長いテキストは小さく分割する。",
+    .analyticsReduceResponseTimeTip3 = u"3. 長い内容には \"要約\" を使い、その後で仕上げる。",
+    .analyticsClose = u"閉じる",
+    .analyticsCsvHeaderMetric = u"指標",
+    .analyticsCsvHeaderValue = u"値",
+    .analyticsCsvHeaderPeriod = u"期間",
+    .analyticsCsvTopTransformations = u"よく使うホットキー",
+    .analyticsCopiedCsv = u"分析データをCSV形式でクリップボードにコピーしました",
+    .analyticsExportFailed = {u"分析をエクスポートできませんでした: ", arg1},
+
+    // Language names and help texts
+    .languageTitle = u"言語",
+    .languageSystem = u"システム既定",
+    .languageEnglish = u"英語",
+    .languageFrench = u"フランス語",
+    .languageArabic = u"アラビア語",
+    .languageSpanish = u"スペイン語",
+    .languageGerman = u"ドイツ語",
+    .languageRussian = u"ロシア語",
+    .languageChinese = u"中国語",
+    .languageJapanese = u"日本語",
+    .helpQuickStartTitle = u"クイックスタート",
+    .helpQuickStartLine1 = u"任意のアプリケーションでテキストを選択します",
+    .helpQuickStartLine2 = u"ホームに表示されているホットキーのいずれかを押します",
+    .helpQuickStartLine3 = u"応答が貼り付けられるまで待ちます",
+    .helpTroubleshootingTitle = u"トラブルシューティング",
+    .helpTroubleshootingLine1 = u"ホットキーが動作しない場合は、管理者として実行してみてください",
+    .helpTroubleshootingLine2 = u"一部のアプリケーションはホットキーの登録をブロックします",
+    .helpTroubleshootingLine3 = u"権限と状態は起動設定で確認してください",
+};
+
+}  // namespace
+
+AppLocalizationsJa::AppLocalizationsJa() : LanguageTable(kJapaneseTexts) {}
 
 }  // namespace scrivo
