@@ -18,12 +18,12 @@ class StatsInContainer : public AuthFixture {
  public:
   void SetUp() override {
     AuthFixture::SetUp();
-    GlobalHotkeyManager::resetForTests();
+    GlobalHotkeyManager::resetForTesting();
   }
   void TearDown() override {
     settle();
     app.reset();
-    GlobalHotkeyManager::resetForTests();
+    GlobalHotkeyManager::resetForTesting();
     AuthFixture::TearDown();
   }
 

@@ -25,8 +25,8 @@ class DeletionCheck : public SocialFixture {
 
 TEST_F(DeletionCheck, CodeDeletesTheAccountAndIsSpent) {
   auto check = social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"));
-  ASSERT_TRUE(waitUntil([&] { return opener->opened.size() == 2 && !fakeWindowControl().visible; }));
-  EXPECT_TRUE(opener->opened.last().toString(QUrl::FullyEncoded).endsWith("&intent=delete_account"));
+  ASSERT_TRUE(waitUntil([&] { return opener->requested.size() == 2 && !fakeWindowControl().visible; }));
+  EXPECT_TRUE(opener->requested.last().toString(QUrl::FullyEncoded).endsWith("&intent=delete_account"));
   EXPECT_TRUE(social->accountDeletionVerificationInProgress());
   // A second check while one runs.
   EXPECT_FALSE(await(social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"))));
@@ -76,7 +76,7 @@ TEST_F(DeletionCheck, ErrorCallbackOrFailedStartEndsTheCheckWithFalse) {
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_EQ(raises("account-deletion-sso-verification-done"), 1);
 
-  opener->accepts = false;
+  opener->opens = false;
   EXPECT_FALSE(await(social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"))));
   EXPECT_FALSE(social->accountDeletionVerificationInProgress());
   EXPECT_EQ(raises("account-deletion-sso-verification-done"), 2);

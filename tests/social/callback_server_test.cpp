@@ -138,7 +138,7 @@ TEST_F(CallbackPorts, FallsBackToTheFirstFreePortAndTriesAgainAfterFailing) {
   startGoogle();
   EXPECT_EQ(tried, (QList<quint16>{0, 8081, 8082}));
   EXPECT_EQ(callbackPort(), 8082);
-  EXPECT_TRUE(opener->opened.last().toString(QUrl::FullyEncoded).contains("127.0.0.1%3A8082%2Fauth%2Fsuccess"));
+  EXPECT_TRUE(opener->requested.last().toString(QUrl::FullyEncoded).contains("127.0.0.1%3A8082%2Fauth%2Fsuccess"));
   EXPECT_TRUE(log.contains("Port 8081 also busy, trying next..."));
 }
 
@@ -149,14 +149,14 @@ TEST_F(CallbackPorts, NoFreePortOpensNothingAndTheNextCallBindsAgain) {
   });
   loadProviders();
   EXPECT_FALSE(await(social->startSocialLogin(QStringLiteral("google"))));
-  EXPECT_TRUE(opener->opened.isEmpty());
+  EXPECT_TRUE(opener->requested.isEmpty());
   EXPECT_TRUE(log.contains("Port 8100 also busy, trying next..."));
   EXPECT_TRUE(log.contains("No available ports found for OAuth callback server"));
   EXPECT_FALSE(social->isSignInPending());
   refuse = false;
   startGoogle();
   EXPECT_NE(callbackPort(), 0);
-  EXPECT_FALSE(opener->opened.last().toString(QUrl::FullyEncoded).contains("8080"));
+  EXPECT_FALSE(opener->requested.last().toString(QUrl::FullyEncoded).contains("8080"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "fakes/fake_url_scheme_source.h"
+#include "fakes/fake_url_opener.h"
 #include "platform/url_opener.h"
 #include "routes_oauth.h"
 #include "services/backend_json.h"
@@ -21,17 +22,6 @@
 #include "support/auth_fixture.h"
 
 namespace scrivo::test {
-
-// Records each URL it is asked to open; answers `accepts`.
-class RecordingOpener : public UrlOpener {
- public:
-  bool openUrl(const QUrl& url) override {
-    opened.append(url);
-    return accepts;
-  }
-  QList<QUrl> opened;
-  bool accepts = true;
-};
 
 struct BrowserVisit {
   int providerStatus = 0;   // the stand-in's answer to the opened page
@@ -68,7 +58,7 @@ class SocialFixture : public AuthFixture {
     AuthFixture::SetUp();
     OauthProtocolService::resetForTesting();
     OAuthCallbackServer::setBinderForTesting({});
-    opener = std::make_shared<RecordingOpener>();
+    opener = std::make_shared<FakeUrlOpener>();
     schemeSource = std::make_shared<FakeUrlSchemeSource>();
     Platform::provide<UrlOpener>(opener);
     Platform::provide<UrlSchemeSource>(schemeSource);
@@ -97,9 +87,9 @@ class SocialFixture : public AuthFixture {
 
   // Starts a Google sign-in and checks that the browser was asked to open one page.
   void startGoogle(std::optional<QString> intent = {}) {
-    const int before = opener->opened.size();
+    const int before = opener->requested.size();
     ASSERT_TRUE(await(social->startSocialLogin(QStringLiteral("google"), intent)));
-    ASSERT_EQ(opener->opened.size(), before + 1);
+    ASSERT_EQ(opener->requested.size(), before + 1);
   }
 
   // The test browser trusts the test CA, as a browser trusts the system store.
@@ -132,7 +122,7 @@ class SocialFixture : public AuthFixture {
   // server, or for a scrivo:// target to the URL-scheme service as the hand-off would.
   BrowserVisit visitOpenedPage() {
     BrowserVisit visit;
-    std::unique_ptr<QNetworkReply> page(get(opener->opened.last()));
+    std::unique_ptr<QNetworkReply> page(get(opener->requested.last()));
     finish(page.get());
     visit.providerStatus = page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     visit.location = QString::fromUtf8(page->rawHeader("Location"));
@@ -169,7 +159,7 @@ class SocialFixture : public AuthFixture {
     return raw(method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
   }
 
-  std::shared_ptr<RecordingOpener> opener;
+  std::shared_ptr<FakeUrlOpener> opener;
   std::shared_ptr<FakeUrlSchemeSource> schemeSource;
   std::unique_ptr<SocialAuthService> social;
   QStringList bars;

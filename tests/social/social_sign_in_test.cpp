@@ -65,18 +65,18 @@ TEST_F(SocialSignIn, OpensExactlyTheBuiltHttpsUrl) {
   const QString expected = QStringLiteral("https://127.0.0.2:1/oauth/google/authorize?x=1?redirect_uri=http%3A%2F%2F127.0.0.1%3A") +
                            QString::number(callbackPort()) + QStringLiteral("%2Fauth%2Fsuccess&device_id=") +
                            SocialAuthService::enc(deviceId) + QStringLiteral("&device_name=macOS&intent=delete_account");
-  ASSERT_EQ(opener->opened.size(), 1);
-  EXPECT_EQ(QString::fromLatin1(opener->opened[0].toEncoded()), expected);
+  ASSERT_EQ(opener->requested.size(), 1);
+  EXPECT_EQ(QString::fromLatin1(opener->requested[0].toEncoded()), expected);
   EXPECT_TRUE(social->isSignInPending());
 
   for (const char* name : {"js", "plain", "Google", "missing"}) {
     EXPECT_FALSE(await(social->startSocialLogin(QString::fromLatin1(name)))) << name;
   }
-  EXPECT_EQ(opener->opened.size(), 1);
+  EXPECT_EQ(opener->requested.size(), 1);
   EXPECT_TRUE(log.contains("Refused to open a sign-in page that is not https: js"));
   EXPECT_TRUE(log.contains("Refused to open a sign-in page that is not https: plain"));
 
-  opener->accepts = false;
+  opener->opens = false;
   EXPECT_FALSE(await(social->startSocialLogin(QStringLiteral("google"))));
 }
 
@@ -111,7 +111,7 @@ TEST_F(SocialSignIn, OneCodeByBothRoadsAtOnceIsExchangedOnce) {
   await(OauthProtocolService::instance().attach(social.get()));
   startGoogle();
   // The browser stops at the stand-in's redirect; the code then arrives by both roads together.
-  std::unique_ptr<QNetworkReply> page(get(opener->opened.last()));
+  std::unique_ptr<QNetworkReply> page(get(opener->requested.last()));
   finish(page.get());
   const QString location = QString::fromUtf8(page->rawHeader("Location"));
   const QString code = location.section(QStringLiteral("code="), 1);
