@@ -69,8 +69,6 @@ State& state() {
 
 GlobalHotkeys& facility() { return Platform::get<GlobalHotkeys>(); }
 
-QString currentError() { return describeCurrentException(std::current_exception()); }
-
 QString newIdentifier() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 GlobalHotkeyManager::Hotkey makeHotkey(quint16 usage, QList<HotkeyModifier> modifiers) {

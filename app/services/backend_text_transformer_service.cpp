@@ -29,8 +29,6 @@ const QString kCross = QStringLiteral("❌ ");
 
 const QString kEmailPrompt = QStringLiteral("Write a professional email reply without a subject line.");
 
-QString currentError() { return describeCurrentException(std::current_exception()); }
-
 QString pasteCombination() { return KeyboardShortcutHelper::formatShortcut(QStringLiteral("cmd+v")); }
 
 // Whatever the outcome, the request forgets its target application, so the next one captures its own.

@@ -28,7 +28,8 @@ const QString kCompletionOverrideKey = QStringLiteral("sound_local_completion_ov
 const QString kErrorOverrideKey = QStringLiteral("sound_local_error_override");
 const QString kLocalPrefix = QStringLiteral("local_");
 
-QString currentError() { return describeCurrentException(std::current_exception()); }
+// A server sound is no larger than a sound the user may import.
+constexpr qint64 kMaxSoundFileBytes = 5LL * 1024 * 1024;
 
 Json builtInSettings() {
   return Json{{"enabled", true},
@@ -409,8 +410,8 @@ QCoro::Task<> SoundService::play(QString fileName, Mode mode) {
 
   const QUrl url(AppConfig::apiBaseUrl() + QStringLiteral("/sounds/file/") +
                  QString::fromUtf8(QUrl::toPercentEncoding(fileName)));
-  const HttpHeaders bearerOnly{{QByteArray("Authorization"), "Bearer " + token->toUtf8()}};
-  const HttpResponse response = co_await AppHttp::client().send(method::get, url, bearerOnly);
+  const HttpHeaders bearerOnly = authorizationHeaders(token);
+  const HttpResponse response = co_await AppHttp::client().download(url, bearerOnly, kMaxSoundFileBytes);
   if (!self) co_return;
   if (response.statusCode != 200) {
     const QString failure = QStringLiteral("Failed to download sound file: ") + QString::number(response.statusCode);
