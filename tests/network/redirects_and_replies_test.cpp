@@ -122,6 +122,17 @@ TEST_F(Replies, AnAnnouncedSizeOverTheLimitStopsTheTransferBeforeTheBody) {
   auto second = track(AppHttp::client().perform(request), capped);
   ASSERT_TRUE(waitUntil([&] { return capped.done; }));
   EXPECT_EQ(capped.failure, "ReplyTooLargeException: reply larger than 1024 bytes");
+
+  // Without an announced size, the bytes received end the transfer.
+  server->shortReplyNext("/api/sounds/file/long.mp3", -1, QByteArray(8192, 'x'));
+  Outcome received;
+  auto third = track(AppHttp::client().download(apiUrl("/sounds/file/long.mp3"), {}, 1024), received);
+  ASSERT_TRUE(waitUntil([&] { return received.done; }));
+  EXPECT_EQ(received.failure, "ReplyTooLargeException: reply larger than 1024 bytes");
+  // The same reply within the limit arrives whole: its end is the closed connection.
+  server->shortReplyNext("/api/sounds/file/long.mp3", -1, QByteArray(512, 'x'));
+  const HttpResponse whole = await(AppHttp::client().download(apiUrl("/sounds/file/long.mp3"), {}, 1024));
+  EXPECT_EQ(whole.body, QByteArray(512, 'x'));
 }
 
 }  // namespace

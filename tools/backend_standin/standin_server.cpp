@@ -227,9 +227,11 @@ void Server::dispatch(QTcpSocket* socket, Request request) {
   if (pending != overrides_.end() && !pending->isEmpty()) {
     const Override override = pending->takeFirst();
     if (override.stall) return;
-    if (override.declaredLength >= 0) {
-      socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                    QByteArray::number(override.declaredLength) + "\r\n\r\n" + override.body);
+    if (override.declaredLength) {
+      const QByteArray length = *override.declaredLength < 0
+                                    ? QByteArray("Connection: close\r\n")
+                                    : "Content-Length: " + QByteArray::number(*override.declaredLength) + "\r\n";
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n" + length + "\r\n" + override.body);
       if (!override.keepOpen) socket->disconnectFromHost();
       return;
     }

@@ -106,6 +106,7 @@ class Server : public QObject {
   void redirectNext(const QString& path, int status, QByteArray location);
   // The next request to `path` gets a 200 whose header announces `declaredLength` bytes, followed by
   // `body` only; then the connection is closed, or with `keepOpen` held open without another byte.
+  // A negative `declaredLength` announces none: the body ends where the connection closes.
   void shortReplyNext(const QString& path, qint64 declaredLength, QByteArray body, bool keepOpen = false);
   QList<LoggedRequest> requestLog() const { return log_; }
   QList<LoggedRequest> requestsTo(const QString& path) const;
@@ -132,7 +133,7 @@ class Server : public QObject {
     int delayMs = 0;
     bool stall = false;
     QByteArray location;        // a redirect's target
-    qint64 declaredLength = -1;  // a short reply's announced length
+    std::optional<qint64> declaredLength;  // a short reply's announced length (negative: none)
     bool keepOpen = false;
   };
 
