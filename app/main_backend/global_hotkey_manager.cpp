@@ -80,8 +80,6 @@ HotkeyTransformer* liveTransformer() {
   return s.transformer;
 }
 
-QString currentError() { return describeCurrentException(std::current_exception()); }
-
 QString newIdentifier() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 GlobalHotkeyManager::Hotkey makeHotkey(quint16 usage, QList<HotkeyModifier> modifiers) {

@@ -7,17 +7,19 @@
 namespace scrivo {
 
 QCoro::Task<HttpHeaders> ApiService::getHeaders(bool includeAuth) {
-  if (!includeAuth) co_return jsonContentTypeHeaders();
-  co_return co_await buildRequestHeaders(*session_);
+  if (!includeAuth) co_return jsonHeaders();
+  const HttpHeaders headers = co_await buildRequestHeaders(*session_);
+  co_return headers;
 }
 
 QCoro::Task<Json> ApiService::handleResponse(HttpResponse response) {
-  Json object = decodeJsonObject(response.body);
-  if (response.statusCode >= 200 && response.statusCode <= 299) co_return object;
+  Json object = parseJsonObject(response.body);
+  if (isSuccessStatus(response.statusCode)) co_return object;
   if (response.statusCode == 401) {
-    const bool refreshed = co_await session_->refreshToken();
-    if (refreshed) throw ApiException(401, QStringLiteral("Token expired, please retry"));
-    co_await session_->signOut();
+    const RefreshOutcome outcome = co_await session_->refreshSession();
+    if (outcome == RefreshOutcome::Renewed) throw ApiException(401, QStringLiteral("Token expired, please retry"));
+    // A refresh that got no answer keeps the session; only a refusal ends it.
+    if (outcome == RefreshOutcome::Refused) co_await session_->signOut();
     throw ApiException(401, QStringLiteral("Authentication failed"));
   }
   const std::optional<QString> message = optionalStringMember(object, "message");
@@ -43,7 +45,7 @@ QCoro::Task<Json> ApiService::reportAiContent(QString appVersion, QString catego
   body["platform"] = "macos";
   body["appVersion"] = toStd(appVersion);
   const HttpHeaders headers = co_await getHeaders();
-  HttpResponse response = co_await AppHttp::client().post(url, headers, QByteArray::fromStdString(body.dump()));
+  HttpResponse response = co_await AppHttp::client().post(url, headers, toBody(body));
   co_return co_await handleResponse(std::move(response));
 }
 

@@ -25,6 +25,16 @@ QByteArray HttpResponse::header(const QByteArray& name) const {
   return {};
 }
 
+QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body,
+                                           std::optional<int> timeoutMs) {
+  HttpRequest request;
+  request.method = std::move(method);
+  request.url = std::move(url);
+  request.headers = std::move(headers);
+  request.body = std::move(body);
+  request.timeoutMs = timeoutMs;
+  return perform(std::move(request));
+}
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url, HttpHeaders headers, std::optional<int> timeoutMs) {
   return send("GET", std::move(url), std::move(headers), {}, timeoutMs);
 }
@@ -39,6 +49,17 @@ QCoro::Task<HttpResponse> HttpClient::patch(QUrl url, HttpHeaders headers, QByte
 }
 QCoro::Task<HttpResponse> HttpClient::del(QUrl url, HttpHeaders headers, QByteArray body, std::optional<int> timeoutMs) {
   return send("DELETE", std::move(url), std::move(headers), std::move(body), timeoutMs);
+}
+QCoro::Task<HttpResponse> HttpClient::download(QUrl url, HttpHeaders headers, qint64 maxBodyBytes,
+                                               std::optional<int> timeoutMs) {
+  HttpRequest request;
+  request.method = "GET";
+  request.url = std::move(url);
+  request.headers = std::move(headers);
+  request.timeoutMs = timeoutMs;
+  request.maxBodyBytes = maxBodyBytes;
+  request.followRedirects = true;
+  return perform(std::move(request));
 }
 
 namespace {
@@ -68,9 +89,15 @@ void checkConnectionAllowed(const QUrl& url) {
   if (scheme != QLatin1String("https")) throw UnsupportedError(QStringLiteral("Unsupported URI scheme: ") + scheme);
 }
 
-struct ReplyState {
-  std::exception_ptr failure;  // our own reason for aborting: pin mismatch, refused redirect
+// What the hops of one request share: the deadline aborts whichever reply is running.
+struct RequestState {
   bool timedOut = false;
+  QPointer<QNetworkReply> current;
+};
+
+// One hop (one reply) of a request.
+struct ReplyState {
+  std::exception_ptr failure;  // our own reason for aborting: pin mismatch, size limit
   bool encrypted = false;
   QList<QSslError> sslErrors;
 };
@@ -85,6 +112,38 @@ struct ReplyGuard {
   }
 };
 
+bool isRedirectStatus(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+  return a.scheme().toLower() == b.scheme().toLower() && a.host().toLower() == b.host().toLower() &&
+         defaultPort(a) == defaultPort(b);
+}
+
+void removeHeader(HttpHeaders& headers, const QByteArray& name) {
+  headers.removeIf([&name](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+// The request a download sends next when it is redirected. The target must pass the same checks as
+// the first URL; the user's identity and any body stay with the origin they were meant for.
+HttpRequest redirectedRequest(HttpRequest request, const QUrl& target, int status) {
+  checkConnectionAllowed(target);
+  if (status == 303 || ((status == 301 || status == 302) && request.method != "GET" && request.method != "HEAD")) {
+    request.method = "GET";
+    request.body.clear();
+    removeHeader(request.headers, "Content-Type");
+  }
+  if (!sameOrigin(request.url, target)) {
+    removeHeader(request.headers, "Authorization");
+    if (!request.body.isEmpty())
+      throw StateError(QStringLiteral("Refused to send a request body to another origin: ") +
+                       target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+  }
+  request.url = target;
+  return request;
+}
+
 class PinnedHttpClient : public HttpClient {
  public:
   PinnedHttpClient(QSet<QString> spkiPins, QSet<QString> certPins)
@@ -92,37 +151,63 @@ class PinnedHttpClient : public HttpClient {
     // The proxy the platform would choose is only read to refuse it; the manager never uses one.
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     manager_.setProxy(QNetworkProxy::NoProxy);
-    manager_.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Qt would carry the Authorization header (and for 307/308 the body) to any redirect target:
+    // redirects are followed here, for downloads only.
+    manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
   }
 
-  QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body,
-                                 std::optional<int> timeoutMs) override {
-    checkConnectionAllowed(url);
+  QCoro::Task<HttpResponse> perform(HttpRequest request) override {
+    checkConnectionAllowed(request.url);
+    const int limitMs = request.timeoutMs.value_or(HttpRequest::kDefaultTimeoutMs);
+    auto shared = std::make_shared<RequestState>();
+    const std::unique_ptr<Timer> deadline = clock().singleShot(limitMs, [shared] {
+      shared->timedOut = true;
+      if (shared->current) shared->current->abort();
+    });
+    for (int redirects = 0;; ++redirects) {
+      HttpResponse response = co_await exchange(request, shared, limitMs);
+      const QByteArray location = response.header("Location");
+      if (!request.followRedirects || !isRedirectStatus(response.statusCode) || location.isEmpty())
+        co_return response;
+      if (redirects == HttpRequest::kMaxRedirects) throw Exception(QStringLiteral("Redirect limit exceeded"));
+      const QUrl target = request.url.resolved(QUrl::fromEncoded(location));
+      request = redirectedRequest(std::move(request), target, response.statusCode);
+    }
+  }
 
-    QNetworkRequest request(url);
-    for (const auto& [name, value] : headers) request.setRawHeader(name, value);
+ private:
+  QCoro::Task<HttpResponse> exchange(HttpRequest request, std::shared_ptr<RequestState> shared, int limitMs) {
+    if (shared->timedOut) throw TimeoutException(limitMs);
+    QNetworkRequest qtRequest(request.url);
+    for (const auto& [name, value] : request.headers) qtRequest.setRawHeader(name, value);
     // HTTP/1.1 only: the pin check at the end of each handshake then runs before the request is written.
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setMaximumRedirectsAllowed(5);
+    qtRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    qtRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!testCas().isEmpty()) {
       QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
       tls.setCaCertificates(testCas());
-      request.setSslConfiguration(tls);
+      qtRequest.setSslConfiguration(tls);
     }
 
     auto state = std::make_shared<ReplyState>();
+    const qint64 maxBytes = request.maxBodyBytes;
     Completion finished;
-    ReplyGuard guard{start(method, request, body)};
+    // The connections below end with this object, before the reply is freed.
+    QObject context;
+    ReplyGuard guard{start(request.method, qtRequest, request.body)};
     QNetworkReply* raw = guard.reply.data();
+    shared->current = raw;
 
-    QObject::connect(raw, &QNetworkReply::finished, raw, [&finished] { finished.complete(); });
-    QObject::connect(raw, &QNetworkReply::sslErrors, raw, [this, raw, state](const QList<QSslError>& errors) {
+    QObject::connect(raw, &QNetworkReply::finished, &context, [&finished] { finished.complete(); });
+    // The manager frees its replies when the shared client is reset.
+    QObject::connect(raw, &QObject::destroyed, &context, [&finished] { finished.complete(); });
+    QObject::connect(raw, &QNetworkReply::sslErrors, &context, [this, raw, state](const QList<QSslError>& errors) {
       state->sslErrors = errors;
       // A certificate the platform rejects is accepted when it matches a pin.
       if (pinningApplies(raw->url()) && certificateMatchesPin(raw->sslConfiguration().peerCertificate()))
         raw->ignoreSslErrors();
     });
-    QObject::connect(raw, &QNetworkReply::encrypted, raw, [this, raw, state] {
+    QObject::connect(raw, &QNetworkReply::encrypted, &context, [this, raw, state] {
       state->encrypted = true;
       if (!pinningApplies(raw->url())) return;
       // A certificate the platform trusts never reaches sslErrors: check it here, before any
@@ -136,37 +221,32 @@ class PinnedHttpClient : public HttpClient {
           QStringLiteral(" (observed SPKI: ") + spki.value_or(QStringLiteral("unavailable")) + QLatin1Char(')')));
       raw->abort();
     });
-    QObject::connect(raw, &QNetworkReply::redirected, raw, [raw, state](const QUrl& target) {
-      try {
-        checkConnectionAllowed(target);
-        Q_EMIT raw->redirectAllowed();
-      } catch (...) {
-        state->failure = std::current_exception();
-        raw->abort();
-      }
+    // The size limit stops the transfer as soon as the announced length or the bytes received pass it.
+    const auto refuseWhenLarger = [raw, state, maxBytes](qint64 bytes) {
+      if (bytes <= maxBytes || state->failure) return;
+      state->failure = std::make_exception_ptr(ReplyTooLargeException(maxBytes));
+      raw->abort();
+    };
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, &context, [raw, refuseWhenLarger] {
+      const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+      if (length.isValid()) refuseWhenLarger(length.toLongLong());
     });
-
-    std::unique_ptr<Timer> deadline;
-    if (timeoutMs) {
-      deadline = clock().singleShot(*timeoutMs, [reply = guard.reply, state] {
-        state->timedOut = true;
-        if (reply) reply->abort();
-      });
-    }
+    QObject::connect(raw, &QNetworkReply::downloadProgress, &context,
+                     [refuseWhenLarger](qint64 received, qint64) { refuseWhenLarger(received); });
 
     co_await finished;
-    deadline.reset();
+    if (shared->current == raw) shared->current = nullptr;
     if (!guard.reply) throw StateError(QStringLiteral("The HTTP client was closed during the request"));
 
     if (state->failure) std::rethrow_exception(state->failure);
-    if (state->timedOut) throw TimeoutException(*timeoutMs);
+    if (shared->timedOut) throw TimeoutException(limitMs);
 
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
+    if (!status.isValid() || isTransportFailure(raw->error(), status.toInt())) {
       const QUrl target = raw->url();
       std::rethrow_exception(replyFailure(raw->error(), raw->errorString(),
                                           ConnectionTarget{target.host(), defaultPort(target)}, state->sslErrors,
-                                          state->encrypted));
+                                          state->encrypted, status.isValid()));
     }
     HttpResponse response;
     response.statusCode = status.toInt();

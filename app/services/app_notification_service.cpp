@@ -5,7 +5,7 @@ namespace {
 std::optional<QString> textOf(const Json& json, const char* key) {
   const auto it = json.find(key);
   if (it == json.end() || it->is_null()) return std::nullopt;
-  return jsonValueText(*it);
+  return jsonText(*it);
 }
 }  // namespace
 

@@ -6,14 +6,15 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <nlohmann/json.hpp>
 
 #include "config/app_config.h"
 #include "platform/app_info.h"
 #include "services/auth_session.h"
 #include "services/macos_update_installer.h"
+#include "services/request_headers.h"
 #include "utils/debug_log.h"
 #include "utils/errors.h"
+#include "utils/json_util.h"
 #include "utils/macos_store_detector.h"
 
 namespace scrivo {
@@ -22,49 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 const QString kCheckPath = u"/app/version/check-public"_s;
 const QString kDefaultFileName = u"update.pkg"_s;
 
-QString typeName(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::string: return u"String"_s;
-    case Json::value_t::boolean: return u"bool"_s;
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return u"int"_s;
-    case Json::value_t::number_float: return u"double"_s;
-    case Json::value_t::array: return u"List<dynamic>"_s;
-    case Json::value_t::object: return u"_Map<String, dynamic>"_s;
-    case Json::value_t::null: return u"Null"_s;
-    default: return u"dynamic"_s;
-  }
-}
-
-Json decodeObject(const QByteArray& body) {
-  Json decoded;
-  try {
-    decoded = Json::parse(body.constData(), body.constData() + body.size());
-  } catch (const Json::exception& error) {
-    throw FormatException(QString::fromUtf8(error.what()));
-  }
-  if (!decoded.is_object()) throw TypeError(typeName(decoded), u"Map<String, dynamic>"_s);
-  return decoded;
-}
-
-QString fromJson(const Json& value) { return QString::fromStdString(value.get<std::string>()); }
-
 // A text member: a string, or nothing when absent or null; any other value fails.
 std::optional<QString> optionalText(const Json& object, const char* key) {
-  auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) throw TypeError(typeName(*it), u"String?"_s);
-  return fromJson(*it);
-}
-
-bool isTrue(const Json& object, const char* key) {
-  auto it = object.find(key);
-  return it != object.end() && it->is_boolean() && it->get<bool>();
+  const Json& value = member(object, key);
+  if (value.is_null()) return std::nullopt;
+  if (!value.is_string()) throw TypeError(replyTypeName(value), u"String?"_s);
+  return jsonText(value);
 }
 
 bool isSha256Hex(const std::optional<QString>& checksum) {
@@ -74,12 +41,10 @@ bool isSha256Hex(const std::optional<QString>& checksum) {
 
 QString messageSuffix(const QByteArray& body) {
   try {
-    const Json decoded = Json::parse(body.constData(), body.constData() + body.size());
-    if (!decoded.is_object()) return {};
-    auto it = decoded.find("message");
-    if (it == decoded.end() || it->is_null()) return {};
-    return u": "_s + (it->is_string() ? fromJson(*it) : QString::fromStdString(it->dump()));
-  } catch (const Json::exception&) {
+    const Json reply = parseJson(body);
+    const Json& message = member(reply, "message");
+    return message.is_null() ? QString() : u": "_s + jsonText(message);
+  } catch (const ScrivoError&) {
     return {};
   }
 }
@@ -110,9 +75,7 @@ QUrl AppUpdateService::resolveBackendUri(const QString& path) {
 }
 
 QCoro::Task<HttpHeaders> AppUpdateService::getHeaders() {
-  HttpHeaders headers{{"Content-Type", "application/json"}};
-  const std::optional<QString> token = co_await authService_.getAccessToken();
-  if (token && !token->isEmpty()) headers.append({"Authorization", "Bearer " + token->toUtf8()});
+  const HttpHeaders headers = co_await buildRequestHeaders(authService_);
   co_return headers;
 }
 
@@ -137,35 +100,32 @@ QCoro::Task<AppUpdateResult> AppUpdateService::checkForUpdates() {
                     {"shortVersion", version.toStdString()},
                     {"buildNumber", buildNumber.toStdString()}};
     const HttpResponse response = co_await AppHttp::client().post(
-        resolveBackendUri(kCheckPath), headers, QByteArray::fromStdString(body.dump()), kCheckTimeoutMs);
+        resolveBackendUri(kCheckPath), headers, toBody(body), kCheckTimeoutMs);
 
-    const Json reply = decodeObject(response.body);
-    if (response.statusCode < 200 || response.statusCode > 299) {
-      auto message = reply.find("message");
-      if (message == reply.end() || message->is_null()) throw Exception(u"Version check failed"_s);
-      throw Exception(message->is_string() ? fromJson(*message) : QString::fromStdString(message->dump()));
+    const Json reply = parseJsonObject(response.body);
+    if (!isSuccessStatus(response.statusCode)) {
+      const Json& message = member(reply, "message");
+      throw Exception(message.is_null() ? u"Version check failed"_s : jsonText(message));
     }
 
-    const bool available = isTrue(reply, "updateAvailable");
+    const bool available = isTrue(member(reply, "updateAvailable"));
     debugLog(u"AppUpdateService: version check ok (updateAvailable="_s +
              (available ? u"true"_s : u"false"_s) + QLatin1Char(')'));
     if (!available) co_return AppUpdateResult{};
 
-    auto release = reply.find("release");
-    if (release == reply.end() || !release->is_object())
-      throw TypeError(release == reply.end() ? u"Null"_s : typeName(*release),
-                      u"Map<String, dynamic>"_s);
+    const Json& release = member(reply, "release");
+    if (!release.is_object()) throw TypeError(replyTypeName(release), u"Map<String, dynamic>"_s);
     AppUpdateResult result;
     result.updateAvailable = true;
-    result.version = optionalText(*release, "version");
-    result.notes = optionalText(*release, "notes");
-    result.isMandatory = isTrue(*release, "isMandatory");
-    result.autoInstall = isTrue(*release, "autoInstall");
-    result.updateChannel = optionalText(*release, "updateChannel");
-    result.storeUrl = optionalText(*release, "storeUrl");
-    result.downloadUrl = optionalText(*release, "downloadUrl");
-    result.fileName = optionalText(*release, "fileName");
-    result.checksum = optionalText(*release, "checksum");
+    result.version = optionalText(release, "version");
+    result.notes = optionalText(release, "notes");
+    result.isMandatory = isTrue(member(release, "isMandatory"));
+    result.autoInstall = isTrue(member(release, "autoInstall"));
+    result.updateChannel = optionalText(release, "updateChannel");
+    result.storeUrl = optionalText(release, "storeUrl");
+    result.downloadUrl = optionalText(release, "downloadUrl");
+    result.fileName = optionalText(release, "fileName");
+    result.checksum = optionalText(release, "checksum");
     co_return result;
   } catch (const std::exception& error) {
     debugLog(u"App update check failed: "_s + describeError(error));
@@ -223,19 +183,18 @@ QCoro::Task<QString> AppUpdateService::downloadUpdate(QString downloadUrl, std::
     throw Exception(u"Update has no valid SHA-256 checksum; a direct install needs one"_s);
 
   const QUrl url = resolveBackendUri(downloadUrl);
-  HttpHeaders headers;
   const std::optional<QString> token = co_await authService_.getAccessToken();
-  if (token && !token->isEmpty()) headers.append({"Authorization", "Bearer " + token->toUtf8()});
+  const HttpHeaders headers = authorizationHeaders(token);
 
   HttpResponse response;
   try {
-    response = co_await AppHttp::client().get(url, headers, kDownloadTimeoutMs);
+    response = co_await AppHttp::client().download(url, headers, maxDownloadBytes_, kDownloadTimeoutMs);
   } catch (const TimeoutException&) {
     throw Exception(u"Update download did not finish within %1 minutes"_s.arg(kDownloadTimeoutMs / 60000));
-  }
-  if (response.body.size() > maxDownloadBytes_)
+  } catch (const ReplyTooLargeException&) {
     throw Exception(u"Update download is larger than %1 bytes"_s.arg(maxDownloadBytes_));
-  if (response.statusCode < 200 || response.statusCode > 299)
+  }
+  if (!isSuccessStatus(response.statusCode))
     throw Exception(u"Download failed (HTTP %1)"_s.arg(response.statusCode) + messageSuffix(response.body));
 
   QTemporaryDir dir(appInfo().temporaryDirectory() + u"/scrivo_update_XXXXXX"_s);

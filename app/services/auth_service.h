@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -55,6 +56,7 @@ class AuthService : public AuthSession {
   QCoro::Task<std::optional<QString>> getAccessToken() override;
   // One refresh at a time: callers that arrive while one runs share its result.
   QCoro::Task<bool> refreshToken() override;
+  QCoro::Task<RefreshOutcome> refreshSession() override;
   QCoro::Task<> signOut() override;
 
   QCoro::Task<QString> getOrCreateDeviceId();
@@ -90,9 +92,36 @@ class AuthService : public AuthSession {
   QCoro::Task<> clearAuth();
   void notifyListeners();
   void notifyListenersAfterFrame();
-  QCoro::Task<bool> performRefresh();
+  QCoro::Task<RefreshOutcome> performRefresh();
+  // A mark in the preferences, set while a cleared or half-written session may have items left in
+  // the keychain: the next start stays signed out.
+  static bool isMarkedSignedOut();
+  static void markSignedOut(bool signedOut);
   QCoro::Task<> storeUser();
   void takeUser(Json record);
+
+  // One account request and its reply, decoded as a JSON object (a body of another kind raises).
+  struct AccountCall {
+    QByteArray method;
+    QString path;
+    std::optional<Json> body;
+    bool bearer = false;
+    std::optional<int> timeoutMs;
+    QString errorLog;  // the log line's beginning when the call fails
+  };
+  struct AccountReply {
+    int status = 0;
+    Json body;
+    // The status expected and "success" true.
+    bool succeeded(int expectedStatus = 200) const;
+  };
+  using ReplyStep = std::function<QCoro::Task<AccountResult>(AccountReply)>;
+  using FailureStep = std::function<AccountResult(const QString& error)>;
+  QCoro::Task<AccountReply> accountRequest(const AccountCall& call);
+  // The block the operations answering an AccountResult share: the request, then `onReply` with
+  // its reply; any failure on the way (connection, TLS, time limit, a body that is no object, a
+  // failure of `onReply`) is logged as `call.errorLog` + the error and answered by `onFailure`.
+  QCoro::Task<AccountResult> runAccountCall(AccountCall call, ReplyStep onReply, FailureStep onFailure);
 
   // One backend request to the API base URL; `bearer` adds the session's access token.
   QCoro::Task<HttpResponse> request(QByteArray method, QString path, std::optional<Json> body, bool bearer,

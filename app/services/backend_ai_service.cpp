@@ -3,13 +3,13 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cmath>
 
 #include "config/app_config.h"
 #include "utils/debug_log.h"
 
 namespace scrivo {
 namespace {
-QString currentError() { return describeCurrentException(std::current_exception()); }
 
 std::string str(const QString& text) { return text.toStdString(); }
 
@@ -42,6 +42,9 @@ QString outputText(const Json& reply) {
 }
 
 const QString kNotSignedIn = QStringLiteral("User not authenticated");
+
+// The backend's character limit; anything but a number in 1..10,000,000 counts as absent.
+int maxCharsOr10000(double limit) { return limit >= 1 && limit <= 10'000'000 ? static_cast<int>(limit) : 10000; }
 }  // namespace
 
 InputTooLongException::InputTooLongException(int maxChars)
@@ -85,7 +88,7 @@ QCoro::Task<Json> BackendAIService::handleResponse(HttpResponse response) {
   if (status == 400) {
     if (member(reply, "code") == Json("input_too_long")) {
       const Json& maxChars = member(reply, "maxChars");
-      throw InputTooLongException(maxChars.is_number() ? static_cast<int>(maxChars.get<double>()) : 10000);
+      throw InputTooLongException(maxChars.is_number() ? maxCharsOr10000(std::trunc(maxChars.get<double>())) : 10000);
     }
     const Json& message = member(reply, "message");
     const QString text = message.is_null() ? QString() : jsonText(message);
@@ -94,7 +97,7 @@ QCoro::Task<Json> BackendAIService::handleResponse(HttpResponse response) {
       const QRegularExpressionMatch match = pattern.match(text);
       bool ok = false;
       const int limit = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
-      throw InputTooLongException(ok ? limit : 10000);
+      throw InputTooLongException(ok ? maxCharsOr10000(limit) : 10000);
     }
   }
   if (status >= 200 && status <= 299) co_return reply;

@@ -12,7 +12,8 @@
 
 #include "services/app_http.h"
 #include "services/auth_session.h"
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 #include "services/custom_hotkey.h"
 #include "utils/errors.h"
 

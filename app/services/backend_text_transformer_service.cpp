@@ -30,8 +30,6 @@ const QString kCross = QStringLiteral("❌ ");
 constexpr qint64 kClipboardVerifyDelayMs = 200;
 constexpr qint64 kClipboardRetryDelayMs = 100;
 
-QString currentError() { return describeCurrentException(std::current_exception()); }
-
 QString pasteCombination() { return KeyboardShortcutHelper::formatShortcut(QStringLiteral("cmd+v")); }
 
 // Whatever the outcome, the request forgets its target application, so the next one captures its own.

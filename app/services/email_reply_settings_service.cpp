@@ -4,7 +4,8 @@
 
 #include "config/app_config.h"
 #include "platform/preferences.h"
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 #include "utils/debug_log.h"
 #include "utils/errors.h"
 
@@ -13,7 +14,6 @@ namespace {
 const QString kPreferenceKey = QStringLiteral("email_reply_style");
 const QString kPath = QStringLiteral("/email-settings/style");
 
-QString currentError() { return describeCurrentException(std::current_exception()); }
 }  // namespace
 
 EmailReplySettingsService::EmailReplySettingsService(AuthSession& session, QObject* parent)

@@ -69,8 +69,6 @@ QString describeTarget(const std::optional<int>& pid, const std::optional<QStrin
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
-QString currentError() { return describeCurrentException(std::current_exception()); }
-
 void writeClipboard(const QString& text) { Platform::get<Clipboard>().writeText(text); }
 
 ProcessRunner& processRunner() { return Platform::get<ProcessRunner>(); }

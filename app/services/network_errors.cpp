@@ -10,7 +10,7 @@ namespace {
 enum class Failure { Refused, Closed, HostNotFound, TimedOut, Unreachable, Tls, Other };
 
 std::exception_ptr make(Failure failure, const QString& qtText, const ConnectionTarget& target,
-                        const QList<QSslError>& sslErrors, bool handshakeDone) {
+                        const QList<QSslError>& sslErrors, bool handshakeDone, bool statusReceived = false) {
   switch (failure) {
     case Failure::Refused:
       return std::make_exception_ptr(SocketException(QStringLiteral("Connection refused"),
@@ -30,6 +30,9 @@ std::exception_ptr make(Failure failure, const QString& qtText, const Connection
     case Failure::Closed:
       if (!handshakeDone)
         return std::make_exception_ptr(HandshakeException(QStringLiteral("Connection terminated during handshake")));
+      if (statusReceived)
+        return std::make_exception_ptr(SocketException(QStringLiteral("Connection closed while receiving data"), {},
+                                                       {}, target.host, target.port));
       return std::make_exception_ptr(SocketException(QStringLiteral("Connection closed before full header was received"),
                                                      {}, {}, target.host, target.port));
     case Failure::Tls: {
@@ -66,7 +69,7 @@ std::exception_ptr socketFailure(QAbstractSocket::SocketError error, const QStri
 
 std::exception_ptr replyFailure(QNetworkReply::NetworkError error, const QString& qtText,
                                 const ConnectionTarget& target, const QList<QSslError>& sslErrors,
-                                bool encrypted) {
+                                bool encrypted, bool statusReceived) {
   Failure failure = Failure::Other;
   switch (error) {
     case QNetworkReply::ConnectionRefusedError: failure = Failure::Refused; break;
@@ -78,7 +81,31 @@ std::exception_ptr replyFailure(QNetworkReply::NetworkError error, const QString
     case QNetworkReply::SslHandshakeFailedError: failure = Failure::Tls; break;
     default: break;
   }
-  return make(failure, qtText, target, sslErrors, encrypted);
+  return make(failure, qtText, target, sslErrors, encrypted, statusReceived);
+}
+
+bool isTransportFailure(QNetworkReply::NetworkError error, int httpStatus) {
+  if (error == QNetworkReply::NoError) return false;
+  // Qt turns statuses of 400 and above into these errors; the reply itself is then complete.
+  if (httpStatus >= 400) {
+    switch (error) {
+      case QNetworkReply::ProtocolInvalidOperationError:
+      case QNetworkReply::AuthenticationRequiredError:
+      case QNetworkReply::ProxyAuthenticationRequiredError:
+      case QNetworkReply::ContentAccessDenied:
+      case QNetworkReply::ContentNotFoundError:
+      case QNetworkReply::ContentOperationNotPermittedError:
+      case QNetworkReply::ContentConflictError:
+      case QNetworkReply::ContentGoneError:
+      case QNetworkReply::UnknownContentError:
+      case QNetworkReply::InternalServerError:
+      case QNetworkReply::OperationNotImplementedError:
+      case QNetworkReply::ServiceUnavailableError:
+      case QNetworkReply::UnknownServerError: return false;
+      default: break;
+    }
+  }
+  return true;
 }
 
 }  // namespace scrivo

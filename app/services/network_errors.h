@@ -22,9 +22,13 @@ std::exception_ptr socketFailure(QAbstractSocket::SocketError error, const QStri
                                  const ConnectionTarget& target, const QList<QSslError>& sslErrors);
 
 // A transport failure of a reply of the shared client (not an HTTP status). `encrypted` says whether
-// the TLS handshake had completed when it failed.
+// the TLS handshake had completed when it failed, `statusReceived` whether the status line had
+// arrived (a reply cut off in its body is a failure all the same).
 std::exception_ptr replyFailure(QNetworkReply::NetworkError error, const QString& qtText,
                                 const ConnectionTarget& target, const QList<QSslError>& sslErrors,
-                                bool encrypted);
+                                bool encrypted, bool statusReceived = false);
+
+// Whether a reply's error is a transport failure rather than Qt's reading of an HTTP error status.
+bool isTransportFailure(QNetworkReply::NetworkError error, int httpStatus);
 
 }  // namespace scrivo

@@ -2,13 +2,18 @@
 
 namespace scrivo {
 
-HttpHeaders jsonContentTypeHeaders() { return {{"Content-Type", "application/json"}}; }
+HttpHeaders authorizationHeaders(const std::optional<QString>& accessToken) {
+  if (!accessToken || accessToken->isEmpty()) return {};
+  return {{"Authorization", "Bearer " + accessToken->toUtf8()}};
+}
+
+HttpHeaders jsonHeaders(const std::optional<QString>& accessToken) {
+  return HttpHeaders{{"Content-Type", "application/json"}} + authorizationHeaders(accessToken);
+}
 
 QCoro::Task<HttpHeaders> buildRequestHeaders(AuthSession& session) {
-  HttpHeaders headers = jsonContentTypeHeaders();
   const std::optional<QString> token = co_await session.getAccessToken();
-  if (token && !token->isEmpty()) headers.append({"Authorization", "Bearer " + token->toUtf8()});
-  co_return headers;
+  co_return jsonHeaders(token);
 }
 
 }  // namespace scrivo

@@ -24,6 +24,9 @@ const QString SoundService::kCompletionAsset = QStringLiteral("sounds/beep.wav")
 const QString SoundService::kErrorAsset = QStringLiteral("sounds/error.wav");
 
 namespace {
+// A server sound is no larger than a sound the user may import.
+constexpr qint64 kMaxSoundFileBytes = 5LL * 1024 * 1024;
+
 // A server sound's name goes into the URL path as one segment; separators and ".." are refused.
 bool isSafeServerSoundName(const QString& name) {
   return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
@@ -304,8 +307,8 @@ QCoro::Task<> SoundService::play(QString fileName, Mode mode) {
 
   const QUrl url(AppConfig::apiBaseUrl() + QStringLiteral("/sounds/file/") +
                  QString::fromUtf8(QUrl::toPercentEncoding(fileName)));
-  const HttpHeaders bearerOnly{{QByteArray("Authorization"), "Bearer " + token->toUtf8()}};
-  const HttpResponse response = co_await AppHttp::client().send(method::get, url, bearerOnly);
+  const HttpHeaders bearerOnly = authorizationHeaders(token);
+  const HttpResponse response = co_await AppHttp::client().download(url, bearerOnly, kMaxSoundFileBytes);
   if (!self) co_return;
   if (response.statusCode != 200) {
     const QString failure = QStringLiteral("Failed to download sound file: ") + QString::number(response.statusCode);

@@ -17,7 +17,8 @@
 #include "platform/audio_player.h"
 #include "platform/clock.h"
 #include "services/auth_session.h"
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 
 namespace scrivo {
 

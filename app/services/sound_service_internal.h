@@ -6,7 +6,8 @@
 #include <exception>
 #include <string>
 
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 #include "utils/errors.h"
 
 namespace scrivo::sound_service_internal {
@@ -18,7 +19,6 @@ inline const QString kCompletionOverrideKey = QStringLiteral("sound_local_comple
 inline const QString kErrorOverrideKey = QStringLiteral("sound_local_error_override");
 inline const QString kLocalPrefix = QStringLiteral("local_");
 
-inline QString currentError() { return describeCurrentException(std::current_exception()); }
 
 inline Json builtInSettings() {
   return Json{{"enabled", true},

@@ -55,6 +55,9 @@ QString TimeoutException::toString() const {
 TypeError::TypeError(QString actualType, QString expectedType)
     : ScrivoError(QStringLiteral("type '%1' is not a subtype of type '%2'").arg(actualType, expectedType)) {}
 
+ReplyTooLargeException::ReplyTooLargeException(qint64 limitBytes)
+    : ScrivoError(QStringLiteral("reply larger than %1 bytes").arg(limitBytes)), limitBytes_(limitBytes) {}
+
 QString describeError(const std::exception& error) {
   if (const auto* own = dynamic_cast<const ScrivoError*>(&error)) return own->toString();
   if (dynamic_cast<const MissingPlatformPlugin*>(&error))
@@ -72,5 +75,7 @@ QString describeCurrentException(std::exception_ptr error) {
   }
   return QString();
 }
+
+QString currentError() { return describeCurrentException(std::current_exception()); }
 
 }  // namespace scrivo

@@ -117,8 +117,21 @@ class ApiException : public ScrivoError {
   int statusCode_;
 };
 
+// A reply whose announced or received size passes the request's limit; the transfer was stopped.
+class ReplyTooLargeException : public ScrivoError {
+ public:
+  explicit ReplyTooLargeException(qint64 limitBytes);
+  QString toString() const override { return QStringLiteral("ReplyTooLargeException: ") + message(); }
+  qint64 limitBytes() const { return limitBytes_; }
+
+ private:
+  qint64 limitBytes_;
+};
+
 // The text form of any exception, for logs and for wrapping into other messages.
 QString describeError(const std::exception& error);
 QString describeCurrentException(std::exception_ptr error);
+// The text form of the exception being handled; call it inside a catch block only.
+QString currentError();
 
 }  // namespace scrivo

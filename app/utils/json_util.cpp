@@ -1,6 +1,6 @@
 #include "utils/json_util.h"
 
-#include <QStringList>
+#include <QJsonDocument>
 
 #include "utils/errors.h"
 
@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kMaxDepth = 256;
 }  // namespace
 
-Json decodeJson(const QByteArray& text) {
+Json parseJson(const QByteArray& text) {
   bool tooDeep = false;
   const Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
     if (static_cast<std::size_t>(depth) > kMaxDepth) tooDeep = true;
@@ -31,13 +31,13 @@ Json decodeJson(const QByteArray& text) {
   }
 }
 
-Json decodeJsonObject(const QByteArray& text) {
-  Json value = decodeJson(text);
-  if (!value.is_object()) throw TypeError(jsonTypeName(value), QStringLiteral("Map<String, dynamic>"));
+Json parseJsonObject(const QByteArray& text) {
+  Json value = parseJson(text);
+  if (!value.is_object()) throw TypeError(replyTypeName(value), QStringLiteral("Map<String, dynamic>"));
   return value;
 }
 
-QString jsonTypeName(const Json& value) {
+QString replyTypeName(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return QStringLiteral("Null");
     case Json::value_t::boolean: return QStringLiteral("bool");
@@ -51,29 +51,63 @@ QString jsonTypeName(const Json& value) {
   }
 }
 
-QString jsonValueText(const Json& value) {
+QString jsonText(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return QStringLiteral("null");
     case Json::value_t::string: return fromStd(value.get<std::string>());
-    case Json::value_t::array: {
-      QStringList items;
-      for (const Json& item : value) items.append(jsonValueText(item));
-      return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
-    }
-    case Json::value_t::object: {
-      QStringList items;
-      for (const auto& [key, item] : value.items()) items.append(fromStd(key) + QStringLiteral(": ") + jsonValueText(item));
-      return QLatin1Char('{') + items.join(QStringLiteral(", ")) + QLatin1Char('}');
-    }
+    case Json::value_t::array: return QStringLiteral("[...]");
+    case Json::value_t::object: return QStringLiteral("{...}");
     default: return fromStd(value.dump());
   }
 }
 
+const Json& member(const Json& object, const char* key) {
+  static const Json kNull;
+  if (!object.is_object()) return kNull;
+  auto it = object.find(key);
+  return it == object.end() ? kNull : *it;
+}
+
+bool isTrue(const Json& value) { return value.is_boolean() && value.get<bool>(); }
+
 std::optional<QString> optionalStringMember(const Json& object, const char* key) {
   const auto it = object.find(key);
   if (it == object.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) throw TypeError(jsonTypeName(*it), QStringLiteral("String"));
+  if (!it->is_string()) throw TypeError(replyTypeName(*it), QStringLiteral("String"));
   return fromStd(it->get<std::string>());
+}
+
+QByteArray toBody(const Json& value) { return QByteArray::fromStdString(value.dump()); }
+
+Json fromVariant(const QVariant& value) {
+  const QByteArray text = QJsonDocument::fromVariant(QVariantList{value}).toJson(QJsonDocument::Compact);
+  try {
+    return parseJson(text).at(0);
+  } catch (const std::exception&) {
+    return Json();
+  }
+}
+
+QVariant toVariant(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null: return QVariant();
+    case Json::value_t::boolean: return value.get<bool>();
+    case Json::value_t::number_integer: return QVariant::fromValue<qlonglong>(value.get<qint64>());
+    case Json::value_t::number_unsigned: return QVariant::fromValue<qulonglong>(value.get<quint64>());
+    case Json::value_t::number_float: return value.get<double>();
+    case Json::value_t::string: return fromStd(value.get<std::string>());
+    case Json::value_t::array: {
+      QVariantList list;
+      for (const auto& element : value) list.append(toVariant(element));
+      return list;
+    }
+    case Json::value_t::object: {
+      QVariantMap map;
+      for (auto it = value.begin(); it != value.end(); ++it) map.insert(fromStd(it.key()), toVariant(it.value()));
+      return map;
+    }
+    default: return QVariant();
+  }
 }
 
 }  // namespace scrivo

@@ -1,8 +1,10 @@
 #pragma once
-// Wire JSON: nlohmann::ordered_json keeps key order and tells 1 from 1.0. Decoding failures and
-// members of the wrong type raise the application's FormatException and TypeError.
+// Wire JSON: nlohmann::ordered_json keeps key order and tells 1 from 1.0. Every backend reply and
+// every stored JSON text is decoded here, with a nesting limit; decoding failures and members of the
+// wrong type raise the application's FormatException and TypeError.
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -10,20 +12,29 @@ namespace scrivo {
 
 using Json = nlohmann::ordered_json;
 
-// Decodes text as JSON; FormatException when it is not JSON.
-Json decodeJson(const QByteArray& text);
+// Decodes text as JSON; FormatException when it is not JSON or nests deeper than any reply needs.
+Json parseJson(const QByteArray& text);
 // Decodes text that must hold a JSON object; FormatException or TypeError otherwise.
-Json decodeJsonObject(const QByteArray& text);
+Json parseJsonObject(const QByteArray& text);
 
 // The type name of a value as the error texts give it ("int", "String", "List<dynamic>", ...).
-QString jsonTypeName(const Json& value);
+QString replyTypeName(const Json& value);
 
-// The text form of any value: a string as it stands, numbers and booleans as written, lists and
-// maps as "[a, b]" and "{k: v}".
-QString jsonValueText(const Json& value);
+// The text form of a value: a string as it stands, numbers and booleans as written (8000 and
+// 8000.0 stay apart), null as "null". A list or a map is "[...]" or "{...}": a backend value never
+// reaches a message whole.
+QString jsonText(const Json& value);
 
+// The member `key` of an object, or null when the value is no object or lacks the member.
+const Json& member(const Json& object, const char* key);
+bool isTrue(const Json& value);
 // A member that must be text when present: nothing when absent or null, TypeError otherwise.
 std::optional<QString> optionalStringMember(const Json& object, const char* key);
+
+QByteArray toBody(const Json& value);
+// The JSON-to-QVariant bridge for QML.
+Json fromVariant(const QVariant& value);
+QVariant toVariant(const Json& value);
 
 inline std::string toStd(const QString& text) { return text.toStdString(); }
 inline QString fromStd(const std::string& text) { return QString::fromStdString(text); }

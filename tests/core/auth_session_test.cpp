@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/auth_fixture.h"
+#include "utils/errors.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -312,6 +313,51 @@ TEST_F(SignOut, AnUnreachableBackendStillEndsTheLocalSession) {
   EXPECT_FALSE(auth->isAuthenticated());
   EXPECT_TRUE(log.contains("Backend signout error: SocketException"));
   EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});
+}
+
+TEST_F(SignOut, ASignOutTheKeychainCouldNotFinishIsNotUndoneAtTheNextStart) {
+  signIn();
+  fakeSecureStorage().setRefusingRemoval(true);
+  EXPECT_THROW(await(auth->signOut()), KeychainException);
+  EXPECT_FALSE(auth->isAuthenticated());
+  ASSERT_TRUE(fakeSecureStorage().values().contains("access_token"));
+
+  // The tokens are still in the keychain, yet the next start stays signed out...
+  {
+    AuthService restarted;
+    await(restarted.initialize());
+    EXPECT_FALSE(restarted.isAuthenticated());
+    EXPECT_TRUE(log.contains("Auth state loaded: isAuthenticated=false"));
+  }
+  // ...and deletes them once the keychain lets it.
+  fakeSecureStorage().setRefusingRemoval(false);
+  {
+    AuthService restarted;
+    await(restarted.initialize());
+    EXPECT_FALSE(restarted.isAuthenticated());
+  }
+  EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});
+
+  // The next sign-in is stored and loaded as usual.
+  signIn();
+  AuthService restarted;
+  await(restarted.initialize());
+  EXPECT_TRUE(restarted.isAuthenticated());
+}
+
+TEST_F(SignOut, ASignInTheKeychainCouldNotStoreLeavesNoEarlierSessionForTheNextStart) {
+  signIn();
+  state().addUser("bob@example.com", "correct horse 2");
+  fakeSecureStorage().setFailing(true);
+  signIn("bob@example.com", "correct horse 2");
+  EXPECT_EQ(auth->getUserEmail(), "bob@example.com");
+  fakeSecureStorage().setFailing(false);
+  // Ada's items are still stored; they must not come back in place of Bob's session.
+  ASSERT_TRUE(stored("user_data").contains("ada@example.com"));
+  AuthService restarted;
+  await(restarted.initialize());
+  EXPECT_FALSE(restarted.isAuthenticated());
+  EXPECT_FALSE(fakeSecureStorage().values().contains("user_data"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,7 +23,9 @@ QCoro::Task<std::optional<QString>> MemorySecureStorage::read(QString key) {
   if (failing_) throw KeychainException(QStringLiteral("The keychain is locked"));
   auto it = values_.find(key);
   if (it == values_.end()) co_return std::nullopt;
-  co_return *it;
+  // A copy: co_return would move the stored value out (GCC 12).
+  std::optional<QString> value = *it;
+  co_return value;
 }
 
 QCoro::Task<> MemorySecureStorage::write(QString key, QString value) {
@@ -35,6 +37,7 @@ QCoro::Task<> MemorySecureStorage::write(QString key, QString value) {
 
 QCoro::Task<> MemorySecureStorage::remove(QString key) {
   if (failing_) throw KeychainException(QStringLiteral("The keychain is locked"));
+  if (refusingRemoval_) throw KeychainException(QStringLiteral("The keychain refused to delete ") + key);
   values_.remove(key);
   co_return;
 }

@@ -30,11 +30,14 @@ class MemorySecureStorage : public SecureStorage {
 
   // While set, every operation raises KeychainException (a locked or absent store).
   void setFailing(bool failing) { failing_ = failing; }
+  // While set, deleting raises KeychainException; reads and writes work.
+  void setRefusingRemoval(bool refusing) { refusingRemoval_ = refusing; }
   QMap<QString, QString>& values() { return values_; }
   int writes() const { return writes_; }
 
  private:
   bool failing_ = false;
+  bool refusingRemoval_ = false;
   int writes_ = 0;
   QMap<QString, QString> values_;
 };

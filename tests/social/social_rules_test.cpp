@@ -2,7 +2,8 @@
 // data and the error text, the loopback form of scheme links, and the strict provider decoding.
 #include <gtest/gtest.h>
 
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 #include "services/oauth_protocol_service.h"
 #include "services/social_auth_service.h"
 #include "utils/errors.h"

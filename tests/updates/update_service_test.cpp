@@ -139,6 +139,9 @@ TEST_F(UpdateServiceTest, OddRepliesMeanNoUpdateWithoutRaising) {
       {503, R"({"message":"Down for maintenance"})", "App update check failed: Exception: Down for maintenance"},
       {500, R"({})", "App update check failed: Exception: Version check failed"},
       {204, "", "App update check failed: FormatException: "},
+      {500, R"({"message":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}",
+       "App update check failed: FormatException: Nesting too deep"},
+      {500, R"({"message":{"text":"Down"}})", "App update check failed: Exception: {...}"},
   };
   for (const auto& [status, body, logged] : cases) {
     SCOPED_TRACE(body.toStdString());
@@ -221,6 +224,29 @@ TEST_F(UpdateServiceTest, ADownloadOverTheSizeLimitFails) {
   service.setMaxDownloadBytesForTesting(1024);
   EXPECT_EQ(download(service, "/app/download/1", sha256Hex(QByteArray(4096, 'x'))),
             "error: Exception: Update download is larger than 1024 bytes");
+}
+
+TEST_F(UpdateServiceTest, ADownloadAnnouncedOverTheLimitIsRefusedBeforeItsBody) {
+  // The connection stays open after the header: only the announced size can end the download.
+  api.shortReplyNext("/api/app/download/1", 600LL * 1024 * 1024, {}, true);
+  AppUpdateService service(session);
+  EXPECT_EQ(download(service, "/app/download/1", QString(64, '0')),
+            "error: Exception: Update download is larger than 536870912 bytes");
+}
+
+TEST_F(UpdateServiceTest, ADownloadRedirectedToAStorageHostArrivesWithoutAuthorization) {
+  const QByteArray bytes = makeZip({{"Scrivo.app/", {}}});
+  state(base).files["9"] = {bytes, {}, false};
+  api.redirectNext("/api/app/download/9", 302,
+                   QStringLiteral("https://127.0.0.2:%1/api/app/download/9").arg(basePort).toUtf8());
+  AppUpdateService service(session);
+  const QString file = download(service, "/app/download/9", sha256Hex(bytes));
+  EXPECT_EQ(readFile(file), bytes) << file.toStdString();
+  ASSERT_EQ(api.requestsTo("/api/app/download/9").size(), 1);
+  EXPECT_EQ(api.requestsTo("/api/app/download/9")[0].header("Authorization"), "Bearer tok");
+  const auto arrived = base.requestsTo("/api/app/download/9");
+  ASSERT_EQ(arrived.size(), 1);
+  EXPECT_EQ(arrived[0].header("Authorization"), "");
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ QByteArray reasonPhrase(int status) {
     case 200: return "OK";
     case 201: return "Created";
     case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
@@ -135,6 +140,22 @@ void Server::delayNext(const QString& path, int delayMs) { overrides_[path].appe
 
 void Server::stallNext(const QString& path) { overrides_[path].append(Override{0, {}, {}, 0, true}); }
 
+void Server::redirectNext(const QString& path, int status, QByteArray location) {
+  Override override;
+  override.status = status;
+  override.location = std::move(location);
+  overrides_[path].append(std::move(override));
+}
+
+void Server::shortReplyNext(const QString& path, qint64 declaredLength, QByteArray body, bool keepOpen) {
+  Override override;
+  override.status = 200;
+  override.body = std::move(body);
+  override.declaredLength = declaredLength;
+  override.keepOpen = keepOpen;
+  overrides_[path].append(std::move(override));
+}
+
 QList<LoggedRequest> Server::requestsTo(const QString& path) const {
   QList<LoggedRequest> matching;
   for (const auto& entry : log_)
@@ -206,6 +227,20 @@ void Server::dispatch(QTcpSocket* socket, Request request) {
   if (pending != overrides_.end() && !pending->isEmpty()) {
     const Override override = pending->takeFirst();
     if (override.stall) return;
+    if (override.declaredLength) {
+      const QByteArray length = *override.declaredLength < 0
+                                    ? QByteArray("Connection: close\r\n")
+                                    : "Content-Length: " + QByteArray::number(*override.declaredLength) + "\r\n";
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n" + length + "\r\n" + override.body);
+      if (!override.keepOpen) socket->disconnectFromHost();
+      return;
+    }
+    if (!override.location.isEmpty()) {
+      Response redirect = Response::json(override.status, Json{{"success", false}, {"message", "Moved"}});
+      redirect.headers.append({"Location", override.location});
+      write(socket, redirect);
+      return;
+    }
     if (override.status != 0) {
       write(socket, Response::raw(override.status, override.body, override.contentType));
       return;

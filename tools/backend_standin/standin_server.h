@@ -102,6 +102,12 @@ class Server : public QObject {
   void delayNext(const QString& path, int delayMs);
   // The next request to `path` gets no answer at all until the connection is closed.
   void stallNext(const QString& path);
+  // The next request to `path` is answered with a redirect (301, 302, 303, 307 or 308) to `location`.
+  void redirectNext(const QString& path, int status, QByteArray location);
+  // The next request to `path` gets a 200 whose header announces `declaredLength` bytes, followed by
+  // `body` only; then the connection is closed, or with `keepOpen` held open without another byte.
+  // A negative `declaredLength` announces none: the body ends where the connection closes.
+  void shortReplyNext(const QString& path, qint64 declaredLength, QByteArray body, bool keepOpen = false);
   QList<LoggedRequest> requestLog() const { return log_; }
   QList<LoggedRequest> requestsTo(const QString& path) const;
   void clearLog() { log_.clear(); }
@@ -126,6 +132,9 @@ class Server : public QObject {
     QByteArray contentType;
     int delayMs = 0;
     bool stall = false;
+    QByteArray location;        // a redirect's target
+    std::optional<qint64> declaredLength;  // a short reply's announced length (negative: none)
+    bool keepOpen = false;
   };
 
   void onConnection();

@@ -1,0 +1,508 @@
+// The account operations of the session service: sign-in, sign-up, verification, passwords, the
+// profile, two-factor sign-in and account deletion. They change the session only through the
+// session steps of auth_service.cpp.
+#include <QPointer>
+
+#include "platform/secure_storage.h"
+#include "services/auth_service.h"
+#include "services/auth_service_replies.h"
+#include "utils/debug_log.h"
+#include "utils/errors.h"
+#include "utils/json_util.h"
+
+namespace scrivo {
+
+using namespace auth_replies;
+using Json = AuthService::Json;
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 15000;
+constexpr int kPasswordResetTimeoutMs = 15000;
+
+Json messageOr(const Json& reply, const char* fallback) {
+  return Json(utf8(messageOf(reply).value_or(QString::fromUtf8(fallback))));
+}
+
+// The validation-error rule: the text form of the first error's "msg".
+std::optional<QString> validationMessage(const Json& reply) {
+  const Json& errors = member(reply, "errors");
+  if (!errors.is_array() || errors.empty()) return std::nullopt;
+  const Json& msg = member(errors.front(), "msg");
+  if (msg.is_null()) return std::nullopt;
+  return jsonText(msg);
+}
+
+Json result(bool success, Json message) {
+  Json r = Json::object();
+  r["success"] = success;
+  r["message"] = std::move(message);
+  return r;
+}
+
+// The message shown for a failed sign-in, chosen from the error's text form.
+QString signInFailureMessage(const QString& error) {
+  const auto has = [&](const char* fragment) { return error.contains(QLatin1String(fragment)); };
+  if (has("SocketException") && (has("Connection refused") || has("Connection reset")))
+    return QStringLiteral("Cannot connect to server. Check if the server is running and reachable.");
+  if (has("SocketException") && (has("Operation not permitted") || has("errno = 1")))
+    return QStringLiteral(
+        "Network access was blocked. On macOS, check system permissions and that the app can access the network.");
+  if (has("SocketException")) return QStringLiteral("Cannot connect to server. Check if server is running and your network.");
+  if (has("TimeoutException")) return QStringLiteral("Server connection timed out. Please try again.");
+  if (has("HandshakeException") || has("CertificateException"))
+    return QStringLiteral(
+        "Secure connection failed. If using HTTP backend, ensure the app allows it (e.g. macOS: check network "
+        "permissions).");
+  if (has("Insecure HTTP") || has("not allowed by platform"))
+    return QStringLiteral("HTTP connections are not allowed by this platform. Use HTTPS or allow cleartext in app settings.");
+  if (has("34018") || has("keychain") || has("Keychain") || has("secure storage"))
+    return QStringLiteral("Could not save login data. On macOS, grant the app access to Keychain (or reinstall the app).");
+  return QStringLiteral("Sign in failed");
+}
+
+}  // namespace
+
+bool AuthService::AccountReply::succeeded(int expectedStatus) const {
+  return status == expectedStatus && isTrue(member(body, "success"));
+}
+
+QCoro::Task<AuthService::AccountReply> AuthService::accountRequest(const AccountCall& call) {
+  const HttpResponse response = co_await request(call.method, call.path, call.body, call.bearer, call.timeoutMs);
+  AccountReply reply;
+  reply.status = response.statusCode;
+  reply.body = parseJsonObject(response.body);
+  co_return reply;
+}
+
+QCoro::Task<AuthService::AccountResult> AuthService::runAccountCall(AccountCall call, ReplyStep onReply,
+                                                                    FailureStep onFailure) {
+  QPointer<AuthService> self(this);
+  AccountResult answer;
+  std::exception_ptr failure;
+  try {
+    AccountReply reply = co_await accountRequest(call);
+    if (!self) co_return result(false, nullptr);
+    QCoro::Task<AccountResult> step = onReply(std::move(reply));
+    answer = co_await std::move(step);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    const QString text = errorText(failure);
+    debugLog(call.errorLog + text);
+    answer = onFailure(text);
+  }
+  co_return answer;
+}
+
+QCoro::Task<AuthService::AccountResult> AuthService::signInWithResult(QString email, QString password) {
+  Json body = Json::object();
+  body["email"] = utf8(email);
+  body["password"] = utf8(password);
+  const Json device = co_await deviceFields();
+  body.update(device);
+  const AccountCall call{"POST", QStringLiteral("/auth/signin"), body, false, kSignInTimeoutMs, QStringLiteral("Signin error: ")};
+  QCoro::Task<AccountResult> task = runAccountCall(
+      call,
+      [this, email](AccountReply reply) -> QCoro::Task<AccountResult> {
+        const std::optional<QString> message = messageOf(reply.body);
+        if (reply.succeeded()) {
+          co_await handleAuthSuccess(reply.body);
+          co_return Json{{"success", true}, {"requiresVerification", false}, {"message", nullptr}};
+        }
+        if (reply.status == 200 && isTrue(member(reply.body, "requires2fa"))) {
+          co_return Json{{"success", false},
+                         {"requiresVerification", false},
+                         {"requires2fa", true},
+                         {"tempToken", member(reply.body, "tempToken")},
+                         {"message", "Two-factor authentication required"}};
+        }
+        if (reply.status == 403 && message && message->toLower().contains(QLatin1String("verification"))) {
+          debugLog(QStringLiteral("Signin requires email verification"));
+          co_return Json{{"success", false}, {"requiresVerification", true}, {"message", utf8(*message)}, {"email", utf8(email)}};
+        }
+        debugLog(QStringLiteral("Signin failed: ") + messageForLog(reply.body));
+        co_return Json{{"success", false},
+                       {"requiresVerification", false},
+                       {"requires2fa", false},
+                       {"message", utf8(message.value_or(QStringLiteral("Sign in failed")))}};
+      },
+      [](const QString& error) {
+        return Json{{"success", false},
+                    {"requiresVerification", false},
+                    {"requires2fa", false},
+                    {"message", utf8(signInFailureMessage(error))}};
+      });
+  const AccountResult answer = co_await std::move(task);
+  co_return answer;
+}
+
+QCoro::Task<AuthService::AccountResult> AuthService::signUpWithResult(QString email, QString firstName,
+                                                                      QString lastName, QString password) {
+  Json body = Json::object();
+  body["email"] = utf8(email);
+  body["password"] = utf8(password);
+  body["firstName"] = utf8(firstName);
+  body["lastName"] = utf8(lastName);
+  const Json device = co_await deviceFields();
+  body.update(device);
+  const AccountCall call{"POST", QStringLiteral("/auth/signup"), body, false, std::nullopt, QStringLiteral("Signup error: ")};
+  QCoro::Task<AccountResult> task = runAccountCall(
+      call,
+      [this, email](AccountReply reply) -> QCoro::Task<AccountResult> {
+        if (!reply.succeeded(201)) {
+          debugLog(QStringLiteral("Signup failed: ") + messageForLog(reply.body));
+          co_return Json{{"success", false},
+                         {"requiresVerification", false},
+                         {"message", messageOr(reply.body, "Account creation failed")}};
+        }
+        debugLog(QStringLiteral("Signup successful, email verification required"));
+        std::exception_ptr storeFailure;
+        try {
+          co_await handleAuthSuccess(reply.body);
+        } catch (...) {
+          storeFailure = std::current_exception();
+        }
+        if (storeFailure) {
+          debugLog(QStringLiteral("Failed to store signup session: ") + errorText(storeFailure));
+          co_return Json{{"success", false},
+                         {"requiresVerification", false},
+                         {"message", "Account created but could not save your session. Please sign in."}};
+        }
+        co_return Json{{"success", true},
+                       {"requiresVerification", true},
+                       {"message", messageOr(reply.body, "Account created! Please verify your email.")},
+                       {"email", utf8(email)}};
+      },
+      [](const QString& error) {
+        return Json{{"success", false},
+                    {"requiresVerification", false},
+                    {"message", utf8(QStringLiteral("Sign up failed: ") + error)}};
+      });
+  const AccountResult answer = co_await std::move(task);
+  co_return answer;
+}
+
+QCoro::Task<Json> AuthService::verifyTwoFactorSignin(QString code, QString tempToken) {
+  Json body = Json::object();
+  body["tempToken"] = utf8(tempToken);
+  body["code"] = utf8(code);
+  const Json device = co_await deviceFields();
+  body.update(device);
+  const AccountCall call{"POST", QStringLiteral("/auth/2fa/verify-signin"), body, false};
+  const AccountReply reply = co_await accountRequest(call);
+  if (reply.succeeded()) co_await handleAuthSuccess(reply.body, true);
+  co_return reply.body;
+}
+
+QCoro::Task<AuthService::AccountResult> AuthService::verifyEmail(QString code, QString email) {
+  Json body = Json::object();
+  body["email"] = utf8(email);
+  body["code"] = utf8(code);
+  const Json device = co_await deviceFields();
+  body.update(device);
+  const AccountCall call{"POST", QStringLiteral("/auth/verify-email"), body, false, std::nullopt,
+                         QStringLiteral("Verify email error: ")};
+  QCoro::Task<AccountResult> task = runAccountCall(
+      call,
+      [this, email](AccountReply reply) -> QCoro::Task<AccountResult> {
+        QPointer<AuthService> self(this);
+        if (!reply.succeeded()) co_return result(false, messageOr(reply.body, "Verification failed"));
+        if (member(reply.body, "tokens").is_object() && member(reply.body, "user").is_object()) {
+          co_await handleAuthSuccess(reply.body);
+        } else if (authenticated_ && user_ && getUserEmail() == email) {
+          (*user_)["email_verified"] = true;
+          co_await storeUser();
+          if (!self) co_return result(false, nullptr);
+          notifyListeners();
+        }
+        co_return result(true, messageOr(reply.body, "Email verified successfully"));
+      },
+      [](const QString& error) { return result(false, utf8(QStringLiteral("Verification failed: ") + error)); });
+  const AccountResult answer = co_await std::move(task);
+  co_return answer;
+}
+
+QCoro::Task<AuthService::AccountResult> AuthService::resendEmailVerification(QString email) {
+  Json body = Json::object();
+  body["email"] = utf8(email);
+  const AccountCall call{"POST", QStringLiteral("/auth/resend-verification"), body, false, std::nullopt,
+                         QStringLiteral("Resend verification error: ")};
+  QCoro::Task<AccountResult> task = runAccountCall(
+      call,
+      [](AccountReply reply) -> QCoro::Task<AccountResult> {
+        if (reply.succeeded()) co_return result(true, messageOr(reply.body, "Verification code sent"));
+        co_return result(false, messageOr(reply.body, "Failed to resend verification code"));
+      },
+      [](const QString& error) {
+        return result(false, utf8(QStringLiteral("Failed to resend verification code: ") + error));
+      });
+  const AccountResult answer = co_await std::move(task);
+  co_return answer;
+}
+
+QCoro::Task<AuthService::AccountResult> AuthService::requestPasswordReset(QString email) {
+  Json body = Json::object();
+  body["email"] = utf8(email.trimmed());
+  body["client"] = "desktop";
+  const AccountCall call{"POST", QStringLiteral("/auth/request-password-reset"), body, false, kPasswordResetTimeoutMs,
+                         QStringLiteral("Password reset request error: ")};
+  QCoro::Task<AccountResult> task = runAccountCall(
+      call,
+      [](AccountReply reply) -> QCoro::Task<AccountResult> {
+        if (reply.succeeded())
+          co_return result(true, messageOr(reply.body, "If an account exists, a password reset email has been sent."));
+        if (const std::optional<QString> validation = validationMessage(reply.body))
+          co_return result(false, utf8(*validation));
+        co_return result(false, messageOr(reply.body, "Failed to request password reset"));
+      },
+      [](const QString&) { return result(false, "Could not request password reset. Please try again."); });
+  const AccountResult answer = co_await std::move(task);
+  co_return answer;
+}
+
+QCoro::Task<AuthService::AccountResult> AuthService::resetPassword(QString newPassword, QString token) {
+  Json body = Json::object();
+  body["token"] = utf8(token.trimmed());
+  body["password"] = utf8(newPassword);
+  const AccountCall call{"POST", QStringLiteral("/auth/reset-password"), body, false, kPasswordResetTimeoutMs,
+                         QStringLiteral("Password reset error: ")};
+  QCoro::Task<AccountResult> task = runAccountCall(
+      call,
+      [this](AccountReply reply) -> QCoro::Task<AccountResult> {
+        if (reply.succeeded()) {
+          co_await clearAuth();
+          co_return result(true, messageOr(reply.body, "Password reset successfully"));
+        }
+        if (const std::optional<QString> validation = validationMessage(reply.body))
+          co_return result(false, utf8(*validation));
+        co_return result(false, messageOr(reply.body, "Failed to reset password"));
+      },
+      [](const QString&) { return result(false, "Could not reset password. Please try again."); });
+  const AccountResult answer = co_await std::move(task);
+  co_return answer;
+}
+
+QCoro::Task<AuthService::AccountResult> AuthService::changePassword(QString currentPassword, QString newPassword) {
+  if (!authenticated_) co_return result(false, "Not authenticated");
+  Json body = Json::object();
+  body["current_password"] = utf8(currentPassword);
+  body["new_password"] = utf8(newPassword);
+  const AccountCall call{"PUT", QStringLiteral("/user/change-password"), body, true, std::nullopt,
+                         QStringLiteral("Error changing password: ")};
+  QCoro::Task<AccountResult> task = runAccountCall(
+      call,
+      [](AccountReply reply) -> QCoro::Task<AccountResult> {
+        if (reply.succeeded()) co_return result(true, messageOr(reply.body, "Password changed successfully"));
+        if (const std::optional<QString> validation = validationMessage(reply.body))
+          co_return result(false, utf8(*validation));
+        debugLog(QStringLiteral("Password change failed: ") + QString::number(reply.status));
+        co_return result(false, messageOr(reply.body, "Failed to change password"));
+      },
+      [](const QString& error) { return result(false, utf8(QStringLiteral("Failed to change password: ") + error)); });
+  const AccountResult answer = co_await std::move(task);
+  co_return answer;
+}
+
+QCoro::Task<std::optional<Json>> AuthService::getUserProfile() {
+  if (!authenticated_ || !accessToken_) co_return std::nullopt;
+  QPointer<AuthService> self(this);
+  std::exception_ptr failure;
+  try {
+    HttpResponse response = co_await request("GET", QStringLiteral("/auth/profile"), std::nullopt, true);
+    if (!self) co_return std::nullopt;
+    if (response.statusCode == 401) {
+      const bool refreshed = co_await refreshToken();
+      if (!self || !refreshed) co_return std::nullopt;
+      response = co_await request("GET", QStringLiteral("/auth/profile"), std::nullopt, true);
+      if (!self || response.statusCode == 401) co_return std::nullopt;
+    }
+    Json reply = parseJsonObject(response.body);
+    if (succeeded(response, reply)) {
+      const Json* user = objectMember(reply, "user");
+      if (!user) throw TypeError(QStringLiteral("Null"), QStringLiteral("Map<String, dynamic>"));
+      takeUser(*user);
+      reply["user"] = *user_;
+      co_await storeUser();
+      if (!self) co_return std::nullopt;
+      notifyListeners();
+      co_return reply;
+    }
+    debugLog(QStringLiteral("Get profile failed: ") + messageForLog(reply));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) debugLog(QStringLiteral("Get profile error: ") + errorText(failure));
+  co_return std::nullopt;
+}
+
+QCoro::Task<bool> AuthService::updateProfile(std::optional<QString> firstName, std::optional<QString> lastName,
+                                             std::optional<QString> avatarUrl) {
+  if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
+  QPointer<AuthService> self(this);
+  Json body = Json::object();
+  if (firstName) body["first_name"] = utf8(*firstName);
+  if (lastName) body["last_name"] = utf8(*lastName);
+  if (avatarUrl) body["avatar_url"] = utf8(*avatarUrl);
+  bool answer = false;
+  std::exception_ptr failure;
+  try {
+    const HttpResponse response = co_await request("PUT", QStringLiteral("/auth/profile"), body, true);
+    const Json reply = parseJsonObject(response.body);
+    if (!self) co_return false;
+    if (succeeded(response, reply)) {
+      if (user_) {
+        for (auto it = body.begin(); it != body.end(); ++it) (*user_)[it.key()] = it.value();
+        co_await storeUser();
+        if (!self) co_return false;
+        notifyListeners();
+      }
+      answer = true;
+    } else {
+      debugLog(QStringLiteral("Profile update failed: ") + QString::number(response.statusCode));
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    debugLog(QStringLiteral("Error updating profile: ") + errorText(failure));
+    answer = false;
+  }
+  co_return answer;
+}
+
+QCoro::Task<Json> AuthService::startTwoFactorSetup() {
+  if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
+  const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/setup"), std::nullopt, true);
+  Json reply = parseJsonObject(response.body);
+  if (!succeeded(response, reply)) {
+    throw Exception(messageOf(reply).value_or(QStringLiteral("Failed to start 2FA setup")));
+  }
+  co_return reply;
+}
+
+QCoro::Task<bool> AuthService::verifyTwoFactorSetup(QString code) {
+  if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
+  QPointer<AuthService> self(this);
+  Json body = Json::object();
+  body["code"] = utf8(code);
+  const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/verify-setup"), body, true);
+  const Json reply = parseJsonObject(response.body);
+  if (!self || !succeeded(response, reply)) co_return false;
+  if (user_) {
+    (*user_)["two_factor_enabled"] = true;
+    co_await storeUser();
+    if (!self) co_return true;
+    notifyListenersAfterFrame();
+  }
+  co_return true;
+}
+
+QCoro::Task<bool> AuthService::disableTwoFactor(QString code) {
+  if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
+  QPointer<AuthService> self(this);
+  Json body = Json::object();
+  body["code"] = utf8(code);
+  const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/disable"), body, true);
+  const Json reply = parseJsonObject(response.body);
+  if (!self || !succeeded(response, reply)) co_return false;
+  if (user_) {
+    (*user_)["two_factor_enabled"] = false;
+    (*user_)["two_factor_secret"] = nullptr;
+    co_await storeUser();
+    if (!self) co_return true;
+    notifyListenersAfterFrame();
+  }
+  co_return true;
+}
+
+QCoro::Task<bool> AuthService::deleteAccount(std::optional<QString> password, std::optional<QString> twoFactorCode) {
+  if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
+  QPointer<AuthService> self(this);
+  Json body = Json::object();
+  if (password) body["password"] = utf8(*password);
+  if (twoFactorCode) body["twoFactorCode"] = utf8(*twoFactorCode);
+  const HttpResponse response = co_await request("DELETE", QStringLiteral("/auth/delete"), body, true);
+  const Json reply = parseJsonObject(response.body);
+  if (!self) co_return false;
+  if (succeeded(response, reply)) {
+    co_await clearAuth();
+    co_return true;
+  }
+  if (auto message = messageOf(reply); message && !message->isEmpty()) throw Exception(*message);
+  co_return false;
+}
+
+QCoro::Task<bool> AuthService::deleteAccountWithSsoVerification(QString code) {
+  if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
+  QPointer<AuthService> self(this);
+  Json body = Json::object();
+  body["code"] = utf8(code);
+  const HttpResponse response = co_await request("POST", QStringLiteral("/auth/delete/verify-sso"), body, true);
+  const Json reply = parseJsonObject(response.body);
+  if (!self) co_return false;
+  if (succeeded(response, reply)) {
+    co_await clearAuth();
+    co_return true;
+  }
+  if (auto message = messageOf(reply); message && !message->isEmpty()) throw Exception(*message);
+  co_return false;
+}
+
+QCoro::Task<bool> AuthService::handleSocialLoginSuccess(QString accessToken, bool isNewUser, QString refreshToken,
+                                                        Json user) {
+  QPointer<AuthService> self(this);
+  // A hand-over that fails leaves the session as it was.
+  const bool previousAuthenticated = authenticated_;
+  const std::optional<Json> previousUser = user_;
+  const std::optional<QString> previousAccess = accessToken_;
+  const std::optional<QString> previousRefresh = refreshToken_;
+  accessToken_ = accessToken;
+  refreshToken_ = refreshToken;
+  takeUser(std::move(user));
+  std::exception_ptr failure;
+  try {
+    if (!user_->is_object()) throw TypeError(replyTypeName(*user_), QStringLiteral("Map<String, dynamic>"));
+    const auto verified = user_->find("email_verified");
+    const std::optional<QString> provider = textMember(*user_, "auth_provider");
+    if ((verified == user_->end() || verified->is_null()) && provider && *provider != QLatin1String("local") &&
+        *provider != QLatin1String("email")) {
+      (*user_)["email_verified"] = true;
+    }
+    authenticated_ = true;
+    const QString userText = fromStd(user_->dump());
+    try {
+      SecureStorage& storage = secureStorage();
+      co_await storage.write(QString::fromLatin1(kAccessTokenKey), accessToken);
+      co_await storage.write(QString::fromLatin1(kRefreshTokenKey), refreshToken);
+      co_await storage.write(QString::fromLatin1(kUserDataKey), userText);
+      markSignedOut(false);
+    } catch (...) {
+      markSignedOut(true);
+      debugLog(QStringLiteral("Secure storage write failed after social login success: ") + currentError());
+    }
+    if (!self) co_return false;
+    debugLog(QStringLiteral("Social login successful for user: ") + getUserEmail().value_or(QStringLiteral("null")));
+    if (isNewUser) debugLog(QStringLiteral("New user created via social login"));
+    debugLog(QStringLiteral("AuthService: About to notify listeners - isAuthenticated: ") +
+             (authenticated_ ? QStringLiteral("true") : QStringLiteral("false")));
+    notifyListeners();
+    debugLog(QStringLiteral("AuthService: Listeners notified"));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    debugLog(QStringLiteral("Error handling social login success: ") + errorText(failure));
+    if (self) {
+      authenticated_ = previousAuthenticated;
+      user_ = previousUser;
+      accessToken_ = previousAccess;
+      refreshToken_ = previousRefresh;
+    }
+    co_return false;
+  }
+  co_return true;
+}
+
+}  // namespace scrivo
