@@ -1,5 +1,6 @@
 #include "ui/design_system/design_system_types.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 #include "config/theme_controller.h"
@@ -43,13 +44,25 @@ void WindowActions::closeWindow() {
   ignoringErrors([] { windowControl().hide(); });
 }
 
-void registerDesignSystemQmlTypes(ThemeController* theme, WindowActions* windowActions) {
-  const char* uri = "Scrivo.DesignSystem";
-  qmlRegisterSingletonInstance(uri, 1, 0, "Theme", theme);
-  qmlRegisterSingletonInstance(uri, 1, 0, "WindowActions", windowActions);
-  qmlRegisterUncreatableType<AppTheme>(uri, 1, 0, "AppTheme", QStringLiteral("Themes come from Theme.current"));
-  qmlRegisterUncreatableMetaObject(TitleBarStatusDot::staticMetaObject, uri, 1, 0, "TitleBarStatusDot",
-                                   QStringLiteral("TitleBarStatusDot is an enumeration"));
+namespace {
+QPointer<ThemeController>& designSystemTheme() {
+  static QPointer<ThemeController> theme;
+  return theme;
+}
+}  // namespace
+
+void prepareQmlEngine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
+
+void setDesignSystemTheme(ThemeController* theme) { designSystemTheme() = theme; }
+
+ThemeController* ThemeSingleton::create(QQmlEngine*, QJSEngine*) {
+  ThemeController* theme = designSystemTheme();
+  if (!theme) {
+    debugLog(QStringLiteral("No theme for the design system"));
+    return nullptr;
+  }
+  QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
+  return theme;
 }
 
 }  // namespace scrivo
