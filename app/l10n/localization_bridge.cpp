@@ -30,10 +30,14 @@ LocalizationBridge::~LocalizationBridge() {
 
 bool LocalizationBridge::layoutMirrored() const { return language_ == QLatin1String("ar"); }
 
-void LocalizationBridge::attachTo(QQmlEngine* engine) {
+void LocalizationBridge::registerWith(QQmlEngine* engine) {
   engine_ = engine;
-  engine->rootContext()->setContextProperty(QStringLiteral("l10n"), this);
   registerTable();
+}
+
+void LocalizationBridge::attachTo(QQmlEngine* engine) {
+  registerWith(engine);
+  engine->rootContext()->setContextProperty(QStringLiteral("l10n"), this);
 }
 
 bool LocalizationBridge::setLanguage(const QString& languageCode) {

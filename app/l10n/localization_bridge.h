@@ -41,8 +41,10 @@ class LocalizationBridge : public QObject {
   Q_INVOKABLE QStringList getterNames() const { return LocalizedTexts::getterNames(); }
   Q_INVOKABLE QStringList methodNames() const { return LocalizedTexts::methodNames(); }
 
-  // Exposes the bridge to the engine's views as `l10n` and registers the current table for the
-  // engine, so AppLocalizations::of finds it from any object the engine created.
+  // Registers the current table for the engine (and again at every change of language), so
+  // AppLocalizations::of finds it from any object the engine created.
+  void registerWith(QQmlEngine* engine);
+  // registerWith, and exposes the bridge to the engine's views as `l10n`.
   void attachTo(QQmlEngine* engine);
 
  public Q_SLOTS:

@@ -2,13 +2,15 @@
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include "config/app_config.h"
 #include "main_backend/frame_schedule.h"
+#include "platform/clock.h"
 #include "platform/global_hotkeys.h"
 #include "services/certificate_pinning_service.h"
 #include "platform/platform.h"
@@ -16,6 +18,10 @@
 #include "services/desktop_callback_events.h"
 #include "services/desktop_single_instance.h"
 #include "services/oauth_protocol_service.h"
+#include "ui/design_system/design_system_types.h"
+#include "ui/design_system/icon_font.h"
+#include "services/tray_service.h"
+#include "ui/shell/shell_types.h"
 #include "utils/debug_log.h"
 #include "utils/desktop_window_activation.h"
 #include "utils/detached_task.h"
@@ -23,34 +29,48 @@
 
 namespace scrivo {
 
-AppHost::AppHost(QObject* parent) : QObject(parent) {}
+AppHost::AppHost(QObject* parent) : QObject(parent) {
+  setDesignSystemTheme(&theme_);
+  setQmlLocalization(&localization_);
+}
 
 AppHost::~AppHost() {
   app_.reset();
   startupError_.reset();
 }
 
-QObject* AppHost::themeObject() const {
-  if (app_) return app_->property("theme").value<QObject*>();
-  return errorTheme_.get();
-}
-
 void AppHost::startApp(AppBootstrapData bootstrap) {
+  theme_.setThemeService(bootstrap.themeService.get());
   app_ = std::make_unique<ScrivoApp>(std::move(bootstrap));
+  setDesignSystemTray(&app_->services().get<TrayService>());
+  app_->followInterfaceLanguage(localization_);
   mode_ = QStringLiteral("app");
   Q_EMIT changed();
   // The error screen (when this came from its retry) goes after the view has let go of it.
   if (startupError_) startupError_.release()->deleteLater();
-  errorTheme_.reset();
 }
 
 void AppHost::startError(QString errorMessage, bool isNetworkError, ThemeService::ThemeMode themeMode) {
-  errorTheme_ = std::make_unique<ThemeController>();
-  errorTheme_->setFallbackMode(themeMode);
+  theme_.setFallbackMode(themeMode);
   startupError_ = std::make_unique<StartupErrorController>(std::move(errorMessage), isNetworkError, themeMode);
   startupError_->onStarted = [this](AppBootstrapData data) { startApp(std::move(data)); };
   mode_ = QStringLiteral("startupError");
   Q_EMIT changed();
+}
+
+namespace {
+void collectVisibleTexts(QQuickItem* item, QStringList& texts) {
+  if (!item->isVisible() || item->opacity() <= 0) return;
+  const QVariant text = item->property("text");
+  if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) texts.append(text.toString());
+  for (QQuickItem* child : item->childItems()) collectVisibleTexts(child, texts);
+}
+}  // namespace
+
+QStringList visibleTextsOf(QQuickItem* root) {
+  QStringList texts;
+  if (root) collectVisibleTexts(root, texts);
+  return texts;
 }
 
 namespace {
@@ -90,6 +110,42 @@ void installStartupSteps() {
   steps.unregisterAllHotkeys = [] { Platform::get<GlobalHotkeys>().unregisterAll(); };
 }
 
+#ifdef SCRIVO_TEST_SEAMS
+// With SCRIVO_TEST_DUMP_TEXTS=path, what the window shows is written to that file while the window is
+// shown, so a test of the whole program can read it; with SCRIVO_TEST_SCREENSHOT=path also an image of
+// the window, each time its texts change.
+class VisibleTextDump : public QObject {
+ public:
+  VisibleTextDump(QQuickWindow* window, QString path) : QObject(window), window_(window), path_(std::move(path)) {
+    timer_ = clock().repeating(200, [this] { dump(); });
+  }
+
+ private:
+  void dump() {
+    if (!window_->isVisible()) return;
+    const QStringList texts = visibleTextsOf(window_->contentItem());
+    if (texts == last_) return;
+    last_ = texts;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(texts.join(QLatin1Char('\n')).toUtf8() + '\n');
+    file.commit();
+    const QString screenshot = qEnvironmentVariable("SCRIVO_TEST_SCREENSHOT");
+    if (!screenshot.isEmpty()) window_->grabWindow().save(screenshot);
+  }
+
+  QQuickWindow* window_;
+  QString path_;
+  QStringList last_;
+  std::unique_ptr<Timer> timer_;
+};
+
+void dumpVisibleTextsForTesting(QQuickWindow* window) {
+  const QString path = qEnvironmentVariable("SCRIVO_TEST_DUMP_TEXTS");
+  if (!path.isEmpty() && window) new VisibleTextDump(window, path);
+}
+#endif
+
 void handleSecondaryInstanceLine(const QString& line) {
   runDetached(bringDesktopWindowToFront(QStringLiteral("single-instance")), QStringLiteral("bringDesktopWindowToFront"));
   if (line.startsWith(QLatin1String("scrivo://"))) OauthProtocolService::instance().dispatchExternalScrivoUrl(line);
@@ -118,8 +174,9 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
     const ThemeService::ThemeMode mode = co_await loadFallbackThemeMode();
     host->startError(error, looksLikeNetworkStartupError(error), mode);
   }
-  engine->rootContext()->setContextProperty(QStringLiteral("appHost"), host);
-  engine->load(QUrl(QStringLiteral("qrc:/ui/shell/Main.qml")));
+  prepareQmlEngine(*engine);
+  engine->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(host)}});
+  engine->load(QUrl(kMainWindowView));
   if (engine->rootObjects().isEmpty()) {
     debugLog(QStringLiteral("Startup failed: the main view did not load"));
     QCoreApplication::exit(1);
@@ -128,11 +185,15 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
   mainWindow = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
   FrameSchedule::setWindow(mainWindow);
   if (windowPreparePending) prepareWindowWhenReady();
+#ifdef SCRIVO_TEST_SEAMS
+  dumpVisibleTextsForTesting(mainWindow);
+#endif
 }
 
 }  // namespace
 
 int startApplication(QQmlApplicationEngine& engine, const QStringList& arguments) {
+  loadIconFont();
   auto* host = new AppHost(&engine);
   runDetached(runMain(&engine, host, arguments.mid(1)), QStringLiteral("Startup failed"));
   return -1;

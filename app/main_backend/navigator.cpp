@@ -17,27 +17,29 @@ Navigator* Navigator::current() { return currentNavigator(); }
 
 const QList<Navigator::Route>& Navigator::routes() {
   static const QList<Route> table{
-      {QStringLiteral("/signin"), QStringLiteral("SignInPage"), QStringLiteral("ui/auth/SignInPage.qml")},
-      {QStringLiteral("/signup"), QStringLiteral("SignUpPage"), QStringLiteral("ui/auth/SignUpPage.qml")},
-      {QStringLiteral("/forgot-password"), QStringLiteral("ForgotPasswordPage"), QStringLiteral("ui/auth/ForgotPasswordPage.qml")},
-      {QStringLiteral("/reset-password"), QStringLiteral("ResetPasswordPage"), QStringLiteral("ui/auth/ResetPasswordPage.qml")},
-      {QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("ui/settings_page/SettingsPage.qml")},
-      {QStringLiteral("/sound-settings"), QStringLiteral("SoundSettingsPage"), QStringLiteral("ui/sounds/SoundSettingsPage.qml")},
-      {QStringLiteral("/email-reply-settings"), QStringLiteral("EmailReplySettingsPage"), QStringLiteral("ui/settings/EmailReplySettingsPage.qml")},
-      {QStringLiteral("/startup-settings"), QStringLiteral("StartupSettingsPage"), QStringLiteral("ui/settings/StartupSettingsPage.qml")},
-      {QStringLiteral("/theme-settings"), QStringLiteral("ThemeSettingsPage"), QStringLiteral("ui/settings/ThemeSettingsPage.qml")},
-      {QStringLiteral("/custom-hotkeys"), QStringLiteral("CustomHotkeyPage"), QStringLiteral("ui/hotkeys/CustomHotkeyPage.qml")},
-      {QStringLiteral("/user-management"), QStringLiteral("UserManagementPage"), QStringLiteral("ui/user/UserManagementPage.qml")},
-      {QStringLiteral("/analytics"), QStringLiteral("AnalyticsDashboardPage"), QStringLiteral("ui/analytics/AnalyticsDashboardPage.qml")},
-      {QStringLiteral("/activity"), QStringLiteral("ActivityLogPage"), QStringLiteral("ui/analytics/ActivityLogPage.qml")},
+      {kRootRoute, QString(), QStringLiteral("RootPage.qml")},
+      {QStringLiteral("/signin"), QStringLiteral("SignInPage"), QStringLiteral("SignInPage.qml")},
+      {QStringLiteral("/signup"), QStringLiteral("SignUpPage"), QStringLiteral("SignUpPage.qml")},
+      {QStringLiteral("/forgot-password"), QStringLiteral("ForgotPasswordPage"), QStringLiteral("ForgotPasswordPage.qml")},
+      {QStringLiteral("/reset-password"), QStringLiteral("ResetPasswordPage"), QStringLiteral("ResetPasswordPage.qml")},
+      {QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("SettingsPage.qml")},
+      {QStringLiteral("/sound-settings"), QStringLiteral("SoundSettingsPage"), QStringLiteral("SoundSettingsPage.qml")},
+      {QStringLiteral("/email-reply-settings"), QStringLiteral("EmailReplySettingsPage"), QStringLiteral("EmailReplySettingsPage.qml")},
+      {QStringLiteral("/startup-settings"), QStringLiteral("StartupSettingsPage"), QStringLiteral("StartupSettingsPage.qml")},
+      {QStringLiteral("/theme-settings"), QStringLiteral("ThemeSettingsPage"), QStringLiteral("ThemeSettingsPage.qml")},
+      {QStringLiteral("/custom-hotkeys"), QStringLiteral("CustomHotkeyPage"), QStringLiteral("CustomHotkeyPage.qml")},
+      {QStringLiteral("/user-management"), QStringLiteral("UserManagementPage"), QStringLiteral("UserManagementPage.qml")},
+      {QStringLiteral("/analytics"), QStringLiteral("AnalyticsDashboardPage"), QStringLiteral("AnalyticsDashboardPage.qml")},
+      {QStringLiteral("/activity"), QStringLiteral("ActivityLogPage"), QStringLiteral("ActivityLogPage.qml")},
   };
   return table;
 }
 
 QUrl Navigator::viewOf(const QString& screenName, const QString& viewPath) {
-  if (QFile::exists(QStringLiteral(":/") + viewPath)) return QUrl(QStringLiteral("qrc:/") + viewPath);
   Q_UNUSED(screenName);
-  return QUrl(QStringLiteral("qrc:/ui/shell/PlaceholderPage.qml"));
+  const QString module = QStringLiteral("/Scrivo/");
+  if (!viewPath.isEmpty() && QFile::exists(QLatin1Char(':') + module + viewPath)) return QUrl(QStringLiteral("qrc:") + module + viewPath);
+  return QUrl(QStringLiteral("qrc:") + module + QStringLiteral("PlaceholderPage.qml"));
 }
 
 void Navigator::attach(bool attached) {
@@ -52,26 +54,41 @@ void Navigator::reportDepth(int depth) {
   Q_EMIT depthChanged();
 }
 
-bool Navigator::push(const QString& name, const QVariant& argument, bool replace) {
+void Navigator::reportStack(const QStringList& routeNames) {
+  if (stack_ == routeNames) return;
+  stack_ = routeNames;
+  Q_EMIT stackChanged();
+}
+
+bool Navigator::push(const QString& name, const QVariant& argument, Mode mode) {
   for (const Route& route : routes()) {
     if (route.name != name) continue;
-    QVariantMap properties{{QStringLiteral("screenName"), route.screenName},
-                           {QStringLiteral("routeName"), route.name}};
+    QVariantMap properties{{QStringLiteral("routeName"), route.name}};
+    // The root page takes its screen from the shell.
+    if (!route.screenName.isEmpty()) properties.insert(QStringLiteral("screenName"), route.screenName);
     // The reset-password screen takes its argument as the token only when it is a text.
     if (argument.isValid() && !argument.isNull()) {
       if (name != QLatin1String("/reset-password") || argument.typeId() == QMetaType::QString)
         properties.insert(QStringLiteral("routeArgument"), argument);
     }
     Q_EMIT navigated(name, properties.value(QStringLiteral("routeArgument")));
-    Q_EMIT pushRequested(viewOf(route.screenName, route.viewPath), properties, replace);
+    const QUrl view = viewOf(route.screenName, route.viewPath);
+    if (mode == Mode::Reset)
+      Q_EMIT resetRequested(view, properties);
+    else
+      Q_EMIT pushRequested(view, properties, mode == Mode::Replace);
     return true;
   }
   return false;
 }
 
-bool Navigator::pushNamed(const QString& name, const QVariant& argument) { return push(name, argument, false); }
+bool Navigator::pushNamed(const QString& name, const QVariant& argument) { return push(name, argument, Mode::Push); }
 
-bool Navigator::pushReplacementNamed(const QString& name, const QVariant& argument) { return push(name, argument, true); }
+bool Navigator::pushReplacementNamed(const QString& name, const QVariant& argument) {
+  return push(name, argument, Mode::Replace);
+}
+
+bool Navigator::resetTo(const QString& name, const QVariant& argument) { return push(name, argument, Mode::Reset); }
 
 void Navigator::pop() { Q_EMIT popRequested(false); }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's navigator: the named routes and the stack of pages that the StackView of the
-// window shows. Code outside the views pushes routes through it.
+// window shows. Code outside the views pushes routes through it. The route "/" is the session
+// shell's own page, which shows the screen the shell chooses.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
@@ -12,13 +14,17 @@ class Navigator : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool attached READ attached NOTIFY attachedChanged)
   Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+  // The route names of the pages on the stack, bottom first, as the view reports them.
+  Q_PROPERTY(QStringList stack READ stack NOTIFY stackChanged)
 
  public:
   struct Route {
     QString name;        // "/signin"
     QString screenName;  // "SignInPage"
-    QString viewPath;    // where the screen's own view lives once it exists ("ui/auth/SignInPage.qml")
+    QString viewPath;    // the screen's own view in the QML module, once it exists ("SignInPage.qml")
   };
+
+  static inline const QString kRootRoute = QStringLiteral("/");
 
   explicit Navigator(QObject* parent = nullptr);
 
@@ -31,15 +37,19 @@ class Navigator : public QObject {
 
   bool attached() const { return attached_; }
   int depth() const { return depth_; }
+  QStringList stack() const { return stack_; }
 
   // The StackView reports itself and its depth.
   Q_INVOKABLE void attach(bool attached);
   Q_INVOKABLE void reportDepth(int depth);
+  Q_INVOKABLE void reportStack(const QStringList& routeNames);
 
   // Pushes a named route; false for a name outside the table. `argument` reaches the screen as
   // its "routeArgument" property.
   Q_INVOKABLE bool pushNamed(const QString& name, const QVariant& argument = {});
   Q_INVOKABLE bool pushReplacementNamed(const QString& name, const QVariant& argument = {});
+  // The stack becomes exactly [name]; false for a name outside the table.
+  Q_INVOKABLE bool resetTo(const QString& name, const QVariant& argument = {});
   Q_INVOKABLE void pop();
   Q_INVOKABLE void popToRoot();
   // The page below the one popped is shown again (screens listen for their own route name).
@@ -47,16 +57,20 @@ class Navigator : public QObject {
 
  Q_SIGNALS:
   void pushRequested(const QUrl& view, const QVariantMap& properties, bool replace);
+  void resetRequested(const QUrl& view, const QVariantMap& properties);
   void popRequested(bool toRoot);
   void didPopNext(const QString& route);
   void attachedChanged();
   void depthChanged();
+  void stackChanged();
   void navigated(const QString& name, const QVariant& argument);
 
  private:
-  bool push(const QString& name, const QVariant& argument, bool replace);
+  enum class Mode { Push, Replace, Reset };
+  bool push(const QString& name, const QVariant& argument, Mode mode);
   bool attached_ = false;
   int depth_ = 0;
+  QStringList stack_;
 };
 
 }  // namespace scrivo

@@ -1,8 +1,11 @@
 #include "main_backend/scrivo_app.h"
 
 #include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
 
 #include "l10n/app_localizations.h"
+#include "l10n/localization_bridge.h"
 #include "main_backend/frame_schedule.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "main_backend/health_check.h"
@@ -14,6 +17,7 @@
 #include "services/sound_service.h"
 #include "services/stats_service.h"
 #include "services/keystroke_sender.h"
+#include "services/message_bars.h"
 #include "services/oauth_protocol_service.h"
 #include "services/social_auth_service.h"
 #include "services/tray_service.h"
@@ -284,10 +288,32 @@ void ScrivoApp::registerServices(AppBootstrapData bootstrap) {
                        ServiceContainer::dependsOn<EmailReplySettingsService>()},
       .dispose = [](BackendTextTransformerService& transformer) { transformer.dispose(); },
   });
+  // The window's message bars: one queue for every page, made when the window first shows one.
+  container_->add<MessageBars>({.create = [](ServiceContainer&) { return std::make_unique<MessageBars>(); }});
+}
+
+MessageBars* ScrivoApp::messageBarsObject() { return &container_->get<MessageBars>(); }
+
+namespace {
+QString interfaceLanguageOf(const LocaleService& localeService) {
+  return localeService.locale().value_or(LocaleService::resolvePlatformLocale());
+}
+}  // namespace
+
+void ScrivoApp::followInterfaceLanguage(LocalizationBridge& bridge) {
+  LocaleService& locale = container_->get<LocaleService>();
+  auto apply = [&locale, bridge = QPointer<LocalizationBridge>(&bridge)] {
+    if (!bridge) return;
+    // A language without a table of its own shows English.
+    const QString language = QLocale(interfaceLanguageOf(locale)).name().section(QLatin1Char('_'), 0, 0);
+    if (!bridge->setLanguage(language)) bridge->setLanguage(QStringLiteral("en"));
+  };
+  apply();
+  connect(&locale, &LocaleService::changed, &bridge, apply);
 }
 
 void ScrivoApp::registerMessageTable(const LocaleService& localeService) {
-  const QString code = localeService.locale().value_or(LocaleService::resolvePlatformLocale());
+  const QString code = interfaceLanguageOf(localeService);
   try {
     AppLocalizations::registerFor(this, std::shared_ptr<const AppLocalizations>(lookupAppLocalizations(QLocale(code))));
   } catch (...) {

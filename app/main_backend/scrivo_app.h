@@ -8,18 +8,20 @@
 #include "main_backend/service_container.h"
 #include "main_backend/session_shell.h"
 #include "main_backend/startup.h"
+#include "services/message_bars.h"
 #include "services/theme_controller.h"
 
 namespace scrivo {
 
 class ContainerShellServices;
+class LocalizationBridge;
 
 class ScrivoApp : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QObject* shell READ shellObject CONSTANT)
-  Q_PROPERTY(QObject* navigator READ navigatorObject CONSTANT)
-  Q_PROPERTY(QObject* theme READ themeObject CONSTANT)
-  Q_PROPERTY(QObject* services READ servicesObject CONSTANT)
+  Q_PROPERTY(scrivo::SessionShell* shell READ shellObject CONSTANT)
+  Q_PROPERTY(scrivo::Navigator* navigator READ navigatorObject CONSTANT)
+  Q_PROPERTY(scrivo::ThemeController* theme READ themeObject CONSTANT)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBarsObject CONSTANT)
 
  public:
   explicit ScrivoApp(AppBootstrapData bootstrap, QObject* parent = nullptr);
@@ -32,11 +34,14 @@ class ScrivoApp : public QObject {
   // The shell's view exists; the shell starts following the session after its first frame.
   Q_INVOKABLE void shellShown();
 
+  // `bridge` shows the interface language of the language service from now on.
+  void followInterfaceLanguage(LocalizationBridge& bridge);
+
  private:
-  QObject* shellObject() { return shell_.get(); }
-  QObject* navigatorObject() { return navigator_.get(); }
-  QObject* themeObject() { return theme_.get(); }
-  QObject* servicesObject() { return container_.get(); }
+  SessionShell* shellObject() { return shell_.get(); }
+  Navigator* navigatorObject() { return navigator_.get(); }
+  ThemeController* themeObject() { return theme_.get(); }
+  MessageBars* messageBarsObject();
 
   void registerServices(AppBootstrapData bootstrap);
   void registerMessageTable(const LocaleService& localeService);

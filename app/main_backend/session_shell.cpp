@@ -36,10 +36,10 @@ SessionShell::~SessionShell() {
 
 QUrl SessionShell::screenView() const {
   static const QMap<QString, QString> views{
-      {QStringLiteral("NetworkIssuePage"), QStringLiteral("ui/shell/ShellNetworkIssue.qml")},
-      {QStringLiteral("SignInPage"), QStringLiteral("ui/auth/SignInPage.qml")},
-      {QStringLiteral("EmailVerificationPage"), QStringLiteral("ui/auth/EmailVerificationPage.qml")},
-      {QStringLiteral("BackendHomePage"), QStringLiteral("ui/backend_home_page/BackendHomePage.qml")},
+      {QStringLiteral("NetworkIssuePage"), QStringLiteral("ShellNetworkIssue.qml")},
+      {QStringLiteral("SignInPage"), QStringLiteral("SignInPage.qml")},
+      {QStringLiteral("EmailVerificationPage"), QStringLiteral("EmailVerificationPage.qml")},
+      {QStringLiteral("BackendHomePage"), QStringLiteral("BackendHomePage.qml")},
   };
   return Navigator::viewOf(screen_, views.value(screen_));
 }
@@ -96,6 +96,15 @@ void SessionShell::rebuild() {
   screen_ = screen;
   userEmail_ = services_.userEmail().value_or(QString());
   Q_EMIT changed();
+  resetStackOnSessionChange(signedIn);
+}
+
+void SessionShell::resetStackOnSessionChange(bool signedIn) {
+  const bool flipped = signedIn != wasSignedIn_;
+  wasSignedIn_ = signedIn;
+  if (!flipped || !navigator_ || !navigator_->attached()) return;
+  // A sign-in ends on the root page alone; a sign-out leaves only the sign-in screen.
+  navigator_->resetTo(signedIn ? Navigator::kRootRoute : QStringLiteral("/signin"));
 }
 
 void SessionShell::checkServerReachability() { runDetached(runHealthCheck(), QStringLiteral("Health check failed")); }

@@ -80,6 +80,7 @@ class SessionShell : public QObject {
   QCoro::Task<> autoConnectAttempt();
   void stopAutoConnect();
   void openPasswordReset(const QString& token);
+  void resetStackOnSessionChange(bool signedIn);
 
   ShellServices& services_;
   QPointer<Navigator> navigator_;
@@ -97,6 +98,7 @@ class SessionShell : public QObject {
   QMetaObject::Connection passwordResetSubscription_;
   std::optional<bool> serverReachable_;
   bool checkingServer_ = false;
+  bool wasSignedIn_ = false;
   bool followingSession_ = false;
   QMetaObject::Connection sessionConnection_;
   QMetaObject::Connection localeConnection_;

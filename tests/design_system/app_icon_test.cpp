@@ -36,7 +36,7 @@ TEST(IconFont, AMissingFontIsOneLogLineAndNoCrash) {
 // square glyph of the icon's size.
 TEST(AppIcon, EveryNamedIconIsOneGlyphOfItsSize) {
   for (const QString& name : kIconNames) {
-    auto icon = loadView("design_system/AppIcon.qml", {{"name", name}, {"size", 24}});
+    auto icon = loadView("DesignSystem/AppIcon.qml", {{"name", name}, {"size", 24}});
     ASSERT_TRUE(icon);
     auto* glyph = icon->findChild<QQuickItem*>("iconGlyph");
     ASSERT_TRUE(glyph);
@@ -66,7 +66,7 @@ Rectangle {
             AppIcon { name: modelData; size: 24; color: Theme.current.iconColor }
         }
     }
-})", QUrl("qrc:/ui/design_system/icon_row.qml"));
+})", QUrl("qrc:/Scrivo/DesignSystem/icon_row.qml"));
     std::unique_ptr<QObject> root(row.create());
     auto* item = qobject_cast<QQuickItem*>(root.get());
     ASSERT_TRUE(item) << row.errorString().toStdString();

@@ -21,7 +21,7 @@ inline ThemeController& designSystemTheme() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto* controller = new ThemeController;  // lives as long as the registered singleton
     controller->setFallbackMode(ThemeService::ThemeMode::Light);
-    registerDesignSystemQmlTypes(controller, new WindowActions);
+    setDesignSystemTheme(controller);
     loadIconFont();
     return controller;
   }();
@@ -36,13 +36,16 @@ inline QQmlEngine*& designSystemEngineSlot() {
 inline QQmlEngine& designSystemEngine() {
   designSystemTheme();
   QQmlEngine*& engine = designSystemEngineSlot();
-  if (!engine) engine = new QQmlEngine;
+  if (!engine) {
+    engine = new QQmlEngine;
+    prepareQmlEngine(*engine);
+  }
   return *engine;
 }
 
-// Creates qrc:/ui/<file> with the given initial properties; null (and a failure) when it does not load.
+// Creates qrc:/Scrivo/<file> with the given initial properties; null (and a failure) when it does not load.
 inline std::unique_ptr<QObject> loadView(const QString& file, const QVariantMap& properties = {}) {
-  QQmlComponent component(&designSystemEngine(), QUrl(QStringLiteral("qrc:/ui/") + file));
+  QQmlComponent component(&designSystemEngine(), QUrl(QStringLiteral("qrc:/Scrivo/") + file));
   std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
   EXPECT_TRUE(object) << component.errorString().toStdString();
   return object;

@@ -116,7 +116,7 @@ class MessageBarHostView : public ::testing::Test {
     view_.setResizeMode(QQuickView::SizeRootObjectToView);
     view_.resize(480, 320);
     view_.setInitialProperties({{"bars", QVariant::fromValue(static_cast<QObject*>(&bars_))}});
-    view_.setSource(QUrl("qrc:/ui/design_system/MessageBarHost.qml"));
+    view_.setSource(QUrl("qrc:/Scrivo/DesignSystem/MessageBarHost.qml"));
     ASSERT_EQ(view_.status(), QQuickView::Ready) << QDebug::toString(view_.errors()).toStdString();
     view_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view_));
@@ -218,7 +218,7 @@ QtObject {
     property MessageBars bars
     property int runs: 0
     function post() { bars.post("Copied to clipboard", MessageBars.Long, "Undo", function() { runs++ }) }
-})", QUrl("qrc:/ui/design_system/caller.qml"));
+})", QUrl("qrc:/Scrivo/DesignSystem/caller.qml"));
   std::unique_ptr<QObject> object(caller.createWithInitialProperties({{"bars", QVariant::fromValue(static_cast<QObject*>(&bars_))}}));
   ASSERT_TRUE(object) << caller.errorString().toStdString();
   QMetaObject::invokeMethod(object.get(), "post");
@@ -235,7 +235,7 @@ QtObject {
 import QtQml
 import Scrivo.DesignSystem
 QtObject { property MessageBars bars; Component.onCompleted: bars.post("Saved", MessageBars.Short, "", undefined) })",
-                QUrl("qrc:/ui/design_system/plain.qml"));
+                QUrl("qrc:/Scrivo/DesignSystem/plain.qml"));
   std::unique_ptr<QObject> second(plain.createWithInitialProperties({{"bars", QVariant::fromValue(static_cast<QObject*>(&bars_))}}));
   ASSERT_TRUE(second) << plain.errorString().toStdString();
   EXPECT_EQ(bars_.text(), "Saved");

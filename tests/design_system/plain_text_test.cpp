@@ -38,17 +38,17 @@ TEST_P(PlainTexts, MarkupInCallerTextsShowsAsCharacters) {
 INSTANTIATE_TEST_SUITE_P(
     Views, PlainTexts,
     ::testing::Values(
-        ViewCase{"design_system/ModernActionTile.qml",
+        ViewCase{"DesignSystem/ModernActionTile.qml",
                  {{"title", kImage}, {"description", "Prompt " + kBold}, {"shortcutLabel", "ctrl+" + kBold}}},
-        ViewCase{"design_system/ShortcutBadge.qml", {{"label", kImage}}},
-        ViewCase{"design_system/SectionHeader.qml", {{"title", kImage}, {"subtitle", kBold}}},
-        ViewCase{"design_system/StoreUpdateBanner.qml", {{"version", kBold}}},
-        ViewCase{"design_system/MandatoryStoreUpdateOverlay.qml", {{"version", kBold}, {"notes", kImage}}},
-        ViewCase{"auth/NetworkIssuePage.qml", {{"title", kImage}, {"message", kBold}}}));
+        ViewCase{"DesignSystem/ShortcutBadge.qml", {{"label", kImage}}},
+        ViewCase{"DesignSystem/SectionHeader.qml", {{"title", kImage}, {"subtitle", kBold}}},
+        ViewCase{"DesignSystem/StoreUpdateBanner.qml", {{"version", kBold}}},
+        ViewCase{"DesignSystem/MandatoryStoreUpdateOverlay.qml", {{"version", kBold}, {"notes", kImage}}},
+        ViewCase{"NetworkIssuePage.qml", {{"title", kImage}, {"message", kBold}}}));
 
 // The tile's title keeps every character of a custom hotkey's name, tags included.
 TEST(ModernActionTile, AHotkeyNamedLikeAnImageTagShowsThatName) {
-  auto tile = loadView("design_system/ModernActionTile.qml", {{"title", kImage}, {"icon", "bolt"}});
+  auto tile = loadView("DesignSystem/ModernActionTile.qml", {{"title", kImage}, {"icon", "bolt"}});
   ASSERT_TRUE(tile);
   auto* title = tile->findChild<QQuickItem*>("tileTitle");
   ASSERT_TRUE(title);
@@ -58,7 +58,7 @@ TEST(ModernActionTile, AHotkeyNamedLikeAnImageTagShowsThatName) {
 
 // The status dot's tooltip carries the transformer's status texts.
 TEST(StatusDotWidget, TheTooltipIsPlainText) {
-  auto dot = loadView("design_system/StatusDotWidget.qml", {{"tooltip", kImage}});
+  auto dot = loadView("DesignSystem/StatusDotWidget.qml", {{"tooltip", kImage}});
   ASSERT_TRUE(dot);
   auto* tip = dot->findChild<QObject*>("statusTooltip");
   ASSERT_TRUE(tip);

@@ -28,6 +28,18 @@ QString keychainWrite(const QString& key, const QString& value) {
 }
 }  // namespace
 
+QString signOutOfKeychain() {
+  for (const char* key : {AuthService::kAccessTokenKey, AuthService::kRefreshTokenKey, AuthService::kUserDataKey}) {
+    try {
+      linux_platform::SecretServiceStorage storage;
+      await(storage.remove(QString::fromLatin1(key)));
+    } catch (...) {
+      return QStringLiteral("the Secret Service kept ") + QString::fromLatin1(key);
+    }
+  }
+  return {};
+}
+
 ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
                       const QProcessEnvironment& environment) {
   QProcess process;
@@ -47,12 +59,16 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments, int 
   return run;
 }
 
+void StandinBackend::stop() {
+  if (!process_) return;
+  process_->terminate();
+  if (!process_->waitForFinished(3000)) process_->kill();
+  process_->waitForFinished(2000);
+  process_.reset();
+}
+
 StandinBackend::~StandinBackend() {
-  if (process_) {
-    process_->terminate();
-    if (!process_->waitForFinished(3000)) process_->kill();
-    process_->waitForFinished(2000);
-  }
+  stop();
   if (!trustedCaFile_.isEmpty()) {
     QFile::remove(trustedCaFile_);
     // update-ca-certificates leaves the links of a removed certificate behind: take them away first.
@@ -179,6 +195,8 @@ void ScrivoProgram::setPreference(const QString& key, const QVariant& value) {
   settings.setValue(key, value);
   settings.sync();
 }
+
+void ScrivoProgram::setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
 
 void ScrivoProgram::start(const StandinBackend& backend, const QString& program) {
   environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_URL"), backend.apiUrl());

@@ -28,6 +28,9 @@ class StandinBackend {
   // Makes the certificates, trusts the CA, starts the stand-in. An empty text on success, else why not.
   QString start();
 
+  // Stops the stand-in: the backend can no longer be reached.
+  void stop();
+
   QString apiUrl() const;   // https://127.0.0.2:PORT/api
   QString baseUrl() const;  // https://127.0.0.2:PORT
   const QString& spkiPin() const { return pin_; }
@@ -65,6 +68,9 @@ struct SignedInUser {
 // An empty text on success, else why not.
 QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user);
 
+// Removes the stored session from the keychain. An empty text on success, else why not.
+QString signOutOfKeychain();
+
 // The real program, with a configuration directory and runtime directory of its own.
 class ScrivoProgram {
  public:
@@ -72,8 +78,8 @@ class ScrivoProgram {
   ~ScrivoProgram();
   // A preference written before the start, into the program's own preference file.
   void setPreference(const QString& key, const QVariant& value);
-  // A variable of the program's environment, set before the start.
-  void setEnvironment(const QString& key, const QString& value) { environment_.insert(key, value); }
+  // An environment variable set before the start.
+  void setEnvironment(const QString& name, const QString& value);
   void start(const StandinBackend& backend, const QString& program = {});
   bool waitForLog(const QString& line, int timeoutMs);
   // The log since the start (its standard error and output).

@@ -5,13 +5,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "ui/design_system/design_system_types.h"
 #include "update_fixtures.h"
 
 namespace scrivo::test {
 namespace {
 
 std::unique_ptr<QObject> load(QQmlEngine& engine, const char* file, const QVariantMap& properties) {
-  QQmlComponent component(&engine, QUrl(QString("qrc:/ui/design_system/") + file));
+  prepareQmlEngine(engine);
+  QQmlComponent component(&engine, QUrl(QString("qrc:/Scrivo/DesignSystem/") + file));
   std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
   EXPECT_TRUE(object) << component.errorString().toStdString();
   return object;

@@ -14,10 +14,12 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "l10n/localization_bridge.h"
 #include "services/quick_actions.h"
 #include "services/theme_controller.h"
 #include "ui/design_system/design_system_types.h"
 #include "ui/design_system/icon_font.h"
+#include "ui/shell/shell_types.h"
 #include "utils/keyboard_shortcut_helper.h"
 
 using namespace scrivo;
@@ -28,7 +30,6 @@ const char* kTitleBarScene = R"(
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "design_system"
 import Scrivo.DesignSystem
 
 Item {
@@ -77,7 +78,7 @@ Item {
 
 const char* kNetworkIssueScene = R"(
 import QtQuick
-import "auth"
+import Scrivo
 
 NetworkIssuePage {
     width: 700; height: 480
@@ -102,7 +103,7 @@ QByteArray titleBarScene() {
 
 bool render(QQmlEngine& engine, const QByteArray& qml, const QString& path) {
   QQmlComponent component(&engine);
-  component.setData(qml, QUrl(QStringLiteral("qrc:/ui/look_render.qml")));
+  component.setData(qml, QUrl(QStringLiteral("qrc:/look_render/Scene.qml")));
   std::unique_ptr<QObject> object(component.create());
   auto* item = qobject_cast<QQuickItem*>(object.get());
   if (!item) {
@@ -158,9 +159,11 @@ int main(int argc, char** argv) {
   QDir().mkpath(out);
 
   ThemeController theme;
-  WindowActions windowActions;
-  registerDesignSystemQmlTypes(&theme, &windowActions);
+  setDesignSystemTheme(&theme);
+  LocalizationBridge localization;
+  setQmlLocalization(&localization);
   QQmlEngine engine;
+  prepareQmlEngine(engine);
   bool ok = true;
   for (const auto mode : {ThemeService::ThemeMode::Light, ThemeService::ThemeMode::Dark}) {
     theme.setFallbackMode(mode);

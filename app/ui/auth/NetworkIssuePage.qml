@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import "../design_system"
 import Scrivo.DesignSystem
 
 // Shown while the backend cannot be reached: the problem, and an immediate retry. The caller runs

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Scrivo.Updates
+import Scrivo.DesignSystem
 
 // Covers the whole window while a required update from the Store is missing. It offers no way to
 // dismiss it, and takes every click, scroll and key meant for what lies beneath.
@@ -114,7 +114,7 @@ FocusScope {
                 bottomInset: 0
                 implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
                 readonly property color foreground: overlay.dark ? "#08121D" : "#FFFFFF"
-                contentItem: Item {
+                contentItem: Item { // qmllint disable deferred-property-id
                     implicitWidth: buttonRow.implicitWidth
                     implicitHeight: buttonRow.implicitHeight
                     Row {

@@ -9,7 +9,7 @@ Item {
     implicitWidth: 6
     implicitHeight: 6
 
-    SequentialAnimation on level {
+    SequentialAnimation on level { // qmllint disable property
         running: root.visible
         loops: Animation.Infinite
         NumberAnimation { from: 0.5; to: 1.0; duration: 1800; easing.type: Easing.InOutQuad }

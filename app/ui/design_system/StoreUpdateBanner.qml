@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Scrivo.Updates
+import Scrivo.DesignSystem
 
 // A full-width strip that offers an optional update from the Store.
 Rectangle {

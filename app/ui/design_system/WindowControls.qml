@@ -23,7 +23,7 @@ RowLayout {
         icon: "close"
         tooltip: "Close"
         isClose: true
-        onTapped: root.closeHandler ? root.closeHandler() : WindowActions.closeWindow()
+        onTapped: root.closeHandler ? root.closeHandler() : WindowActions.closeWindow() // qmllint disable type
     }
     Item { implicitWidth: 4 }
 }

@@ -1,10 +1,10 @@
 #include "ui/design_system/design_system_types.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
-#include "platform/window_control.h"
-#include "services/message_bars.h"
 #include "services/theme_controller.h"
+#include "platform/window_control.h"
 #include "services/tray_service.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
@@ -45,14 +45,34 @@ void WindowActions::closeWindow() {
   ignoringErrors([] { windowControl().hide(); });
 }
 
-void registerDesignSystemQmlTypes(ThemeController* theme, WindowActions* windowActions) {
-  const char* uri = "Scrivo.DesignSystem";
-  qmlRegisterSingletonInstance(uri, 1, 0, "Theme", theme);
-  qmlRegisterSingletonInstance(uri, 1, 0, "WindowActions", windowActions);
-  qmlRegisterUncreatableType<AppTheme>(uri, 1, 0, "AppTheme", QStringLiteral("Themes come from Theme.current"));
-  qmlRegisterUncreatableMetaObject(TitleBarStatusDot::staticMetaObject, uri, 1, 0, "TitleBarStatusDot",
-                                   QStringLiteral("TitleBarStatusDot is an enumeration"));
-  qmlRegisterUncreatableType<MessageBars>(uri, 1, 0, "MessageBars", QStringLiteral("The window's MessageBars come from the container"));
+namespace {
+QPointer<ThemeController>& designSystemTheme() {
+  static QPointer<ThemeController> theme;
+  return theme;
+}
+
+QPointer<TrayService>& designSystemTray() {
+  static QPointer<TrayService> tray;
+  return tray;
+}
+}  // namespace
+
+WindowActions* WindowActions::create(QQmlEngine*, QJSEngine*) { return new WindowActions(designSystemTray()); }
+
+void setDesignSystemTray(TrayService* tray) { designSystemTray() = tray; }
+
+void prepareQmlEngine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
+
+void setDesignSystemTheme(ThemeController* theme) { designSystemTheme() = theme; }
+
+ThemeController* ThemeSingleton::create(QQmlEngine*, QJSEngine*) {
+  ThemeController* theme = designSystemTheme();
+  if (!theme) {
+    debugLog(QStringLiteral("No theme for the design system"));
+    return nullptr;
+  }
+  QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
+  return theme;
 }
 
 }  // namespace scrivo

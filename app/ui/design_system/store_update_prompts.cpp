@@ -1,8 +1,5 @@
 #include "ui/design_system/store_update_prompts.h"
 
-#include <QCoreApplication>
-#include <QQmlEngine>
-
 namespace scrivo {
 
 QString StoreUpdatePrompts::bannerText(const QString& version) {
@@ -13,15 +10,4 @@ QString StoreUpdatePrompts::overlayMessage(const QString& version) {
   return QStringLiteral("Version ") + version + QStringLiteral(" is required to continue using Scrivo.");
 }
 
-void StoreUpdatePrompts::registerQmlTypes() {
-  qmlRegisterSingletonType<StoreUpdatePrompts>("Scrivo.Updates", 1, 0, "StoreUpdatePrompts",
-                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new StoreUpdatePrompts; });
-}
-
 }  // namespace scrivo
-
-namespace {
-void registerStoreUpdatePrompts() { scrivo::StoreUpdatePrompts::registerQmlTypes(); }
-}  // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerStoreUpdatePrompts)

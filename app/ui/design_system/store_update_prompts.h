@@ -1,7 +1,8 @@
 #pragma once
 // The texts of the store update prompts (StoreUpdateBanner.qml, MandatoryStoreUpdateOverlay.qml),
-// available to QML as the singleton StoreUpdatePrompts of the module Scrivo.Updates.
+// available to QML as the singleton StoreUpdatePrompts of the design system.
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariant>
 
@@ -9,6 +10,8 @@ namespace scrivo {
 
 class StoreUpdatePrompts : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
   Q_PROPERTY(QString openStoreLabel READ openStoreLabel CONSTANT)
   Q_PROPERTY(QString dismissTooltip READ dismissTooltip CONSTANT)
   Q_PROPERTY(QString overlayTitle READ overlayTitle CONSTANT)
@@ -28,9 +31,6 @@ class StoreUpdatePrompts : public QObject {
   static QString overlayTitle() { return QStringLiteral("Update Required"); }
   static QString overlayButtonLabel() { return QStringLiteral("Open Store to Update"); }
   static QString overlayHint() { return QStringLiteral("After updating, relaunch the app to continue."); }
-
-  // Registers the singleton with QML; runs by itself when the application object is made.
-  static void registerQmlTypes();
 };
 
 }  // namespace scrivo

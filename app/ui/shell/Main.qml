@@ -1,11 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Scrivo
+import Scrivo.DesignSystem
 
 // The main window. It shows the start-up error screen or the application root; a successful retry
-// of the error screen swaps in the root without a new window.
+// of the error screen swaps in the root without a new window. Arabic mirrors the whole window.
 ApplicationWindow {
     id: window
+    required property AppHost host
+
     width: 1000
     height: 700
     minimumWidth: 720
@@ -13,15 +17,27 @@ ApplicationWindow {
     visible: false
     title: "Scrivo"
 
-    readonly property var theme: appHost.theme ? appHost.theme.current : null
-    Material.theme: appHost.theme && appHost.theme.dark ? Material.Dark : Material.Light
-    Material.accent: theme ? theme.primary : Material.Blue
-    color: theme ? theme.scaffoldBackground : "#ffffff"
+    readonly property AppTheme theme: Theme.current
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: theme.primary
+    color: theme.scaffoldBackground
     Behavior on color { ColorAnimation { duration: 200 } }
 
-    Loader {
+    Item {
+        objectName: "windowContent"
         anchors.fill: parent
-        source: appHost.mode === "app" ? "ShellView.qml"
-              : appHost.mode === "startupError" ? "StartupErrorView.qml" : ""
+        LayoutMirroring.enabled: L10n.layoutMirrored
+        LayoutMirroring.childrenInherit: true
+
+        Loader {
+            anchors.fill: parent
+            active: window.host.mode === "app"
+            sourceComponent: ShellView { app: window.host.app }
+        }
+        Loader {
+            anchors.fill: parent
+            active: window.host.mode === "startupError"
+            sourceComponent: StartupErrorView { controller: window.host.startupError }
+        }
     }
 }

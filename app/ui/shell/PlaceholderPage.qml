@@ -1,16 +1,32 @@
 import QtQuick
 import QtQuick.Controls
 
-// Stands for a screen whose own view is not in the library yet: shows the screen's name.
+// Stands for a screen whose own view is not in the library yet: shows the screen's name and, where
+// the screen has one, the signed-in user's e-mail.
 Page {
+    id: page
     property string screenName
     property string routeName
     property var routeArgument
     property string email
 
-    Label {
+    Column {
         anchors.centerIn: parent
-        text: screenName
-        font.pixelSize: 28
+        spacing: 8
+        Label {
+            objectName: "placeholderScreenName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.screenName
+            textFormat: Text.PlainText
+            font.pixelSize: 28
+        }
+        Label {
+            objectName: "placeholderEmail"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: page.email !== ""
+            text: page.email
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+        }
     }
 }

@@ -1,59 +1,76 @@
 import QtQuick
 import QtQuick.Controls
+import Scrivo
+import Scrivo.DesignSystem
 
-// The session shell's view: the navigator's stack, whose root page is the screen the shell chooses
-// for the session.
+// The session shell's view: the navigator's stack. Its route "/" is the root page, which shows the
+// screen the shell chooses for the session.
 Item {
     id: root
-    readonly property var app: appHost.app
-    readonly property var shell: app ? app.shell : null
-    readonly property var navigator: app ? app.navigator : null
+    required property ScrivoApp app
+    readonly property SessionShell shell: app.shell
+    readonly property Navigator navigator: app.navigator
+
+    // Any page may sit on the stack; a page of a route declares `routeName`.
+    function routeNameOf(page) {
+        return page && page["routeName"] !== undefined ? page["routeName"] : ""
+    }
+    function routeNames() {
+        const names = []
+        for (let i = 0; i < stack.depth; ++i) names.push(routeNameOf(stack.get(i, StackView.DontLoad)))
+        return names
+    }
+    function reportStack() {
+        root.navigator.reportDepth(stack.depth)
+        root.navigator.reportStack(routeNames())
+    }
+    // The root route's page is the shell's own; every other route is the navigator's view.
+    function pageOf(view, properties) {
+        return properties.routeName === "/" ? rootPage : view
+    }
 
     StackView {
         id: stack
         anchors.fill: parent
-        initialItem: homeComponent
-        onDepthChanged: if (root.navigator) root.navigator.reportDepth(depth)
-        Component.onCompleted: if (root.navigator) root.navigator.attach(true)
-        Component.onDestruction: if (root.navigator) root.navigator.attach(false)
+        initialItem: rootPage
+        onDepthChanged: root.reportStack()
+        onCurrentItemChanged: root.reportStack()
+        Component.onCompleted: root.navigator.attach(true)
+        Component.onDestruction: root.navigator.attach(false)
+    }
+
+    // After the stack, so that its bars show over every page.
+    MessageBarHost {
+        objectName: "messageBarHost"
+        anchors.fill: parent
+        z: 1
+        bars: root.app.messageBars
     }
 
     Component {
-        id: homeComponent
-        Loader {
-            property string routeName: "/"
-            source: root.shell && root.shell.screen !== "NetworkIssuePage" ? root.shell.screenView : ""
-            sourceComponent: root.shell && root.shell.screen === "NetworkIssuePage" ? networkIssue : undefined
-            onLoaded: {
-                if (item && item.screenName !== undefined) item.screenName = root.shell.screen
-                if (item && item.email !== undefined) item.email = root.shell.userEmail
-            }
-        }
-    }
-
-    Component {
-        id: networkIssue
-        NetworkIssueHost {
-            title: root.shell.networkIssueTitle
-            message: root.shell.networkIssueMessage
-            checking: root.shell.checkingServer
-            onRetryRequested: root.shell.checkServerReachability()
-        }
+        id: rootPage
+        RootPage { shell: root.shell }
     }
 
     Connections {
         target: root.navigator
         function onPushRequested(view, properties, replace) {
-            if (replace) stack.replace(view, properties)
-            else stack.push(view, properties)
+            if (replace) stack.replace(root.pageOf(view, properties), properties)
+            else stack.push(root.pageOf(view, properties), properties)
+        }
+        function onResetRequested(view, properties) {
+            stack.replace(null, root.pageOf(view, properties), properties)
         }
         function onPopRequested(toRoot) {
             if (stack.depth <= 1) return
             if (toRoot) stack.pop(null)
             else stack.pop()
-            root.navigator.reportPopped(stack.currentItem && stack.currentItem.routeName !== undefined ? stack.currentItem.routeName : "/")
+            root.navigator.reportPopped(root.routeNameOf(stack.currentItem) || "/")
         }
     }
 
-    Component.onCompleted: if (root.app) root.app.shellShown()
+    Component.onCompleted: {
+        reportStack()
+        root.app.shellShown()
+    }
 }

@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Scrivo
+import Scrivo.DesignSystem
 
 // The start-up error screen: the network-issue page for a network-type failure (retried every
 // 10 seconds), else the final "Startup failed" page.
 Item {
     id: root
-    readonly property var controller: appHost.startupError
-    readonly property var theme: appHost.theme ? appHost.theme.current : null
+    required property StartupErrorController controller
+    readonly property AppTheme theme: Theme.current
 
     Loader {
         anchors.fill: parent

@@ -1,0 +1,59 @@
+#pragma once
+// The application's objects as the QML module "Scrivo" knows them: the root, its shell and
+// navigator, the start-up error screen's controller, and the interface language as the singleton
+// `L10n`.
+#include <QObject>
+#include <QtQml/qqml.h>
+
+#include "l10n/localization_bridge.h"
+#include "main_backend/navigator.h"
+#include "main_backend/scrivo_app.h"
+#include "main_backend/session_shell.h"
+#include "main_backend/startup.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace scrivo {
+
+struct ScrivoAppType {
+  Q_GADGET
+  QML_FOREIGN(scrivo::ScrivoApp)
+  QML_NAMED_ELEMENT(ScrivoApp)
+  QML_UNCREATABLE("The program makes the root")
+};
+
+struct SessionShellType {
+  Q_GADGET
+  QML_FOREIGN(scrivo::SessionShell)
+  QML_NAMED_ELEMENT(SessionShell)
+  QML_UNCREATABLE("The root makes the shell")
+};
+
+struct NavigatorType {
+  Q_GADGET
+  QML_FOREIGN(scrivo::Navigator)
+  QML_NAMED_ELEMENT(Navigator)
+  QML_UNCREATABLE("The root makes the navigator")
+};
+
+struct StartupErrorControllerType {
+  Q_GADGET
+  QML_FOREIGN(scrivo::StartupErrorController)
+  QML_NAMED_ELEMENT(StartupErrorController)
+  QML_UNCREATABLE("Start-up makes the error screen's controller")
+};
+
+// The interface language that engines made from now on show as `L10n`; it must outlive them.
+void setQmlLocalization(LocalizationBridge* bridge);
+
+struct LocalizationSingleton {
+  Q_GADGET
+  QML_FOREIGN(scrivo::LocalizationBridge)
+  QML_NAMED_ELEMENT(L10n)
+  QML_SINGLETON
+ public:
+  static LocalizationBridge* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+};
+
+}  // namespace scrivo

@@ -1,0 +1,78 @@
+// What the real program's window shows, read from its item tree through the text-dump seam: the
+// sign-in screen signed out, the home screen signed in, the network-issue page without a backend.
+#include <QFile>
+#include <algorithm>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "desktop_fixture.h"
+#include "main_road.h"
+#include "support/async.h"
+
+using namespace scrivo;
+using namespace scrivo::test;
+
+namespace {
+
+class WindowTextsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(haveDisplay()) << "needs an X display with a window manager (run it through scripts/test)";
+    ASSERT_TRUE(dir.isValid());
+    const QString failure = backend.start();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), dumpPath());
+    // What the window looked like, to look at after the run.
+    const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"),
+                           QStringLiteral(SCRIVO_BUILD_DIR "/window-") + name + QStringLiteral(".png"));
+  }
+
+  QString dumpPath() const { return dir.filePath(QStringLiteral("texts")); }
+  QStringList shownTexts() const {
+    QFile file(dumpPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+  // Waits until the window shows every one of `texts`; the failure names what it showed.
+  ::testing::AssertionResult showsAll(const QStringList& texts, int timeoutMs = 60000) {
+    const bool shown = waitUntil([&] {
+      const QStringList shown = shownTexts();
+      return std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return shown.contains(text); });
+    }, timeoutMs);
+    if (shown) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window shows [" << shownTexts().join(" | ").toStdString()
+                                         << "]; log:\n" << program.log().toStdString();
+  }
+
+  QTemporaryDir dir;
+  StandinBackend backend;
+  ScrivoProgram program;
+};
+
+}  // namespace
+
+TEST_F(WindowTextsTest, SignedOutTheWindowShowsTheSignInScreen) {
+  ASSERT_TRUE(signOutOfKeychain().isEmpty());
+  program.start(backend);
+  EXPECT_TRUE(showsAll({QStringLiteral("SignInPage")}));
+  EXPECT_FALSE(shownTexts().contains(QStringLiteral("BackendHomePage")));
+}
+
+TEST_F(WindowTextsTest, SignedInTheWindowShowsTheHomeScreenWithTheUsersAddress) {
+  SignedInUser user;
+  const QString failure = signInThroughKeychain(backend, QStringLiteral("window@example.com"), user);
+  ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  program.start(backend);
+  EXPECT_TRUE(showsAll({QStringLiteral("BackendHomePage"), QStringLiteral("window@example.com")}));
+  EXPECT_FALSE(shownTexts().contains(QStringLiteral("SignInPage")));
+  signOutOfKeychain();
+}
+
+TEST_F(WindowTextsTest, WithoutABackendTheWindowShowsTheNetworkIssuePage) {
+  ASSERT_TRUE(signOutOfKeychain().isEmpty());
+  backend.stop();
+  program.start(backend);
+  EXPECT_TRUE(showsAll({QStringLiteral("Network issue detected"), QStringLiteral("Retry now")}));
+  EXPECT_FALSE(program.log().contains(QStringLiteral("is not installed"))) << program.log().toStdString();
+}

@@ -1,0 +1,75 @@
+#include "screen_renders.h"
+
+#include <QDir>
+#include <cstdio>
+
+#include "fakes/test_platform.h"
+#include "support/screen_fixture.h"
+
+namespace scrivo::test {
+namespace {
+
+enum class Session { SignedOut, SignedIn };
+
+// One line per scene: its file name, the route it shows and the session it needs.
+struct Scene {
+  const char* name;
+  const char* route;
+  Session session;
+};
+const Scene kScenes[] = {
+    {"root_signed_out", "/", Session::SignedOut},
+    {"root_signed_in", "/", Session::SignedIn},
+    {"settings", "/settings", Session::SignedIn},
+};
+
+class SceneRun : public ScreenFixture {
+ public:
+  void TestBody() override {}
+};
+
+bool renderScene(const Scene& scene, const QString& outDir) {
+  installFakePlatform();
+  bool ok = true;
+  {
+    SceneRun run;
+    run.SetUp();
+    if (scene.session == Session::SignedIn)
+      run.startSignedIn();
+    else
+      run.startApp();
+    if (QLatin1String(scene.route) != QLatin1String("/")) run.navigator().pushNamed(QString::fromLatin1(scene.route));
+    for (const bool dark : {false, true}) {
+      run.setDark(dark);
+      for (const char* language : {"en", "ar"}) {
+        run.setLanguage(QString::fromLatin1(language));
+        for (const QSize size : {ScreenFixture::kSmallest, ScreenFixture::kTall}) {
+          run.window()->resize(size);
+          const QString path = QStringLiteral("%1/%2_%3_%4_%5x%6.png")
+                                   .arg(outDir, QString::fromLatin1(scene.name), dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                        QString::fromLatin1(language))
+                                   .arg(size.width())
+                                   .arg(size.height());
+          if (!run.saveScreenshot(path)) {
+            std::fprintf(stderr, "could not render %s\n", qPrintable(path));
+            ok = false;
+          }
+        }
+      }
+    }
+    run.TearDown();
+  }
+  removeFakePlatform();
+  return ok;
+}
+
+}  // namespace
+
+int renderScreens(const QString& outDir) {
+  QDir().mkpath(outDir);
+  bool ok = true;
+  for (const Scene& scene : kScenes) ok &= renderScene(scene, outDir);
+  return ok ? 0 : 1;
+}
+
+}  // namespace scrivo::test

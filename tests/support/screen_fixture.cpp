@@ -1,0 +1,140 @@
+#include "support/screen_fixture.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+#include "main_backend/global_hotkey_manager.h"
+#include "services/locale_service.h"
+#include "services/theme_service.h"
+#include "ui/design_system/design_system_types.h"
+
+namespace scrivo::test {
+
+namespace {
+void collectItems(QQuickItem* item, QList<QQuickItem*>& items) {
+  items.append(item);
+  for (QQuickItem* child : item->childItems()) collectItems(child, items);
+}
+}  // namespace
+
+void ScreenFixture::SetUp() {
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "screen tests run on a real X server";
+  AuthFixture::SetUp();
+  GlobalHotkeyManager::resetForTesting();
+}
+
+void ScreenFixture::TearDown() {
+  window_.reset();
+  engine_.reset();
+  // Requests still on their way finish before their services go.
+  for (int i = 0; i < 40; ++i) {
+    fakeClock().runDue();
+    processEvents(5);
+  }
+  host.reset();
+  GlobalHotkeyManager::resetForTesting();
+  AuthFixture::TearDown();
+}
+
+void ScreenFixture::startApp(QSize size) {
+  host = std::make_unique<AppHost>();
+  host->startApp(AppBootstrapData{std::make_unique<ThemeService>(), std::make_unique<LocaleService>()});
+  engine_ = std::make_unique<QQmlEngine>();
+  prepareQmlEngine(*engine_);
+  QQmlComponent component(engine_.get(), QUrl(kMainWindowView));
+  std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("host"), QVariant::fromValue(host.get())}}));
+  ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+  window_.reset(qobject_cast<QQuickWindow*>(root.release()));
+  ASSERT_NE(window_, nullptr);
+  window_->resize(size);
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  // The first frame and the session start-up.
+  waitFor([] { return false; }, 100);
+}
+
+void ScreenFixture::startSignedIn(const QString& email, QSize size) {
+  signIn(email);
+  auth.reset();
+  startApp(size);
+}
+
+AuthService& ScreenFixture::appAuth() { return app().services().get<AuthService>(); }
+
+QQuickItem* ScreenFixture::item(const QString& objectName) const {
+  for (QQuickItem* candidate : itemsOfType(QString()))
+    if (candidate->objectName() == objectName) return candidate;
+  return nullptr;
+}
+
+QList<QQuickItem*> ScreenFixture::itemsOfType(const QString& typeName) const {
+  QList<QQuickItem*> all;
+  if (window_) collectItems(window_->contentItem(), all);
+  if (typeName.isEmpty()) return all;
+  QList<QQuickItem*> matching;
+  for (QQuickItem* candidate : all) {
+    // The item's own class or one it derives from: a style's StackView is a QML type over QQuickStackView.
+    for (const QMetaObject* type = candidate->metaObject(); type; type = type->superClass()) {
+      if (QString::fromLatin1(type->className()).startsWith(typeName)) {
+        matching.append(candidate);
+        break;
+      }
+    }
+  }
+  return matching;
+}
+
+bool ScreenFixture::waitFor(const std::function<bool()>& condition, int timeoutMs) {
+  return waitUntil([&] {
+    fakeClock().runDue();
+    return condition();
+  }, timeoutMs);
+}
+
+::testing::AssertionResult ScreenFixture::waitForText(const QString& text, int timeoutMs) {
+  if (waitFor([&] { return visibleTexts().contains(text); }, timeoutMs)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not on screen; it shows ["
+                                       << visibleTexts().join(" | ").toStdString() << "]";
+}
+
+void ScreenFixture::click(QQuickItem* target) {
+  ASSERT_NE(target, nullptr);
+  const QPointF center = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+  QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, center.toPoint());
+  processEvents();
+}
+
+void ScreenFixture::type(QQuickItem* target, const QString& text) {
+  ASSERT_NE(target, nullptr);
+  target->forceActiveFocus();
+  // Key events with their text, so any character arrives (QTest types Latin-1 only into windows).
+  for (const QChar character : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+    QGuiApplication::sendEvent(window_.get(), &press);
+    QGuiApplication::sendEvent(window_.get(), &release);
+  }
+  processEvents();
+}
+
+void ScreenFixture::setLanguage(const QString& code) {
+  await(app().services().get<LocaleService>().setLocaleCode(code));
+  processEvents();
+}
+
+void ScreenFixture::setDark(bool dark) {
+  await(app().services().get<ThemeService>().setThemeMode(dark ? ThemeService::ThemeMode::Dark : ThemeService::ThemeMode::Light));
+  processEvents();
+}
+
+bool ScreenFixture::saveScreenshot(const QString& path) {
+  // Let animations (the theme's colour change) settle.
+  processEvents(400);
+  const QImage image = window_->grabWindow();
+  return !image.isNull() && image.save(path);
+}
+
+}  // namespace scrivo::test

@@ -1,0 +1,69 @@
+#pragma once
+// A screen in the real main window on the real X server: the stand-in backend on 127.0.0.2, the
+// application root over the fake platform (manual clock), and the program's own window view
+// (Main.qml with its shell view), with helpers to find, click and type into items and to read what
+// the window shows.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <memory>
+
+#include "main_backend/entry_point.h"
+#include "support/auth_fixture.h"
+
+#include <QQmlEngine>
+
+namespace scrivo::test {
+
+class ScreenFixture : public AuthFixture {
+ public:
+  // The window's smallest size, and a tall one.
+  static constexpr QSize kSmallest{720, 520};
+  static constexpr QSize kTall{1000, 900};
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the root and shows the main window at `size`.
+  void startApp(QSize size = {1000, 700});
+  // Starts the root over a session signed in before the start.
+  void startSignedIn(const QString& email = QStringLiteral("ada@example.com"), QSize size = {1000, 700});
+
+  ScrivoApp& app() { return *host->app(); }
+  AuthService& appAuth();
+  Navigator& navigator() { return app().navigator(); }
+  QQuickWindow* window() const { return window_.get(); }
+  QQmlEngine& engine() { return *engine_; }
+
+  // The first item of the window (in the order of the item tree) with this objectName, or null.
+  QQuickItem* item(const QString& objectName) const;
+  // Every item of the window whose class name (C++ or QML), or that of a class it derives from, starts
+  // with `typeName`.
+  QList<QQuickItem*> itemsOfType(const QString& typeName) const;
+  QStringList visibleTexts() const { return visibleTextsOf(window_ ? window_->contentItem() : nullptr); }
+  // Runs the event loop (and what is due on the manual clock) until the window shows `text`.
+  ::testing::AssertionResult waitForText(const QString& text, int timeoutMs = 5000);
+  // Runs the event loop until `condition` holds, due timers of the manual clock included.
+  bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+  void click(QQuickItem* target);
+  void type(QQuickItem* target, const QString& text);
+
+  // Switches the interface language (one of the eight codes) or theme through the services.
+  void setLanguage(const QString& code);
+  void setDark(bool dark);
+
+  // The requests the stand-in received, oldest first.
+  QList<standin::LoggedRequest> requestLog() const { return server->requestLog(); }
+
+  // Saves what the window shows now.
+  bool saveScreenshot(const QString& path);
+
+  std::unique_ptr<AppHost> host;
+
+ private:
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+};
+
+}  // namespace scrivo::test
