@@ -73,6 +73,10 @@ bool Navigator::pushNamed(const QString& name, const QVariant& argument) { retur
 
 bool Navigator::pushReplacementNamed(const QString& name, const QVariant& argument) { return push(name, argument, true); }
 
+void Navigator::pushPage(const QUrl& view, const QVariantMap& properties) {
+  Q_EMIT pushRequested(view, properties, false);
+}
+
 void Navigator::pop() { Q_EMIT popRequested(false); }
 
 void Navigator::popToRoot() { Q_EMIT popRequested(true); }

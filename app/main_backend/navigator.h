@@ -40,6 +40,9 @@ class Navigator : public QObject {
   // its "routeArgument" property.
   Q_INVOKABLE bool pushNamed(const QString& name, const QVariant& argument = {});
   Q_INVOKABLE bool pushReplacementNamed(const QString& name, const QVariant& argument = {});
+  // Pushes a screen's view directly as a page, outside the route table, with its properties
+  // (the verification page with its e-mail, the forgot-password page with its initial e-mail).
+  Q_INVOKABLE void pushPage(const QUrl& view, const QVariantMap& properties = {});
   Q_INVOKABLE void pop();
   Q_INVOKABLE void popToRoot();
   // The page below the one popped is shown again (screens listen for their own route name).

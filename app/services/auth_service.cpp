@@ -94,8 +94,9 @@ Json result(bool success, Json message) {
   return r;
 }
 
-// The message shown for a failed sign-in, chosen from the error's text form.
-QString signInFailureMessage(const QString& error) {
+}  // namespace
+
+QString AuthService::signInFailureMessage(const QString& error) {
   const auto has = [&](const char* fragment) { return error.contains(QLatin1String(fragment)); };
   if (has("SocketException") && (has("Connection refused") || has("Connection reset")))
     return QStringLiteral("Cannot connect to server. Check if the server is running and reachable.");
@@ -114,6 +115,8 @@ QString signInFailureMessage(const QString& error) {
     return QStringLiteral("Could not save login data. On macOS, grant the app access to Keychain (or reinstall the app).");
   return QStringLiteral("Sign in failed");
 }
+
+namespace {
 
 std::optional<QString> deriveMachineId() {
   try {
@@ -626,7 +629,9 @@ QCoro::Task<Json> AuthService::verifyTwoFactorSignin(QString code, QString tempT
   body["tempToken"] = utf8(tempToken);
   body["code"] = utf8(code);
   body.update(co_await deviceFields());
-  const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/verify-signin"), body, false);
+  // The sign-in's limit: without one a stalled reply would keep the code dialog waiting for ever.
+  const HttpResponse response =
+      co_await request("POST", QStringLiteral("/auth/2fa/verify-signin"), body, false, kSignInTimeoutMs);
   Json reply = decodeJsonObject(response.body);
   if (succeeded(response, reply)) co_await handleAuthSuccess(reply, true);
   co_return reply;
