@@ -225,6 +225,7 @@ TEST_F(AuthViewsTest, FailuresShowAsPlainTextAndTheDialogTakesTheCode) {
   ASSERT_TRUE(text);
   EXPECT_EQ(text->property("text").toString(), "<img src=http://x/>");
   EXPECT_EQ(text->property("textFormat").toInt(), int(Qt::PlainText));
+  EXPECT_EQ(item("signInEmailField")->property("text").toString(), "a@b.test") << "the fields show the controller's values";
   snapshot("signin_error_light_700");
 
   state().addUser(QStringLiteral("t@b.test"), QStringLiteral("pw")).record["two_factor_enabled"] = true;

@@ -67,6 +67,7 @@ AuthPage {
         target: controller
         // The controller empties the password when it opens the verification page.
         function onFieldsChanged() {
+            if (emailField.field.text !== controller.email) emailField.field.text = controller.email
             if (passwordField.field.text !== controller.password) passwordField.field.text = controller.password
         }
     }
