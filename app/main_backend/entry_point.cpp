@@ -32,6 +32,7 @@ namespace scrivo {
 AppHost::AppHost(QObject* parent) : QObject(parent) {
   setDesignSystemTheme(&theme_);
   setQmlLocalization(&localization_);
+  setQmlAppServices(&services_);
 }
 
 AppHost::~AppHost() {
@@ -43,6 +44,7 @@ void AppHost::startApp(AppBootstrapData bootstrap) {
   theme_.setThemeService(bootstrap.themeService.get());
   app_ = std::make_unique<ScrivoApp>(std::move(bootstrap));
   setDesignSystemTray(&app_->services().get<TrayService>());
+  services_.setApp(app_.get());
   app_->followInterfaceLanguage(localization_);
   mode_ = QStringLiteral("app");
   Q_EMIT changed();

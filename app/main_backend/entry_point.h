@@ -7,6 +7,7 @@
 #include "l10n/localization_bridge.h"
 #include "services/theme_controller.h"
 #include "main_backend/scrivo_app.h"
+#include "ui/shell/shell_types.h"
 #include "main_backend/startup.h"
 #include "services/theme_controller.h"
 
@@ -47,6 +48,7 @@ class AppHost : public QObject {
   QString mode_;
   ThemeController theme_;
   LocalizationBridge localization_;
+  AppServices services_;
   std::unique_ptr<ScrivoApp> app_;
   std::unique_ptr<StartupErrorController> startupError_;
 };

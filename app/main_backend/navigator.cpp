@@ -90,6 +90,10 @@ bool Navigator::pushReplacementNamed(const QString& name, const QVariant& argume
 
 bool Navigator::resetTo(const QString& name, const QVariant& argument) { return push(name, argument, Mode::Reset); }
 
+void Navigator::pushPage(const QUrl& view, const QVariantMap& properties) {
+  Q_EMIT pushRequested(view, properties, false);
+}
+
 void Navigator::pop() { Q_EMIT popRequested(false); }
 
 void Navigator::popToRoot() { Q_EMIT popRequested(true); }

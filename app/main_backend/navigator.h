@@ -50,6 +50,9 @@ class Navigator : public QObject {
   Q_INVOKABLE bool pushReplacementNamed(const QString& name, const QVariant& argument = {});
   // The stack becomes exactly [name]; false for a name outside the table.
   Q_INVOKABLE bool resetTo(const QString& name, const QVariant& argument = {});
+  // Pushes a screen's view directly as a page, outside the route table, with its properties
+  // (the verification page with its e-mail, the forgot-password page with its initial e-mail).
+  Q_INVOKABLE void pushPage(const QUrl& view, const QVariantMap& properties = {});
   Q_INVOKABLE void pop();
   Q_INVOKABLE void popToRoot();
   // The page below the one popped is shown again (screens listen for their own route name).

@@ -59,6 +59,9 @@ class AuthService : public AuthSession {
   QCoro::Task<RefreshOutcome> refreshSession() override;
   QCoro::Task<> signOut() override;
 
+  // The message shown for a failed sign-in, chosen from the failure's text form.
+  static QString signInFailureMessage(const QString& error);
+
   QCoro::Task<QString> getOrCreateDeviceId();
   static QString getDeviceName();
 

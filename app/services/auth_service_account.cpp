@@ -41,7 +41,7 @@ Json result(bool success, Json message) {
 }
 
 // The message shown for a failed sign-in, chosen from the error's text form.
-QString signInFailureMessage(const QString& error) {
+QString failureMessageForSignIn(const QString& error) {
   const auto has = [&](const char* fragment) { return error.contains(QLatin1String(fragment)); };
   if (has("SocketException") && (has("Connection refused") || has("Connection reset")))
     return QStringLiteral("Cannot connect to server. Check if the server is running and reachable.");
@@ -66,6 +66,8 @@ QString signInFailureMessage(const QString& error) {
 bool AuthService::AccountReply::succeeded(int expectedStatus) const {
   return status == expectedStatus && isTrue(member(body, "success"));
 }
+
+QString AuthService::signInFailureMessage(const QString& error) { return failureMessageForSignIn(error); }
 
 QCoro::Task<AuthService::AccountReply> AuthService::accountRequest(const AccountCall& call) {
   const HttpResponse response = co_await request(call.method, call.path, call.body, call.bearer, call.timeoutMs);
@@ -132,7 +134,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::signInWithResult(QString em
         return Json{{"success", false},
                     {"requiresVerification", false},
                     {"requires2fa", false},
-                    {"message", utf8(signInFailureMessage(error))}};
+                    {"message", utf8(failureMessageForSignIn(error))}};
       });
   const AccountResult answer = co_await std::move(task);
   co_return answer;
@@ -190,7 +192,8 @@ QCoro::Task<Json> AuthService::verifyTwoFactorSignin(QString code, QString tempT
   body["code"] = utf8(code);
   const Json device = co_await deviceFields();
   body.update(device);
-  const AccountCall call{"POST", QStringLiteral("/auth/2fa/verify-signin"), body, false};
+  // The sign-in's limit: without one a stalled reply would keep the code dialog waiting for ever.
+  const AccountCall call{"POST", QStringLiteral("/auth/2fa/verify-signin"), body, false, kSignInTimeoutMs};
   const AccountReply reply = co_await accountRequest(call);
   if (reply.succeeded()) co_await handleAuthSuccess(reply.body, true);
   co_return reply.body;

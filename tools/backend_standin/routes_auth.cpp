@@ -1,6 +1,7 @@
 #include "routes_auth.h"
 
 #include <QCryptographicHash>
+#include <cstdio>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
@@ -64,6 +65,15 @@ void rememberPassword(AuthState& state, const Json& body, const char* key) {
   if (!value.isEmpty()) state.secrets.insert(value);
 }
 
+// What the backend would mail or what an authenticator would show, for a person running the stand-in.
+void tell(const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); }
+
+void issueVerificationCode(AuthState& state, const QString& email) {
+  // A new code replaces the old one, which stops working.
+  state.verificationCodes[email] = state.code();
+  tell(QStringLiteral("mail to %1: verification code %2").arg(email, state.verificationCodes[email]));
+}
+
 AuthState& authState(Server& server) {
   auto& state = server.state<AuthState>();
   state.issuedAccessTokens = &server.state<IssuedTokens>().accessTokens;
@@ -83,7 +93,7 @@ void install(Server& server) {
     AuthState::User& user = state.addUser(email, password, false);
     user.record["first_name"] = utf8(text(body, "firstName"));
     user.record["last_name"] = utf8(text(body, "lastName"));
-    state.verificationCodes[email] = state.code();
+    issueVerificationCode(state, email);
     Json reply = signedIn(state, email, QStringLiteral("Account created. We sent a verification code to your email."));
     return Response::json(201, reply);
   });
@@ -103,6 +113,7 @@ void install(Server& server) {
       const QString temp = state.token(QStringLiteral("temp"));
       state.twoFactorTempTokens[temp] = email;
       user->twoFactorCode = state.code();
+      tell(QStringLiteral("two-factor code for %1: %2").arg(email, user->twoFactorCode));
       return Response::json(200, Json{{"success", false},
                                       {"requires2fa", true},
                                       {"tempToken", utf8(temp)},
@@ -144,7 +155,7 @@ void install(Server& server) {
     AuthState::User* user = state.user(email);
     if (user && user->record.value("email_verified", Json(false)) == Json(true))
       return failure(400, QStringLiteral("Email is already verified"));
-    if (user) state.verificationCodes[email] = state.code();
+    if (user) issueVerificationCode(state, email);
     return Response::json(200, Json{{"success", true}, {"message", "If the account exists, a new code was sent"}});
   });
 
@@ -155,7 +166,15 @@ void install(Server& server) {
     if (!validEmail(email)) return validationFailure(QStringLiteral("Please provide a valid email"));
     if (text(body, "client") != QLatin1String("desktop") && text(body, "client") != QLatin1String("web"))
       return validationFailure(QStringLiteral("Unknown client"));
-    if (state.user(email)) state.resetTokens[state.token(QStringLiteral("reset"))] = email;
+    if (state.user(email)) {
+      const QString token = state.token(QStringLiteral("reset"));
+      state.resetTokens[token] = email;
+      if (text(body, "client") == QLatin1String("desktop")) {
+        const QString link = QStringLiteral("scrivo://reset-password?token=") + token;
+        state.resetLinks[email] = link;
+        tell(QStringLiteral("mail to %1: password reset link %2").arg(email, link));
+      }
+    }
     return Response::json(200, Json{{"success", true}, {"message", "Check your inbox for a reset link"}});
   });
 
@@ -327,6 +346,39 @@ void install(Server& server) {
     state.revokeSessions(email);
     state.users.remove(email);
     return Response::json(200, Json{{"success", true}, {"message", "Account deleted"}});
+  });
+
+  // Control interface: the codes and link last issued for an address, and accounts made to measure.
+  const QString control = QString::fromLatin1(kControlPrefix);
+  server.route("GET", control + QStringLiteral("codes"), [](const Request& request, Server& s) {
+    auto& state = authState(s);
+    const QString email = request.query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded).trimmed().toLower();
+    const auto orNull = [](const QString& value) { return value.isEmpty() ? Json(nullptr) : Json(utf8(value)); };
+    const AuthState::User* user = state.user(email);
+    return Response::json(200, Json{{"verificationCode", orNull(state.verificationCodes.value(email))},
+                                    {"twoFactorCode", orNull(user ? user->twoFactorCode : QString())},
+                                    {"resetLink", orNull(state.resetLinks.value(email))}});
+  });
+  server.route("POST", control + QStringLiteral("user"), [](const Request& request, Server& s) {
+    auto& state = authState(s);
+    const Json body = request.json().value_or(Json::object());
+    const QString email = text(body, "email").trimmed().toLower();
+    const QString password = text(body, "password");
+    if (email.isEmpty() || password.isEmpty())
+      return failure(400, QStringLiteral("email and password are required"));
+    const auto flag = [&](const char* key, bool fallback) {
+      const auto it = body.find(key);
+      return it != body.end() && it->is_boolean() ? it->get<bool>() : fallback;
+    };
+    const bool verified = flag("verified", true);
+    const bool twoFactor = flag("twoFactor", false);
+    AuthState::User* user = state.user(email);
+    if (!user) user = &state.addUser(email, password, verified);
+    user->password = password;
+    state.secrets.insert(password);
+    user->record["email_verified"] = verified;
+    user->record["two_factor_enabled"] = twoFactor;
+    return Response::json(200, Json{{"success", true}, {"user", user->record}});
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Accounts of the stand-in: users with passwords, e-mail verification codes, password-reset tokens,
 // two-factor sign-in, profiles, sessions whose refresh tokens rotate and can be revoked.
-// Tests read codes and tokens from server.state<AuthState>().
+// Tests read codes and tokens from server.state<AuthState>(); a program run reads them from its
+// standard error ("mail to ...", "two-factor code for ...") or from GET /__control/codes?email=.
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -30,6 +31,7 @@ struct AuthState {
   QMap<QString, User> users;                  // by e-mail
   QMap<QString, QString> verificationCodes;   // e-mail -> code
   QMap<QString, QString> resetTokens;         // token -> e-mail
+  QMap<QString, QString> resetLinks;          // e-mail -> the last desktop reset link mailed
   QMap<QString, QString> twoFactorTempTokens; // temporary token -> e-mail
   QMap<QString, QString> ssoDeletionCodes;    // one-time code -> e-mail
   QList<Session> sessions;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Scrivo
 import Scrivo.DesignSystem
+import Scrivo.Auth
 
 // The session shell's view: the navigator's stack. Its route "/" is the root page, which shows the
 // screen the shell chooses for the session.
@@ -45,6 +46,12 @@ Item {
         anchors.fill: parent
         z: 1
         bars: root.app.messageBars
+    }
+
+    // Social sign-in failures, as bars over any page.
+    OauthErrorSnackbarHost {
+        anchors.fill: parent
+        z: 2
     }
 
     Component {

@@ -3,6 +3,7 @@
 // navigator, the start-up error screen's controller, and the interface language as the singleton
 // `L10n`.
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqml.h>
 
 #include "l10n/localization_bridge.h"
@@ -10,6 +11,9 @@
 #include "main_backend/scrivo_app.h"
 #include "main_backend/session_shell.h"
 #include "main_backend/startup.h"
+#include "services/auth_service.h"
+#include "services/message_bars.h"
+#include "services/social_login.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -55,5 +59,36 @@ struct LocalizationSingleton {
  public:
   static LocalizationBridge* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 };
+
+// `AppServices`: the services a screen looks up, from the application root that runs now (none
+// while the start-up error screen shows).
+class AppServices : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(scrivo::AuthService* auth READ auth NOTIFY changed)
+  Q_PROPERTY(scrivo::SocialLogin* social READ social NOTIFY changed)
+  Q_PROPERTY(scrivo::Navigator* navigator READ navigator NOTIFY changed)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars NOTIFY changed)
+
+ public:
+  using QObject::QObject;
+  static AppServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+  void setApp(ScrivoApp* app);
+  AuthService* auth() const;
+  SocialLogin* social() const;
+  Navigator* navigator() const;
+  MessageBars* messageBars() const;
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  QPointer<ScrivoApp> app_;
+};
+
+// The services that engines made from now on show as `AppServices`; it must outlive them.
+void setQmlAppServices(AppServices* services);
 
 }  // namespace scrivo

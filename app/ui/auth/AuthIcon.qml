@@ -1,0 +1,15 @@
+import QtQuick
+
+// An icon of the Material Icons font, by its ligature name.
+Text {
+    property string name
+    property real size: 20
+    text: name
+    textFormat: Text.PlainText
+    font.family: "Material Icons"
+    font.pixelSize: size
+    width: size
+    height: size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Scrivo.DesignSystem
+
+// One rule of the sign-up screen's requirements panel.
+RowLayout {
+    id: root
+    property string text
+    property bool met: false
+    spacing: 8
+    Layout.fillWidth: true
+    AuthIcon {
+        name: root.met ? "check_circle" : "radio_button_unchecked"
+        size: 16
+        color: root.met ? Theme.current.secondary : Theme.current.onSurfaceVariant
+    }
+    Text {
+        Layout.fillWidth: true
+        text: root.text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: Theme.current.bodySmall
+        color: root.met ? Theme.current.secondary : Theme.current.textColor
+    }
+}

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Scrivo.DesignSystem
+import Scrivo.Auth
+
+// The sign-in screen: e-mail and password, the two-factor dialog, social sign-in, and the links
+// to sign-up and password recovery. The rules live in SignInController.
+AuthPage {
+    id: page
+    objectName: "signInPage"
+    title: tx("authSignInTitle")
+    backName: "signInBackButton"
+    readonly property bool compact: height < 700
+    readonly property real logoSize: height < 700 ? 72 : height < 820 ? 88 : 104
+    margin: height < 700 ? 18 : height < 820 ? 22 : 32
+    titleBarHeight: compact ? 48 : 56
+    onBack: controller.back()
+
+    SignInController {
+        id: controller
+        auth: page.auth
+        navigator: page.navigator
+    }
+
+    AuthHeader {
+        logoSize: page.logoSize
+        label: page.tx("authCompactAiWorkspace")
+        heading: page.tx("authWelcomeBack")
+        line: page.tx("authSignInSubtitle")
+        headingFont: page.height < 820 ? Theme.current.headlineSmall : Theme.current.headlineMedium
+    }
+
+    StatusBox {
+        objectName: "signInErrorBox"
+        visible: controller.errorText !== ""
+        text: controller.errorText
+        iconName: "error_outline"
+        tone: Theme.current.error
+    }
+
+    AuthTextField {
+        id: emailField
+        name: "signInEmailField"
+        label: page.tx("authEmailLabel")
+        iconName: "mail_outline"
+        errorText: controller.emailError
+        field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        field.onTextChanged: controller.email = field.text
+        onAccepted: passwordField.field.forceActiveFocus()
+    }
+
+    AuthTextField {
+        id: passwordField
+        name: "signInPasswordField"
+        toggleName: "signInPasswordToggle"
+        label: page.tx("authPasswordLabel")
+        iconName: "lock_outline"
+        secret: true
+        errorText: controller.passwordError
+        field.onTextChanged: controller.password = field.text
+        onAccepted: if (!controller.busy) controller.signIn()
+    }
+
+    Connections {
+        target: controller
+        // The controller empties the password when it opens the verification page.
+        function onFieldsChanged() {
+            if (emailField.field.text !== controller.email) emailField.field.text = controller.email
+            if (passwordField.field.text !== controller.password) passwordField.field.text = controller.password
+        }
+    }
+
+    LinkButton {
+        objectName: "forgotPasswordButton"
+        Layout.alignment: Qt.AlignRight
+        label: "Forgot password?"
+        enabled: !controller.busy
+        onClicked: controller.openForgotPassword()
+    }
+
+    PrimaryButton {
+        objectName: "signInButton"
+        implicitHeight: 46
+        busy: controller.busy
+        label: page.tx("authSignInButton")
+        busyLabel: page.tx("authSigningIn")
+        onClicked: controller.signIn()
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.current.divider }
+        Text {
+            text: page.tx("authOrContinueWith")
+            textFormat: Text.PlainText
+            font: Theme.current.bodySmall
+            color: Theme.current.onSurfaceVariant
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.current.divider }
+    }
+
+    SocialLoginButtons {
+        objectName: "signInSocialButtons"
+        Layout.fillWidth: true
+        social: page.social
+        mode: "signin"
+        compact: true
+    }
+
+    StatusBox {
+        objectName: "signInHintBox"
+        text: page.tx("authSignInFeatureHint")
+        iconName: "bolt"
+        tone: Theme.current.primary
+        small: true
+        radius: 12
+        borderOpacity: 0.2
+    }
+
+    LinkButton {
+        objectName: "signUpLink"
+        Layout.alignment: Qt.AlignHCenter
+        label: page.tx("authNoAccountPrompt")
+        accentLabel: page.tx("authSignUpForFree")
+        tone: Theme.current.onSurfaceVariant
+        onClicked: controller.openSignUp()
+    }
+
+    TwoFactorDialog {
+        id: twoFactor
+        texts: page.t
+        controller: controller
+    }
+
+    Component.onCompleted: emailField.field.forceActiveFocus()
+}
