@@ -2,6 +2,7 @@
 // objectName, clicked with QTest, and each view drawn in light and dark (saved as PNG when
 // SCRIVO_SCREENSHOT_DIR is set).
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QMouseEvent>
@@ -122,7 +123,11 @@ class ScreensTest : public SettingsFixture {
   void shoot(const QString& name) {
     for (const auto mode : {ThemeService::ThemeMode::Light, ThemeService::ThemeMode::Dark}) {
       screenTheme().setFallbackMode(mode);
-      processEvents(400);  // the cards' colour animations
+      // Frames must run for the cards' colour animations to reach the theme.
+      for (int frame = 0; frame < 4; ++frame) {
+        window->grabWindow();
+        processEvents(120);
+      }
       const QImage image = window->grabWindow();
       ASSERT_FALSE(image.isNull());
       const QString dir = qEnvironmentVariable("SCRIVO_SCREENSHOT_DIR");
@@ -156,6 +161,16 @@ TEST_F(ScreensTest, TheHubShowsItsListAfterTheLoadAndOpensTheReportDialog) {
   EXPECT_EQ(textOf(QStringLiteral("sectionLabel_account")), QStringLiteral("ACCOUNT"));
   EXPECT_TRUE(find(QStringLiteral("automaticPasteSwitch")));
   shoot(QStringLiteral("settings-hub"));
+
+  // Arabic: the texts of the table, the layout mirrored.
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  l10n->setLanguage(QStringLiteral("ar"));
+  settleFor(20);
+  EXPECT_EQ(textOf(QStringLiteral("sectionLabel_account")), l10n->text(QStringLiteral("sectionAccount")).toUpper());
+  shoot(QStringLiteral("settings-hub-arabic"));
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  l10n->setLanguage(QStringLiteral("en"));
+  settleFor(20);
 
   QMetaObject::invokeMethod(view.get(), "openReportDialog");
   settleFor(40);

@@ -16,6 +16,8 @@ Page {
     property var navigator: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
 
     Component.onCompleted: if (controller) controller.load()
@@ -45,7 +47,7 @@ Page {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            Text { text: parent.parent.title; textFormat: Text.PlainText; font.weight: Font.Bold; font.pixelSize: 14; color: root.theme.textColor }
+            Text { Layout.fillWidth: true; text: parent.parent.title; textFormat: Text.PlainText; font.weight: Font.Bold; font.pixelSize: 14; color: root.theme.textColor }
             Text { text: parent.parent.subtitle; textFormat: Text.PlainText; font.pixelSize: 12; color: root.theme.onSurfaceVariant; wrapMode: Text.Wrap; Layout.fillWidth: true }
         }
         Switch { id: tileSwitch; onToggled: parent.toggled(checked) }

@@ -17,6 +17,8 @@ Page {
     property var navigator: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
     readonly property bool loading: !controller || controller.isLoading
 
@@ -91,8 +93,8 @@ Page {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 2
-                            Text { text: card.modelData.label; textFormat: Text.PlainText; font.weight: Font.Bold; font.pixelSize: 15; color: root.theme.textColor }
-                            Text { text: card.modelData.description; textFormat: Text.PlainText; font.pixelSize: 12; color: root.theme.onSurfaceVariant }
+                            Text { Layout.fillWidth: true; text: card.modelData.label; textFormat: Text.PlainText; font.weight: Font.Bold; font.pixelSize: 15; color: root.theme.textColor }
+                            Text { Layout.fillWidth: true; text: card.modelData.description; textFormat: Text.PlainText; font.pixelSize: 12; color: root.theme.onSurfaceVariant }
                         }
                         AppIcon { objectName: "themeCardCheck_" + card.modelData.label; visible: card.selected; name: "check_circle"; color: root.theme.primary }
                     }

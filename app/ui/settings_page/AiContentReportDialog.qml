@@ -143,6 +143,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item {}
         Button {
             objectName: "reportCancel"
             text: dialog.t("cancel", "Cancel")
@@ -150,9 +151,8 @@ Dialog {
             enabled: dialog.controller && !dialog.controller.isSubmitting
             onClicked: dialog.close()
         }
-        Button {
+        FilledButton {
             objectName: "reportSubmit"
-            highlighted: true
             enabled: dialog.controller && !dialog.controller.isSubmitting
             text: dialog.controller && dialog.controller.isSubmitting
                   ? dialog.t("reportAiDialogSubmitting", "Submitting...")

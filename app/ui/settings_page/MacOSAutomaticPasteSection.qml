@@ -274,9 +274,8 @@ ColumnLayout {
                 text: root.t("macOSAutomaticPasteRequestPermissions", "Show permission prompts")
                 onClicked: root.section.requestPermissionsInDialog()
             }
-            Button {
+            FilledButton {
                 objectName: "dialogEnable"
-                highlighted: true
                 enabled: root.section ? root.section.dialogCanEnable : false
                 text: root.t("macOSAutomaticPasteEnableWhenReady", "Enable automatic paste")
                 onClicked: { enableDialog.accepted = true; enableDialog.close() }

@@ -21,6 +21,8 @@ Page {
 
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
     readonly property var texts: controller ? controller.texts : null
     function t(key, fallback) { return texts ? texts[key] : fallback }
@@ -334,6 +336,7 @@ Page {
             color: root.theme.textColor
         }
         footer: DialogButtonBox {
+            background: Item {}
             Button {
                 objectName: "signOutCancel"
                 text: root.t("cancel", "Cancel")

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../design_system"
+import "../settings_page"
 import Scrivo.DesignSystem
 
 // One opening of the add-sound dialog over its own AddSoundDialogController. A click outside does
@@ -164,12 +165,12 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item {}
         visible: !(dialog.controller && dialog.controller.isSaving)
         Button { objectName: "addSoundCancel"; text: "Cancel"; flat: true; onClicked: dialog.close() }
-        Button {
+        FilledButton {
             objectName: "addSoundSave"
             text: "Save sound"
-            highlighted: true
             enabled: dialog.controller ? dialog.controller.canSave : false
             onClicked: dialog.controller.save()
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../design_system"
+import "../settings_page"
 import Scrivo.DesignSystem
 
 // The sound settings: on/off and volume, the two sound choices, custom sounds and their import.
@@ -17,6 +18,8 @@ Page {
     property var navigator: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
 
     // After the first frame.
@@ -225,9 +228,8 @@ Page {
                             font.pixelSize: 12
                             color: root.theme.onSurfaceVariant
                         }
-                        Button {
+                        FilledButton {
                             objectName: "addSoundButton"
-                            highlighted: true
                             text: "Add sound"
                             onClicked: root.openAddSoundDialog()
                         }
@@ -346,6 +348,7 @@ Page {
             }
         }
         footer: DialogButtonBox {
+            background: Item {}
             Button { objectName: "pickerCancel"; text: "Cancel"; flat: true; onClicked: picker.close() }
         }
     }
@@ -374,6 +377,7 @@ Page {
             }
         }
         footer: DialogButtonBox {
+            background: Item {}
             Button { objectName: "deleteCancel"; text: "Cancel"; flat: true; onClicked: deleteDialog.close() }
             Button {
                 objectName: "deleteConfirm"
