@@ -14,6 +14,7 @@
 #include "services/theme_controller.h"
 #include "ui/design_system/design_system_types.h"
 #include "ui/design_system/icon_font.h"
+#include "main_backend/navigator.h"
 #include "services/email_reply_settings_service.h"
 #include "services/keystroke_sender.h"
 #include "services/locale_service.h"
@@ -136,6 +137,18 @@ class ScreensTest : public SettingsFixture {
     }
     screenTheme().setFallbackMode(ThemeService::ThemeMode::Light);
   }
+  // Presses at `from`, moves in steps to `to` and releases there.
+  void drag(const QPointF& from, const QPointF& to, int steps = 8) {
+    auto send = [&](QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+      QMouseEvent event(type, at, window->mapToGlobal(at), button, buttons, {});
+      QCoreApplication::sendEvent(window.get(), &event);
+      settleFor(2);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= steps; ++i)
+      send(QEvent::MouseMove, from + (to - from) * (double(i) / steps), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
   QString textOf(const QString& name) {
     QQuickItem* item = find(name);
     return item ? item->property("text").toString() : QString();
@@ -233,6 +246,123 @@ TEST_F(ScreensTest, TheSoundPageDrawsItsCardsAndTheAddDialog) {
   settleFor(40);
   EXPECT_FALSE(find(QStringLiteral("addSoundSave"))->isEnabled());
   shoot(QStringLiteral("add-sound-dialog"));
+}
+
+TEST_F(ScreensTest, TheHubsRowsPushTheirRoutesAndSignOutResetsTheStack) {
+  fakeMethodChannel().answer(QStringLiteral("isAccessibilityTrusted"), true);
+  fakeMethodChannel().answer(QStringLiteral("isInputMonitoringGranted"), true);
+  LocaleService locale;
+  KeystrokeSender keystrokes;
+  SettingsController hub;
+  QStringList resets;
+  hub.setServices(auth.get(), &locale, &keystrokes, l10n.get(), bars.get());
+  hub.resetTo = [&](QString route) { resets << route; };
+  Navigator navigator;
+  QStringList pushed;
+  QObject::connect(&navigator, &Navigator::navigated, [&](const QString& name, const QVariant&) { pushed << name; });
+  view = loadView(QStringLiteral("settings_page/SettingsPage.qml"),
+                  {{"controller", QVariant::fromValue<QObject*>(&hub)}, {"navigator", QVariant::fromValue<QObject*>(&navigator)}});
+  auto* item = qobject_cast<QQuickItem*>(view.get());
+  ASSERT_TRUE(item);
+  item->setParentItem(window->contentItem());
+  item->setSize(window->size());
+  ASSERT_TRUE(until([&] { return !hub.isLoading(); }));
+  settleFor(40);
+
+  click(QStringLiteral("tile_sound-settings"));
+  click(QStringLiteral("tile_theme-settings"));
+  EXPECT_EQ(pushed, (QStringList{"/sound-settings", "/theme-settings"}));
+
+  click(QStringLiteral("tile_signOut"));
+  settleFor(40);
+  QQuickItem* confirm = find(QStringLiteral("signOutConfirm"));
+  ASSERT_TRUE(confirm && confirm->isVisible());
+  click(QStringLiteral("signOutCancel"));
+  settleFor(40);
+  EXPECT_TRUE(auth->isAuthenticated());
+
+  click(QStringLiteral("tile_signOut"));
+  settleFor(40);
+  click(QStringLiteral("signOutConfirm"));
+  ASSERT_TRUE(until([&] { return !resets.isEmpty(); }));
+  EXPECT_EQ(resets, QStringList{QStringLiteral("/signin")});
+  EXPECT_EQ(server->requestsTo(QStringLiteral("/api/auth/signout")).size(), 1);
+}
+
+TEST_F(ScreensTest, SwitchingAutomaticPasteOnWithAPermissionMissingGoesThroughTheDialog) {
+  fakeMethodChannel().answer(QStringLiteral("isAccessibilityTrusted"), false);
+  fakeMethodChannel().answer(QStringLiteral("isInputMonitoringGranted"), true);
+  fakeMethodChannel().answer(QStringLiteral("requestAccessibilityAccess"), false);
+  LocaleService locale;
+  KeystrokeSender keystrokes;
+  SettingsController hub;
+  hub.setServices(auth.get(), &locale, &keystrokes, l10n.get(), bars.get());
+  ASSERT_TRUE(show(QStringLiteral("settings_page/SettingsPage.qml"), &hub));
+  ASSERT_TRUE(until([&] { return !hub.isLoading() && !hub.automaticPaste()->isRefreshing(); }));
+  settleFor(40);
+  click(QStringLiteral("automaticPasteSwitch"));
+  ASSERT_TRUE(until([&] { return hub.automaticPaste()->dialogOpen(); }));
+  settleFor(40);
+  QQuickItem* enable = find(QStringLiteral("dialogEnable"));
+  ASSERT_TRUE(enable);
+  EXPECT_FALSE(enable->isEnabled());
+  EXPECT_FALSE(find(QStringLiteral("automaticPasteSwitch"))->property("checked").toBool());
+  shoot(QStringLiteral("automatic-paste-dialog"));
+  const int reads = fakeMethodChannel().count(QStringLiteral("isAccessibilityTrusted"));
+  click(QStringLiteral("dialogNotNow"));
+  ASSERT_TRUE(until([&] { return !hub.automaticPaste()->dialogOpen(); }));
+  settleFor(40);
+  EXPECT_EQ(fakeMethodChannel().count(QStringLiteral("isAccessibilityTrusted")), reads);
+  EXPECT_FALSE(keystrokes.macOSAutomaticPasteEnabled());
+  drainClock();
+}
+
+TEST_F(ScreensTest, TheReportFieldKeepsItsLimitAndTheSliderSendsOneUpdatePerDrag) {
+  LocaleService locale;
+  KeystrokeSender keystrokes;
+  fakeMethodChannel().answer(QStringLiteral("isAccessibilityTrusted"), true);
+  fakeMethodChannel().answer(QStringLiteral("isInputMonitoringGranted"), true);
+  SettingsController hub;
+  hub.setServices(auth.get(), &locale, &keystrokes, l10n.get(), bars.get());
+  ASSERT_TRUE(show(QStringLiteral("settings_page/SettingsPage.qml"), &hub));
+  ASSERT_TRUE(until([&] { return !hub.isLoading(); }));
+  QMetaObject::invokeMethod(view.get(), "openReportDialog");
+  settleFor(40);
+  QQuickItem* content = find(QStringLiteral("reportContent"));
+  ASSERT_TRUE(content);
+  content->setProperty("text", QString(8001, QLatin1Char('z')));
+  settleFor(10);
+  EXPECT_EQ(content->property("text").toString().size(), 8000);
+  EXPECT_EQ(textOf(QStringLiteral("reportContentCounter")), QStringLiteral("8000/8000"));
+  drainClock();
+
+  SoundService sounds(*auth);
+  SoundSettingsController page;
+  page.setServices(&sounds, bars.get());
+  ASSERT_TRUE(show(QStringLiteral("sounds/SoundSettingsPage.qml"), &page));
+  const QString path = QStringLiteral("/api/sounds/settings");
+  ASSERT_TRUE(until([&] { return !server->requestsTo(path).isEmpty() && !sounds.isLoading(); }));
+  settleFor(40);
+  server->clearLog();
+  QQuickItem* slider = find(QStringLiteral("volumeSlider"));
+  ASSERT_TRUE(slider);
+  const QPointF start = slider->mapToScene(QPointF(slider->width() * 0.5, slider->height() / 2));
+  const QPointF end = slider->mapToScene(QPointF(slider->width() * 0.8, slider->height() / 2));
+  drag(start, end);
+  ASSERT_TRUE(until([&] { return !server->requestsTo(path).isEmpty() && !sounds.isLoading(); }));
+  settleFor(40);
+  const auto requests = server->requestsTo(path);
+  ASSERT_EQ(requests.size(), 1);
+  const Json body = Json::parse(requests[0].body.toStdString());
+  ASSERT_TRUE(body.contains("volume")) << body.dump();
+  EXPECT_EQ(body.size(), 1u);
+  EXPECT_GT(body["volume"].get<double>(), 0.7);
+  EXPECT_DOUBLE_EQ(body["volume"].get<double>(), sounds.volume());
+
+  server->clearLog();
+  click(QStringLiteral("soundsEnabledSwitch"));
+  ASSERT_TRUE(until([&] { return !server->requestsTo(path).isEmpty() && !sounds.isLoading(); }));
+  EXPECT_EQ(server->requestsTo(path)[0].body.toStdString(), R"({"enabled":false})");
 }
 
 }  // namespace
