@@ -74,7 +74,7 @@ QCoro::Task<> EmailReplySettingsService::fetchFromServer() {
 
 void EmailReplySettingsService::storePreference() { preferences().setString(kPreferenceKey, emailReplyStyle_); }
 
-QCoro::Task<> EmailReplySettingsService::updateReplyStyle(QString text) {
+QCoro::Task<bool> EmailReplySettingsService::updateReplyStyle(QString text) {
   QPointer<EmailReplySettingsService> self(this);
   const QString style = text.trimmed();
   emailReplyStyle_ = style;
@@ -84,12 +84,14 @@ QCoro::Task<> EmailReplySettingsService::updateReplyStyle(QString text) {
   } catch (...) {
     debugLog(QStringLiteral("Failed to save email reply style: ") + currentError());
   }
-  if (!session_.isAuthenticated()) co_return;
+  if (!session_.isAuthenticated()) co_return false;
+  bool taken = false;
   try {
     const QByteArray body = toBody(Json{{"email_reply_style", style.toStdString()}});
     const HttpResponse response = co_await sendWithAuth(method::put, body);
-    if (!self) co_return;
-    if (isSuccessStatus(response.statusCode)) {
+    if (!self) co_return false;
+    taken = isSuccessStatus(response.statusCode);
+    if (taken) {
       co_await fetchFromServer();
     } else {
       debugLog(QStringLiteral("Failed to update email reply style: ") + QString::number(response.statusCode));
@@ -97,6 +99,7 @@ QCoro::Task<> EmailReplySettingsService::updateReplyStyle(QString text) {
   } catch (...) {
     debugLog(QStringLiteral("Failed to update email reply style: ") + currentError());
   }
+  co_return taken;
 }
 
 void EmailReplySettingsService::clear() {

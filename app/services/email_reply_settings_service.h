@@ -22,8 +22,9 @@ class EmailReplySettingsService : public QObject {
   QCoro::Task<> initialize();
   // Reloads the style from the server; never raises.
   QCoro::Task<> fetchFromServer();
-  // Saves a new style locally and, while signed in, on the server; never raises.
-  QCoro::Task<> updateReplyStyle(QString text);
+  // Saves a new style locally and, while signed in, on the server; never raises. True only when the
+  // backend took it (a 2xx, after the one resend on 401).
+  QCoro::Task<bool> updateReplyStyle(QString text);
   // Drops the user's style (sign-out or a change of user); the preference stays.
   void clear();
 

@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import "../design_system"
+import Scrivo.DesignSystem
+
+// One opening of the AI-content report dialog over its own AiContentReportController; both go
+// away when it closes, however it closes.
+Dialog {
+    id: dialog
+    objectName: "aiContentReportDialog"
+    property var controller: null
+    readonly property AppTheme theme: Theme.current
+    Material.theme: theme.dark ? Material.Dark : Material.Light
+    Material.accent: theme.primary
+    readonly property var texts: controller ? controller.texts : null
+    function t(key, fallback) { return texts ? texts[key] : fallback }
+
+    anchors.centerIn: Overlay.overlay
+    modal: true
+    background: Rectangle { color: dialog.theme.surface; radius: 12; border.color: dialog.theme.alpha(dialog.theme.outline, 0.5) }
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: t("reportAiDialogTitle", "Report AI Content")
+
+    Connections {
+        target: dialog.controller
+        function onSubmitted() { dialog.close() }
+    }
+    onClosed: {
+        if (controller) {
+            controller.dialogClosed()
+            controller.deleteLater()
+        }
+        dialog.destroy()
+    }
+
+    // Keeps a field within its limit: the cut never splits a character, the cursor stays put, and
+    // text still being composed is left alone until it is committed.
+    function limit(area, maxLength) {
+        if (area.preeditText.length > 0) return
+        const result = dialog.controller.limitField(area.text, area.cursorPosition, maxLength)
+        if (result.cut) {
+            area.text = result.text
+            area.cursorPosition = result.cursor
+        }
+    }
+
+    contentItem: ScrollView {
+        implicitWidth: 520
+        implicitHeight: Math.min(column.implicitHeight, 460)
+        clip: true
+        ColumnLayout {
+            id: column
+            width: 520
+            spacing: 12
+            Label {
+                text: dialog.t("reportAiDialogCategoryLabel", "Category")
+                textFormat: Text.PlainText
+            }
+            ComboBox {
+                objectName: "reportCategory"
+                Layout.fillWidth: true
+                enabled: dialog.controller && !dialog.controller.isSubmitting
+                model: dialog.controller ? dialog.controller.categories : []
+                textRole: "label"
+                valueRole: "code"
+                currentIndex: {
+                    const items = dialog.controller ? dialog.controller.categories : []
+                    for (let i = 0; i < items.length; ++i)
+                        if (items[i].code === dialog.controller.selectedCategory) return i
+                    return -1
+                }
+                onActivated: (index) => dialog.controller.selectedCategory = model[index].code
+            }
+            Label {
+                text: dialog.t("reportAiDialogContentLabel", "Generated content")
+                textFormat: Text.PlainText
+            }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 100
+                TextArea {
+                    id: contentField
+                    objectName: "reportContent"
+                    placeholderText: dialog.t("reportAiDialogContentHint", "Paste the AI-generated text you want to report")
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    enabled: dialog.controller && !dialog.controller.isSubmitting
+                    onTextChanged: {
+                        dialog.limit(contentField, 8000)
+                        if (dialog.controller) dialog.controller.content = text
+                    }
+                }
+            }
+            Label {
+                objectName: "reportContentCounter"
+                Layout.alignment: Qt.AlignRight
+                text: dialog.controller ? dialog.controller.contentCounter : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                color: dialog.theme.onSurfaceVariant
+            }
+            Label {
+                text: dialog.t("reportAiDialogDescriptionLabel", "What happened?")
+                textFormat: Text.PlainText
+            }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 100
+                TextArea {
+                    id: descriptionField
+                    objectName: "reportDescription"
+                    placeholderText: dialog.t("reportAiDialogDescriptionHint", "Describe why this output is inappropriate")
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    enabled: dialog.controller && !dialog.controller.isSubmitting
+                    onTextChanged: {
+                        dialog.limit(descriptionField, 2000)
+                        if (dialog.controller) dialog.controller.description = text
+                    }
+                }
+            }
+            Label {
+                objectName: "reportDescriptionCounter"
+                Layout.alignment: Qt.AlignRight
+                text: dialog.controller ? dialog.controller.descriptionCounter : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                color: dialog.theme.onSurfaceVariant
+            }
+            Label {
+                objectName: "reportError"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: dialog.controller ? dialog.controller.errorText : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: dialog.theme.error
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        background: Item {}
+        Button {
+            objectName: "reportCancel"
+            text: dialog.t("cancel", "Cancel")
+            flat: true
+            enabled: dialog.controller && !dialog.controller.isSubmitting
+            onClicked: dialog.close()
+        }
+        FilledButton {
+            objectName: "reportSubmit"
+            enabled: dialog.controller && !dialog.controller.isSubmitting
+            text: dialog.controller && dialog.controller.isSubmitting
+                  ? dialog.t("reportAiDialogSubmitting", "Submitting...")
+                  : dialog.t("reportAiDialogSubmit", "Submit Report")
+            onClicked: dialog.controller.submit()
+        }
+    }
+}

@@ -1,0 +1,285 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import "../design_system"
+import Scrivo.DesignSystem
+
+// The automatic-paste block of the hub's Features card: the switch, the two permissions, the setup
+// guide and the buttons, and the enable dialog. `section` is its MacOSAutomaticPasteController.
+ColumnLayout {
+    id: root
+    objectName: "automaticPasteSection"
+    property var section: null
+    property MessageBars messageBars: null
+    readonly property AppTheme theme: Theme.current
+    readonly property var texts: section ? section.texts : null
+    function t(key, fallback) { return texts ? texts[key] : fallback }
+    spacing: 6
+    Material.theme: theme.dark ? Material.Dark : Material.Light
+    Material.accent: theme.primary
+
+    Component.onCompleted: if (section) section.start()
+
+    component PermissionRow: RowLayout {
+        property string name
+        property bool granted
+        Layout.fillWidth: true
+        Layout.leftMargin: 60
+        Layout.rightMargin: 16
+        spacing: 8
+        AppIcon {
+            name: parent.granted ? "check_circle" : "error"
+            size: 18
+            color: parent.granted ? root.theme.primary : root.theme.error
+        }
+        Text {
+            Layout.fillWidth: true
+            text: parent.name
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: root.theme.textColor
+        }
+        Text {
+            text: parent.granted ? root.t("macOSAutomaticPasteStatusGranted", "Granted")
+                                 : root.t("macOSAutomaticPasteStatusRequired", "Required")
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            color: parent.granted ? root.theme.primary : root.theme.error
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 10
+        Layout.leftMargin: 16
+        Layout.rightMargin: 12
+        spacing: 12
+        Rectangle {
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            radius: 8
+            color: root.theme.alpha(root.theme.primary, 0.12)
+            AppIcon { anchors.centerIn: parent; name: "keyboard_command_key"; size: 18; color: root.theme.primary }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                Layout.fillWidth: true
+                text: root.t("macOSAutomaticPasteSettingsTitle", "Automatic paste on macOS")
+                textFormat: Text.PlainText
+                font.weight: Font.DemiBold
+                font.pixelSize: 14
+                color: root.theme.textColor
+                elide: Text.ElideRight
+            }
+            Text {
+                Layout.fillWidth: true
+                text: root.t("macOSAutomaticPasteSettingsSubtitle", "Allow Scrivo to copy and paste directly into other apps")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+                color: root.theme.onSurfaceVariant
+            }
+        }
+        Switch {
+            id: pasteSwitch
+            objectName: "automaticPasteSwitch"
+            checked: root.section ? root.section.enabled : false
+            onToggled: {
+                const wanted = checked
+                // The switch shows the setting; the controller decides.
+                checked = Qt.binding(() => root.section ? root.section.enabled : false)
+                if (root.section) root.section.toggle(wanted)
+            }
+        }
+    }
+
+    ProgressBar {
+        objectName: "automaticPasteProgress"
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        indeterminate: true
+        visible: root.section && root.section.isRefreshing
+    }
+    PermissionRow {
+        objectName: "automaticPasteAccessibilityRow"
+        visible: root.section && !root.section.isRefreshing && root.section.hasStatus
+        name: root.t("macOSAutomaticPastePermissionAccessibility", "Accessibility")
+        granted: root.section ? root.section.accessibilityGranted : false
+    }
+    PermissionRow {
+        objectName: "automaticPasteInputMonitoringRow"
+        visible: root.section && !root.section.isRefreshing && root.section.hasStatus
+        name: root.t("macOSAutomaticPastePermissionInputMonitoring", "Input Monitoring")
+        granted: root.section ? root.section.inputMonitoringGranted : false
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 60
+        Layout.rightMargin: 8
+        Text {
+            Layout.fillWidth: true
+            text: root.t("macOSAutomaticPasteGuideTitle", "Setup guide")
+            textFormat: Text.PlainText
+            font.weight: Font.Bold
+            font.pixelSize: 13
+            color: root.theme.textColor
+        }
+        Button {
+            objectName: "automaticPasteRefresh"
+            flat: true
+            icon.source: ""
+            enabled: root.section && !root.section.isRefreshing
+            text: root.t("macOSAutomaticPasteRefreshStatus", "Refresh")
+            onClicked: root.section.refresh()
+        }
+    }
+    Repeater {
+        model: root.section ? root.section.guideLines : []
+        delegate: Text {
+            required property string modelData
+            Layout.fillWidth: true
+            Layout.leftMargin: 60
+            Layout.rightMargin: 16
+            text: "\u2022  " + modelData
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: root.theme.onSurfaceVariant
+        }
+    }
+    Flow {
+        Layout.fillWidth: true
+        Layout.leftMargin: 52
+        Layout.rightMargin: 8
+        Layout.bottomMargin: 8
+        spacing: 4
+        Button {
+            objectName: "automaticPasteOpenAccessibility"
+            flat: true
+            text: root.t("macOSAutomaticPasteOpenAccessibility", "Open Accessibility")
+            onClicked: root.section.openAccessibility()
+        }
+        Button {
+            objectName: "automaticPasteOpenInputMonitoring"
+            flat: true
+            text: root.t("macOSAutomaticPasteOpenInputMonitoring", "Open Input Monitoring")
+            onClicked: root.section.openInputMonitoring()
+        }
+        Button {
+            objectName: "automaticPasteRequestPermissions"
+            flat: true
+            text: root.t("macOSAutomaticPasteRequestPermissions", "Show permission prompts")
+            onClicked: root.section.requestPermissions()
+        }
+    }
+
+    Connections {
+        target: root.section
+        function onDialogChanged() {
+            if (root.section.dialogOpen && !enableDialog.visible) enableDialog.open()
+        }
+    }
+
+    Dialog {
+        id: enableDialog
+        objectName: "automaticPasteEnableDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        title: root.t("macOSAutomaticPasteDialogTitle", "Enable automatic paste?")
+        Material.theme: root.theme.dark ? Material.Dark : Material.Light
+        Material.accent: root.theme.primary
+        background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
+        property bool accepted: false
+        onAboutToShow: accepted = false
+        onClosed: if (root.section) root.section.enableDialogClosed(accepted)
+
+        contentItem: ScrollView {
+            implicitWidth: 520
+            implicitHeight: Math.min(dialogColumn.implicitHeight, 420)
+            clip: true
+            ColumnLayout {
+                id: dialogColumn
+                width: 520
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: root.t("macOSAutomaticPasteDialogMessage", "")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: root.theme.textColor
+                }
+                PermissionRow {
+                    objectName: "dialogAccessibilityRow"
+                    Layout.leftMargin: 0
+                    name: root.t("macOSAutomaticPastePermissionAccessibility", "Accessibility")
+                    granted: root.section ? root.section.dialogAccessibilityGranted : false
+                }
+                PermissionRow {
+                    objectName: "dialogInputMonitoringRow"
+                    Layout.leftMargin: 0
+                    name: root.t("macOSAutomaticPastePermissionInputMonitoring", "Input Monitoring")
+                    granted: root.section ? root.section.dialogInputMonitoringGranted : false
+                }
+                Text {
+                    text: root.t("macOSAutomaticPasteGuideTitle", "Setup guide")
+                    textFormat: Text.PlainText
+                    font.weight: Font.Bold
+                    color: root.theme.textColor
+                }
+                Repeater {
+                    model: root.section ? root.section.guideLines : []
+                    delegate: Text {
+                        required property string modelData
+                        Layout.fillWidth: true
+                        text: modelData
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        color: root.theme.onSurfaceVariant
+                    }
+                }
+            }
+        }
+        footer: Flow {
+            spacing: 4
+            padding: 8
+            Button {
+                objectName: "dialogNotNow"
+                flat: true
+                text: root.t("macOSAutomaticPasteDialogNotNow", "Not now")
+                onClicked: enableDialog.close()
+            }
+            Button {
+                objectName: "dialogOpenAccessibility"
+                flat: true
+                text: root.t("macOSAutomaticPasteOpenAccessibility", "Open Accessibility")
+                onClicked: root.section.openAccessibility()
+            }
+            Button {
+                objectName: "dialogOpenInputMonitoring"
+                flat: true
+                text: root.t("macOSAutomaticPasteOpenInputMonitoring", "Open Input Monitoring")
+                onClicked: root.section.openInputMonitoring()
+            }
+            Button {
+                objectName: "dialogRequestPermissions"
+                flat: true
+                text: root.t("macOSAutomaticPasteRequestPermissions", "Show permission prompts")
+                onClicked: root.section.requestPermissionsInDialog()
+            }
+            FilledButton {
+                objectName: "dialogEnable"
+                enabled: root.section ? root.section.dialogCanEnable : false
+                text: root.t("macOSAutomaticPasteEnableWhenReady", "Enable automatic paste")
+                onClicked: { enableDialog.accepted = true; enableDialog.close() }
+            }
+        }
+    }
+}

@@ -1,0 +1,366 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import "../design_system"
+import Scrivo.DesignSystem
+
+// The signed-in user's settings hub: grouped rows leading to the other settings screens, the
+// automatic-paste block, the language choice, sign-out and the AI-content report. The state lives
+// in `controller` (SettingsController).
+Page {
+    id: root
+    objectName: "settingsPage"
+    property string screenName
+    property string routeName
+    property var routeArgument
+    property var controller: null
+    // Where rows push their routes and the back button pops (the window's navigator).
+    property var navigator: null
+    property MessageBars messageBars: null
+
+    readonly property AppTheme theme: Theme.current
+    Material.theme: theme.dark ? Material.Dark : Material.Light
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+    Material.accent: theme.primary
+    readonly property var texts: controller ? controller.texts : null
+    function t(key, fallback) { return texts ? texts[key] : fallback }
+
+    Component.onCompleted: if (controller) controller.load()
+
+    background: AppSurfaceBackground {}
+
+    header: AppTitleBar {
+        objectName: "settingsTitleBar"
+        height: 46
+        leading: Component {
+            ToolButton {
+                objectName: "settingsBackButton"
+                contentItem: AppIcon { name: "arrow_back"; color: root.theme.textColor }
+                onClicked: if (root.navigator) root.navigator.pop()
+            }
+        }
+        title: Component {
+            Text {
+                text: root.t("settingsTitle", "Settings")
+                textFormat: Text.PlainText
+                font.weight: Font.Bold
+                font.pixelSize: 16
+                color: root.theme.textColor
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "settingsSpinner"
+        anchors.centerIn: parent
+        running: visible
+        visible: !root.controller || root.controller.isLoading
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: root.controller && !root.controller.isLoading
+        spacing: 0
+
+        ListView {
+            id: list
+            objectName: "settingsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            topMargin: 16
+            bottomMargin: 16
+            spacing: 20
+            model: root.controller ? root.controller.sections : []
+            delegate: ColumnLayout {
+                id: sectionItem
+                required property var modelData
+                width: list.width
+                spacing: 8
+                Text {
+                    objectName: "sectionLabel_" + sectionItem.modelData.key
+                    Layout.leftMargin: 24
+                    text: sectionItem.modelData.label
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    font.weight: Font.Bold
+                    font.letterSpacing: 1.2
+                    color: root.theme.onSurfaceVariant
+                }
+                GlossyCard {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    implicitHeight: rows.implicitHeight
+                    ColumnLayout {
+                        id: rows
+                        width: parent.width
+                        spacing: 0
+                        Repeater {
+                            model: sectionItem.modelData.rows
+                            delegate: ColumnLayout {
+                                id: rowItem
+                                required property var modelData
+                                required property int index
+                                Layout.fillWidth: true
+                                spacing: 0
+                                Rectangle {
+                                    visible: rowItem.index > 0
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 52
+                                    height: 1
+                                    color: root.theme.alpha(root.theme.outline, 0.4)
+                                }
+                                Loader {
+                                    Layout.fillWidth: true
+                                    property var row: rowItem.modelData
+                                    sourceComponent: row.kind === "nav" ? navTile
+                                                   : row.kind === "automaticPaste" ? pasteTile
+                                                   : row.kind === "language" ? languageTile
+                                                   : row.kind === "info" ? infoTile : helpBlock
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "settingsFooter"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            Layout.bottomMargin: 12
+            spacing: 2
+            Text {
+                objectName: "footerAppName"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: root.t("appName", "Scrivo")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: root.theme.textColor
+            }
+            Text {
+                objectName: "footerVersion"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 5
+                text: root.controller ? root.controller.footerVersionLine : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                color: root.theme.onSurfaceVariant
+            }
+        }
+    }
+
+    function activate(row) {
+        if (row.action === "signOut") signOutDialog.open()
+        else if (row.action === "report") root.openReportDialog()
+        else if (row.route && root.navigator) root.navigator.pushNamed(row.route)
+    }
+
+    Component {
+        id: navTile
+        ItemDelegate {
+            objectName: "tile_" + (row.route ? row.route.substring(1) : row.action)
+            width: parent ? parent.width : 0
+            implicitHeight: 64
+            onClicked: root.activate(row)
+            readonly property color tint: row.tone === "error" || row.tone === "errorIcon" ? root.theme.error
+                                        : row.tone === "secondary" ? root.theme.secondary : root.theme.primary
+            contentItem: RowLayout {
+                spacing: 12
+                Rectangle {
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
+                    radius: 8
+                    color: root.theme.alpha(tint, 0.12)
+                    AppIcon { anchors.centerIn: parent; name: row.icon; size: 18; color: tint }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Text {
+                        Layout.fillWidth: true
+                        text: row.title
+                        textFormat: Text.PlainText
+                        font.weight: Font.DemiBold
+                        font.pixelSize: 14
+                        color: row.tone === "error" ? root.theme.error : root.theme.textColor
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: row.subtitle
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: root.theme.onSurfaceVariant
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+                AppIcon { name: "chevron_right"; size: 20; color: root.theme.onSurfaceVariant }
+            }
+        }
+    }
+
+    Component {
+        id: pasteTile
+        MacOSAutomaticPasteSection {
+            width: parent ? parent.width : 0
+            section: root.controller ? root.controller.automaticPaste : null
+            messageBars: root.messageBars
+        }
+    }
+
+    Component {
+        id: languageTile
+        RowLayout {
+            width: parent ? parent.width : 0
+            height: 60
+            spacing: 12
+            Rectangle {
+                Layout.leftMargin: 16
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                radius: 8
+                color: root.theme.alpha(root.theme.primary, 0.12)
+                AppIcon { anchors.centerIn: parent; name: row.icon; size: 18; color: root.theme.primary }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.title
+                textFormat: Text.PlainText
+                font.weight: Font.DemiBold
+                font.pixelSize: 14
+                color: root.theme.textColor
+            }
+            ComboBox {
+                id: languageBox
+                objectName: "languageDropdown"
+                Layout.rightMargin: 12
+                Layout.preferredWidth: 190
+                model: root.controller ? root.controller.languages : []
+                textRole: "name"
+                valueRole: "code"
+                currentIndex: {
+                    const items = root.controller ? root.controller.languages : []
+                    for (let i = 0; i < items.length; ++i)
+                        if (items[i].code === root.controller.currentLanguage) return i
+                    return 0
+                }
+                onActivated: (index) => root.controller.chooseLanguage(model[index].code)
+            }
+        }
+    }
+
+    Component {
+        id: infoTile
+        RowLayout {
+            objectName: "infoAccountEmailRow"
+            width: parent ? parent.width : 0
+            height: 52
+            Text {
+                Layout.leftMargin: 16
+                Layout.fillWidth: true
+                text: row.title
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: root.theme.textColor
+            }
+            Text {
+                objectName: "infoAccountEmailValue"
+                Layout.rightMargin: 16
+                text: row.value
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: root.theme.onSurfaceVariant
+            }
+        }
+    }
+
+    Component {
+        id: helpBlock
+        ColumnLayout {
+            width: parent ? parent.width : 0
+            spacing: 4
+            Text {
+                Layout.topMargin: 12
+                Layout.leftMargin: 16
+                text: row.title
+                textFormat: Text.PlainText
+                font.weight: Font.Bold
+                font.pixelSize: 14
+                color: root.theme.textColor
+            }
+            Repeater {
+                model: row.lines
+                delegate: Text {
+                    required property string modelData
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 16
+                    Layout.fillWidth: true
+                    text: "\u2022  " + modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                    color: root.theme.onSurfaceVariant
+                }
+            }
+            Item { Layout.preferredHeight: 8 }
+        }
+    }
+
+    Dialog {
+        id: signOutDialog
+        objectName: "signOutDialog"
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        title: root.t("signOutDialogTitle", "Sign Out")
+        background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
+        property bool confirmed: false
+        onAboutToShow: confirmed = false
+        onClosed: if (root.controller) root.controller.signOutDialogClosed(confirmed)
+        contentItem: Text {
+            text: root.t("signOutDialogMessage", "Are you sure you want to sign out?")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: root.theme.textColor
+        }
+        footer: DialogButtonBox {
+            background: Item {}
+            Button {
+                objectName: "signOutCancel"
+                text: root.t("cancel", "Cancel")
+                flat: true
+                onClicked: signOutDialog.close()
+            }
+            Button {
+                objectName: "signOutConfirm"
+                text: root.t("signOutDialogConfirm", "Sign Out")
+                flat: true
+                Material.foreground: root.theme.error
+                onClicked: { signOutDialog.confirmed = true; signOutDialog.close() }
+            }
+        }
+    }
+
+    function openReportDialog() {
+        if (!root.controller) return
+        const dialog = reportDialogComponent.createObject(root, {controller: root.controller.newReportDialog()})
+        dialog.open()
+    }
+
+    Component {
+        id: reportDialogComponent
+        AiContentReportDialog {}
+    }
+}

@@ -1,0 +1,173 @@
+#include "ui/settings_page/macos_automatic_paste_controller.h"
+
+#include "l10n/localization_bridge.h"
+#include "services/keystroke_sender.h"
+#include "services/message_bars.h"
+#include "utils/debug_log.h"
+#include "utils/detached_task.h"
+
+namespace scrivo {
+namespace {
+[[maybe_unused]] const QString kNoSystemSettings = QStringLiteral("System Settings is not available on this platform");
+}  // namespace
+
+MacOSAutomaticPasteController::MacOSAutomaticPasteController(QObject* parent) : QObject(parent) {}
+
+void MacOSAutomaticPasteController::setServices(KeystrokeSender* keystrokes, MessageBars* bars,
+                                             LocalizationBridge* l10n) {
+  keystrokes_ = keystrokes;
+  bars_ = bars;
+  l10n_ = l10n;
+  if (keystrokes_)
+    connect(keystrokes_, &KeystrokeSender::macOSAutomaticPasteEnabledChanged, this,
+            &MacOSAutomaticPasteController::enabledChanged);
+  if (l10n_) connect(l10n_, &LocalizationBridge::languageChanged, this, &MacOSAutomaticPasteController::textsChanged);
+  Q_EMIT enabledChanged();
+  Q_EMIT textsChanged();
+}
+
+QObject* MacOSAutomaticPasteController::texts() const { return l10n_ ? l10n_->texts() : nullptr; }
+
+QString MacOSAutomaticPasteController::message(const char* key) const {
+  return l10n_ ? l10n_->text(QString::fromLatin1(key)) : QString::fromLatin1(key);
+}
+
+bool MacOSAutomaticPasteController::enabled() const { return keystrokes_ && keystrokes_->macOSAutomaticPasteEnabled(); }
+
+QStringList MacOSAutomaticPasteController::guideLines() const {
+  return {message("macOSAutomaticPasteGuideIntro"), message("macOSAutomaticPasteGuideStep1"), message("macOSAutomaticPasteGuideStep2"),
+          message("macOSAutomaticPasteGuideStep3"), message("macOSAutomaticPasteGuideStep4")};
+}
+
+void MacOSAutomaticPasteController::start() { refresh(); }
+
+void MacOSAutomaticPasteController::refresh() {
+  runDetached(refreshPermissions(), QStringLiteral("Automatic paste: refresh failed"));
+}
+
+void MacOSAutomaticPasteController::toggle(bool value) {
+  runDetached(onToggle(value), QStringLiteral("Automatic paste: toggle failed"));
+}
+
+void MacOSAutomaticPasteController::enableDialogClosed(bool accepted) {
+  if (!dialogOpen_) return;
+  dialogOpen_ = false;
+  Q_EMIT dialogChanged();
+  runDetached(continueAfterDialog(accepted), QStringLiteral("Automatic paste: enable failed"));
+}
+
+void MacOSAutomaticPasteController::requestPermissions() {
+  runDetached(showPrompts(), QStringLiteral("Automatic paste: permission prompts failed"));
+}
+
+void MacOSAutomaticPasteController::requestPermissionsInDialog() {
+  runDetached(refreshDialog(), QStringLiteral("Automatic paste: permission prompts failed"));
+}
+
+// A pane that cannot be opened is only logged; the block shows nothing. Elsewhere than macOS there is
+// no System Settings, and /usr/bin/open is another program (xdg-open on Debian): nothing is started.
+void MacOSAutomaticPasteController::openAccessibility() {
+#if defined(Q_OS_MACOS)
+  runDetached([]() -> QCoro::Task<> { co_await MacOSPermissionHelper::openAccessibilitySettings(); }(),
+              QStringLiteral("Automatic paste: open settings failed"));
+#else
+  debugLog(QStringLiteral("macOS: Could not open Accessibility settings: ") + kNoSystemSettings);
+#endif
+}
+
+void MacOSAutomaticPasteController::openInputMonitoring() {
+#if defined(Q_OS_MACOS)
+  runDetached([]() -> QCoro::Task<> { co_await MacOSPermissionHelper::openInputMonitoringSettings(); }(),
+              QStringLiteral("Automatic paste: open settings failed"));
+#else
+  debugLog(QStringLiteral("macOS: Could not open Input Monitoring settings: ") + kNoSystemSettings);
+#endif
+}
+
+QCoro::Task<> MacOSAutomaticPasteController::refreshPermissions() {
+  QPointer<MacOSAutomaticPasteController> self(this);
+  isRefreshing_ = true;
+  Q_EMIT statusChanged();
+  const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
+  if (!self) co_return;
+  permissionStatus_ = status;
+  isRefreshing_ = false;
+  Q_EMIT statusChanged();
+  QPointer<KeystrokeSender> keystrokes = keystrokes_;
+  if (!keystrokes) co_return;
+  co_await keystrokes->refreshMacOSAutomaticPasteIfNeeded();
+}
+
+QCoro::Task<> MacOSAutomaticPasteController::onToggle(bool value) {
+  QPointer<MacOSAutomaticPasteController> self(this);
+  QPointer<KeystrokeSender> keystrokes = keystrokes_;
+  if (!value) {
+    if (keystrokes) {
+      const bool stored = co_await keystrokes->setMacOSAutomaticPasteEnabled(false);
+      Q_UNUSED(stored);
+      if (!self) co_return;
+    }
+    co_await refreshPermissions();
+    co_return;
+  }
+  const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
+  if (!self) co_return;
+  if (status.allGranted()) {
+    co_await finishEnable();
+    co_return;
+  }
+  // The dialog answers through enableDialogClosed.
+  dialogStatus_ = status;
+  dialogOpen_ = true;
+  Q_EMIT dialogChanged();
+  Q_EMIT enabledChanged();  // the switch shows the setting again, not the tap
+}
+
+QCoro::Task<> MacOSAutomaticPasteController::continueAfterDialog(bool accepted) {
+  QPointer<MacOSAutomaticPasteController> self(this);
+  if (!accepted) co_return;
+  const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
+  if (!self) co_return;
+  if (!status.allGranted()) {
+    showNotReadyHint();
+    co_await refreshPermissions();
+    co_return;
+  }
+  co_await finishEnable();
+}
+
+QCoro::Task<> MacOSAutomaticPasteController::finishEnable() {
+  QPointer<MacOSAutomaticPasteController> self(this);
+  QPointer<KeystrokeSender> keystrokes = keystrokes_;
+  if (!keystrokes) co_return;
+  const bool enabled = co_await keystrokes->setMacOSAutomaticPasteEnabled(true);
+  if (!self) co_return;
+  if (!enabled) showNotReadyHint();
+  Q_EMIT enabledChanged();
+  co_await refreshPermissions();
+}
+
+QCoro::Task<> MacOSAutomaticPasteController::showPrompts() {
+  QPointer<MacOSAutomaticPasteController> self(this);
+  const MacOSDesktopPermissionStatus asked = co_await MacOSPermissionHelper::ensureDesktopPermissions();
+  Q_UNUSED(asked);
+  if (!self) co_return;
+  co_await refreshPermissions();
+}
+
+QCoro::Task<> MacOSAutomaticPasteController::refreshDialog() {
+  QPointer<MacOSAutomaticPasteController> self(this);
+  const MacOSDesktopPermissionStatus asked = co_await MacOSPermissionHelper::ensureDesktopPermissions();
+  Q_UNUSED(asked);
+  if (!self) co_return;
+  const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
+  if (!self || !dialogOpen_) co_return;
+  dialogStatus_ = status;
+  Q_EMIT dialogChanged();
+}
+
+void MacOSAutomaticPasteController::showNotReadyHint() {
+  if (bars_) bars_->post(message("macOSAutomaticPasteNotReadyHint"));
+}
+
+}  // namespace scrivo

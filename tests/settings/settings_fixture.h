@@ -1,0 +1,72 @@
+#pragma once
+// The settings screens' controllers over real services against the stand-in, a user signed in, the
+// manual clock, the English message table and the window's message bars.
+#include <QDir>
+#include <QFile>
+
+#include "engine_ai/engine_fixture.h"
+#include "l10n/localization_bridge.h"
+#include "services/message_bars.h"
+
+namespace scrivo::test {
+
+class SettingsFixture : public EngineFixture {
+ public:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    l10n = std::make_unique<LocalizationBridge>(QStringLiteral("en"));
+    bars = std::make_unique<MessageBars>();
+    QObject::connect(bars.get(), &MessageBars::currentChanged, [this] {
+      if (bars->isVisible()) shownBars << bars->text();
+    });
+  }
+  void TearDown() override {
+    bars.reset();
+    l10n.reset();
+    EngineFixture::TearDown();
+  }
+
+  // Runs the event loop and the clock until `condition` holds (detached tasks end this way).
+  bool until(const std::function<bool()>& condition, int limitMs = 20000) {
+    QDeadlineTimer deadline(limitMs);
+    while (!condition()) {
+      if (deadline.hasExpired()) {
+        ADD_FAILURE() << "condition not reached; log:\n" << log.joined().toStdString();
+        return false;
+      }
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+      fakeClock().advance(5);
+    }
+    return true;
+  }
+  // Lets started work run for a while without moving the clock far.
+  void settleFor(int rounds = 200) {
+    for (int i = 0; i < rounds; ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+      fakeClock().advance(1);
+    }
+  }
+
+  // Moves the clock far in steps, so that chains of delayed answers all end before the test does.
+  void drainClock(int steps = 20, qint64 stepMs = 500) {
+    for (int i = 0; i < steps; ++i) {
+      fakeClock().advance(stepMs);
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+  }
+
+  QString makeFile(const QString& name, qint64 size) {
+    const QString path = QDir(fakeAppInfo().temporaryDirectory()).filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray(size, 'a'));
+    return path;
+  }
+
+  std::unique_ptr<LocalizationBridge> l10n;
+  std::unique_ptr<MessageBars> bars;
+  // Every bar that came up, in order.
+  QStringList shownBars;
+};
+
+}  // namespace scrivo::test
