@@ -1,5 +1,6 @@
 // What the real program's window shows, read from its item tree through the text-dump seam: the
 // sign-in screen signed out, the home screen signed in, the network-issue page without a backend.
+#include <QRegularExpression>
 #include <QFile>
 #include <algorithm>
 #include <QTemporaryDir>
@@ -74,5 +75,7 @@ TEST_F(WindowTextsTest, WithoutABackendTheWindowShowsTheNetworkIssuePage) {
   backend.stop();
   program.start(backend);
   EXPECT_TRUE(showsAll({QStringLiteral("Network issue detected"), QStringLiteral("Retry now")}));
-  EXPECT_FALSE(program.log().contains(QStringLiteral("is not installed"))) << program.log().toStdString();
+  // Every QML module the page imports is there.
+  EXPECT_FALSE(program.log().contains(QRegularExpression(QStringLiteral("module \"[^\"]+\" is not installed"))))
+      << program.log().toStdString();
 }

@@ -36,7 +36,7 @@ ThemeController& screenTheme() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto* controller = new ThemeController;  // lives as long as the registered singleton
     controller->setFallbackMode(ThemeService::ThemeMode::Light);
-    registerDesignSystemQmlTypes(controller, new WindowActions);
+    setDesignSystemTheme(controller);
     loadIconFont();
     return controller;
   }();
@@ -48,7 +48,10 @@ QQmlEngine*& engineSlot() {
 }
 QQmlEngine& screenEngine() {
   screenTheme();
-  if (!engineSlot()) engineSlot() = new QQmlEngine;
+  if (!engineSlot()) {
+    engineSlot() = new QQmlEngine;
+    prepareQmlEngine(*engineSlot());
+  }
   return *engineSlot();
 }
 // The shared engine goes while the application still exists.
@@ -62,7 +65,7 @@ class EngineTeardown : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kEngineTeardown = ::testing::AddGlobalTestEnvironment(new EngineTeardown);
 
 std::unique_ptr<QObject> loadView(const QString& file, const QVariantMap& properties) {
-  QQmlComponent component(&screenEngine(), QUrl(QStringLiteral("qrc:/ui/") + file));
+  QQmlComponent component(&screenEngine(), QUrl(QStringLiteral("qrc:/Scrivo/") + file.section(QLatin1Char('/'), -1)));
   std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
   EXPECT_TRUE(object) << component.errorString().toStdString();
   return object;

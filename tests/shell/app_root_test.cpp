@@ -59,7 +59,8 @@ class AppRoot : public AuthFixture {
 
 TEST_F(AppRoot, AfterStartOnlyTheGivenSessionAndTrayServicesExist) {
   startApp();
-  const QStringList atStart{"ThemeService", "LocaleService", "AuthService", "TrayService"};
+  // The shell attaches social sign-in to the URL scheme handler as it starts: its first lookup.
+  const QStringList atStart{"ThemeService", "LocaleService", "AuthService", "TrayService", "SocialAuthService"};
   EXPECT_EQ(app->services().createdServices(), atStart);
   // Signed out, the first frame creates none of the user's services.
   showFirstFrame();

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import "../design_system"
 import Scrivo.DesignSystem
 
 // The user's default e-mail reply style. State: EmailReplySettingsController (filled once, when the

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../design_system"
 import Scrivo.DesignSystem
 
 // The title bar of the small settings pages: a back arrow, an icon and a bold title in the area

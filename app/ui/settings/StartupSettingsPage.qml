@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import "../design_system"
 import Scrivo.DesignSystem
 
 // Start at login and the tray switches (kept by the page only). State: StartupSettingsController.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import "../design_system"
 import Scrivo.DesignSystem
 
 // The theme mode: three cards (the current one raised, with a check) and an inert preview.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import "../design_system"
 import Scrivo.DesignSystem
 
 // The automatic-paste block of the hub's Features card: the switch, the two permissions, the setup

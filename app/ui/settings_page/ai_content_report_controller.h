@@ -9,7 +9,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 
 namespace scrivo {
 

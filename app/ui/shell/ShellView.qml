@@ -29,6 +29,15 @@ Item {
     function pageOf(view, properties) {
         return properties.routeName === "/" ? rootPage : view
     }
+    // A screen with a controller of its own gets it, and the navigator, with its properties.
+    function withController(properties) {
+        const controller = AppServices.controllerFor(properties.screenName || "")
+        if (controller) {
+            properties.controller = controller
+            properties.navigator = root.navigator
+        }
+        return properties
+    }
 
     StackView {
         id: stack
@@ -62,11 +71,13 @@ Item {
     Connections {
         target: root.navigator
         function onPushRequested(view, properties, replace) {
-            if (replace) stack.replace(root.pageOf(view, properties), properties)
-            else stack.push(root.pageOf(view, properties), properties)
+            const withParts = root.withController(properties)
+            if (replace) stack.replace(root.pageOf(view, withParts), withParts)
+            else stack.push(root.pageOf(view, withParts), withParts)
         }
         function onResetRequested(view, properties) {
-            stack.replace(null, root.pageOf(view, properties), properties)
+            const withParts = root.withController(properties)
+            stack.replace(null, root.pageOf(view, withParts), withParts)
         }
         function onPopRequested(toRoot) {
             if (stack.depth <= 1) return

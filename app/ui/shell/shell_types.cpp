@@ -3,7 +3,15 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "services/email_reply_settings_service.h"
+#include "services/keystroke_sender.h"
+#include "services/locale_service.h"
 #include "services/social_auth_service.h"
+#include "services/sound_service.h"
+#include "services/theme_service.h"
+#include "ui/settings/settings_pages_controllers.h"
+#include "ui/settings_page/settings_controller.h"
+#include "ui/sounds/sound_settings_controller.h"
 #include "utils/debug_log.h"
 
 namespace scrivo {
@@ -43,6 +51,40 @@ AuthService* AppServices::auth() const { return app_ ? &app_->services().get<Aut
 SocialLogin* AppServices::social() const { return app_ ? &app_->services().get<SocialAuthService>() : nullptr; }
 
 Navigator* AppServices::navigator() const { return app_ ? &app_->navigator() : nullptr; }
+
+QObject* AppServices::controllerFor(const QString& screenName) {
+  if (!app_) return nullptr;
+  ServiceContainer& services = app_->services();
+  MessageBars& bars = services.get<MessageBars>();
+  QObject* made = nullptr;
+  if (screenName == QLatin1String("SettingsPage")) {
+    auto* controller = new SettingsController;
+    controller->setServices(&services.get<AuthService>(), &services.get<LocaleService>(),
+                            &services.get<KeystrokeSender>(), qmlLocalization(), &bars);
+    controller->resetTo = [navigator = QPointer<Navigator>(&app_->navigator())](const QString& route) {
+      if (navigator) navigator->resetTo(route);
+    };
+    made = controller;
+  } else if (screenName == QLatin1String("StartupSettingsPage")) {
+    auto* controller = new StartupSettingsController;
+    controller->setServices(&bars);
+    made = controller;
+  } else if (screenName == QLatin1String("ThemeSettingsPage")) {
+    auto* controller = new ThemeSettingsController;
+    controller->setServices(&services.get<ThemeService>());
+    made = controller;
+  } else if (screenName == QLatin1String("EmailReplySettingsPage")) {
+    auto* controller = new EmailReplySettingsController;
+    controller->setServices(&services.get<EmailReplySettingsService>(), &bars);
+    made = controller;
+  } else if (screenName == QLatin1String("SoundSettingsPage")) {
+    auto* controller = new SoundSettingsController;
+    controller->setServices(&services.get<SoundService>(), &bars);
+    made = controller;
+  }
+  if (made) QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
+  return made;
+}
 
 MessageBars* AppServices::messageBars() const { return app_ ? &app_->services().get<MessageBars>() : nullptr; }
 

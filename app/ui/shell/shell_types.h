@@ -81,6 +81,10 @@ class AppServices : public QObject {
   Navigator* navigator() const;
   MessageBars* messageBars() const;
 
+  // A new controller, wired to the services, for the view of a screen that takes one; null for
+  // the others. The view owns it.
+  Q_INVOKABLE QObject* controllerFor(const QString& screenName);
+
  Q_SIGNALS:
   void changed();
 

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import "../design_system"
-import "../settings_page"
 import Scrivo.DesignSystem
 
 // One opening of the add-sound dialog over its own AddSoundDialogController. A click outside does

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import "../design_system"
-import "../settings_page"
 import Scrivo.DesignSystem
 
 // The sound settings: on/off and volume, the two sound choices, custom sounds and their import.

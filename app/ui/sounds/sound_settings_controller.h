@@ -10,7 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 #include "services/sound_service.h"
 
 namespace scrivo {
