@@ -151,6 +151,9 @@ TEST_F(ActivityLogView, ChipsAndTheDateRangeDialog) {
   EXPECT_EQ(textOf("rangeSelectionLabel"), "Mar 13 – Mar 20");
   EXPECT_EQ(textOf("monthLabel"), "March 2024");
   screenshot(QStringLiteral("dialog-light"));
+  theme().setFallbackMode(ThemeService::ThemeMode::Dark);
+  screenshot(QStringLiteral("dialog-dark"));
+  theme().setFallbackMode(ThemeService::ThemeMode::Light);
   click(item("day_2024-3-1"));
   click(item("day_2024-3-7"));
   EXPECT_EQ(textOf("rangeSelectionLabel"), "Mar 1 – Mar 7");
@@ -205,6 +208,14 @@ TEST_F(ActivityLogView, ArabicMirrorsTheLayout) {
   ASSERT_TRUE(field && clear);
   EXPECT_GT(clear->mapToScene(QPointF(0, 0)).x(), window->width() / 2);
   screenshot(QStringLiteral("list-arabic"));
+  click(item("activityRow_0"));
+  ASSERT_TRUE(waitUntil([&] { return item("requestText") != nullptr; }));
+  screenshot(QStringLiteral("sheet-arabic"));
+  clickAt(QPointF(450, 100));
+  processEvents(400);
+  click(item("dateRangeButton"));
+  ASSERT_TRUE(waitUntil([&] { return item("monthGrid") != nullptr; }));
+  screenshot(QStringLiteral("dialog-arabic"));
   AppLocalizations::unregisterFor(&qmlEngine());
 }
 

@@ -51,10 +51,13 @@ inline QQmlEngine& qmlEngine() {
 // The page as the main window holds it: over the page the window's message bar host.
 inline const QByteArray kHarness = R"(
 import QtQuick
+import QtQuick.Controls.Material
 import Scrivo.DesignSystem
 import "../design_system"
 Rectangle {
     id: root
+    Material.theme: Theme.current.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.current.primary
     property var aiService
     property MessageBars bars
     property bool mirrored: false
@@ -109,6 +112,7 @@ class ActivityLogView : public EngineFixture {
     window->resize(900, 720);
     QQmlComponent component(&qmlEngine());
     component.setData(kHarness, QUrl(QStringLiteral("qrc:/ui/analytics/ActivityLogHarness.qml")));
+    ASSERT_EQ(component.status(), QQmlComponent::Ready) << component.errorString().toStdString();
     QObject* made = component.createWithInitialProperties(
         {{"aiService", QVariant::fromValue<QObject*>(ai.get())},
          {"bars", QVariant::fromValue<QObject*>(bars.get())},

@@ -18,6 +18,7 @@ Drawer {
     property string response
     property bool hasRequest: false
     property bool hasResponse: false
+    property bool layoutMirrored: false
     signal copyRequested(string text)
     readonly property AppTheme theme: Theme.current
 
@@ -58,6 +59,8 @@ Drawer {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        LayoutMirroring.enabled: sheet.layoutMirrored
+        LayoutMirroring.childrenInherit: true
 
         Rectangle {
             objectName: "dragHandle"
@@ -86,6 +89,7 @@ Drawer {
                 Text {
                     objectName: "detailsTitle"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
                     text: sheet.title
@@ -97,6 +101,7 @@ Drawer {
                 Text {
                     objectName: "detailsTime"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
                     text: sheet.time
@@ -189,6 +194,7 @@ Drawer {
                 readOnly: true
                 selectByMouse: true
                 textFormat: TextEdit.PlainText
+                horizontalAlignment: TextEdit.AlignLeft
                 wrapMode: TextEdit.Wrap
                 text: section.present ? section.body : "—"
                 font: sheet.theme.bodyMedium

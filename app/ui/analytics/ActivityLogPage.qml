@@ -106,8 +106,13 @@ Item {
                 objectName: "searchField"
                 Layout.fillWidth: true
                 placeholderText: "Search request text…"
-                leftPadding: 40
-                rightPadding: clearSearch.visible ? 44 : 12
+                horizontalAlignment: TextInput.AlignLeft
+                // Paddings do not follow a mirrored layout by themselves.
+                readonly property bool mirrored: LayoutMirroring.enabled
+                readonly property real iconSide: 40
+                readonly property real clearSide: clearSearch.visible ? 44 : 12
+                leftPadding: mirrored ? clearSide : iconSide
+                rightPadding: mirrored ? iconSide : clearSide
                 focus: true
                 onTextChanged: logController.searchChanged(text)
                 AppIcon {
@@ -252,6 +257,8 @@ Item {
 
             Text {
                 objectName: "countLine"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: logController.countText
                 textFormat: Text.PlainText
                 font: root.theme.bodySmall
@@ -381,6 +388,8 @@ Item {
                 Text {
                     objectName: "rowTitle"
                     Layout.fillWidth: true
+                    // Explicit, so that a mirrored layout mirrors it too.
+                    horizontalAlignment: Text.AlignLeft
                     text: row.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -390,6 +399,7 @@ Item {
                 Text {
                     objectName: "rowTime"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: row.time
                     textFormat: Text.PlainText
                     font: root.theme.bodySmall
@@ -398,6 +408,7 @@ Item {
                 Text {
                     objectName: "rowPreview"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     visible: row.preview.length > 0
                     text: row.preview
                     textFormat: Text.PlainText
@@ -409,7 +420,7 @@ Item {
                 }
             }
             AppIcon {
-                name: "chevron_right"
+                name: row.LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
                 size: 20
                 color: root.theme.onSurfaceVariant
             }
@@ -419,11 +430,14 @@ Item {
 
     ActivityDetailsSheet {
         id: sheet
+        // Popups live on the window's overlay, outside the page: they take its mirroring.
+        layoutMirrored: root.LayoutMirroring.enabled
         onCopyRequested: (text) => logController.copyText(text)
     }
 
     DateRangeDialog {
         id: rangeDialog
+        layoutMirrored: root.LayoutMirroring.enabled
         onRangePicked: (startYear, startMonth, startDay, endYear, endMonth, endDay) =>
             logController.applyRange(startYear, startMonth, startDay, endYear, endMonth, endDay)
     }

@@ -13,6 +13,7 @@ Dialog {
     objectName: "dateRangeDialog"
     signal rangePicked(int startYear, int startMonth, int startDay, int endYear, int endMonth, int endDay)
     readonly property AppTheme theme: Theme.current
+    property bool layoutMirrored: false
     property int shownIndex: 0   // year * 12 + month (0 to 11), the month on show
     readonly property int shownYear: Math.floor(shownIndex / 12)
     readonly property int shownMonth: shownIndex % 12
@@ -44,9 +45,12 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 8
+        LayoutMirroring.enabled: dialog.layoutMirrored
+        LayoutMirroring.childrenInherit: true
         Text {
             objectName: "rangeSelectionLabel"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: selection.label
             textFormat: Text.PlainText
             font: dialog.theme.titleMedium
@@ -58,7 +62,7 @@ Dialog {
                 objectName: "previousMonthButton"
                 enabled: dialog.canGoBack
                 contentItem: AppIcon {
-                    name: "chevron_left"
+                    name: dialog.layoutMirrored ? "chevron_right" : "chevron_left"
                     size: 20
                     color: dialog.theme.onSurface
                     opacity: parent.enabled ? 1 : 0.38
@@ -78,7 +82,7 @@ Dialog {
                 objectName: "nextMonthButton"
                 enabled: dialog.canGoForward
                 contentItem: AppIcon {
-                    name: "chevron_right"
+                    name: dialog.layoutMirrored ? "chevron_left" : "chevron_right"
                     size: 20
                     color: dialog.theme.onSurface
                     opacity: parent.enabled ? 1 : 0.38
@@ -141,6 +145,8 @@ Dialog {
 
     footer: DialogButtonBox {
         background: null
+        LayoutMirroring.enabled: dialog.layoutMirrored
+        LayoutMirroring.childrenInherit: true
         Button {
             objectName: "rangeCancelButton"
             text: "Cancel"
