@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 #include "activity/activity_view_fixture.h"
 
@@ -39,11 +40,32 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   standin::fillHistory(*server, kEmail, kRecords, QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC), 60,
                        {QStringLiteral("rewrite"), QStringLiteral("My Hotkey"), QStringLiteral("summarize")});
   processEvents(100);
+  // The same pages without a view first: what the client, the stand-in in this process and the
+  // list model take by themselves.
+  const qint64 start = residentKb();
+  double headlessSeconds = 0;
+  {
+    ActivityLogController headless;
+    headless.setAiService(ai.get());
+    QElapsedTimer timer;
+    timer.start();
+    headless.start();
+    while (true) {
+      ASSERT_TRUE(waitUntil([&] { return !headless.isLoading(); }, 20000));
+      if (!headless.hasMore()) break;
+      headless.loadMore();
+    }
+    headlessSeconds = timer.elapsed() / 1000.0;
+  }
+  processEvents(200);
+  const qint64 headlessAdded = residentKb() - start;
   const qint64 before = residentKb();
   openView();
   ActivityLogController* log = controller();
   QQuickItem* list = item("activityList");
   ASSERT_TRUE(list);
+  processEvents(200);
+  const qint64 opened = residentKb();
 
   // From the page's rows going into the list to the next frame on screen.
   QElapsedTimer clock;
@@ -66,6 +88,13 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
     ASSERT_TRUE(waitUntil([&] { return !log->isLoading() && insertedAt < 0; }, 20000)) << log->countText().toStdString();
   }
   const double loadSeconds = loading.elapsed() / 1000.0;
+  processEvents(200);
+  const qint64 loaded = residentKb();
+  // What of it is garbage the JavaScript heap or malloc had not handed back yet.
+  qmlEngine().collectGarbage();
+  processEvents(200);
+  malloc_trim(0);
+  const qint64 collected = residentKb();
 
   // Scrolled through at about 6,000 pixels a frame, each step asked for as the last frame ends.
   QList<double> frames;
@@ -95,7 +124,11 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   std::printf("%-44s %.1f s\n", "all pages loaded by scrolling to the end", loadSeconds);
   report("answer to rows drawn, per page", answerToDrawn);
   report("frame while scrolling through every row", frames);
-  std::printf("%-44s %.1f MB\n", "added resident memory", (after - before) / 1024.0);
+  std::printf("%-44s %.1f s, %.1f MB\n", "the same pages without a view", headlessSeconds, headlessAdded / 1024.0);
+  std::printf("%-44s %.1f MB\n", "resident memory: window and first page", (opened - before) / 1024.0);
+  std::printf("%-44s %.1f MB\n", "  then all 10,000 rows loaded", (loaded - opened) / 1024.0);
+  std::printf("%-44s %.1f MB\n", "  after collecting garbage and trimming", (collected - opened) / 1024.0);
+  std::printf("%-44s %.1f MB\n", "  then scrolled through every row", (after - collected) / 1024.0);
 }
 
 }  // namespace

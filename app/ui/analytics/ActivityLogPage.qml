@@ -23,13 +23,13 @@ Item {
         id: logController
     }
 
-    // The first frame starts the first page; closing drops whatever is still out.
+    // The first frame starts the first page. Closing the page ends its controller, which drops
+    // the search pause and every answer still out.
     Timer {
         interval: 0
         running: true
         onTriggered: logController.start()
     }
-    Component.onDestruction: logController.clear()
 
     AppSurfaceBackground {
         anchors.fill: parent

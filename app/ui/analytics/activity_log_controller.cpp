@@ -108,8 +108,10 @@ void ActivityLogController::start() { loadFirstPage(); }
 
 void ActivityLogController::searchChanged(const QString& text) {
   searchTimer_ = clock().singleShot(kSearchPauseMs, [this, text] {
+    // Dropping the handle may end this callback's own storage: keep the text first.
+    const QString typed = text;
     searchTimer_.reset();
-    applySearch(text);
+    applySearch(typed);
   });
 }
 
