@@ -90,8 +90,10 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   const double loadSeconds = loading.elapsed() / 1000.0;
   processEvents(200);
   const qint64 loaded = residentKb();
-  // What of it is garbage the JavaScript heap or malloc had not handed back yet.
+  // What of it is garbage the JavaScript heap or malloc had not handed back yet, and objects
+  // waiting for their deferred deletion (this loop runs nested in the test, where Qt holds them).
   qmlEngine().collectGarbage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   processEvents(200);
   malloc_trim(0);
   const qint64 collected = residentKb();
@@ -127,7 +129,7 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   std::printf("%-44s %.1f s, %.1f MB\n", "the same pages without a view", headlessSeconds, headlessAdded / 1024.0);
   std::printf("%-44s %.1f MB\n", "resident memory: window and first page", (opened - before) / 1024.0);
   std::printf("%-44s %.1f MB\n", "  then all 10,000 rows loaded", (loaded - opened) / 1024.0);
-  std::printf("%-44s %.1f MB\n", "  after collecting garbage and trimming", (collected - opened) / 1024.0);
+  std::printf("%-44s %.1f MB\n", "  after deferred deletes, garbage, trimming", (collected - opened) / 1024.0);
   std::printf("%-44s %.1f MB\n", "  then scrolled through every row", (after - collected) / 1024.0);
 }
 
