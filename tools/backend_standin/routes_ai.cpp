@@ -254,6 +254,8 @@ void installAiRoutes(Server& srv) {
     const QString endText = formValue(request, QStringLiteral("endDate"));
     const QDateTime start = QDateTime::fromString(startText, Qt::ISODateWithMs);
     const QDateTime end = QDateTime::fromString(endText, Qt::ISODateWithMs);
+    server.state<EngineState>().historyQueries.append(
+        EngineState::HistoryQuery{page, limit, formValue(request, QStringLiteral("q")), queryType, startText, endText});
     if ((!startText.isEmpty() && !start.isValid()) || (!endText.isEmpty() && !end.isValid()))
       return engineFailure(400, QStringLiteral("Invalid date"));
 

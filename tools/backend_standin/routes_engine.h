@@ -22,6 +22,15 @@ struct EngineState {
     QString inputText;
     QString outputText;
   };
+  // One history request as the route decoded it.
+  struct HistoryQuery {
+    int page = 0;
+    int limit = 0;
+    QString q;
+    QString queryType;
+    QString startDate;  // as received, decoded
+    QString endDate;
+  };
   struct SoundFile {
     QByteArray bytes;
     QByteArray contentType;  // empty: the reply carries no content-type
@@ -45,6 +54,8 @@ struct EngineState {
   int maxInputChars = 10000;
   qint64 nextHotkeyId = 1;
   qint64 nextHistoryId = 1;
+  // Every history request served, oldest first.
+  QList<HistoryQuery> historyQueries;
   // Time stamps of new history entries; tests may set it (UTC).
   std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 

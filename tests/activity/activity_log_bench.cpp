@@ -1,0 +1,136 @@
+// Figures of the activity log for scripts/bench-activity; nothing is asserted, and it runs only when
+// asked for by name. 10,000 records on the stand-in, the real view loading them page by page as it
+// is scrolled to its end, then scrolled through from top to bottom.
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+
+#include "activity/activity_view_fixture.h"
+
+using namespace scrivo;
+using namespace scrivo::test;
+
+namespace {
+
+// Resident memory of this process in kilobytes.
+qint64 residentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+  return 0;
+}
+
+double percentile(QList<double> values, double p) {
+  if (values.isEmpty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<qsizetype>(std::min<double>(values.size() - 1, p * (values.size() - 1) + 0.5));
+  return values[index];
+}
+
+void report(const char* what, const QList<double>& ms) {
+  std::printf("%-44s n=%-5lld median %7.2f ms  p95 %7.2f ms  max %7.2f ms\n", what, static_cast<long long>(ms.size()),
+              percentile(ms, 0.5), percentile(ms, 0.95), ms.isEmpty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
+}
+
+TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
+  constexpr int kRecords = 10000;
+  standin::fillHistory(*server, kEmail, kRecords, QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC), 60,
+                       {QStringLiteral("rewrite"), QStringLiteral("My Hotkey"), QStringLiteral("summarize")});
+  processEvents(100);
+  // The same pages without a view first: what the client, the stand-in in this process and the
+  // list model take by themselves.
+  const qint64 start = residentKb();
+  double headlessSeconds = 0;
+  {
+    ActivityLogController headless;
+    headless.setAiService(ai.get());
+    QElapsedTimer timer;
+    timer.start();
+    headless.start();
+    while (true) {
+      ASSERT_TRUE(waitUntil([&] { return !headless.isLoading(); }, 20000));
+      if (!headless.hasMore()) break;
+      headless.loadMore();
+    }
+    headlessSeconds = timer.elapsed() / 1000.0;
+  }
+  processEvents(200);
+  const qint64 headlessAdded = residentKb() - start;
+  const qint64 before = residentKb();
+  openView();
+  ActivityLogController* log = controller();
+  QQuickItem* list = item("activityList");
+  ASSERT_TRUE(list);
+  processEvents(200);
+  const qint64 opened = residentKb();
+
+  // From the page's rows going into the list to the next frame on screen.
+  QElapsedTimer clock;
+  clock.start();
+  qint64 insertedAt = -1;
+  QList<double> answerToDrawn;
+  QObject::connect(log->model(), &QAbstractItemModel::rowsInserted, [&] { insertedAt = clock.nsecsElapsed(); });
+  QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
+    if (insertedAt < 0) return;
+    answerToDrawn.append((clock.nsecsElapsed() - insertedAt) / 1e6);
+    insertedAt = -1;
+  });
+  const auto toEnd = [&] {
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height() + list->property("originY").toReal());
+  };
+  QElapsedTimer loading;
+  loading.start();
+  while (log->hasMore()) {
+    toEnd();
+    ASSERT_TRUE(waitUntil([&] { return !log->isLoading() && insertedAt < 0; }, 20000)) << log->countText().toStdString();
+  }
+  const double loadSeconds = loading.elapsed() / 1000.0;
+  processEvents(200);
+  const qint64 loaded = residentKb();
+  // What of it is garbage the JavaScript heap or malloc had not handed back yet, and objects
+  // waiting for their deferred deletion (this loop runs nested in the test, where Qt holds them).
+  qmlEngine().collectGarbage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  processEvents(200);
+  malloc_trim(0);
+  const qint64 collected = residentKb();
+
+  // Scrolled through at about 6,000 pixels a frame, each step asked for as the last frame ends.
+  QList<double> frames;
+  qint64 lastFrame = -1;
+  bool flicking = true;
+  list->setProperty("contentY", list->property("originY"));
+  processEvents(200);
+  const qreal end = list->property("contentHeight").toReal() - list->height() + list->property("originY").toReal();
+  auto step = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    if (lastFrame >= 0) frames.append((now - lastFrame) / 1e6);
+    lastFrame = now;
+    const qreal y = list->property("contentY").toReal();
+    if (y >= end - 0.5) {
+      flicking = false;
+      return;
+    }
+    QMetaObject::invokeMethod(list, [list, y, end] { list->setProperty("contentY", std::min(end, y + 6000)); },
+                              Qt::QueuedConnection);
+  });
+  list->setProperty("contentY", list->property("contentY").toReal() + 1);
+  ASSERT_TRUE(waitUntil([&] { return !flicking; }, 120000));
+  QObject::disconnect(step);
+  const qint64 after = residentKb();
+
+  std::printf("\nActivity log, %d records in pages of 20 (%s)\n", kRecords, log->countText().toUtf8().constData());
+  std::printf("%-44s %.1f s\n", "all pages loaded by scrolling to the end", loadSeconds);
+  report("answer to rows drawn, per page", answerToDrawn);
+  report("frame while scrolling through every row", frames);
+  std::printf("%-44s %.1f s, %.1f MB\n", "the same pages without a view", headlessSeconds, headlessAdded / 1024.0);
+  std::printf("%-44s %.1f MB\n", "resident memory: window and first page", (opened - before) / 1024.0);
+  std::printf("%-44s %.1f MB\n", "  then all 10,000 rows loaded", (loaded - opened) / 1024.0);
+  std::printf("%-44s %.1f MB\n", "  after deferred deletes, garbage, trimming", (collected - opened) / 1024.0);
+  std::printf("%-44s %.1f MB\n", "  then scrolled through every row", (after - collected) / 1024.0);
+}
+
+}  // namespace
