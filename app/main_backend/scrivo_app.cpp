@@ -119,9 +119,9 @@ class ContainerShellServices : public ShellServices {
   void followCustomHotkeys() override {
     BackendAIService& ai = container_.get<BackendAIService>();
     ai.onCustomHotkeysChanged = [](const std::vector<CustomHotkey>& records) { syncCustomHotkeys(records); };
-    auto initializeThenSync = [](QPointer<BackendAIService> ai) -> QCoro::Task<> {
-      co_await ai->initialize();
-      if (ai) syncCustomHotkeys(ai->customHotkeys());
+    auto initializeThenSync = [](QPointer<BackendAIService> service) -> QCoro::Task<> {
+      co_await service->initialize();
+      if (service) syncCustomHotkeys(service->customHotkeys());
     };
     runDetached(initializeThenSync(QPointer<BackendAIService>(&ai)), QStringLiteral("AI service initialisation failed"));
     // One listener however often the wiring runs again after a sign-out.

@@ -55,10 +55,10 @@ void SessionShell::firstFrameDrawn() {
   if (QObject* locale = services_.localeNotifier()) connect(locale, SIGNAL(changed()), this, SLOT(refreshTrayMenu()));
   onAuthSessionChanged();
   QPointer<SessionShell> self(this);
-  auto initializeTray = [](QPointer<SessionShell> self) -> QCoro::Task<> {
+  auto initializeTray = [](QPointer<SessionShell> shell) -> QCoro::Task<> {
     try {
-      co_await self->services_.initializeTray(self->services_.isSignedIn());
-      if (self) self->trayInitialized_ = true;
+      co_await shell->services_.initializeTray(shell->services_.isSignedIn());
+      if (shell) shell->trayInitialized_ = true;
     } catch (...) {
       debugLog(QStringLiteral("Failed to initialize system tray: ") + describeCurrentException(std::current_exception()));
     }
@@ -136,9 +136,9 @@ void SessionShell::ensureNetworkRetryTimer() {
   QPointer<SessionShell> self(this);
   networkRetryTimer_ = clock().repeating(kRetryIntervalMs, [self] {
     if (!self) return;
-    auto tick = [](QPointer<SessionShell> self) -> QCoro::Task<> {
-      co_await self->runHealthCheck();
-      if (self && self->serverReachable_ == true) self->networkRetryTimer_.reset();
+    auto tick = [](QPointer<SessionShell> shell) -> QCoro::Task<> {
+      co_await shell->runHealthCheck();
+      if (shell && shell->serverReachable_ == true) shell->networkRetryTimer_.reset();
     };
     runDetached(tick(self), QStringLiteral("Health check failed"));
   });

@@ -206,12 +206,12 @@ void OAuthCallbackServer::handleRequest(QTcpSocket* socket, QByteArray method, Q
     sendNotFoundResponse(socket);
     return;
   }
-  auto handle = [](QPointer<OAuthCallbackServer> self, QPointer<QTcpSocket> socket, QPointer<SocialAuthService> social,
-                   QString target, bool successPath) -> QCoro::Task<> {
+  auto handle = [](QPointer<OAuthCallbackServer> self, QPointer<QTcpSocket> client, QPointer<SocialAuthService> social,
+                   QString requestTarget, bool successPath) -> QCoro::Task<> {
     bool success = false;
     try {
-      const SocialAuthService::CallbackOutcome outcome = co_await social->receiveOAuthCallback(target);
-      if (!self || !socket) co_return;
+      const SocialAuthService::CallbackOutcome outcome = co_await social->receiveOAuthCallback(requestTarget);
+      if (!self || !client) co_return;
       if (outcome == SocialAuthService::CallbackOutcome::Accepted) {
         success = true;
       } else if (outcome == SocialAuthService::CallbackOutcome::Refused) {
@@ -222,11 +222,11 @@ void OAuthCallbackServer::handleRequest(QTcpSocket* socket, QByteArray method, Q
                describeCurrentException(std::current_exception()));
       success = false;
     }
-    if (!self || !socket) co_return;
+    if (!self || !client) co_return;
     if (success)
-      self->sendSuccessResponse(socket);
+      self->sendSuccessResponse(client);
     else
-      self->sendErrorResponse(socket);
+      self->sendErrorResponse(client);
   };
   runDetached(handle(QPointer<OAuthCallbackServer>(this), QPointer<QTcpSocket>(socket),
                      QPointer<SocialAuthService>(&socialAuth_), QString::fromLatin1(target),

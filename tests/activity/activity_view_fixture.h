@@ -31,7 +31,7 @@ inline ThemeController& theme() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto* made = new ThemeController;  // lives as long as the registered singleton
     made->setFallbackMode(ThemeService::ThemeMode::Light);
-    registerDesignSystemQmlTypes(made, new WindowActions);
+    setDesignSystemTheme(made);
     loadIconFont();
     return made;
   }();
@@ -45,15 +45,18 @@ inline QQmlEngine*& engineSlot() {
 }
 inline QQmlEngine& qmlEngine() {
   theme();
-  if (!engineSlot()) engineSlot() = new QQmlEngine;
+  if (!engineSlot()) {
+    engineSlot() = new QQmlEngine;
+    prepareQmlEngine(*engineSlot());
+  }
   return *engineSlot();
 }
 // The page as the main window holds it: over the page the window's message bar host.
 inline const QByteArray kHarness = R"(
 import QtQuick
 import QtQuick.Controls.Material
+import Scrivo
 import Scrivo.DesignSystem
-import "../design_system"
 Rectangle {
     id: root
     Material.theme: Theme.current.dark ? Material.Dark : Material.Light
@@ -111,7 +114,7 @@ class ActivityLogView : public EngineFixture {
     window = std::make_unique<QQuickWindow>();
     window->resize(900, 720);
     QQmlComponent component(&qmlEngine());
-    component.setData(kHarness, QUrl(QStringLiteral("qrc:/ui/analytics/ActivityLogHarness.qml")));
+    component.setData(kHarness, QUrl(QStringLiteral("qrc:/Scrivo/ActivityLogHarness.qml")));
     ASSERT_EQ(component.status(), QQmlComponent::Ready) << component.errorString().toStdString();
     QObject* made = component.createWithInitialProperties(
         {{"aiService", QVariant::fromValue<QObject*>(ai.get())},

@@ -29,13 +29,11 @@ Item {
     function pageOf(view, properties) {
         return properties.routeName === "/" ? rootPage : view
     }
-    // A screen with a controller of its own gets it, and the navigator, with its properties.
+    // A screen's view gets what it takes besides the navigator's properties (its controller, the
+    // services it drives).
     function withController(properties) {
-        const controller = AppServices.controllerFor(properties.screenName || "")
-        if (controller) {
-            properties.controller = controller
-            properties.navigator = root.navigator
-        }
+        const parts = AppServices.screenParts(properties.screenName || "")
+        for (const key in parts) properties[key] = parts[key]
         return properties
     }
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "services/backend_ai_service.h"
 #include "services/email_reply_settings_service.h"
 #include "services/keystroke_sender.h"
 #include "services/locale_service.h"
@@ -52,8 +53,8 @@ SocialLogin* AppServices::social() const { return app_ ? &app_->services().get<S
 
 Navigator* AppServices::navigator() const { return app_ ? &app_->navigator() : nullptr; }
 
-QObject* AppServices::controllerFor(const QString& screenName) {
-  if (!app_) return nullptr;
+QVariantMap AppServices::screenParts(const QString& screenName) {
+  if (!app_) return {};
   ServiceContainer& services = app_->services();
   MessageBars& bars = services.get<MessageBars>();
   QObject* made = nullptr;
@@ -82,8 +83,14 @@ QObject* AppServices::controllerFor(const QString& screenName) {
     controller->setServices(&services.get<SoundService>(), &bars);
     made = controller;
   }
-  if (made) QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
-  return made;
+  if (screenName == QLatin1String("ActivityLogPage")) {
+    return {{QStringLiteral("aiService"), QVariant::fromValue<QObject*>(&services.get<BackendAIService>())},
+            {QStringLiteral("messageBars"), QVariant::fromValue<QObject*>(&bars)}};
+  }
+  if (!made) return {};
+  QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
+  return {{QStringLiteral("controller"), QVariant::fromValue(made)},
+          {QStringLiteral("navigator"), QVariant::fromValue<QObject*>(&app_->navigator())}};
 }
 
 MessageBars* AppServices::messageBars() const { return app_ ? &app_->services().get<MessageBars>() : nullptr; }

@@ -4,6 +4,7 @@
 // `L10n`.
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 #include <QtQml/qqml.h>
 
 #include "l10n/localization_bridge.h"
@@ -81,9 +82,9 @@ class AppServices : public QObject {
   Navigator* navigator() const;
   MessageBars* messageBars() const;
 
-  // A new controller, wired to the services, for the view of a screen that takes one; null for
-  // the others. The view owns it.
-  Q_INVOKABLE QObject* controllerFor(const QString& screenName);
+  // What the view of `screenName` takes besides the navigator's properties: its controller, made
+  // now and wired to the services (the view owns it), or the services it drives. Empty for others.
+  Q_INVOKABLE QVariantMap screenParts(const QString& screenName);
 
  Q_SIGNALS:
   void changed();
