@@ -30,12 +30,18 @@ QQmlEngine*& engineSlot() {
   return engine;
 }
 
+ThemeController*& themeSlot() {
+  static ThemeController* theme = nullptr;
+  return theme;
+}
+
 QQmlEngine& viewEngine() {
   static const bool registered = [] {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickStyle::setStyle(QStringLiteral("Material"));  // as the runner does
     auto* theme = new ThemeController;  // lives as long as the registered singleton
     theme->setFallbackMode(ThemeService::ThemeMode::Light);
+    themeSlot() = theme;
     registerDesignSystemQmlTypes(theme, new WindowActions);
     registerHotkeyQmlTypes();
     loadIconFont();
@@ -182,6 +188,15 @@ TEST_F(CustomHotkeyWindowTest, AnEmptyListShowsTheEmptyStateAndAnInvalidComboThe
   ASSERT_TRUE(item(QStringLiteral("emptyState")));
   EXPECT_TRUE(item(QStringLiteral("emptyState"))->isVisible());
   screenshot(QStringLiteral("hotkeys-empty"));
+  if (!qEnvironmentVariableIsEmpty("SCRIVO_SCREENSHOT_DIR")) {
+    themeSlot()->setFallbackMode(ThemeService::ThemeMode::Dark);
+    themeSlot()->refresh();
+    processEvents(100);
+    screenshot(QStringLiteral("hotkeys-empty-dark"));
+    themeSlot()->setFallbackMode(ThemeService::ThemeMode::Light);
+    themeSlot()->refresh();
+    processEvents(50);
+  }
   click(QStringLiteral("createFirstButton"));
   click(QStringLiteral("templateChip_Warm reply"));
   click(QStringLiteral("recordButton"));

@@ -149,28 +149,33 @@ Page {
                         Repeater {
                             model: [
                                 { label: "Total Custom", value: controller.totalCount, icon: "keyboard", tint: root.theme.primary, key: "total" },
-                                { label: "Active", value: controller.activeCount, icon: "check_circle", tint: "#2E7D32", key: "active" },
-                                { label: "Inactive", value: controller.inactiveCount, icon: "pause_circle", tint: root.theme.outline, key: "inactive" },
+                                { label: "Active", value: controller.activeCount, icon: "check_circle", tint: root.theme.dark ? "#81C784" : "#2E7D32", key: "active" },
+                                { label: "Inactive", value: controller.inactiveCount, icon: "pause_circle", tint: root.theme.bodySmallColor, key: "inactive" },
                                 { label: "Default", value: controller.defaultCount, icon: "star", tint: root.theme.secondary, key: "default" }
                             ]
-                            delegate: ColumnLayout {
+                            delegate: Item {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
-                                spacing: 4
-                                AppIcon { Layout.alignment: Qt.AlignHCenter; name: modelData.icon; size: 24; color: modelData.tint }
-                                Text {
-                                    objectName: "stat_" + modelData.key
-                                    Layout.alignment: Qt.AlignHCenter
-                                    text: String(modelData.value)
-                                    font.pixelSize: 26
-                                    font.bold: true
-                                    color: modelData.tint
-                                }
-                                Text {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    text: modelData.label
-                                    font: root.theme.bodySmall
-                                    color: root.theme.bodySmallColor
+                                implicitHeight: statColumn.implicitHeight
+                                ColumnLayout {
+                                    id: statColumn
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    spacing: 4
+                                    AppIcon { Layout.alignment: Qt.AlignHCenter; name: modelData.icon; size: 24; color: modelData.tint }
+                                    Text {
+                                        objectName: "stat_" + modelData.key
+                                        Layout.alignment: Qt.AlignHCenter
+                                        text: String(modelData.value)
+                                        font.pixelSize: 26
+                                        font.bold: true
+                                        color: modelData.tint
+                                    }
+                                    Text {
+                                        Layout.alignment: Qt.AlignHCenter
+                                        text: modelData.label
+                                        font: root.theme.bodySmall
+                                        color: root.theme.bodySmallColor
+                                    }
                                 }
                             }
                         }
