@@ -107,6 +107,15 @@ class CustomHotkeyWindowTest : public EngineFixture {
     EngineFixture::TearDown();
   }
   QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+  // Popups are objects, not items.
+  bool popupOpen(const QString& name) {
+    QObject* popup = page->findChild<QObject*>(name);
+    return popup && popup->property("opened").toBool();
+  }
+  bool popupShown(const QString& name) {
+    QObject* popup = page->findChild<QObject*>(name);
+    return popup && popup->property("visible").toBool();
+  }
   bool waitFor(const std::function<bool()>& condition) {
     QDeadlineTimer deadline(10000);
     while (!condition() && !deadline.hasExpired()) {
@@ -215,6 +224,31 @@ TEST_F(CustomHotkeyWindowTest, AnEmptyListShowsTheEmptyStateAndAnInvalidComboThe
   click(QStringLiteral("editorCancelButton"));
   EXPECT_TRUE(waitFor([&] { return !item(QStringLiteral("nameField")); }));
   for (const auto& request : server->requestsTo(QStringLiteral("/api/hotkeys"))) EXPECT_NE(request.method, "POST");
+}
+
+TEST_F(CustomHotkeyWindowTest, DeleteAsksFirstAndCancelSendsNothing) {
+  data().hotkeys = {Json{{"id", 5}, {"name", "Fix"}, {"key_combination", "ctrl+alt+k"}, {"is_active", true}}};
+  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("hotkeyTile_5")) != nullptr; }));
+  auto deletes = [&] {
+    int count = 0;
+    for (const auto& request : server->requestsTo(QStringLiteral("/api/hotkeys/5"))) count += request.method == "DELETE" ? 1 : 0;
+    return count;
+  };
+  click(QStringLiteral("deleteButton"));
+  ASSERT_TRUE(waitFor([&] { return popupOpen(QStringLiteral("deleteDialog")); }));
+  click(QStringLiteral("deleteCancelButton"));
+  EXPECT_TRUE(waitFor([&] { return !popupShown(QStringLiteral("deleteDialog")); }));
+  EXPECT_EQ(deletes(), 0);
+
+  click(QStringLiteral("deleteButton"));
+  ASSERT_TRUE(waitFor([&] { return popupOpen(QStringLiteral("deleteDialog")); }));
+  server->delayNext(QStringLiteral("/api/hotkeys/5"), 500);
+  click(QStringLiteral("deleteConfirmButton"));
+  // Closed before the answer came.
+  EXPECT_FALSE(popupOpen(QStringLiteral("deleteDialog")));
+  ASSERT_TRUE(waitFor([&] { return bars.text() == QStringLiteral("Custom hotkey deleted successfully"); })) << bars.text().toStdString();
+  EXPECT_EQ(deletes(), 1);
+  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("emptyState")) && item(QStringLiteral("emptyState"))->isVisible(); }));
 }
 
 }  // namespace
