@@ -25,6 +25,7 @@
 #include "qt_asset_audio_player.h"
 #include "qt_clipboard.h"
 #include "x11_global_hotkeys.h"
+#include "x11_keyboard_layout.h"
 #include "platform/asset_audio_player.h"
 #include "platform/clipboard.h"
 #include "platform/global_hotkeys.h"
@@ -49,6 +50,7 @@ void registerPlugins() {
   Platform::provide<AudioPlayerFactory>(std::make_shared<linux_platform::QtAudioPlayerFactory>());
   Platform::provide<FileChooser>(std::make_shared<linux_platform::QtFileChooser>());
   Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
+  Platform::provide<KeyboardLayout>(std::make_shared<linux_platform::X11KeyboardLayout>());
   Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
   Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());

@@ -138,7 +138,7 @@ void X11GlobalHotkeys::release(const GrabKey& key) {
   if (it == grabCounts_.end()) return;
   if (--it->second > 0) return;
   grabCounts_.erase(it);
-  ungrab(key);
+  if (!suspended_) ungrab(key);
 }
 
 HotkeyRegistrationResult X11GlobalHotkeys::registerHotkey(const QString& identifier,
@@ -154,7 +154,7 @@ HotkeyRegistrationResult X11GlobalHotkeys::registerHotkey(const QString& identif
   const GrabKey key{keycode, maskOf(combination.modifiers)};
   auto count = grabCounts_.find(key);
   if (count == grabCounts_.end()) {
-    const QString failure = grab(key);
+    const QString failure = suspended_ ? QString() : grab(key);
     if (!failure.isEmpty()) return {false, failure};
     count = grabCounts_.emplace(key, 0).first;
   }
@@ -175,8 +175,40 @@ void X11GlobalHotkeys::unregisterHotkey(const QString& identifier) {
 
 void X11GlobalHotkeys::unregisterAll() {
   registrations_.clear();
-  for (const auto& entry : grabCounts_) ungrab(entry.first);
+  if (!suspended_)
+    for (const auto& entry : grabCounts_) ungrab(entry.first);
   grabCounts_.clear();
+}
+
+void X11GlobalHotkeys::suspend() {
+  if (suspended_ || !connection_) return;
+  for (const auto& entry : grabCounts_) ungrab(entry.first);
+  suspended_ = true;
+  heldKeys_.clear();
+}
+
+QList<RefusedHotkey> X11GlobalHotkeys::resume() {
+  QList<RefusedHotkey> refused;
+  if (!suspended_) return refused;
+  suspended_ = false;
+  for (auto entry = grabCounts_.begin(); entry != grabCounts_.end();) {
+    const QString failure = grab(entry->first);
+    if (failure.isEmpty()) {
+      ++entry;
+      continue;
+    }
+    for (auto it = registrations_.begin(); it != registrations_.end();) {
+      if (it->key != entry->first) {
+        ++it;
+        continue;
+      }
+      debugLog(QStringLiteral("Global hotkeys: grab on resume failed for %1: %2").arg(it->identifier, failure));
+      refused.append({it->identifier, failure});
+      it = registrations_.erase(it);
+    }
+    entry = grabCounts_.erase(entry);
+  }
+  return refused;
 }
 
 void X11GlobalHotkeys::regrabAll() {
@@ -188,6 +220,13 @@ void X11GlobalHotkeys::regrabAll() {
 }
 
 void X11GlobalHotkeys::remap() {
+  if (suspended_) {
+    // Nothing is grabbed; resume grabs with the new mapping.
+    xcb_key_symbols_free(keySymbols_);
+    keySymbols_ = xcb_key_symbols_alloc(connection_);
+    readNumLockMask();
+    return;
+  }
   // Grabs were made with the lock masks of the old mapping: let them go, then grab again.
   for (const auto& entry : grabCounts_) ungrab(entry.first);
   xcb_key_symbols_free(keySymbols_);
@@ -197,6 +236,7 @@ void X11GlobalHotkeys::remap() {
 }
 
 void X11GlobalHotkeys::handleKeyPress(quint8 keycode, quint16 state) {
+  if (suspended_) return;  // a press queued before the grabs were let go
   if (!heldKeys_.insert(keycode).second) return;  // auto-repeat of a held key
   const GrabKey pressed{keycode, quint16(state & kModifierMask)};
   // Several registrations may share a combination; the latest one answers the press.

@@ -30,6 +30,8 @@ class X11GlobalHotkeys : public QObject, public GlobalHotkeys {
                                           std::function<void()> onKeyDown) override;
   void unregisterHotkey(const QString& identifier) override;
   void unregisterAll() override;
+  void suspend() override;
+  QList<RefusedHotkey> resume() override;
 
   // The X key code of a physical key (USB HID usage), or 0 when it has none here.
   static quint8 keycodeForUsage(quint16 usage);
@@ -68,6 +70,7 @@ class X11GlobalHotkeys : public QObject, public GlobalHotkeys {
   std::vector<Registration> registrations_;
   std::set<quint8> heldKeys_;
   quint64 nextOrder_ = 0;
+  bool suspended_ = false;  // grabs let go; registrations and counts kept
 };
 
 }  // namespace scrivo::linux_platform

@@ -2,6 +2,7 @@
 
 #include <QUuid>
 #include <algorithm>
+#include <map>
 #include <coroutine>
 
 #include "platform/clock.h"
@@ -64,6 +65,8 @@ struct State {
   bool syncInProgress = false;
   std::optional<QString> lastSyncSignature;
   std::optional<LastPress> lastPress;
+  int suspensions = 0;
+  std::map<QString, QString> labels;  // of the facility's registrations, by identifier
 };
 
 State& state() {
@@ -118,6 +121,28 @@ bool GlobalHotkeyManager::isRegistered() { return state().registered; }
 HotkeyTransformer* GlobalHotkeyManager::textTransformerService() { return liveTransformer(); }
 
 void GlobalHotkeyManager::resetForTesting() { state() = State{}; }
+
+void GlobalHotkeyManager::suspendHotkeys() {
+  if (state().suspensions++ > 0) return;
+  debugLog(QStringLiteral("Global hotkeys suspended"));
+  if (Platform::has<GlobalHotkeys>()) facility().suspend();
+}
+
+void GlobalHotkeyManager::resumeHotkeys() {
+  auto& s = state();
+  if (s.suspensions == 0 || --s.suspensions > 0) return;
+  debugLog(QStringLiteral("Global hotkeys resumed"));
+  if (!Platform::has<GlobalHotkeys>()) return;
+  const QList<RefusedHotkey> refused = facility().resume();
+  for (const RefusedHotkey& hotkey : refused) {
+    auto label = s.labels.find(hotkey.identifier);
+    const QString name = label != s.labels.end() ? label->second : hotkey.identifier;
+    debugLog(QStringLiteral("Failed to register hotkey %1: %2").arg(name, hotkey.error));
+    if (onHotkeyConflict) onHotkeyConflict(name);
+  }
+}
+
+int GlobalHotkeyManager::suspensionCount() { return state().suspensions; }
 
 void GlobalHotkeyManager::forgetTextTransformerService(HotkeyTransformer* transformer) {
   if (state().transformer == transformer) state().transformer = nullptr;
@@ -251,7 +276,10 @@ void GlobalHotkeyManager::scheduleRetry() {
 bool GlobalHotkeyManager::registerWithFacility(const Hotkey& hotkey, const QString& label,
                                                std::function<void()> onKeyDown, bool reportConflict) {
   const HotkeyRegistrationResult result = facility().registerHotkey(hotkey.identifier, hotkey.combination, std::move(onKeyDown));
-  if (result.registered) return true;
+  if (result.registered) {
+    state().labels[hotkey.identifier] = label;
+    return true;
+  }
   debugLog(QStringLiteral("Failed to register hotkey %1: %2").arg(label, result.error));
   if (reportConflict && onHotkeyConflict) onHotkeyConflict(label);
   return false;
@@ -382,25 +410,42 @@ QCoro::Task<bool> GlobalHotkeyManager::unregisterCustomHotkey(QString id) {
   }
 }
 
-std::optional<GlobalHotkeyManager::Hotkey> GlobalHotkeyManager::parseKeyCombo(const QString& combination) {
-  try {
-    QList<HotkeyModifier> modifiers;
-    std::optional<quint16> key;
-    for (const QString& rawToken : combination.toLower().split(u'+')) {
-      const QString token = rawToken.trimmed();
-      if (auto modifier = modifierOfToken(token)) {
-        modifiers.append(*modifier);
-        continue;
-      }
-      const PhysicalKey* physical = physicalKeyOfToken(token);
-      key = physical ? std::optional<quint16>(physical->usage) : std::nullopt;
-      if (!key) {
+GlobalHotkeyManager::ReadCombination GlobalHotkeyManager::readCombination(const QString& combination, bool logUnknown) {
+  ReadCombination read;
+  std::optional<quint16> key;
+  for (const QString& rawToken : combination.toLower().split(u'+')) {
+    const QString token = rawToken.trimmed();
+    if (auto modifier = modifierOfToken(token)) {
+      read.modifiers.append(*modifier);
+      continue;
+    }
+    const PhysicalKey* physical = physicalKeyOfToken(token);
+    key = physical ? std::optional<quint16>(physical->usage) : std::nullopt;
+    if (!key) {
+      read.everyPartRead = false;
+      if (logUnknown) {
         debugLog(QStringLiteral("Unknown key: ") + token);
         debugLog(QStringLiteral("Key combination \"%1\" has an unknown key \"%2\"").arg(combination, token));
       }
     }
-    if (!key) return std::nullopt;
-    return makeHotkey(*key, modifiers);
+  }
+  read.usage = key;
+  return read;
+}
+
+std::optional<HotkeyCombination> GlobalHotkeyManager::strictCombination(const QString& combination) {
+  QStringList parts = combination.split(u'+');
+  parts.removeIf([](const QString& part) { return part.trimmed().isEmpty(); });
+  const ReadCombination read = readCombination(parts.join(u'+'), false);
+  if (!read.everyPartRead || !read.usage) return std::nullopt;
+  return HotkeyCombination{*read.usage, read.modifiers};
+}
+
+std::optional<GlobalHotkeyManager::Hotkey> GlobalHotkeyManager::parseKeyCombo(const QString& combination) {
+  try {
+    const ReadCombination read = readCombination(combination, true);
+    if (!read.usage) return std::nullopt;
+    return makeHotkey(*read.usage, read.modifiers);
   } catch (...) {
     debugLog(QStringLiteral("Error parsing key combination: ") + currentError());
     return std::nullopt;

@@ -46,12 +46,27 @@ class GlobalHotkeyManager {
   static QCoro::Task<bool> registerCustomHotkey(CustomHotkey record);
   static QCoro::Task<bool> unregisterCustomHotkey(QString id);
 
+  // Suspensions nest: the grabs are let go at the first and taken again at the last resume.
+  static void suspendHotkeys();
+  static void resumeHotkeys();
+  static int suspensionCount();
+
+  // The combination a string registers when every one of its non-empty parts is a word this manager
+  // reads (a modifier or a key name); nothing when a part is unknown or there is no key.
+  static std::optional<HotkeyCombination> strictCombination(const QString& combination);
+
   // Back to the state at start; for tests only.
   static void resetForTesting();
 
  private:
   friend struct GlobalHotkeyManagerTestPeer;
 
+  struct ReadCombination {
+    std::optional<quint16> usage;  // the last part that is not a modifier word decides the key
+    QList<HotkeyModifier> modifiers;
+    bool everyPartRead = true;
+  };
+  static ReadCombination readCombination(const QString& combination, bool logUnknown);
   static std::optional<Hotkey> parseKeyCombo(const QString& combination);
   static QCoro::Task<> runFullRegistration(bool force);
   static bool registerWithFacility(const Hotkey& hotkey, const QString& label, std::function<void()> onKeyDown,

@@ -19,6 +19,12 @@ struct HotkeyRegistrationResult {
   QString error;  // why the system refused, when not registered
 };
 
+// A registration whose grab the system refused when grabs were taken again.
+struct RefusedHotkey {
+  QString identifier;
+  QString error;
+};
+
 class GlobalHotkeys {
  public:
   virtual ~GlobalHotkeys() = default;
@@ -28,6 +34,11 @@ class GlobalHotkeys {
                                                   std::function<void()> onKeyDown) = 0;
   virtual void unregisterHotkey(const QString& identifier) = 0;
   virtual void unregisterAll() = 0;
+  // Lets every grab go and keeps the registrations: their keys reach the focused window. A
+  // registration made meanwhile is accepted and grabbed on resume.
+  virtual void suspend() = 0;
+  // Grabs again; a registration the system now refuses is dropped and returned.
+  virtual QList<RefusedHotkey> resume() = 0;
 };
 
 }  // namespace scrivo

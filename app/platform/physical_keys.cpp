@@ -69,6 +69,29 @@ const std::vector<PhysicalKey>& physicalKeys() {
       {0x50, KEY_LEFT, QStringLiteral("Arrow Left"), {QStringLiteral("left"), QStringLiteral("arrowleft")}},
       {0x51, KEY_DOWN, QStringLiteral("Arrow Down"), {QStringLiteral("down"), QStringLiteral("arrowdown")}},
       {0x52, KEY_UP, QStringLiteral("Arrow Up"), {QStringLiteral("up"), QStringLiteral("arrowup")}},
+      // Keys no combination string names: the recorder still tells them apart.
+      {0x2D, KEY_MINUS, QStringLiteral("Minus"), {}},
+      {0x2E, KEY_EQUAL, QStringLiteral("Equal"), {}},
+      {0x2F, KEY_LEFTBRACE, QStringLiteral("Bracket Left"), {}},
+      {0x30, KEY_RIGHTBRACE, QStringLiteral("Bracket Right"), {}},
+      {0x31, KEY_BACKSLASH, QStringLiteral("Backslash"), {}},
+      {0x33, KEY_SEMICOLON, QStringLiteral("Semicolon"), {}},
+      {0x34, KEY_APOSTROPHE, QStringLiteral("Quote"), {}},
+      {0x35, KEY_GRAVE, QStringLiteral("Backquote"), {}},
+      {0x36, KEY_COMMA, QStringLiteral("Comma"), {}},
+      {0x37, KEY_DOT, QStringLiteral("Period"), {}},
+      {0x38, KEY_SLASH, QStringLiteral("Slash"), {}},
+      {0x39, KEY_CAPSLOCK, QStringLiteral("Caps Lock"), {}},
+      {0x64, KEY_102ND, QStringLiteral("Intl Backslash"), {}},
+      {0x68, KEY_F13, QStringLiteral("F13"), {}},
+      {0xE0, KEY_LEFTCTRL, QStringLiteral("Control Left"), {}},
+      {0xE1, KEY_LEFTSHIFT, QStringLiteral("Shift Left"), {}},
+      {0xE2, KEY_LEFTALT, QStringLiteral("Alt Left"), {}},
+      {0xE3, KEY_LEFTMETA, QStringLiteral("Meta Left"), {}},
+      {0xE4, KEY_RIGHTCTRL, QStringLiteral("Control Right"), {}},
+      {0xE5, KEY_RIGHTSHIFT, QStringLiteral("Shift Right"), {}},
+      {0xE6, KEY_RIGHTALT, QStringLiteral("Alt Right"), {}},
+      {0xE7, KEY_RIGHTMETA, QStringLiteral("Meta Right"), {}},
   };
   return keys;
 }
@@ -88,6 +111,22 @@ const PhysicalKey* physicalKeyOfUsage(quint16 usage) {
   for (const PhysicalKey& key : physicalKeys())
     if (key.usage == usage) return &key;
   return nullptr;
+}
+
+const PhysicalKey* physicalKeyOfEvdevCode(int code) {
+  for (const PhysicalKey& key : physicalKeys())
+    if (key.evdevCode == code) return &key;
+  return nullptr;
+}
+
+std::optional<HotkeyModifier> modifierOfUsage(quint16 usage) {
+  switch (usage) {
+    case 0xE0: case 0xE4: return HotkeyModifier::Control;
+    case 0xE1: case 0xE5: return HotkeyModifier::Shift;
+    case 0xE2: case 0xE6: return HotkeyModifier::Option;
+    case 0xE3: case 0xE7: return HotkeyModifier::Command;
+    default: return std::nullopt;
+  }
 }
 
 const PhysicalKey* physicalKeyOfToken(QStringView token) {

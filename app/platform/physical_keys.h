@@ -17,7 +17,8 @@ struct PhysicalKey {
   quint16 usage;
   int evdevCode;       // as in <linux/input-event-codes.h>
   QString logName;     // "Key T", "Digit 1", "F5", "Arrow Up"
-  QStringList tokens;  // lower-case words of a combination string: "t", "esc", "arrowup"
+  QStringList tokens;  // lower-case words of a combination string: "t", "esc", "arrowup"; the first is the
+                       // one written; none for keys a combination cannot name (modifiers, punctuation)
 };
 
 struct ModifierKey {
@@ -30,6 +31,9 @@ const std::vector<PhysicalKey>& physicalKeys();
 const std::vector<ModifierKey>& modifierKeys();
 
 const PhysicalKey* physicalKeyOfUsage(quint16 usage);
+const PhysicalKey* physicalKeyOfEvdevCode(int code);
+// The modifier of one of the eight modifier keys (left and right Control, Shift, Alt, Meta).
+std::optional<HotkeyModifier> modifierOfUsage(quint16 usage);
 // `token` is compared as given: combination strings are lower-cased and trimmed first.
 const PhysicalKey* physicalKeyOfToken(QStringView token);
 std::optional<HotkeyModifier> modifierOfToken(QStringView token);

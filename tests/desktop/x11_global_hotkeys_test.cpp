@@ -189,6 +189,61 @@ TEST_F(X11GlobalHotkeysTest, DeletingACustomHotkeyEqualToADefaultKeepsTheDefault
   EXPECT_EQ(transformer.actions, QStringList{QStringLiteral("rewrite")});
 }
 
+TEST_F(X11GlobalHotkeysTest, SuspendedGrabsAreLetGoAndTakenAgainOnResume) {
+  const quint8 t = X11GlobalHotkeys::keycodeForUsage(kT);
+  const quint8 k = X11GlobalHotkeys::keycodeForUsage(kK);
+  ASSERT_TRUE(registerCounting(QStringLiteral("rewrite"), kT, {M::Command, M::Option}).registered);
+  ASSERT_TRUE(registerCounting(QStringLiteral("twin"), kT, {M::Option, M::Command}).registered);
+  hotkeys.suspend();
+
+  OtherClient other;
+  EXPECT_TRUE(other.grab(t, Mod4Mask | Mod1Mask)) << "the grab was not let go";
+  other.ungrab(t, Mod4Mask | Mod1Mask);
+  type(QStringLiteral("super+alt+t"));
+  processEvents(200);
+  EXPECT_EQ(presses.value(QStringLiteral("rewrite")) + presses.value(QStringLiteral("twin")), 0);
+
+  // Made while suspended: accepted, not grabbed yet.
+  ASSERT_TRUE(registerCounting(QStringLiteral("custom"), kK, {M::Control, M::Option}).registered);
+  EXPECT_TRUE(other.grab(k, ControlMask | Mod1Mask));
+  other.ungrab(k, ControlMask | Mod1Mask);
+
+  EXPECT_TRUE(hotkeys.resume().isEmpty());
+  EXPECT_FALSE(other.grab(t, Mod4Mask | Mod1Mask));
+  EXPECT_FALSE(other.grab(k, ControlMask | Mod1Mask));
+  type(QStringLiteral("super+alt+t"));
+  EXPECT_TRUE(waitForPresses(QStringLiteral("twin"), 1));
+  type(QStringLiteral("ctrl+alt+k"));
+  EXPECT_TRUE(waitForPresses(QStringLiteral("custom"), 1));
+
+  // The counts were kept: one of the two sharing the grab goes, the other still holds it.
+  hotkeys.unregisterHotkey(QStringLiteral("twin"));
+  EXPECT_FALSE(other.grab(t, Mod4Mask | Mod1Mask));
+  hotkeys.unregisterHotkey(QStringLiteral("rewrite"));
+  // The release travels on the plug-in's own connection: give the server a moment to read it.
+  EXPECT_TRUE(waitUntil([&] { return other.grab(t, Mod4Mask | Mod1Mask); }, 2000));
+  other.ungrab(t, Mod4Mask | Mod1Mask);
+}
+
+TEST_F(X11GlobalHotkeysTest, AGrabTakenMeanwhileByAnotherClientIsRefusedOnResume) {
+  const quint8 keycode = X11GlobalHotkeys::keycodeForUsage(kF7);
+  ASSERT_TRUE(registerCounting(QStringLiteral("custom"), kF7, {M::Control, M::Shift}).registered);
+  ASSERT_TRUE(registerCounting(QStringLiteral("rewrite"), kT, {M::Command, M::Option}).registered);
+  hotkeys.suspend();
+  OtherClient other;
+  ASSERT_TRUE(other.grab(keycode, ControlMask | ShiftMask));
+  const QList<RefusedHotkey> refused = hotkeys.resume();
+  ASSERT_EQ(refused.size(), 1);
+  EXPECT_EQ(refused[0].identifier, QStringLiteral("custom"));
+  EXPECT_TRUE(refused[0].error.contains(QStringLiteral("BadAccess"))) << refused[0].error.toStdString();
+  other.ungrab(keycode, ControlMask | ShiftMask);
+  // The refused registration is gone; the others hold.
+  EXPECT_TRUE(other.grab(keycode, ControlMask | ShiftMask | LockMask));
+  other.ungrab(keycode, ControlMask | ShiftMask | LockMask);
+  type(QStringLiteral("super+alt+t"));
+  EXPECT_TRUE(waitForPresses(QStringLiteral("rewrite"), 1));
+}
+
 class QtClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {

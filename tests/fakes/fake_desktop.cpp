@@ -49,7 +49,8 @@ HotkeyRegistrationResult FakeGlobalHotkeys::registerHotkey(const QString& identi
                                                            std::function<void()> onKeyDown) {
   ++attempts_;
   for (const auto& refused : refused_)
-    if (sameCombination(refused, combination)) return {false, QStringLiteral("combination held by another program")};
+    if (!suspended_ && sameCombination(refused, combination))
+      return {false, QStringLiteral("combination held by another program")};
   unregisterHotkey(identifier);
   unregistered_.removeLast();
   active_.append({identifier, combination, std::move(onKeyDown)});
@@ -66,11 +67,31 @@ void FakeGlobalHotkeys::unregisterAll() {
   active_.clear();
 }
 
+void FakeGlobalHotkeys::suspend() {
+  suspended_ = true;
+  ++suspendCalls_;
+}
+
+QList<RefusedHotkey> FakeGlobalHotkeys::resume() {
+  suspended_ = false;
+  QList<RefusedHotkey> dropped;
+  active_.removeIf([&](const Registration& r) {
+    for (const auto& refused : refused_) {
+      if (!sameCombination(refused, r.combination)) continue;
+      dropped.append({r.identifier, QStringLiteral("combination held by another program")});
+      return true;
+    }
+    return false;
+  });
+  return dropped;
+}
+
 void FakeGlobalHotkeys::refuse(quint16 usage, QList<HotkeyModifier> modifiers) {
   refused_.append(HotkeyCombination{usage, std::move(modifiers)});
 }
 
 bool FakeGlobalHotkeys::press(quint16 usage, QList<HotkeyModifier> modifiers) {
+  if (suspended_) return false;
   const HotkeyCombination pressed{usage, std::move(modifiers)};
   for (auto it = active_.rbegin(); it != active_.rend(); ++it) {
     if (!sameCombination(it->combination, pressed)) continue;

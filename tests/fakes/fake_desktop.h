@@ -46,6 +46,12 @@ class FakeGlobalHotkeys : public GlobalHotkeys {
                                           std::function<void()> onKeyDown) override;
   void unregisterHotkey(const QString& identifier) override;
   void unregisterAll() override;
+  void suspend() override;
+  QList<RefusedHotkey> resume() override;
+
+  // While suspended no press reaches a registration.
+  bool isSuspended() const { return suspended_; }
+  int suspendCalls() const { return suspendCalls_; }
 
   // Refuses every combination of this key with exactly these modifiers (order ignored).
   void refuse(quint16 usage, QList<HotkeyModifier> modifiers);
@@ -63,6 +69,8 @@ class FakeGlobalHotkeys : public GlobalHotkeys {
   QStringList unregistered_;
   int attempts_ = 0;
   int unregisterAllCalls_ = 0;
+  bool suspended_ = false;
+  int suspendCalls_ = 0;
 };
 
 class FakeAssetAudioPlayerFactory : public AssetAudioPlayerFactory {

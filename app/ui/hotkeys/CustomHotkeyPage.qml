@@ -1,0 +1,479 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import "../design_system"
+import Scrivo.DesignSystem
+import Scrivo.Hotkeys
+
+// The custom hotkeys screen: statistics, the built-in hotkeys, and the user's own with create, edit,
+// switch and delete. It registers no hotkey: every change re-fetches the list, which the session
+// hands to the hotkey manager.
+Page {
+    id: root
+    objectName: "customHotkeyPage"
+    property string routeName: "/custom-hotkeys"
+    property var aiService: null          // BackendAIService
+    property var messageBars: null        // the window's MessageBars
+    property var navigator: null
+    readonly property AppTheme theme: Theme.current
+
+    // A filled button in the theme's primary colour.
+    component FilledButton: Button {
+        id: filled
+        contentItem: Text {
+            text: filled.text
+            color: Theme.current.onPrimary
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            implicitWidth: 96
+            implicitHeight: 36
+            radius: 18
+            color: filled.down ? Qt.darker(Theme.current.primary, 1.2) : Theme.current.primary
+        }
+    }
+
+    function tr(name, english) {
+        return (typeof l10n !== "undefined" && l10n) ? l10n.text(name) : english
+    }
+    function showMessage(text) {
+        if (root.messageBars) root.messageBars.post(text, 4000, "", undefined)
+    }
+    function openEditor(record) {
+        editorLoader.record = record
+        editorLoader.active = true
+    }
+
+    background: AppSurfaceBackground {}
+
+    CustomHotkeyPageController {
+        id: controller
+        objectName: "pageController"
+        service: root.aiService
+        onMessagePosted: (text) => root.showMessage(text)
+    }
+
+    // After the first frame.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: controller.refresh()
+    }
+
+    header: AppTitleBar {
+        leading: Component {
+            ToolButton {
+                objectName: "backButton"
+                contentItem: AppIcon { name: "arrow_back"; size: 20; color: root.theme.iconColor }
+                onClicked: if (root.navigator) root.navigator.pop(); else if (root.StackView.view) root.StackView.view.pop()
+            }
+        }
+        title: Component {
+            RowLayout {
+                spacing: 8
+                AppIcon { name: "keyboard"; size: 18; color: root.theme.appBarForeground }
+                Text {
+                    text: root.tr("tileCustomHotkeys", "Custom Hotkeys")
+                    textFormat: Text.PlainText
+                    font: root.theme.appBarTitle
+                    color: root.theme.appBarForeground
+                }
+            }
+        }
+        actions: [
+            Component {
+                ToolButton {
+                    objectName: "createHotkeyTitleButton"
+                    contentItem: AppIcon { name: "add"; size: 20; color: root.theme.iconColor }
+                    ToolTip.visible: hovered
+                    ToolTip.text: "Create New Hotkey"
+                    onClicked: root.openEditor(null)
+                }
+            }
+        ]
+    }
+
+    BusyIndicator {
+        objectName: "loadingIndicator"
+        anchors.centerIn: parent
+        running: controller.isLoading
+        visible: controller.isLoading
+    }
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        visible: !controller.isLoading
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroller.availableWidth
+            spacing: 16
+
+            Item { Layout.preferredHeight: 8 }
+
+            // Statistics.
+            GlossyCard {
+                objectName: "statsCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.preferredHeight: statsColumn.implicitHeight + 40
+                ColumnLayout {
+                    id: statsColumn
+                    x: 20; y: 20
+                    width: parent.width - 40
+                    spacing: 16
+                    RowLayout {
+                        Layout.fillWidth: true
+                        AppIcon { name: "analytics"; size: 22; color: root.theme.primary }
+                        Text {
+                            Layout.fillWidth: true
+                            text: "Hotkey Statistics"
+                            font: root.theme.titleMedium
+                            color: root.theme.textColor
+                        }
+                        ToolButton {
+                            objectName: "refreshButton"
+                            contentItem: AppIcon { name: "refresh"; size: 20; color: root.theme.iconColor }
+                            ToolTip.visible: hovered
+                            ToolTip.text: "Refresh"
+                            onClicked: controller.refresh()
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Repeater {
+                            model: [
+                                { label: "Total Custom", value: controller.totalCount, icon: "keyboard", tint: root.theme.primary, key: "total" },
+                                { label: "Active", value: controller.activeCount, icon: "check_circle", tint: root.theme.dark ? "#81C784" : "#2E7D32", key: "active" },
+                                { label: "Inactive", value: controller.inactiveCount, icon: "pause_circle", tint: root.theme.bodySmallColor, key: "inactive" },
+                                { label: "Default", value: controller.defaultCount, icon: "star", tint: root.theme.secondary, key: "default" }
+                            ]
+                            delegate: Item {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                implicitHeight: statColumn.implicitHeight
+                                ColumnLayout {
+                                    id: statColumn
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    spacing: 4
+                                    AppIcon { Layout.alignment: Qt.AlignHCenter; name: modelData.icon; size: 24; color: modelData.tint }
+                                    Text {
+                                        objectName: "stat_" + modelData.key
+                                        Layout.alignment: Qt.AlignHCenter
+                                        text: String(modelData.value)
+                                        font.pixelSize: 26
+                                        font.bold: true
+                                        color: modelData.tint
+                                    }
+                                    Text {
+                                        Layout.alignment: Qt.AlignHCenter
+                                        text: modelData.label
+                                        font: root.theme.bodySmall
+                                        color: root.theme.bodySmallColor
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Built-in hotkeys.
+            GlossyCard {
+                objectName: "defaultHotkeysCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.preferredHeight: defaultsColumn.implicitHeight + 40
+                ColumnLayout {
+                    id: defaultsColumn
+                    x: 20; y: 20
+                    width: parent.width - 40
+                    spacing: 10
+                    RowLayout {
+                        AppIcon { name: "star"; size: 22; color: root.theme.secondary }
+                        Text { text: "Default Hotkeys"; font: root.theme.titleMedium; color: root.theme.textColor }
+                    }
+                    Text {
+                        text: "These are built-in hotkeys available to all users"
+                        font: root.theme.bodySmall
+                        color: root.theme.bodySmallColor
+                    }
+                    Repeater {
+                        model: controller.defaultTiles
+                        delegate: RowLayout {
+                            objectName: "defaultHotkeyTile"
+                            Layout.fillWidth: true
+                            spacing: 12
+                            ShortcutBadge { label: modelData.keyCombination }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: modelData.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: root.theme.bodyLarge
+                                    color: root.theme.textColor
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    visible: modelData.hasDescription
+                                    text: modelData.description
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: root.theme.bodySmall
+                                    color: root.theme.bodySmallColor
+                                }
+                            }
+                            AppIcon { name: "lock"; size: 18; color: root.theme.outline }
+                        }
+                    }
+                }
+            }
+
+            // The user's hotkeys.
+            GlossyCard {
+                objectName: "customHotkeysCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.preferredHeight: customColumn.implicitHeight + 40
+                ColumnLayout {
+                    id: customColumn
+                    x: 20; y: 20
+                    width: parent.width - 40
+                    spacing: 10
+                    RowLayout {
+                        Layout.fillWidth: true
+                        AppIcon { name: "keyboard"; size: 22; color: root.theme.primary }
+                        Text {
+                            Layout.fillWidth: true
+                            text: "Your Custom Hotkeys"
+                            font: root.theme.titleMedium
+                            color: root.theme.textColor
+                        }
+                        FilledButton {
+                            objectName: "createNewButton"
+                            text: "Create New"
+                            onClicked: root.openEditor(null)
+                        }
+                    }
+
+                    // Empty state.
+                    Rectangle {
+                        objectName: "emptyState"
+                        visible: controller.tiles.length === 0
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: visible ? emptyColumn.implicitHeight + 48 : 0
+                        radius: 12
+                        color: "transparent"
+                        border.color: root.theme.outline
+                        ColumnLayout {
+                            id: emptyColumn
+                            anchors.centerIn: parent
+                            width: parent.width - 48
+                            spacing: 10
+                            AppIcon { Layout.alignment: Qt.AlignHCenter; name: "keyboard"; size: 56; color: root.theme.outline }
+                            Text {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: "No Custom Hotkeys Yet"
+                                font: root.theme.titleMedium
+                                color: root.theme.textColor
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: "Create your first custom hotkey to get started with personalized AI automation"
+                                font: root.theme.bodyMedium
+                                color: root.theme.bodySmallColor
+                            }
+                            FilledButton {
+                                objectName: "createFirstButton"
+                                Layout.alignment: Qt.AlignHCenter
+                                text: "Create Your First Hotkey"
+                                onClicked: root.openEditor(null)
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        model: controller.tiles
+                        delegate: Rectangle {
+                            id: tile
+                            objectName: "hotkeyTile_" + modelData.id
+                            required property var modelData
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 64
+                            radius: 10
+                            color: "transparent"
+                            border.color: modelData.active ? root.theme.primary : root.theme.outline
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.margins: 8
+                                spacing: 12
+                                Rectangle {
+                                    Layout.preferredWidth: 4
+                                    Layout.fillHeight: true
+                                    radius: 2
+                                    color: tile.modelData.active ? root.theme.secondary : root.theme.outline
+                                }
+                                Rectangle {
+                                    Layout.preferredWidth: Math.min(badgeText.implicitWidth + 16, 180)
+                                    Layout.preferredHeight: 26
+                                    radius: 6
+                                    color: root.theme.alpha(tile.modelData.active ? root.theme.primary : root.theme.outline, 0.14)
+                                    Text {
+                                        id: badgeText
+                                        objectName: "tileKeyCombination"
+                                        anchors.centerIn: parent
+                                        width: Math.min(implicitWidth, 164)
+                                        elide: Text.ElideRight
+                                        text: tile.modelData.keyCombination
+                                        textFormat: Text.PlainText
+                                        font.family: "monospace"
+                                        color: tile.modelData.active ? root.theme.primary : root.theme.bodySmallColor
+                                    }
+                                }
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 2
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        Text {
+                                            objectName: "tileName"
+                                            Layout.fillWidth: true
+                                            Layout.maximumWidth: implicitWidth
+                                            text: tile.modelData.name
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            font: root.theme.bodyLarge
+                                            color: root.theme.textColor
+                                            opacity: tile.modelData.active ? 1 : 0.55
+                                        }
+                                        Rectangle {
+                                            visible: tile.modelData.usage !== ""
+                                            Layout.preferredWidth: usageText.implicitWidth + 12
+                                            Layout.preferredHeight: 18
+                                            radius: 9
+                                            color: root.theme.alpha(root.theme.secondary, 0.16)
+                                            Text {
+                                                id: usageText
+                                                objectName: "tileUsage"
+                                                anchors.centerIn: parent
+                                                text: tile.modelData.usage
+                                                font: root.theme.labelSmall
+                                                color: root.theme.secondary
+                                            }
+                                        }
+                                        Item { Layout.fillWidth: true }
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        visible: tile.modelData.description !== ""
+                                        text: tile.modelData.description
+                                        textFormat: Text.PlainText
+                                        maximumLineCount: 1
+                                        elide: Text.ElideRight
+                                        font: root.theme.bodySmall
+                                        color: root.theme.bodySmallColor
+                                    }
+                                }
+                                ToolButton {
+                                    objectName: "toggleButton"
+                                    contentItem: AppIcon { name: tile.modelData.active ? "pause" : "play_arrow"; size: 20; color: root.theme.iconColor }
+                                    ToolTip.visible: hovered
+                                    ToolTip.text: tile.modelData.active ? "Deactivate" : "Activate"
+                                    onClicked: controller.toggle(tile.modelData.id, tile.modelData.active)
+                                }
+                                ToolButton {
+                                    objectName: "editButton"
+                                    contentItem: AppIcon { name: "edit"; size: 20; color: root.theme.iconColor }
+                                    ToolTip.visible: hovered
+                                    ToolTip.text: "Edit"
+                                    onClicked: root.openEditor(tile.modelData.record)
+                                }
+                                ToolButton {
+                                    objectName: "deleteButton"
+                                    contentItem: AppIcon { name: "delete"; size: 20; color: root.theme.error }
+                                    ToolTip.visible: hovered
+                                    ToolTip.text: "Delete"
+                                    onClicked: {
+                                        deleteDialog.hotkeyId = tile.modelData.id
+                                        deleteDialog.hotkeyName = tile.modelData.record.name === null || tile.modelData.record.name === undefined ? "null" : String(tile.modelData.record.name)
+                                        deleteDialog.open()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Item { Layout.preferredHeight: 24 }
+        }
+    }
+
+    Dialog {
+        id: deleteDialog
+        objectName: "deleteDialog"
+        property string hotkeyId
+        property string hotkeyName
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(440, root.width - 48)
+        modal: true
+        background: Rectangle { radius: 12; color: root.theme.surface }
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        title: "Delete Custom Hotkey"
+        contentItem: Text {
+            text: controller.deleteConfirmationText(deleteDialog.hotkeyName)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: root.theme.bodyMedium
+            color: root.theme.textColor
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "deleteCancelButton"
+                text: "Cancel"
+                flat: true
+                onClicked: deleteDialog.close()
+            }
+            Button {
+                objectName: "deleteConfirmButton"
+                text: "Delete"
+                flat: true
+                Material.foreground: root.theme.error
+                onClicked: {
+                    // The dialog closes before the request starts.
+                    deleteDialog.close()
+                    controller.remove(deleteDialog.hotkeyId)
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: editorLoader
+        property var record: null
+        active: false
+        sourceComponent: HotkeyEditorDialog {
+            aiService: root.aiService
+            record: editorLoader.record
+            onFinished: (toast) => {
+                editorLoader.active = false
+                if (toast !== "") {
+                    root.showMessage(toast)
+                    controller.refresh()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,309 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import "../design_system"
+import Scrivo.DesignSystem
+import Scrivo.Hotkeys
+
+// The editor of one custom hotkey, in create mode (no record) or edit mode. Neither a click outside
+// nor Escape closes it; while a combination is recorded every key goes to the recorder.
+Dialog {
+    id: root
+    objectName: "hotkeyEditorDialog"
+    property var aiService: null
+    property var record: null
+    // Emitted once when the dialog is done: the success message, or "" when cancelled.
+    signal finished(string toast)
+    readonly property AppTheme theme: Theme.current
+
+    // A filled button in the theme's primary colour.
+    component FilledButton: Button {
+        id: filled
+        contentItem: Text {
+            text: filled.text
+            color: Theme.current.onPrimary
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            implicitWidth: 96
+            implicitHeight: 36
+            radius: 18
+            color: filled.down ? Qt.darker(Theme.current.primary, 1.2) : Theme.current.primary
+        }
+    }
+    readonly property var recorder: editor.recorder
+
+    function tr(name, english) {
+        return (typeof l10n !== "undefined" && l10n) ? l10n.text(name) : english
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 600
+    height: Math.min(700, implicitHeight, parent ? parent.height - 24 : 700)
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    visible: true
+    padding: 20
+    background: Rectangle {
+        radius: 16
+        color: root.theme.surface
+        border.color: root.theme.alpha(root.theme.outline, 0.6)
+    }
+
+    HotkeyEditorController {
+        id: editor
+        service: root.aiService
+        onErrorRaised: (message) => {
+            errorDialog.message = message
+            errorDialog.open()
+        }
+        onSaved: (toast) => {
+            root.close()
+            root.finished(toast)
+        }
+        Component.onCompleted: {
+            if (root.record) editor.openEdit(root.record)
+            else editor.openCreate()
+        }
+    }
+    // The recorder takes the window's key events while it records.
+    Binding {
+        target: editor.recorder
+        property: "keySource"
+        value: scroll.Window.window
+    }
+    Component.onDestruction: editor.close()
+    onClosed: editor.close()
+
+    header: RowLayout {
+        spacing: 10
+        Item { Layout.preferredWidth: 14 }
+        AppIcon { name: editor.editing ? "edit" : "add"; size: 22; color: root.theme.primary }
+        Text {
+            Layout.topMargin: 18
+            Layout.bottomMargin: 10
+            Layout.fillWidth: true
+            text: editor.editing ? "Edit Custom Hotkey" : "Create Custom Hotkey"
+            font: root.theme.titleLarge
+            color: root.theme.textColor
+        }
+    }
+
+    contentItem: ScrollView {
+        id: scroll
+        clip: true
+        contentWidth: availableWidth
+        implicitHeight: form.implicitHeight
+
+        ColumnLayout {
+            id: form
+            width: scroll.availableWidth
+            spacing: 8
+
+            Label { text: "Hotkey Name" }
+            TextField {
+                objectName: "nameField"
+                Layout.fillWidth: true
+                placeholderText: "e.g., \"Translate to Spanish\", \"Format Code\""
+                text: editor.name
+                onTextEdited: editor.name = text
+            }
+
+            Label { text: "Description (Optional)"; Layout.topMargin: 8 }
+            TextArea {
+                objectName: "descriptionField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 64
+                wrapMode: TextEdit.Wrap
+                placeholderText: "Brief description of what this hotkey does"
+                text: editor.description
+                onTextChanged: if (text !== editor.description) editor.description = text
+            }
+
+            Label { text: "Start from a template"; Layout.topMargin: 8 }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    model: editor.templates
+                    delegate: Button {
+                        objectName: "templateChip_" + modelData.title
+                        text: modelData.title
+                        flat: true
+                        onClicked: editor.applyTemplate(index)
+                    }
+                }
+            }
+
+            Label { text: "Key Combination"; Layout.topMargin: 8 }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                TextField {
+                    objectName: "keyComboField"
+                    Layout.fillWidth: true
+                    readOnly: true
+                    activeFocusOnPress: false
+                    placeholderText: "Click record to capture keys..."
+                    text: editor.recorder.keyFieldText
+                    leftPadding: 36
+                    AppIcon {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "keyboard"
+                        size: 18
+                        color: root.theme.iconColor
+                    }
+                }
+                Button {
+                    objectName: "clearKeyComboButton"
+                    flat: true
+                    text: root.tr("customHotkeysKeyComboClear", "Clear")
+                    enabled: editor.recorder.keyFieldText !== "" || editor.recorder.isRecording
+                    focusPolicy: Qt.NoFocus
+                    onClicked: editor.recorder.clear()
+                }
+                FilledButton {
+                    objectName: "recordButton"
+                    focusPolicy: Qt.NoFocus
+                    text: editor.recorder.isRecording ? "Stop" : "Record"
+                    onClicked: editor.recorder.isRecording ? editor.recorder.stop() : editor.recorder.record()
+                }
+            }
+            Rectangle {
+                objectName: "recordingBanner"
+                visible: editor.recorder.isRecording
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? 44 : 0
+                radius: 8
+                color: root.theme.alpha(root.theme.error, 0.12)
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 4
+                    AppIcon { name: "fiber_manual_record"; size: 16; color: root.theme.error }
+                    Text {
+                        Layout.fillWidth: true
+                        text: "Press your desired key combination now..."
+                        color: root.theme.error
+                        font: root.theme.bodyMedium
+                    }
+                    Button {
+                        objectName: "recordingCancelButton"
+                        flat: true
+                        focusPolicy: Qt.NoFocus
+                        text: root.tr("cancel", "Cancel")
+                        onClicked: editor.recorder.stop()
+                    }
+                }
+            }
+
+            Label { text: "Action Type"; Layout.topMargin: 8 }
+            ComboBox {
+                id: actionBox
+                objectName: "actionTypeBox"
+                Layout.fillWidth: true
+                readonly property var values: ["custom_prompt", "transform_text", "generate_text", "translate"]
+                readonly property var labels: ["Custom Prompt", "Transform Text", "Generate Text", "Translate"]
+                // A stored type outside the four shows as itself and stays unless another is picked.
+                model: values.indexOf(editor.actionType) >= 0 ? labels : labels.concat([editor.actionType])
+                currentIndex: values.indexOf(editor.actionType) >= 0 ? values.indexOf(editor.actionType) : 4
+                onActivated: (index) => { if (index < 4) editor.actionType = values[index] }
+            }
+
+            Label { text: "AI Prompt Template"; Layout.topMargin: 8 }
+            TextArea {
+                objectName: "promptField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 96
+                wrapMode: TextEdit.Wrap
+                placeholderText: "Enter your AI prompt template here...\n\nExample: Translate to Spanish: {{-}}"
+                text: editor.promptTemplate
+                onTextChanged: if (text !== editor.promptTemplate) editor.promptTemplate = text
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                Layout.preferredHeight: helpColumn.implicitHeight + 20
+                radius: 8
+                color: root.theme.alpha(root.theme.primary, 0.08)
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    AppIcon { Layout.alignment: Qt.AlignTop; name: "info"; size: 18; color: root.theme.primary }
+                    ColumnLayout {
+                        id: helpColumn
+                        Layout.fillWidth: true
+                        Text { text: "Template Variables"; font.bold: true; color: root.theme.textColor }
+                        Text {
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
+                            text: "• {{-}} — Clipboard text (this is the only supported variable)"
+                            textFormat: Text.PlainText
+                            color: root.theme.bodySmallColor
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        Button {
+            objectName: "editorCancelButton"
+            flat: true
+            text: root.tr("cancel", "Cancel")
+            onClicked: {
+                editor.close()
+                root.close()
+                root.finished("")
+            }
+        }
+        FilledButton {
+            objectName: "editorSaveButton"
+            text: editor.editing ? "Update" : "Create"
+            onClicked: editor.save()
+        }
+    }
+
+    Dialog {
+        id: errorDialog
+        objectName: "errorDialog"
+        property string message
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 420
+        modal: true
+        background: Rectangle { radius: 12; color: root.theme.surface }
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        header: Text {
+            topPadding: 18
+            leftPadding: 24
+            text: "Error"
+            font: root.theme.titleLarge
+            color: root.theme.error
+        }
+        contentItem: Text {
+            objectName: "errorMessage"
+            text: errorDialog.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: root.theme.textColor
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "errorOkButton"
+                text: "OK"
+                flat: true
+                onClicked: errorDialog.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,158 @@
+#include "ui/hotkeys/custom_hotkey_page_controller.h"
+
+#include "services/backend_ai_service.h"
+#include "services/backend_json.h"
+#include "utils/detached_task.h"
+#include "utils/errors.h"
+
+namespace scrivo {
+namespace {
+// The text of a field that holds one; nothing for an absent or non-text value.
+std::optional<QString> textField(const Json& entry, const char* key) {
+  if (!entry.is_object()) return std::nullopt;
+  const auto it = entry.find(key);
+  if (it == entry.end() || it->is_null()) return std::nullopt;
+  if (it->is_string()) return QString::fromStdString(it->get<std::string>());
+  return jsonText(*it);
+}
+}  // namespace
+
+CustomHotkeyPageController::CustomHotkeyPageController(QObject* parent) : QObject(parent) {}
+
+void CustomHotkeyPageController::setService(BackendAIService* service) {
+  if (service_ == service) return;
+  if (service_) disconnect(service_, nullptr, this, nullptr);
+  service_ = service;
+  if (service_) connect(service_, &BackendAIService::changed, this, &CustomHotkeyPageController::listsChanged);
+  emit serviceChanged();
+  emit listsChanged();
+}
+
+int CustomHotkeyPageController::totalCount() const { return service_ ? int(service_->customHotkeys().size()) : 0; }
+
+int CustomHotkeyPageController::activeCount() const {
+  if (!service_) return 0;
+  int active = 0;
+  for (const CustomHotkey& record : service_->customHotkeys()) active += record.isActive ? 1 : 0;
+  return active;
+}
+
+int CustomHotkeyPageController::defaultCount() const {
+  if (!service_ || !service_->defaultHotkeys().is_array()) return 0;
+  return int(service_->defaultHotkeys().size());
+}
+
+QVariantList CustomHotkeyPageController::tiles() const {
+  QVariantList list;
+  if (!service_) return list;
+  for (const CustomHotkey& record : service_->customHotkeys()) {
+    list.append(QVariantMap{
+        {QStringLiteral("id"), record.id},
+        {QStringLiteral("keyCombination"), record.keyCombination.value_or(QStringLiteral("N/A"))},
+        {QStringLiteral("name"), record.name.value_or(QStringLiteral("Unnamed Hotkey"))},
+        {QStringLiteral("description"), record.description.value_or(QString())},
+        {QStringLiteral("usage"), record.usageCount > 0 ? QStringLiteral("%1 uses").arg(record.usageCount) : QString()},
+        {QStringLiteral("active"), record.isActive},
+        {QStringLiteral("record"), toVariant(record.toJson())},
+    });
+  }
+  return list;
+}
+
+QVariantList CustomHotkeyPageController::defaultTiles() const {
+  QVariantList list;
+  if (!service_ || !service_->defaultHotkeys().is_array()) return list;
+  const QString dash = QStringLiteral("—");
+  for (const Json& entry : service_->defaultHotkeys()) {
+    const std::optional<QString> description = textField(entry, "description");
+    list.append(QVariantMap{
+        {QStringLiteral("keyCombination"), textField(entry, "key_combination").value_or(dash)},
+        {QStringLiteral("name"), textField(entry, "name").value_or(dash)},
+        {QStringLiteral("description"), description.value_or(QString())},
+        // The line is there whenever the entry has the key, also for an empty text.
+        {QStringLiteral("hasDescription"), entry.is_object() && entry.contains("description")},
+    });
+  }
+  return list;
+}
+
+QString CustomHotkeyPageController::deleteConfirmationText(const QString& name) {
+  return QStringLiteral("Are you sure you want to delete \"") + name + QStringLiteral("\"? This action cannot be undone.");
+}
+
+void CustomHotkeyPageController::refresh() { runDetached(refreshData(), QStringLiteral("Refreshing custom hotkeys failed")); }
+
+QCoro::Task<> CustomHotkeyPageController::refreshData() {
+  QPointer<BackendAIService> service = service_;
+  if (!service) co_return;
+  QPointer<CustomHotkeyPageController> self(this);
+  ++refreshes_;
+  loading_ = true;
+  emit loadingChanged();
+  co_await service->fetchCustomHotkeys();
+  if (!self) co_return;
+  // Overlapping reloads each end their own spinner; the last one to end hides it.
+  if (--refreshes_ == 0) {
+    loading_ = false;
+    emit loadingChanged();
+  }
+}
+
+void CustomHotkeyPageController::toggle(const QString& id, bool wasActive) {
+  runDetached(toggleHotkey(id, wasActive), QStringLiteral("Toggling a custom hotkey failed"));
+}
+
+QCoro::Task<> CustomHotkeyPageController::toggleHotkey(QString id, bool wasActive) {
+  QPointer<BackendAIService> service = service_;
+  if (!service || busy_.contains(id)) co_return;
+  QPointer<CustomHotkeyPageController> self(this);
+  busy_.insert(id);
+  bool failed = false;
+  QString error;
+  try {
+    const bool toggled = co_await service->toggleCustomHotkey(id);
+    (void)toggled;
+  } catch (...) {
+    failed = true;
+    error = describeCurrentException(std::current_exception());
+  }
+  if (!self) co_return;
+  busy_.remove(id);
+  if (failed) {
+    emit messagePosted(QStringLiteral("Failed to toggle hotkey: ") + error);
+    co_return;
+  }
+  emit messagePosted(QStringLiteral("Hotkey ") + (wasActive ? QStringLiteral("deactivated") : QStringLiteral("activated")) +
+                     QStringLiteral(" successfully"));
+  refresh();
+}
+
+void CustomHotkeyPageController::remove(const QString& id) {
+  runDetached(deleteHotkey(id), QStringLiteral("Deleting a custom hotkey failed"));
+}
+
+QCoro::Task<> CustomHotkeyPageController::deleteHotkey(QString id) {
+  QPointer<BackendAIService> service = service_;
+  if (!service || busy_.contains(id)) co_return;
+  QPointer<CustomHotkeyPageController> self(this);
+  busy_.insert(id);
+  bool failed = false;
+  QString error;
+  try {
+    const bool deleted = co_await service->deleteCustomHotkey(id);
+    (void)deleted;
+  } catch (...) {
+    failed = true;
+    error = describeCurrentException(std::current_exception());
+  }
+  if (!self) co_return;
+  busy_.remove(id);
+  if (failed) {
+    emit messagePosted(QStringLiteral("Failed to delete hotkey: ") + error);
+    co_return;
+  }
+  emit messagePosted(QStringLiteral("Custom hotkey deleted successfully"));
+  refresh();
+}
+
+}  // namespace scrivo
