@@ -10,7 +10,7 @@
 #include <QTimeZone>
 #include <ctime>
 
-#include "config/theme_controller.h"
+#include "services/theme_controller.h"
 #include "engine_ai/engine_fixture.h"
 #include "fakes/fake_desktop.h"
 #include "fakes/test_platform.h"

@@ -117,10 +117,11 @@ TEST_F(StatsServiceTest, RepliesOfOneFetch) {
     }
     EXPECT_EQ(notifications, c.notifications) << c.what;
     EXPECT_EQ(*stats->userStats(), previous) << c.what;
-    if (!c.error.empty())
+    if (!c.error.empty()) {
       EXPECT_TRUE(log.joined().contains(QStringLiteral("Error fetching user stats: ") +
                                         QString::fromStdString(c.error).remove(QLatin1Char('*'))))
           << c.what;
+    }
   }
 
   // A success notifies three times and replaces the object.

@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "auth/auth_screen_support.h"
-#include "config/theme_controller.h"
+#include "services/theme_controller.h"
+#include "ui/shell/shell_types.h"
 #include "l10n/localization_bridge.h"
 #include "support/auth_fixture.h"
 #include "ui/auth/email_verification_controller.h"
@@ -30,7 +31,7 @@ QStringList& qmlWarnings() {
 
 void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtDebugMsg && type != QtInfoMsg &&
-      (message.contains(QLatin1String("qrc:/ui/")) || QString::fromUtf8(context.file ? context.file : "").contains("qrc:/ui/")))
+      (message.contains(QLatin1String("qrc:/Scrivo/")) || QString::fromUtf8(context.file ? context.file : "").contains("qrc:/Scrivo/")))
     qmlWarnings() << message;
   std::fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -46,10 +47,14 @@ class AuthViewsTest : public AuthFixture {
     Q_UNUSED(styled);
     theme = std::make_unique<ThemeController>();
     windowActions = std::make_unique<WindowActions>();
-    registerDesignSystemQmlTypes(theme.get(), windowActions.get());
+    setDesignSystemTheme(theme.get());
+    // The views take their services as properties here: the program's lookup finds none.
+    static AppServices noServices;
+    setQmlAppServices(&noServices);
     engine = std::make_unique<QQmlEngine>();
+    prepareQmlEngine(*engine);
     bridge = std::make_unique<LocalizationBridge>(QStringLiteral("en"));
-    bridge->attachTo(engine.get());
+    setQmlLocalization(bridge.get());
     social.set({SocialProvider{"google", "Google", "https://x.test/g", true},
                 SocialProvider{"GitHub", "GitHub", "https://x.test/h", true},
                 SocialProvider{"Apple", "Apple", "https://x.test/a", true}});
@@ -84,7 +89,7 @@ class AuthViewsTest : public AuthFixture {
     properties.insert(QStringLiteral("auth"), QVariant::fromValue(static_cast<QObject*>(auth.get())));
     properties.insert(QStringLiteral("navigator"), QVariant::fromValue(static_cast<QObject*>(&nav.navigator)));
     properties.insert(QStringLiteral("social"), QVariant::fromValue(static_cast<QObject*>(&social)));
-    QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/ui/auth/") + view + QStringLiteral(".qml")));
+    QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/Scrivo/") + view + QStringLiteral(".qml")));
     if (!component.isReady()) {
       ADD_FAILURE() << component.errorString().toStdString();
       return nullptr;

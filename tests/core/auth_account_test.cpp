@@ -193,9 +193,12 @@ TEST_F(AccountOperations, TransportFailuresGiveTheFixedMessages) {
         EXPECT_EQ(text, op.failureText);
       } else {
         EXPECT_TRUE(text.startsWith(op.failureText + QLatin1String(expected.marker))) << text.toStdString();
-        if (expected.failure == Refused) EXPECT_TRUE(text.contains("Connection refused")) << text.toStdString();
-        if (expected.failure == NotJson)
+        if (expected.failure == Refused) {
+          EXPECT_TRUE(text.contains("Connection refused")) << text.toStdString();
+        }
+        if (expected.failure == NotJson) {
           EXPECT_EQ(text, op.failureText + "FormatException: Unexpected character (at character 1)");
+        }
       }
     }
   }

@@ -80,7 +80,7 @@ TEST_F(SoundServiceTest, ImportKeepsTheSizeAndFormatRulesAndTheSoundPlaysFromThe
             "Exception: File size must be less than 5MB");
   EXPECT_EQ(failureOf([&]() -> QCoro::Task<> { co_await sounds.importCustomSound(makeFile("x.flac", 10), "Flac"); }()),
             "Exception: Supported formats: MP3, WAV, OGG, AAC, M4A");
-  for (const QString& name : {"a.mp3", "b.WAV", "c.ogg", "d.aac", "e.m4a"}) {
+  for (const char* name : {"a.mp3", "b.WAV", "c.ogg", "d.aac", "e.m4a"}) {
     const Json entry = drive(sounds.importCustomSound(makeFile(name, 100), name));
     EXPECT_TRUE(isCustomSoundFileName(QString::fromStdString(entry["filename"].get<std::string>()))) << entry.dump();
   }

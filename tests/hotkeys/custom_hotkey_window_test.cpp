@@ -42,13 +42,16 @@ QQmlEngine& viewEngine() {
     auto* theme = new ThemeController;  // lives as long as the registered singleton
     theme->setFallbackMode(ThemeService::ThemeMode::Light);
     themeSlot() = theme;
-    registerDesignSystemQmlTypes(theme, new WindowActions);
+    setDesignSystemTheme(theme);
     registerHotkeyQmlTypes();
     loadIconFont();
     return true;
   }();
   (void)registered;
-  if (!engineSlot()) engineSlot() = new QQmlEngine;
+  if (!engineSlot()) {
+    engineSlot() = new QQmlEngine;
+    prepareQmlEngine(*engineSlot());
+  }
   return *engineSlot();
 }
 
@@ -80,7 +83,7 @@ class CustomHotkeyWindowTest : public EngineFixture {
     viewEngine();
     window = std::make_unique<QQuickWindow>();
     window->resize(1000, 900);
-    QQmlComponent component(&viewEngine(), QUrl(QStringLiteral("qrc:/ui/hotkeys/CustomHotkeyPage.qml")));
+    QQmlComponent component(&viewEngine(), QUrl(QStringLiteral("qrc:/Scrivo/CustomHotkeyPage.qml")));
     page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
         {{QStringLiteral("aiService"), QVariant::fromValue<QObject*>(ai.get())},
          {QStringLiteral("messageBars"), QVariant::fromValue<QObject*>(&bars)}})));

@@ -120,8 +120,8 @@ Item {
 TEST_F(QmlBridge, ACodeWithoutATableChangesNothing) {
   ASSERT_TRUE(bridge.setLanguage(QStringLiteral("fr")));
   QSignalSpy changes(&bridge, &LocalizationBridge::languageChanged);
-  for (const QString& code : {"pt", "EN", "iw", "", "system"}) {
-    EXPECT_FALSE(bridge.setLanguage(code)) << code.toStdString();
+  for (const char* code : {"pt", "EN", "iw", "", "system"}) {
+    EXPECT_FALSE(bridge.setLanguage(code)) << code;
   }
   EXPECT_TRUE(bridge.setLanguage(QStringLiteral("fr")));
   EXPECT_EQ(changes.count(), 0);

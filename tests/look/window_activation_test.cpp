@@ -57,7 +57,9 @@ TEST(BringDesktopWindowToFront, RetriesAfterTheGivenWaits) {
       fakeClock().advance(step);
       elapsed += step;
       // Nothing ends before its wait is over.
-      if (elapsed < c.doneAfterMs) EXPECT_FALSE(task.isReady()) << c.failures << " at " << elapsed;
+      if (elapsed < c.doneAfterMs) {
+        EXPECT_FALSE(task.isReady()) << c.failures << " at " << elapsed;
+      }
     }
     ASSERT_TRUE(waitUntil([&] { return task.isReady(); }));
     EXPECT_EQ(fakeClock().nowMs() - start, 850);

@@ -8,7 +8,8 @@
 #include <QVariantMap>
 #include <vector>
 
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 
 namespace scrivo {
 

@@ -13,7 +13,8 @@
 
 #include "platform/clock.h"
 #include "services/backend_ai_service.h"
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 #include "services/message_bars.h"
 #include "ui/analytics/activity_list_model.h"
 

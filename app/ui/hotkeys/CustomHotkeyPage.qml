@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import "../design_system"
+import Scrivo
 import Scrivo.DesignSystem
 import Scrivo.Hotkeys
 
@@ -37,7 +37,7 @@ Page {
     }
 
     function tr(name, english) {
-        return (typeof l10n !== "undefined" && l10n) ? l10n.text(name) : english
+        return L10n ? L10n.text(name) : english
     }
     function showMessage(text) {
         if (root.messageBars) root.messageBars.post(text, 4000, "", undefined)

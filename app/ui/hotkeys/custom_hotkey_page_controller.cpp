@@ -1,7 +1,8 @@
 #include "ui/hotkeys/custom_hotkey_page_controller.h"
 
 #include "services/backend_ai_service.h"
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
 

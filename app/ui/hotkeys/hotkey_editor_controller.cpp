@@ -5,7 +5,8 @@
 
 #include "l10n/app_localizations.h"
 #include "services/backend_ai_service.h"
-#include "services/backend_json.h"
+#include "services/request_headers.h"
+#include "utils/json_util.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"

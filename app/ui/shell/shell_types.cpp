@@ -83,6 +83,11 @@ QVariantMap AppServices::screenParts(const QString& screenName) {
     controller->setServices(&services.get<SoundService>(), &bars);
     made = controller;
   }
+  if (screenName == QLatin1String("CustomHotkeyPage")) {
+    return {{QStringLiteral("aiService"), QVariant::fromValue<QObject*>(&services.get<BackendAIService>())},
+            {QStringLiteral("messageBars"), QVariant::fromValue<QObject*>(&bars)},
+            {QStringLiteral("navigator"), QVariant::fromValue<QObject*>(&app_->navigator())}};
+  }
   if (screenName == QLatin1String("ActivityLogPage")) {
     return {{QStringLiteral("aiService"), QVariant::fromValue<QObject*>(&services.get<BackendAIService>())},
             {QStringLiteral("messageBars"), QVariant::fromValue<QObject*>(&bars)}};
