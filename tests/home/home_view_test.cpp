@@ -1,0 +1,173 @@
+// The home page's view in a real window with its real controller: texts, cards and columns, the
+// dialog answers, the store prompts; screenshots in light and dark when SCRIVO_HOME_SHOTS names a folder.
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include "services/theme_controller.h"
+#include "ui/design_system/design_system_types.h"
+#include "ui/design_system/icon_font.h"
+#include "fakes/fake_window_control.h"
+#include "fakes/test_platform.h"
+#include "l10n/localization_bridge.h"
+#include "services/message_bars.h"
+#include "support/auth_fixture.h"
+#include "ui/backend_home_page/backend_home_page_controller.h"
+
+namespace scrivo::test {
+namespace {
+
+// One engine for the program: the design system's singletons serve one engine only.
+ThemeController& designSystemTheme() {
+  static ThemeController* theme = [] {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    auto* controller = new ThemeController;
+    controller->setFallbackMode(ThemeService::ThemeMode::Light);
+    registerDesignSystemQmlTypes(controller, new WindowActions);
+    loadIconFont();
+    return controller;
+  }();
+  return *theme;
+}
+
+QQmlEngine*& engineSlot() {
+  static QQmlEngine* engine = nullptr;
+  return engine;
+}
+
+QQmlEngine& designSystemEngine() {
+  designSystemTheme();
+  if (!engineSlot()) engineSlot() = new QQmlEngine;
+  return *engineSlot();
+}
+
+// The engine goes after the last test, while the application object still lives.
+class EngineCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    delete engineSlot();
+    engineSlot() = nullptr;
+  }
+};
+const auto* const kEngineCleanup = ::testing::AddGlobalTestEnvironment(new EngineCleanup);
+
+class HomeView : public AuthFixture {
+ public:
+  void SetUp() override {
+    AuthFixture::SetUp();
+    signIn();
+    designSystemTheme();
+  }
+  void TearDown() override {
+    for (int i = 0; page && i < 300 && page->checkingForUpdates(); ++i) {
+      QTest::qWait(20);
+      fakeClock().runDue();
+    }
+    view.reset();
+    page.reset();
+    AuthFixture::TearDown();
+  }
+
+  void show(int width = 900, int height = 640) {
+    l10n.attachTo(&designSystemEngine());
+    HomePageServices services;
+    services.auth = auth.get();
+    services.bars = &bars;
+    services.l10n = &l10n;
+    services.window = &fakeWindowControl();
+    services.preferences = &fakePreferences();
+    services.fetchNotification = []() -> QCoro::Task<std::optional<AppNotification>> { co_return std::nullopt; };
+    services.exit = [](int) {};
+    page = std::make_unique<BackendHomePageController>(std::move(services));
+    page->initState();
+    page->didChangeDependencies();
+    view = std::make_unique<QQuickView>(&designSystemEngine(), nullptr);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->resize(width, height);
+    view->setInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(page.get()))}});
+    view->setSource(QUrl("qrc:/ui/backend_home_page/BackendHomePage.qml"));
+    ASSERT_EQ(view->status(), QQuickView::Ready) << QDebug::toString(view->errors()).toStdString();
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    settle();
+  }
+  void settle() {
+    for (int i = 0; i < 10; ++i) {
+      QTest::qWait(20);
+      fakeClock().runDue();
+    }
+  }
+  QQuickItem* item(const QString& name) const { return view->rootObject()->findChild<QQuickItem*>(name); }
+  void click(QQuickItem* target) {
+    const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(view.get(), &event);
+    }
+  }
+  void shot(const QString& name) {
+    const QString folder = qEnvironmentVariable("SCRIVO_HOME_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    view->grabWindow().save(folder + "/" + name + ".png");
+  }
+
+  LocalizationBridge l10n;
+  MessageBars bars;
+  std::unique_ptr<BackendHomePageController> page;
+  std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(HomeView, ShowsTheGreetingAndTheFiveBuiltInCards) {
+  show();
+  QQuickItem* greeting = item("greeting");
+  ASSERT_TRUE(greeting);
+  EXPECT_TRUE(greeting->property("text").toString().startsWith("Welcome, ")) << greeting->property("text").toString().toStdString();
+  // Five cards in the grid, in the table's order.
+  QStringList titles;
+  for (QQuickItem* card : item("builtinGrid")->childItems())
+    if (card->objectName().startsWith("builtinCard_"))
+      titles.append(card->findChild<QObject*>("tileTitle")->property("text").toString());
+  EXPECT_EQ(titles, (QStringList{"Rewrite Text", "Email Reply", "Email Reply (Negative)", "Summarize", "Explain Simply"}));
+  EXPECT_FALSE(item("storeUpdateBanner")->isVisible());
+  EXPECT_FALSE(item("mandatoryUpdateOverlay")->isVisible());
+  EXPECT_FALSE(item("customSectionTitle")->isVisible());
+  shot("home-light");
+  designSystemTheme().setFallbackMode(ThemeService::ThemeMode::Dark);
+  settle();
+  shot("home-dark");
+  designSystemTheme().setFallbackMode(ThemeService::ThemeMode::Light);
+}
+
+TEST_F(HomeView, GridColumnsFollowTheGridsOwnWidth) {
+  // The grid sits 40 px inside the card, itself 40 px inside the window.
+  const QList<QPair<int, int>> cases{{419, 1}, {420, 2}, {679, 2}, {680, 3}};
+  for (const auto& [gridWidth, columns] : cases) {
+    show(gridWidth + 80, 640);
+    QQuickItem* grid = item("builtinGrid");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->property("columns").toInt(), columns)
+        << gridWidth << " grid " << grid->width();
+    view.reset();
+    page.reset();
+  }
+}
+
+TEST_F(HomeView, TheSignOutButtonAsksAndCancelKeepsTheSession) {
+  show();
+  page->signOutRequested();
+  settle();
+  QQuickItem* no = item("homeDialogNo");
+  ASSERT_TRUE(no);
+  EXPECT_EQ(page->dialog()["title"].toString(), "Sign Out");
+  page->answerDialog(false);
+  settle();
+  EXPECT_TRUE(auth->isAuthenticated());
+  EXPECT_TRUE(page->dialog().isEmpty());
+}
+
+}  // namespace
+}  // namespace scrivo::test
