@@ -9,6 +9,7 @@
 #include "services/theme_controller.h"
 #include "ui/design_system/design_system_types.h"
 #include "ui/design_system/icon_font.h"
+#include "fakes/fake_url_opener.h"
 #include "fakes/fake_window_control.h"
 #include "fakes/test_platform.h"
 #include "l10n/localization_bridge.h"
@@ -78,7 +79,11 @@ class HomeView : public AuthFixture {
     services.l10n = &l10n;
     services.window = &fakeWindowControl();
     services.preferences = &fakePreferences();
-    services.fetchNotification = []() -> QCoro::Task<std::optional<AppNotification>> { co_return std::nullopt; };
+    services.fetchNotification = [this]() -> QCoro::Task<std::optional<AppNotification>> {
+      const std::optional<AppNotification> served = notification;
+      co_return served;
+    };
+    services.opener = &fakeUrlOpener();
     services.exit = [](int) {};
     page = std::make_unique<BackendHomePageController>(std::move(services));
     page->initState();
@@ -117,6 +122,7 @@ class HomeView : public AuthFixture {
 
   LocalizationBridge l10n;
   MessageBars bars;
+  std::optional<AppNotification> notification;
   std::unique_ptr<BackendHomePageController> page;
   std::unique_ptr<QQuickView> view;
 };
@@ -167,6 +173,35 @@ TEST_F(HomeView, TheSignOutButtonAsksAndCancelKeepsTheSession) {
   settle();
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_TRUE(page->dialog().isEmpty());
+}
+
+TEST_F(HomeView, TheNotificationDialogShowsTheCleanPartsInOrder) {
+  notification = AppNotification{
+      "n7", "What's new in Scrivo",
+      "<h2>Faster replies</h2><p>Read <a href=\"https://site.example/blog\">the post</a>, not "
+      "<a href=\"javascript:alert(1)\">this</a> or <a href=\"scrivo://reset-password?token=x\">that</a>.</p>"
+      "<script>alert(1)</script>"
+      "<div style=\"padding-bottom:56.25%\"><video poster=\"https://127.0.0.2:1/poster.jpg\" src=\"https://127.0.0.2:1/v.mp4\"></video></div>"
+      "<p>Thanks!</p>",
+      QString("2026-03-01"), {}};
+  show();
+  ASSERT_TRUE(item("notificationTitle"));
+  EXPECT_EQ(item("notificationTitle")->property("text").toString(), "What's new in Scrivo");
+  const QVariantList parts = page->notification()["parts"].toList();
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts[1].toMap()["src"].toString(), "https://127.0.0.2:1/v.mp4");
+  EXPECT_EQ(parts[1].toMap()["poster"].toString(), "https://127.0.0.2:1/poster.jpg");
+  EXPECT_FALSE(parts[0].toMap()["html"].toString().contains("script"));
+  EXPECT_FALSE(parts[0].toMap()["html"].toString().contains("javascript"));
+  shot("notification-light");
+  // Only the https link opens.
+  EXPECT_FALSE(page->handleNotificationLink("scrivo://reset-password?token=x"));
+  EXPECT_TRUE(page->handleNotificationLink("https://site.example/blog"));
+  EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://site.example/blog")});
+  click(item("notificationCloseButton"));
+  settle();
+  EXPECT_TRUE(page->notification().isEmpty());
+  EXPECT_EQ(fakePreferences().getString("last_seen_app_notification"), QString("n7:2026-03-01"));
 }
 
 }  // namespace

@@ -112,9 +112,9 @@ Popup {
                 radius: 12
                 clip: true
                 color: "black"
+                // The source is set at the first play: nothing is fetched before the user asks.
                 MediaPlayer {
                     id: player
-                    source: part.src
                     videoOutput: output
                     audioOutput: AudioOutput {}
                 }
@@ -131,7 +131,11 @@ Popup {
                         name: player.playbackState === MediaPlayer.PlayingState ? "pause" : "play_arrow"
                         size: 36; color: "white"
                     }
-                    onReleased: player.playbackState === MediaPlayer.PlayingState ? player.pause() : player.play()
+                    onReleased: {
+                        if (player.playbackState === MediaPlayer.PlayingState) { player.pause(); return }
+                        if (player.source.toString() === "") player.source = part.src
+                        player.play()
+                    }
                 }
             }
         }
