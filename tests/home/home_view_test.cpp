@@ -13,6 +13,8 @@
 #include "fakes/fake_window_control.h"
 #include "fakes/test_platform.h"
 #include "l10n/localization_bridge.h"
+#include "routes_engine.h"
+#include "services/backend_ai_service.h"
 #include "services/message_bars.h"
 #include "support/auth_fixture.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
@@ -68,6 +70,7 @@ class HomeView : public AuthFixture {
     }
     view.reset();
     page.reset();
+    ai.reset();
     AuthFixture::TearDown();
   }
 
@@ -84,6 +87,7 @@ class HomeView : public AuthFixture {
       co_return served;
     };
     services.opener = &fakeUrlOpener();
+    services.ai = ai.get();
     services.exit = [](int) {};
     page = std::make_unique<BackendHomePageController>(std::move(services));
     page->initState();
@@ -123,6 +127,7 @@ class HomeView : public AuthFixture {
   LocalizationBridge l10n;
   MessageBars bars;
   std::optional<AppNotification> notification;
+  std::unique_ptr<BackendAIService> ai;
   std::unique_ptr<BackendHomePageController> page;
   std::unique_ptr<QQuickView> view;
 };
@@ -173,6 +178,43 @@ TEST_F(HomeView, TheSignOutButtonAsksAndCancelKeepsTheSession) {
   settle();
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_TRUE(page->dialog().isEmpty());
+}
+
+TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {
+  using Json = nlohmann::ordered_json;
+  auto& hotkeys = server->state<standin::EngineState>().of("ada@example.com").hotkeys;
+  const std::string longTemplate = "Turn\tthis\n into " + std::string(80, 'x');
+  const QList<Json> records{
+      {{"id", 1}, {"name", "   "}, {"key_combination", nullptr}, {"description", "  "},
+       {"prompt_template", longTemplate}, {"is_active", true}},
+      {{"id", 2}, {"name", "  Polite  "}, {"key_combination", "+++"}, {"description", "  Be kind  "}, {"is_active", true}},
+      {{"id", 3}, {"name", "<img src=http://evil.example/x.png>"}, {"key_combination", "Command+Shift+1"},
+       {"is_active", true}},
+      {{"id", 4}, {"name", "Off"}, {"is_active", false}},
+      {{"id", 5}, {"name", "Four"}, {"is_active", true}},
+      {{"id", 6}, {"name", "Five"}, {"is_active", true}},
+      {{"id", 7}, {"name", "Six"}, {"is_active", true}},
+  };
+  for (const Json& record : records) hotkeys.append(record);
+  ai = std::make_unique<BackendAIService>(*auth);
+  show();
+  for (int i = 0; i < 100 && page->customCards().size() < 6; ++i) {
+    QTest::qWait(20);
+    fakeClock().runDue();
+  }
+  const QVariantList cards = page->customCards();
+  ASSERT_EQ(cards.size(), 6);
+  EXPECT_EQ(cards[0].toMap()["title"], "Custom Hotkeys");
+  EXPECT_EQ(cards[0].toMap()["shortcut"], "");
+  EXPECT_EQ(cards[0].toMap()["description"].toString(), QString::fromStdString("Turn this into " + std::string(57, 'x')) + QChar(0x2026));
+  EXPECT_EQ(cards[1].toMap()["title"], "Polite");
+  EXPECT_EQ(cards[1].toMap()["description"], "Be kind");
+  QStringList accents;
+  for (const QVariant& card : cards) accents.append(card.toMap()["accent"].toString());
+  EXPECT_EQ(accents, (QStringList{"secondary", "primary", "amber", "sky", "green", "secondary"}));
+  EXPECT_TRUE(item("customSectionTitle")->isVisible());
+  settle();
+  shot("home-custom-light");
 }
 
 TEST_F(HomeView, TheNotificationDialogShowsTheCleanPartsInOrder) {
