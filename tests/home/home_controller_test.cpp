@@ -326,6 +326,62 @@ TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning
   EXPECT_FALSE(home.checkingForUpdates());
 }
 
+TEST_F(HomeController, StoreUpdatesAskThenBannerOrOverlay) {
+  signIn();
+  const QString check = QStringLiteral("/api/app/version/check-public");
+  standin::UpdatesState::Release release;
+  release.version = "3.0.0";
+  release.storeUrl = "https://store.example/scrivo";
+  release.downloadUrl = "/api/app/download/ignored";  // the store flow wins
+  release.storeUrlToDirect = true;
+  server->state<standin::UpdatesState>().release = release;
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }));
+  EXPECT_EQ(home.dialog()["yes"], "Open Store");
+  home.answerDialog(false);  // Later
+  ASSERT_TRUE(settleUntil([&] { return home.storeBannerShown(); }));
+  EXPECT_EQ(home.pendingVersion(), "3.0.0");
+  // While the banner shows, the next check does not ask.
+  fakeClock().advance(10000);
+  home.didPopNext();
+  ASSERT_TRUE(settleUntil([&] { return server->requestsTo(check).size() == 2 && !home.checkingForUpdates(); }));
+  EXPECT_TRUE(home.dialog().isEmpty());
+  home.bannerDismiss();
+  EXPECT_FALSE(home.storeBannerShown());
+  fakeClock().advance(10000);
+  home.didPopNext();
+  EXPECT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }));
+  home.answerDialog(true);  // Open Store
+  ASSERT_TRUE(settleUntil([&] { return !home.checkingForUpdates(); }));
+  EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://store.example/scrivo")});
+  EXPECT_FALSE(home.storeBannerShown());
+
+  // Mandatory: overlay at once, the store page opened at every check that finds it.
+  release.isMandatory = true;
+  server->state<standin::UpdatesState>().release = release;
+  fakeClock().advance(10000);
+  home.didPopNext();
+  ASSERT_TRUE(settleUntil([&] { return home.mandatoryOverlayShown(); }));
+  EXPECT_FALSE(home.storeBannerShown());
+  EXPECT_EQ(fakeUrlOpener().requested.size(), 2);
+  home.overlayOpenStore();
+  EXPECT_EQ(fakeUrlOpener().requested.size(), 3);
+  EXPECT_TRUE(home.mandatoryOverlayShown());
+}
+
+TEST_F(HomeController, AStoreUrlOtherThanHttpsIsLoggedAndIgnored) {
+  signIn();
+  standin::UpdatesState::Release release;
+  release.storeUrl = "http://store.example/scrivo";
+  release.isMandatory = true;
+  release.storeUrlToDirect = true;
+  server->state<standin::UpdatesState>().release = release;
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return log.contains("Update available but storeUrl is invalid: http://store.example/scrivo"); }));
+  EXPECT_FALSE(home.mandatoryOverlayShown());
+  EXPECT_TRUE(fakeUrlOpener().requested.isEmpty());
+}
+
 TEST_F(HomeController, ANotificationRefused401FailsOnlyTheCheck) {
   signIn();
   server->failNext(QStringLiteral("/api/app/notification/active"), 401);

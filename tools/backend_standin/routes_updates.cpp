@@ -41,7 +41,7 @@ Response check(const Request& request, Server& server) {
                                     {"isMandatory", release->isMandatory},
                                     {"autoInstall", release->autoInstall},
                                     {"updateChannel", channel},
-                                    {"storeUrl", store ? textOrNull(release->storeUrl) : Json(nullptr)},
+                                    {"storeUrl", store || release->storeUrlToDirect ? textOrNull(release->storeUrl) : Json(nullptr)},
                                     {"downloadUrl", store ? Json(nullptr) : textOrNull(release->downloadUrl)},
                                     {"fileName", textOrNull(release->fileName)},
                                     {"checksum", textOrNull(release->checksum)}}}});
@@ -82,7 +82,7 @@ std::optional<std::string> optionalText(const Json& body, const char* key) {
 }
 
 // POST /__control/release {"version", "notes", "isMandatory", "autoInstall", "storeUrl", "downloadUrl",
-// "fileName", "checksum"}: the release offered from now on; an empty body or {"release": null} offers none.
+// "fileName", "checksum", "storeUrlToDirect"}: the release offered from now on; an empty body or {"release": null} offers none.
 Response setRelease(const Request& request, Server& server) {
   const Json body = request.json().value_or(Json::object());
   auto& release = server.state<UpdatesState>().release;
@@ -96,6 +96,7 @@ Response setRelease(const Request& request, Server& server) {
   next.isMandatory = body.value("isMandatory", false);
   next.autoInstall = body.value("autoInstall", false);
   next.storeUrl = optionalText(body, "storeUrl");
+  next.storeUrlToDirect = body.value("storeUrlToDirect", false);
   next.downloadUrl = optionalText(body, "downloadUrl");
   next.fileName = optionalText(body, "fileName");
   next.checksum = optionalText(body, "checksum");
