@@ -51,6 +51,8 @@ void AppConfig::setSettingsForTesting(std::optional<BackendSettings> settings) {
   testSettings() = std::move(settings);
 }
 
+QString AppConfig::websiteUrl() { return QString::fromUtf8(build::kWebsiteUrl); }
+
 QString AppConfig::apiBaseUrl() {
   return enforceSecureTransport(settings().backendUrl, QStringLiteral("BACKEND_URL"));
 }

@@ -22,6 +22,9 @@ class AppConfig {
   static QString apiUrl();
   static bool isRelease();
   static void validateNetworkSecurityConfiguration();
+  // The product web site's root (https, ending in "/"): notification links and media resolve
+  // against it.
+  static QString websiteUrl();
 
   // The raw settings: the build's, or those a test put in place.
   static const BackendSettings& settings();

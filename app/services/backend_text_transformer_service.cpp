@@ -153,7 +153,8 @@ QCoro::Task<> BackendTextTransformerService::runQuickAction(QuickActionId id) {
   }
   const QString prompt = action.prompt;
   const std::optional<QString> none;
-  co_await transformTextFromHotkey(prompt, none, none);
+  const bool pasted = co_await transformTextFromHotkey(prompt, none, none);
+  Q_UNUSED(pasted);
 }
 
 QCoro::Task<> BackendTextTransformerService::rewriteText() { co_await runQuickAction(QuickActionId::Rewrite); }
@@ -178,7 +179,8 @@ QCoro::Task<> BackendTextTransformerService::generateEmailReply(QString sentimen
   const QString prompt = buildEmailReplyPrompt(style, sentiment);
   const std::optional<QString> replySentiment = sentiment;
   const std::optional<QString> replyStyle = style;
-  co_await transformTextFromHotkey(prompt, replySentiment, replyStyle);
+  const bool pasted = co_await transformTextFromHotkey(prompt, replySentiment, replyStyle);
+  Q_UNUSED(pasted);
 }
 
 // ---- shared steps ----
@@ -257,7 +259,7 @@ QCoro::Task<bool> BackendTextTransformerService::placeAnswerOnClipboard(QString 
 
 // ---- the built-in flow ----
 
-QCoro::Task<> BackendTextTransformerService::transformTextFromHotkey(QString instruction,
+QCoro::Task<bool> BackendTextTransformerService::transformTextFromHotkey(QString instruction,
                                                                      std::optional<QString> emailReplySentiment,
                                                                      std::optional<QString> emailReplyStyle) {
   QPointer<BackendTextTransformerService> self(this);
@@ -267,21 +269,21 @@ QCoro::Task<> BackendTextTransformerService::transformTextFromHotkey(QString ins
     debugLog(kRocket + QStringLiteral("Starting text transformation from hotkey: ") + instruction);
     post(kClipboard + QStringLiteral("Copying selection..."));
     const std::optional<KeystrokeSender::HotkeyInput> input = co_await keystrokeSender_.resolveHotkeyInputText();
-    if (!self) co_return;
+    if (!self) co_return false;
     if (!input) {
       post(QStringLiteral("No text selected or clipboard empty"));
       co_await playErrorSound();
-      co_return;
+      co_return false;
     }
     if (input->text.size() > kMaxInputChars) {
       co_await reportInputTooLong(kMaxInputChars);
-      co_return;
+      co_return false;
     }
     if (!session_.isAuthenticated()) {
       post(kCross + QStringLiteral("Please sign in to use Scrivo"));
       debugLog(kCross + QStringLiteral("User not authenticated"));
       co_await playErrorSound();
-      co_return;
+      co_return false;
     }
 
     post(input->fromClipboard ? QStringLiteral("Using clipboard text (no active selection).")
@@ -297,24 +299,24 @@ QCoro::Task<> BackendTextTransformerService::transformTextFromHotkey(QString ins
     const QString failureStatus = QStringLiteral("AI transformation failed: ");
     const QString noFailureLog;
     const std::optional<QString> reply = co_await askBackend(std::move(request), failureStatus, noFailureLog);
-    if (!reply || !self) co_return;
+    if (!reply || !self) co_return false;
     const QString answer = *reply;
     if (answer.isEmpty()) {
       post(kCross + QStringLiteral("AI service returned empty response"));
       co_await playErrorSound();
-      co_return;
+      co_return false;
     }
 
     const std::optional<bool> pasted = co_await deliverAnswer(answer, true);
-    if (!pasted) co_return;
+    if (!pasted) co_return false;
     if (*pasted) {
       post(kCheck + QStringLiteral("Text transformation completed successfully!"));
       if (!soundService_) co_await keystrokeSender_.playCompletionBeep();
-      co_return;
+      co_return true;
     }
     post(kCross + QStringLiteral("Automatic paste failed - text is in clipboard, paste manually with ") + pasteCombination());
     const std::optional<QString> after = co_await keystrokeSender_.getCurrentClipboardText();
-    if (!self) co_return;
+    if (!self) co_return false;
     if (after == answer)
       post(kClipboard + QStringLiteral("Text is in clipboard - paste manually with ") + pasteCombination());
     else
@@ -322,6 +324,7 @@ QCoro::Task<> BackendTextTransformerService::transformTextFromHotkey(QString ins
   } catch (...) {
     if (self) post(kCross + QStringLiteral("Text transformation failed: ") + currentError());
   }
+  co_return false;
 }
 
 // ---- the custom flow ----

@@ -40,8 +40,9 @@ class BackendTextTransformerService : public QObject, public HotkeyTransformer {
   void setSoundService(SoundService* soundService);
   void setEmailReplySettingsService(EmailReplySettingsService* emailReplySettings);
 
-  // One built-in request; never raises, every outcome ends as a status.
-  QCoro::Task<> transformTextFromHotkey(QString instruction, std::optional<QString> emailReplySentiment = {},
+  // One built-in request; never raises, every outcome ends as a status. True only when the answer
+  // was pasted.
+  QCoro::Task<bool> transformTextFromHotkey(QString instruction, std::optional<QString> emailReplySentiment = {},
                                         std::optional<QString> emailReplyStyle = {});
 
   QCoro::Task<> rewriteText() override;

@@ -18,6 +18,14 @@ const RouteModule coreRoutes([](Server& server) {
     return Response::json(200, Json{{"success", true}, {"notification", s.state<NotificationState>().active}});
   });
 
+  // POST /__control/notification {"notification": {...} or null}: the notification served from now on.
+  server.route("POST", QString::fromLatin1(kControlPrefix) + QStringLiteral("notification"),
+               [](const Request& request, Server& s) {
+                 const Json body = request.json().value_or(Json::object());
+                 s.state<NotificationState>().active = body.is_object() ? body.value("notification", Json(nullptr)) : Json(nullptr);
+                 return Response::json(200, Json{{"success", true}});
+               });
+
   server.api("POST", "/ai/content-reports", [](const Request& request, Server& s) {
     if (!hasValidBearer(request, s)) return unauthorized();
     const std::optional<Json> body = request.json();

@@ -8,6 +8,9 @@
 //   POST signed-in-user {"email","password"}: a verified user and a session of it, answered as
 //        {"data": {"accessToken","refreshToken","user"}}
 //   POST history-fill {"email","count","from","stepSeconds","types"}: served requests at set times
+//   POST notification {"notification"}: the active notification (null: none)
+//   POST release {"version","notes","isMandatory","autoInstall","storeUrl","downloadUrl","fileName","checksum"}:
+//        the release offered ({}: none)
 //   POST now {"now"}: the time of new records and of the statistics' "today" (null: the real clock)
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -41,7 +41,7 @@ Response check(const Request& request, Server& server) {
                                     {"isMandatory", release->isMandatory},
                                     {"autoInstall", release->autoInstall},
                                     {"updateChannel", channel},
-                                    {"storeUrl", store ? textOrNull(release->storeUrl) : Json(nullptr)},
+                                    {"storeUrl", store || release->storeUrlToDirect ? textOrNull(release->storeUrl) : Json(nullptr)},
                                     {"downloadUrl", store ? Json(nullptr) : textOrNull(release->downloadUrl)},
                                     {"fileName", textOrNull(release->fileName)},
                                     {"checksum", textOrNull(release->checksum)}}}});
@@ -76,9 +76,38 @@ Response download(const Request& request, Server& server) {
   return response;
 }
 
+std::optional<std::string> optionalText(const Json& body, const char* key) {
+  if (!body.contains(key) || !body[key].is_string()) return std::nullopt;
+  return body[key].get<std::string>();
+}
+
+// POST /__control/release {"version", "notes", "isMandatory", "autoInstall", "storeUrl", "downloadUrl",
+// "fileName", "checksum", "storeUrlToDirect"}: the release offered from now on; an empty body or {"release": null} offers none.
+Response setRelease(const Request& request, Server& server) {
+  const Json body = request.json().value_or(Json::object());
+  auto& release = server.state<UpdatesState>().release;
+  if (!body.is_object() || body.empty() || (body.contains("release") && body["release"].is_null())) {
+    release.reset();
+    return Response::json(200, Json{{"success", true}});
+  }
+  UpdatesState::Release next;
+  if (auto version = optionalText(body, "version")) next.version = *version;
+  next.notes = optionalText(body, "notes");
+  next.isMandatory = body.value("isMandatory", false);
+  next.autoInstall = body.value("autoInstall", false);
+  next.storeUrl = optionalText(body, "storeUrl");
+  next.storeUrlToDirect = body.value("storeUrlToDirect", false);
+  next.downloadUrl = optionalText(body, "downloadUrl");
+  next.fileName = optionalText(body, "fileName");
+  next.checksum = optionalText(body, "checksum");
+  release = next;
+  return Response::json(200, Json{{"success", true}});
+}
+
 const RouteModule kUpdates([](Server& server) {
   server.api("POST", QStringLiteral("/app/version/check-public"), check);
   server.api("GET", QStringLiteral("/app/download/{id}"), download);
+  server.route("POST", QString::fromLatin1(kControlPrefix) + QStringLiteral("release"), setRelease);
 });
 
 }  // namespace

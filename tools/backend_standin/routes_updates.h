@@ -22,6 +22,7 @@ struct UpdatesState {
     std::optional<std::string> downloadUrl;  // offered to copies that report the channel "direct"
     std::optional<std::string> fileName;
     std::optional<std::string> checksum;
+    bool storeUrlToDirect = false;  // the store URL goes to "direct" copies too (the only channel here)
   };
   struct File {
     QByteArray bytes;

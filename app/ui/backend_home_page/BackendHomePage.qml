@@ -1,0 +1,294 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Scrivo.DesignSystem
+import "../design_system"
+
+// The signed-in user's home page: title bar with greeting and status dot, the store prompts, and the
+// quick-action card with the built-in and custom hotkey cards. All behaviour is the controller's.
+Item {
+    id: root
+    objectName: "backendHomePage"
+    property QtObject controller: null
+    readonly property AppTheme theme: Theme.current
+    readonly property var texts: typeof l10n !== "undefined" && l10n ? l10n.texts : null
+    Material.theme: theme.dark ? Material.Dark : Material.Light
+
+    function accent(name) {
+        const dark = theme.dark
+        switch (name) {
+        case "primary": return theme.primary
+        case "secondary": return theme.secondary
+        case "error": return theme.error
+        case "green": return dark ? "#81C784" : "#2E7D32"
+        case "amber": return dark ? "#FFD54F" : "#FF8F00"
+        case "sky": return dark ? "#4FC3F7" : "#0277BD"
+        }
+        return theme.primary
+    }
+    function columnsFor(width) { return width < 420 ? 1 : (width < 680 ? 2 : 3) }
+    function aspectFor(width) { return width < 420 ? 3.6 : (width < 680 ? 2.4 : 2.2) }
+
+    // The back request hides the window to the tray and stays.
+    Keys.onBackPressed: (event) => { event.accepted = true; if (controller) controller.backRequested() }
+
+    AppSurfaceBackground { anchors.fill: parent }
+
+    ColumnLayout {
+        id: page
+        anchors.fill: parent
+        spacing: 0
+
+        AppTitleBar {
+            id: titleBar
+            objectName: "homeTitleBar"
+            Layout.fillWidth: true
+            statusDot: root.controller ? root.controller.statusDot : null
+            statusText: root.controller ? root.controller.status : ""
+            closeHandler: function() { if (root.controller) root.controller.closeRequested() }
+            leading: Component {
+                RowLayout {
+                    spacing: 8
+                    Item { implicitWidth: 4 }
+                    Rectangle {
+                        implicitWidth: 30; implicitHeight: 30; radius: 8
+                        color: root.theme.alpha(root.theme.primary, 0.14)
+                        AppIcon { anchors.centerIn: parent; name: "edit_note"; size: 18; color: root.theme.primary }
+                    }
+                    Text {
+                        objectName: "appName"
+                        text: root.texts ? root.texts.appName : "Scrivo"
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        color: root.theme.onSurface
+                    }
+                    Rectangle {
+                        radius: height / 2
+                        implicitHeight: 24
+                        implicitWidth: Math.min(greeting.implicitWidth + 20, 260)
+                        color: root.theme.alpha(root.theme.primary, 0.10)
+                        Text {
+                            id: greeting
+                            objectName: "greeting"
+                            anchors.fill: parent
+                            anchors.leftMargin: 10; anchors.rightMargin: 10
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: root.texts && root.controller ? root.texts.welcomeUser(root.controller.greetingName) : ""
+                            color: root.theme.onSurface
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+            actions: [
+                Component {
+                    ToolButton {
+                        objectName: "titleSettingsButton"
+                        icon.name: ""
+                        implicitWidth: 34; implicitHeight: 34
+                        hoverEnabled: true
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 500
+                        ToolTip.text: root.texts ? root.texts.titleBarSettingsTooltip : ""
+                        contentItem: AppIcon { name: "settings"; size: 16; color: root.theme.onSurfaceVariant }
+                        onReleased: if (root.controller) root.controller.pushSettings()
+                    }
+                },
+                Component {
+                    ToolButton {
+                        objectName: "titleSignOutButton"
+                        implicitWidth: 34; implicitHeight: 34
+                        hoverEnabled: true
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 500
+                        ToolTip.text: root.texts ? root.texts.titleBarSignOutTooltip : ""
+                        contentItem: AppIcon { name: "logout"; size: 16; color: root.theme.onSurfaceVariant }
+                        onReleased: if (root.controller) root.controller.signOutRequested()
+                    }
+                }
+            ]
+        }
+
+        StoreUpdateBanner {
+            objectName: "storeUpdateBanner"
+            Layout.fillWidth: true
+            visible: root.controller !== null && root.controller.storeBannerShown
+            version: root.controller ? root.controller.pendingVersion : ""
+            onOpenStore: root.controller.bannerOpenStore()
+            onDismiss: root.controller.bannerDismiss()
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "homeScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: card.implicitHeight + 40
+            ScrollBar.vertical: ScrollBar {}
+
+            GlossyCard {
+                id: card
+                x: 20; y: 20
+                width: scroller.width - 40
+                implicitHeight: cardColumn.implicitHeight + 40
+                padding: 20
+
+                ColumnLayout {
+                    id: cardColumn
+                    width: parent.width
+                    spacing: 16
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        SectionHeader {
+                            Layout.fillWidth: true
+                            title: root.texts ? root.texts.quickActions : ""
+                            subtitle: "Run an action from the app or use the shortcut anywhere on your desktop."
+                        }
+                        Button {
+                            objectName: "retryRegistrationButton"
+                            visible: root.controller !== null && root.controller.showRetryButton
+                            flat: false
+                            font.capitalization: Font.MixedCase
+                            text: root.texts ? root.texts.retryHotkeyRegistration : ""
+                            onReleased: root.controller.retryRegistration()
+                        }
+                        Button {
+                            objectName: "openSettingsButton"
+                            flat: true
+                            font.capitalization: Font.MixedCase
+                            text: root.texts ? root.texts.openSettings : ""
+                            onReleased: if (root.controller) root.controller.pushSettings()
+                        }
+                    }
+
+                    GridLayout {
+                        id: builtinGrid
+                        objectName: "builtinGrid"
+                        Layout.fillWidth: true
+                        columns: root.columnsFor(width)
+                        columnSpacing: 12; rowSpacing: 12
+                        Repeater {
+                            model: root.controller ? root.controller.builtinCards : []
+                            delegate: cardDelegate
+                        }
+                    }
+
+                    Text {
+                        objectName: "customSectionTitle"
+                        visible: customRepeater.count > 0
+                        text: root.texts ? root.texts.customHotkeysYourSectionTitle : ""
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        color: root.theme.onSurface
+                    }
+                    GridLayout {
+                        id: customGrid
+                        objectName: "customGrid"
+                        Layout.fillWidth: true
+                        visible: customRepeater.count > 0
+                        columns: root.columnsFor(width)
+                        columnSpacing: 12; rowSpacing: 12
+                        Repeater {
+                            id: customRepeater
+                            model: root.controller ? root.controller.customCards : []
+                            delegate: cardDelegate
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: cardDelegate
+        Item {
+            id: cardItem
+            objectName: modelData.id !== undefined ? "customCard_" + index : "builtinCard_" + index
+            readonly property real gridWidth: parent ? parent.width : 0
+            readonly property int columns: root.columnsFor(gridWidth)
+            Layout.fillWidth: true
+            Layout.preferredWidth: (gridWidth - (columns - 1) * 12) / columns
+            Layout.preferredHeight: Layout.preferredWidth / root.aspectFor(gridWidth)
+            scale: tap.pressed ? 0.955 : (tap.containsMouse ? 1.014 : 1.0)
+            Behavior on scale { NumberAnimation { duration: tap.pressed ? 90 : 140; easing.type: tap.pressed ? Easing.InQuad : Easing.OutCubic } }
+            ModernActionTile {
+                anchors.fill: parent
+                icon: modelData.icon
+                title: modelData.title
+                description: modelData.description
+                shortcutLabel: modelData.shortcut
+                accentColor: root.accent(modelData.accent)
+            }
+            MouseArea {
+                id: tap
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onReleased: (mouse) => {
+                    if (!containsMouse || !root.controller) return
+                    if (modelData.id !== undefined) root.controller.tapCustomCard(modelData.id)
+                    else root.controller.tapBuiltinCard(index)
+                }
+            }
+        }
+    }
+
+    MandatoryStoreUpdateOverlay {
+        objectName: "mandatoryUpdateOverlay"
+        anchors.fill: parent
+        visible: root.controller !== null && root.controller.mandatoryOverlayShown
+        version: root.controller ? root.controller.pendingVersion : ""
+        notes: root.controller ? root.controller.pendingNotes : null
+        onOpenStore: root.controller.overlayOpenStore()
+    }
+
+    // The controller's questions: sign-out, close, automatic paste, updates.
+    Dialog {
+        id: question
+        objectName: "homeDialog"
+        readonly property var request: root.controller ? root.controller.dialog : ({})
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        width: Math.min(440, root.width - 48)
+        visible: request.title !== undefined
+        closePolicy: request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
+        title: request.title !== undefined ? request.title : ""
+        onRejected: if (root.controller && request.title !== undefined) root.controller.answerDialog(false)
+        onClosed: if (root.controller && request.title !== undefined) root.controller.answerDialog(false)
+        contentItem: Text {
+            objectName: "homeDialogText"
+            text: question.request.text !== undefined ? question.request.text : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: root.theme.onSurface
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "homeDialogNo"
+                flat: true
+                font.capitalization: Font.MixedCase
+                text: question.request.no !== undefined ? question.request.no : ""
+                onReleased: root.controller.answerDialog(false)
+            }
+            Button {
+                objectName: "homeDialogYes"
+                highlighted: true
+                font.capitalization: Font.MixedCase
+                Material.background: question.request.destructive ? root.theme.error : undefined
+                text: question.request.yes !== undefined ? question.request.yes : ""
+                onReleased: root.controller.answerDialog(true)
+            }
+        }
+    }
+
+    NotificationDialog {
+        objectName: "notificationDialog"
+        controller: root.controller
+    }
+}

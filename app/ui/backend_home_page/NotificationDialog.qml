@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+import Scrivo.DesignSystem
+import "../design_system"
+
+// The backend's notification: title, the message's parts one under the other (rich text already
+// cleaned by the controller, videos that start only when asked), and two ways to close.
+Popup {
+    id: dialog
+    property QtObject controller: null
+    readonly property var note: controller ? controller.notification : ({})
+    readonly property AppTheme theme: Theme.current
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    width: Math.min(760, (parent ? parent.width : 800) - 48)
+    height: Math.min(640, (parent ? parent.height : 700) - 48)
+    visible: note.title !== undefined
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onClosed: if (controller && note.title !== undefined) controller.closeNotification()
+    padding: 0
+    background: Rectangle { radius: 16; color: dialog.theme.surface }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            Text {
+                objectName: "notificationTitle"
+                Layout.fillWidth: true
+                text: dialog.note.title !== undefined ? dialog.note.title : ""
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 18
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                color: dialog.theme.onSurface
+            }
+            ToolButton {
+                objectName: "notificationCloseIcon"
+                hoverEnabled: true
+                ToolTip.visible: hovered
+                ToolTip.text: "Close"
+                contentItem: AppIcon { name: "close"; size: 18; color: dialog.theme.onSurfaceVariant }
+                onReleased: dialog.controller.closeNotification()
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: dialog.theme.divider }
+        Flickable {
+            id: body
+            objectName: "notificationBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: parts.implicitHeight + 32
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            Column {
+                id: parts
+                x: 16; y: 16
+                width: body.width - 32
+                Repeater {
+                    model: dialog.note.parts !== undefined ? dialog.note.parts : []
+                    delegate: Loader {
+                        width: parts.width
+                        sourceComponent: modelData.kind === "html" ? htmlPart : videoPart
+                        property var part: modelData
+                    }
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: dialog.theme.divider }
+        Button {
+            objectName: "notificationCloseButton"
+            Layout.alignment: Qt.AlignRight
+            Layout.margins: 12
+            highlighted: true
+            font.capitalization: Font.MixedCase
+            text: "Close"
+            onReleased: dialog.controller.closeNotification()
+        }
+    }
+
+    Component {
+        id: htmlPart
+        Text {
+            objectName: "notificationHtml"
+            width: parent ? parent.width : 0
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            text: part.html
+            color: dialog.theme.onSurface
+            onLinkActivated: (link) => dialog.controller.handleNotificationLink(link)
+        }
+    }
+
+    Component {
+        id: videoPart
+        Item {
+            objectName: "notificationVideo"
+            width: parent ? parent.width : 0
+            height: width * 9 / 16 + 24
+            Rectangle {
+                id: frame
+                y: 12
+                width: parent.width
+                height: parent.width * 9 / 16
+                radius: 12
+                clip: true
+                color: "black"
+                // The source is set at the first play: nothing is fetched before the user asks.
+                MediaPlayer {
+                    id: player
+                    videoOutput: output
+                    audioOutput: AudioOutput {}
+                }
+                VideoOutput { id: output; anchors.fill: parent }
+                Image {
+                    anchors.fill: parent
+                    visible: part.poster !== "" && player.playbackState === MediaPlayer.StoppedState
+                    source: part.poster
+                    fillMode: Image.PreserveAspectCrop
+                }
+                ToolButton {
+                    anchors.centerIn: parent
+                    contentItem: AppIcon {
+                        name: player.playbackState === MediaPlayer.PlayingState ? "pause" : "play_arrow"
+                        size: 36; color: "white"
+                    }
+                    onReleased: {
+                        if (player.playbackState === MediaPlayer.PlayingState) { player.pause(); return }
+                        if (player.source.toString() === "") player.source = part.src
+                        player.play()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,132 @@
+// The page's built-in actions with the real transformer on the stand-in: the instruction, the style
+// and sentiment sent, and the status after success or failure.
+#include <QTest>
+
+#include "engine_ai/engine_fixture.h"
+#include "fakes/fake_method_channel.h"
+#include "fakes/test_platform.h"
+#include "l10n/localization_bridge.h"
+#include "services/backend_text_transformer_service.h"
+#include "services/keystroke_sender.h"
+#include "services/locale_service.h"
+#include "services/quick_actions.h"
+#include "services/message_bars.h"
+#include "ui/backend_home_page/backend_home_page_controller.h"
+
+namespace scrivo::test {
+namespace {
+
+class HomeActions : public EngineFixture {
+ public:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    KeystrokeSender::resetTargetsForTesting();
+    auto& channel = fakeMethodChannel();
+    channel.answer(QStringLiteral("isAccessibilityTrusted"), true);
+    channel.answer(QStringLiteral("isInputMonitoringGranted"), true);
+    channel.answer(QStringLiteral("activateApplication"), true);
+    channel.answer(QStringLiteral("captureFrontmostApplication"),
+                   QVariantMap{{QStringLiteral("pid"), 4242}, {QStringLiteral("bundleId"), QStringLiteral("org.gnome.gedit")}});
+    channel.handle(QStringLiteral("postPaste"), [](const QVariant&) { return ChannelResult::success(true); });
+    channel.handle(QStringLiteral("postCopy"), [](const QVariant&) {
+      fakeClipboard().setExternally(QStringLiteral("please answer this mail"));
+      return ChannelResult::success(true);
+    });
+    fakePreferences().setBool(KeystrokeSender::kAutomaticPastePreference, true);
+    sender = std::make_unique<KeystrokeSender>();
+    drive(sender->refreshMacOSAutomaticPasteIfNeeded());
+    style = std::make_unique<EmailReplySettingsService>(*auth);
+    locale = std::make_unique<LocaleService>();
+    transformer = std::make_unique<BackendTextTransformerService>(*sender, *ai, *auth, *locale, style.get());
+    HomePageServices services;
+    services.auth = auth.get();
+    services.ai = ai.get();
+    services.transformer = transformer.get();
+    services.emailReply = style.get();
+    services.keystrokes = sender.get();
+    services.bars = &bars;
+    services.preferences = &fakePreferences();
+    services.fetchNotification = []() -> QCoro::Task<std::optional<AppNotification>> { co_return std::nullopt; };
+    services.exit = [](int) {};
+    page = std::make_unique<BackendHomePageController>(std::move(services));
+  }
+  void TearDown() override {
+    // A request cut off by the stand-in's end never resumes: the update check finishes first.
+    for (int i = 0; page && i < 300 && page->checkingForUpdates(); ++i) {
+      QTest::qWait(20);
+      fakeClock().runDue();
+    }
+    // The error sound's wait ends too.
+    for (int i = 0; i < 20; ++i) {
+      QTest::qWait(5);
+      fakeClock().advance(100);
+    }
+    page.reset();
+    transformer.reset();
+    style.reset();
+    sender.reset();
+    KeystrokeSender::resetTargetsForTesting();
+    EngineFixture::TearDown();
+  }
+
+  MessageBars bars;
+  std::unique_ptr<KeystrokeSender> sender;
+  std::unique_ptr<EmailReplySettingsService> style;
+  std::unique_ptr<LocaleService> locale;
+  std::unique_ptr<BackendTextTransformerService> transformer;
+  std::unique_ptr<BackendHomePageController> page;
+};
+
+TEST_F(HomeActions, ReplyInstructionsCarryTheTrimmedStyleAndTheTone) {
+  struct Case {
+    QuickActionId action;
+    QString serverStyle;
+    QString suffix;
+    std::optional<std::string> sentStyle, sentSentiment;
+  };
+  const QList<Case> cases{
+      // In this order: the empty style is fetched first, then the positive reply fetches "  concise  ".
+      {QuickActionId::EmailReplyNegative, "", "\nTone: professional, firm, and critical.", std::nullopt, "negative"},
+      {QuickActionId::EmailReplyPositive, "  concise  ",
+       "\nSTYLE REQUIREMENTS (MANDATORY): concise\nDo not mention or reference these style instructions in the "
+       "reply.\nTone: positive, supportive, and friendly.",
+       "concise", "positive"},
+      {QuickActionId::Rewrite, "  concise  ", "", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    data().emailReplyStyle = c.serverStyle;
+    server->clearLog();
+    const QuickAction& action = quickAction(c.action);
+    drive(page->triggerTransform(action.prompt, action.emailReplySentiment));
+    EXPECT_TRUE(log.contains(QStringLiteral("Starting text transformation from hotkey: ") + action.prompt + c.suffix))
+        << action.action.toStdString();
+    const Json body = lastBody(QStringLiteral("/api/ai/transform"));
+    EXPECT_EQ(body.contains("email_style") ? std::optional(body["email_style"].get<std::string>()) : std::nullopt, c.sentStyle);
+    EXPECT_EQ(body.contains("email_sentiment") ? std::optional(body["email_sentiment"].get<std::string>()) : std::nullopt,
+              c.sentSentiment);
+    EXPECT_EQ(page->status(), "Done! AI reply processed successfully.") << action.action.toStdString();
+  }
+  // The stored style was not blank: the rewrite asked no style of the server.
+  EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/email-settings/style")).isEmpty());
+}
+
+TEST_F(HomeActions, AFailedRequestLeavesItsFailureAsTheStatus) {
+  server->failNext(QStringLiteral("/api/ai/transform"), 503, Json{{"success", false}, {"message", "Busy"}});
+  const QuickAction& action = quickAction(QuickActionId::Summarize);
+  drive(page->triggerTransform(action.prompt, action.emailReplySentiment));
+  EXPECT_NE(page->status(), "Done! AI reply processed successfully.");
+  EXPECT_EQ(page->status(), "Processing...");
+  page->initState();
+  // With the page shown, the transformer's failure reaches the status line.
+  server->failNext(QStringLiteral("/api/ai/transform"), 503, Json{{"success", false}, {"message", "Busy"}});
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+    fakeClock().runDue();
+  }
+  drive(page->triggerTransform(action.prompt, action.emailReplySentiment));
+  EXPECT_TRUE(page->status().startsWith("AI transformation failed")) << page->status().toStdString();
+  page->dispose();
+}
+
+}  // namespace
+}  // namespace scrivo::test

@@ -1,0 +1,403 @@
+// The home page's rules: status line and dot, conflicts, actions, tray hooks, the end of the page,
+// the notification check and the update prompts; a real session on the stand-in, fakes of the host.
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fakes/fake_url_opener.h"
+#include "fakes/fake_window_control.h"
+#include "fakes/manual_clock.h"
+#include "fakes/test_platform.h"
+#include "l10n/localization_bridge.h"
+#include "main_backend/global_hotkey_manager.h"
+#include "platform/preferences.h"
+#include "services/message_bars.h"
+#include "services/tray_service.h"
+#include "support/auth_fixture.h"
+#include "ui/backend_home_page/backend_home_page_controller.h"
+#include "routes_updates.h"
+
+namespace scrivo::test {
+namespace {
+
+class HomeController : public AuthFixture {
+ public:
+  void SetUp() override {
+    AuthFixture::SetUp();
+    GlobalHotkeyManager::resetForTesting();
+  }
+  void TearDown() override {
+    // Lets the start's update check finish: a request cut off by the stand-in's end never resumes.
+    for (int i = 0; page && i < 300 && page->checkingForUpdates(); ++i) {
+      QTest::qWait(20);
+      fakeClock().runDue();
+    }
+    page.reset();
+    GlobalHotkeyManager::resetForTesting();
+    AuthFixture::TearDown();
+  }
+
+  // A page over the signed-in session; `notifications` answers the notification fetch.
+  BackendHomePageController& open(const QString& language = QStringLiteral("en")) {
+    l10n = std::make_unique<LocalizationBridge>(language);
+    HomePageServices services;
+    services.auth = auth.get();
+    services.bars = &bars;
+    services.l10n = l10n.get();
+    services.window = &fakeWindowControl();
+    services.opener = &fakeUrlOpener();
+    services.preferences = &fakePreferences();
+    services.fetchNotification = [this]() -> QCoro::Task<std::optional<AppNotification>> {
+      ++notificationFetches;
+      // A copy: GCC 12 moves a member named in co_return.
+      const std::optional<AppNotification> served = nextNotification;
+      co_return served;
+    };
+    services.exit = [this](int code) { exitCodes.append(code); };
+    page = std::make_unique<BackendHomePageController>(std::move(services));
+    page->initState();
+    page->didChangeDependencies();
+    settle();
+    return *page;
+  }
+
+  void settle() {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      fakeClock().runDue();
+    }
+  }
+
+  MessageBars bars;
+  std::unique_ptr<LocalizationBridge> l10n;
+  std::unique_ptr<BackendHomePageController> page;
+  std::optional<AppNotification> nextNotification;
+  int notificationFetches = 0;
+  QList<int> exitCodes;
+};
+
+TEST_F(HomeController, TransformerStatusesShowTranslatedWithTheEnglishDot) {
+  signIn();
+  struct Case {
+    QString posted;
+    QString english;
+    QString german;
+    TitleBarStatusDot::Value dot;
+  };
+  const QList<Case> cases{
+      {QString::fromUtf8("\xF0\x9F\x93\x9D Text selected: 42 characters"), "Text selected: 42 characters",
+       QString::fromUtf8("Text ausgew\xC3\xA4hlt: 42 Zeichen"), TitleBarStatusDot::Idle},
+      // "active" in "no active selection": the active dot, as in English.
+      {"  Using clipboard text (no active selection).  ", "  Using clipboard text (no active selection).  ",
+       "  Using clipboard text (no active selection).  ", TitleBarStatusDot::Active},
+      {QString::fromUtf8("\xF0\x9F\xA4\x96 Processing with AI..."), "Processing with AI...", {}, TitleBarStatusDot::Warning},
+      {"x Please sign in to use Scrivo", "Please sign in to use Scrivo", {}, TitleBarStatusDot::Warning},
+      {"Automatic paste failed - text is in clipboard, paste manually with Ctrl + V",
+       "Automatic paste failed - text is in clipboard, paste manually", {}, TitleBarStatusDot::Idle},
+      {"Automatic paste failed badly", "Automatic paste failed badly", "Automatic paste failed badly",
+       TitleBarStatusDot::Idle},
+      {"AI response received: 7 characters", "AI response received: 7 characters", {}, TitleBarStatusDot::Idle},
+  };
+  for (const QString language : {QStringLiteral("en"), QStringLiteral("de")}) {
+    BackendHomePageController& home = open(language);
+    for (const Case& c : cases) {
+      home.localizeStatus(c.posted);
+      const QString shown = home.localizeStatus(c.posted);
+      if (language == QLatin1String("en")) EXPECT_EQ(shown, c.english) << c.posted.toStdString();
+      if (language == QLatin1String("de") && !c.german.isNull()) EXPECT_EQ(shown, c.german) << c.posted.toStdString();
+      // The dot is the one English gets, in both languages.
+      home.setStatusForTesting(shown);
+      EXPECT_EQ(home.computeStatusDot(), c.dot) << language.toStdString() << " " << c.posted.toStdString();
+    }
+    page->dispose();
+    // Once the page is gone, a status passes untouched.
+    EXPECT_EQ(page->localizeStatus("  Copying selection...  "), "  Copying selection...  ");
+  }
+}
+
+TEST_F(HomeController, TheDotFollowsTheEnglishStatusInEveryLanguage) {
+  signIn();
+  for (const QString language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ar")}) {
+    BackendHomePageController& home = open(language);
+    // Not registered (nothing registered here): "…check console for errors" gives the error dot.
+    home.updateHotkeyStatus();
+    EXPECT_EQ(home.computeStatusDot(), TitleBarStatusDot::Error) << language.toStdString();
+    home.localizeStatus("x");
+    await(auth->signOut());
+    settle();
+    home.updateHotkeyStatus();
+    EXPECT_EQ(home.computeStatusDot(), TitleBarStatusDot::Warning) << language.toStdString();
+    page.reset();
+    signIn();
+  }
+}
+
+TEST_F(HomeController, ConflictsShowOneBarPerLabelAndTheRetryRemovesOnlyItsOwn) {
+  signIn();
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(GlobalHotkeyManager::onHotkeyConflict);
+  GlobalHotkeyManager::onHotkeyConflict("Command+Option+T");
+  GlobalHotkeyManager::onHotkeyConflict("Command+Option+T");
+  GlobalHotkeyManager::onHotkeyConflict("ctrl+shift+k");
+  EXPECT_EQ(bars.text(),
+            "The hotkey Command + Option + T is already used by macOS or another app. Choose a different shortcut "
+            "or disable the existing one.");
+  EXPECT_EQ(bars.actionLabel(), "Retry hotkey registration");
+  EXPECT_TRUE(bars.isUntilDismissed());
+  EXPECT_EQ(bars.queued(), 1);
+  home.updateHotkeyStatus();
+  EXPECT_EQ(home.status(), "Hotkey conflict: Command + Option + T");
+  EXPECT_EQ(home.computeStatusDot(), TitleBarStatusDot::Idle);
+
+  bars.dismiss();
+  ASSERT_TRUE(bars.text().contains("K")) << bars.text().toStdString();
+  bars.triggerAction();
+  settle();
+  EXPECT_EQ(home.conflictingHotkeys(), QStringList{"Command+Option+T"});
+
+  page->dispose();
+  EXPECT_FALSE(GlobalHotkeyManager::onHotkeyConflict);
+}
+
+TEST_F(HomeController, TheEndUnhooksTrayWindowAndTimers) {
+  signIn();
+  BackendHomePageController& home = open();
+  EXPECT_TRUE(fakeWindowControl().preventClose);
+  home.dispose();
+  EXPECT_FALSE(fakeWindowControl().preventClose);
+  const QString before = home.status();
+  fakeClock().advance(BackendHomePageController::kStatusTickMs * 3);
+  EXPECT_EQ(home.status(), before);
+}
+
+TEST_F(HomeController, TheStatusTickRecomputesWithoutRequests) {
+  signIn();
+  BackendHomePageController& home = open();
+  // The start's own requests first: the update check.
+  for (int i = 0; i < 300 && home.checkingForUpdates(); ++i) {
+    QTest::qWait(20);
+    fakeClock().runDue();
+  }
+  const int requests = int(server->requestLog().size());
+  home.localizeStatus("x");
+  fakeClock().advance(BackendHomePageController::kStatusTickMs);
+  settle();
+  EXPECT_EQ(home.status(), "Hotkeys not registered - check console for errors");
+  fakeClock().advance(BackendHomePageController::kStatusTickMs * 5);
+  settle();
+  EXPECT_EQ(int(server->requestLog().size()), requests);
+}
+
+TEST_F(HomeController, ANotificationShowsOncePerMarkAndTheMarkIsStoredAfterClosing) {
+  signIn();
+  nextNotification = AppNotification{"n1", "News", "<h1>Hi</h1><script>x()</script>", QString("2026-01-01"), {}};
+  BackendHomePageController& home = open();
+  ASSERT_FALSE(home.notification().isEmpty());
+  EXPECT_EQ(home.notification()["title"].toString(), "News");
+  const QVariantList parts = home.notification()["parts"].toList();
+  ASSERT_EQ(parts.size(), 1);
+  EXPECT_EQ(parts[0].toMap()["html"].toString(), "<h1>Hi</h1>");
+  EXPECT_FALSE(fakePreferences().getString("last_seen_app_notification"));
+  // While it is open no second check starts.
+  home.didPopNext();
+  settle();
+  EXPECT_EQ(notificationFetches, 1);
+  home.closeNotification();
+  settle();
+  EXPECT_EQ(fakePreferences().getString("last_seen_app_notification"), QString("n1:2026-01-01"));
+
+  home.didPopNext();
+  settle();
+  EXPECT_EQ(notificationFetches, 2);
+  EXPECT_TRUE(home.notification().isEmpty());
+
+  nextNotification->publishedAt = QString("2026-02-01");
+  home.didPopNext();
+  settle();
+  EXPECT_EQ(notificationFetches, 3);
+  EXPECT_FALSE(home.notification().isEmpty());
+}
+
+TEST_F(HomeController, NotificationLinksOpenOnlyHttps) {
+  signIn();
+  BackendHomePageController& home = open();
+  EXPECT_FALSE(home.handleNotificationLink("javascript:alert(1)"));
+  EXPECT_FALSE(home.handleNotificationLink("scrivo://reset-password?token=x"));
+  EXPECT_FALSE(home.handleNotificationLink("#"));
+  EXPECT_TRUE(home.handleNotificationLink("https://site.example/a"));
+  ASSERT_EQ(fakeUrlOpener().requested.size(), 1);
+  EXPECT_EQ(fakeUrlOpener().requested[0], QUrl("https://site.example/a"));
+}
+
+TEST_F(HomeController, CloseAsksAndExitsOnlyOnClose) {
+  signIn();
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(fakeWindowControl().closeHandler);
+  fakeWindowControl().closeHandler();
+  settle();
+  EXPECT_EQ(home.dialog()["title"].toString(), "Close Scrivo?");
+  EXPECT_FALSE(home.dialog()["dismissible"].toBool());
+  home.answerDialog(false);
+  settle();
+  EXPECT_FALSE(fakeWindowControl().destroyed);
+  EXPECT_TRUE(exitCodes.isEmpty());
+  home.closeRequested();
+  settle();
+  home.answerDialog(true);
+  settle();
+  EXPECT_TRUE(fakeWindowControl().destroyed);
+  EXPECT_EQ(exitCodes, QList<int>{0});
+}
+
+TEST_F(HomeController, CustomCardSubtitles) {
+  struct Case {
+    std::optional<QString> description, promptTemplate;
+    QString expected;
+  };
+  const QString seventyTwo = QString("a").repeated(72);
+  const QList<Case> cases{
+      {QString("  words  "), QString("t"), "words"},
+      {QString("   "), QString("line\n\tbreaks  and tabs"), "line breaks and tabs"},
+      {std::nullopt, seventyTwo, seventyTwo},
+      {std::nullopt, seventyTwo + "b", seventyTwo + QChar(0x2026)},
+      {std::nullopt, QString(" \n "), ""},
+      {std::nullopt, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    CustomHotkey record;
+    record.description = c.description;
+    record.promptTemplate = c.promptTemplate;
+    EXPECT_EQ(BackendHomePageController::customHotkeySubtitle(record), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace scrivo::test
+
+namespace scrivo::test {
+namespace {
+
+// Waits, on the manual clock and the event loop, until `done` holds or about 10 s of real time pass.
+template <typename Condition>
+bool settleUntil(Condition done) {
+  for (int i = 0; i < 500 && !done(); ++i) {
+    QTest::qWait(20);
+    fakeClock().runDue();
+  }
+  return done();
+}
+
+TEST_F(HomeController, UpdateChecksComeAtMostOncePerTenSeconds) {
+  signIn();
+  const QString check = QStringLiteral("/api/app/version/check-public");
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return !home.checkingForUpdates() && server->requestsTo(check).size() == 1; }));
+  fakeClock().advance(5000);
+  home.didPopNext();
+  settleUntil([&] { return !home.checkingForUpdates(); });
+  EXPECT_EQ(server->requestsTo(check).size(), 1);
+  fakeClock().advance(5000);
+  home.didPopNext();
+  EXPECT_TRUE(settleUntil([&] { return server->requestsTo(check).size() == 2; }));
+}
+
+TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning) {
+  signIn();
+  standin::UpdatesState& updates = server->state<standin::UpdatesState>();
+  updates.files.insert("u1", standin::UpdatesState::File{"not the update", {}, false});
+  standin::UpdatesState::Release release;
+  release.version = "99.0.0";
+  release.notes = "Fixes";
+  release.downloadUrl = "/api/app/download/u1";
+  release.fileName = "Scrivo.zip";
+  release.checksum = std::string(64, 'a');
+  updates.release = release;
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "directUpdate"; }));
+  EXPECT_EQ(home.dialog()["title"], "Update Available");
+  EXPECT_EQ(home.dialog()["text"], "Version 99.0.0 is available.\n\nFixes");
+  home.answerDialog(true);
+  ASSERT_TRUE(settleUntil([&] { return bars.isVisible(); }));
+  EXPECT_EQ(bars.text(), QString::fromUtf8("Could not download the update. The installer may be missing on the "
+                                           "server \u2014 try again later or reinstall from the website."));
+  fakeClock().advance(1000);
+  settle();
+  EXPECT_TRUE(exitCodes.isEmpty());
+  EXPECT_FALSE(home.checkingForUpdates());
+}
+
+TEST_F(HomeController, StoreUpdatesAskThenBannerOrOverlay) {
+  signIn();
+  const QString check = QStringLiteral("/api/app/version/check-public");
+  standin::UpdatesState::Release release;
+  release.version = "3.0.0";
+  release.storeUrl = "https://store.example/scrivo";
+  release.downloadUrl = "/api/app/download/ignored";  // the store flow wins
+  release.storeUrlToDirect = true;
+  server->state<standin::UpdatesState>().release = release;
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }));
+  EXPECT_EQ(home.dialog()["yes"], "Open Store");
+  home.answerDialog(false);  // Later
+  ASSERT_TRUE(settleUntil([&] { return home.storeBannerShown(); }));
+  EXPECT_EQ(home.pendingVersion(), "3.0.0");
+  // While the banner shows, the next check does not ask.
+  fakeClock().advance(10000);
+  home.didPopNext();
+  ASSERT_TRUE(settleUntil([&] { return server->requestsTo(check).size() == 2 && !home.checkingForUpdates(); }));
+  EXPECT_TRUE(home.dialog().isEmpty());
+  home.bannerDismiss();
+  EXPECT_FALSE(home.storeBannerShown());
+  fakeClock().advance(10000);
+  home.didPopNext();
+  EXPECT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }));
+  home.answerDialog(true);  // Open Store
+  ASSERT_TRUE(settleUntil([&] { return !home.checkingForUpdates(); }));
+  EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://store.example/scrivo")});
+  EXPECT_FALSE(home.storeBannerShown());
+
+  // Mandatory: overlay at once, the store page opened at every check that finds it.
+  release.isMandatory = true;
+  server->state<standin::UpdatesState>().release = release;
+  fakeClock().advance(10000);
+  home.didPopNext();
+  ASSERT_TRUE(settleUntil([&] { return home.mandatoryOverlayShown(); }));
+  EXPECT_FALSE(home.storeBannerShown());
+  EXPECT_EQ(fakeUrlOpener().requested.size(), 2);
+  home.overlayOpenStore();
+  EXPECT_EQ(fakeUrlOpener().requested.size(), 3);
+  EXPECT_TRUE(home.mandatoryOverlayShown());
+}
+
+TEST_F(HomeController, AStoreUrlOtherThanHttpsIsLoggedAndIgnored) {
+  signIn();
+  standin::UpdatesState::Release release;
+  release.storeUrl = "http://store.example/scrivo";
+  release.isMandatory = true;
+  release.storeUrlToDirect = true;
+  server->state<standin::UpdatesState>().release = release;
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return log.contains("Update available but storeUrl is invalid: http://store.example/scrivo"); }));
+  EXPECT_FALSE(home.mandatoryOverlayShown());
+  EXPECT_TRUE(fakeUrlOpener().requested.isEmpty());
+}
+
+TEST_F(HomeController, ANotificationRefused401FailsOnlyTheCheck) {
+  signIn();
+  server->failNext(QStringLiteral("/api/app/notification/active"), 401);
+  HomePageServices services;
+  services.auth = auth.get();
+  services.preferences = &fakePreferences();
+  services.exit = [](int) {};
+  BackendHomePageController home(std::move(services));
+  home.initState();
+  ASSERT_TRUE(settleUntil([&] { return !home.checkingNotifications(); }));
+  EXPECT_TRUE(log.contains("Notification check failed: "));
+  EXPECT_TRUE(auth->isAuthenticated());
+  EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/auth/refresh-token")).isEmpty());
+  settleUntil([&] { return !home.checkingForUpdates(); });
+  home.dispose();
+}
+
+}  // namespace
+}  // namespace scrivo::test

@@ -1,0 +1,254 @@
+// The notification message: clean-up, parts, media addresses, and the rebuilt markup.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "support/log_capture.h"
+#include "ui/backend_home_page/notification_html.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace scrivo::test {
+namespace {
+
+const QString kSite = QStringLiteral("https://site.example/");
+
+using Part = MacNotificationPart;
+
+TEST(NotificationHtml, CleanUpTakesOffFencesEscapesAndDocuments) {
+  struct Case {
+    const char* name;
+    QString input;
+    QString expected;
+  };
+  const QList<Case> cases{
+      {"trimmed", "  <p>Hi</p>\n", "<p>Hi</p>"},
+      {"fence with html", "```html\n<p>Hi</p>\n```", "<p>Hi</p>"},
+      {"fence without word", "```\n  <b>x</b>  \n```", "<b>x</b>"},
+      {"fence upper case", "```HTML<i>y</i>```", "<i>y</i>"},
+      {"escaped once is decoded", "&lt;p&gt;Hello &amp; bye&lt;/p&gt;", "<p>Hello & bye</p>"},
+      {"escaped twice stays", "&amp;lt;p&amp;gt;x", "&amp;lt;p&amp;gt;x"},
+      {"markup never decoded", "<p>&lt;b&gt;</p>", "<p>&lt;b&gt;</p>"},
+      {"plain text stays", "No markup here", "No markup here"},
+      {"document gives body", "<!DOCTYPE html><html><head><title>T</title></head><body>\n<p>In</p>\n</body></html>",
+       "<p>In</p>"},
+      {"body tag alone", "<body class=\"x\"><h1>A</h1>b</body>", "<h1>A</h1>b"},
+      {"empty body keeps text", "<html><body>   </body></html>", "<html><body>   </body></html>"},
+      {"htmlx is no document", "<htmlx>k</htmlx>", "<htmlx>k</htmlx>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(normalizeNotificationHtml(c.input), c.expected) << c.name;
+}
+
+TEST(NotificationHtml, AttributesAreReadOnlyWhenQuoted) {
+  struct Case {
+    QString attributes, name;
+    std::optional<QString> expected;
+  };
+  const QList<Case> cases{
+      {" src=\"a.mp4\"", "src", QString("a.mp4")},
+      {" SRC = ' b.mp4 ' ", "src", QString("b.mp4")},
+      {" data-src=\"no\" src=\"yes\"", "src", QString("no")},  // "-" is a word boundary
+      {" xsrc=\"no\"", "src", std::nullopt},
+      {" src=plain.mp4", "src", std::nullopt},
+      {" src=\"it's\"", "src", QString("it's")},
+      {" src='a\"b'", "src", QString("a\"b")},
+      {" poster=\"\"", "poster", QString("")},
+      {"", "src", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(extractAttribute(c.attributes, c.name), c.expected) << c.attributes.toStdString();
+}
+
+TEST(NotificationHtml, VideosSplitTheMessageInOrder) {
+  struct Case {
+    const char* name;
+    QString input;
+    QList<Part> expected;
+  };
+  const QList<Case> cases{
+      {"no video", "<p>Only text</p>", {Part::htmlPart("<p>Only text</p>")}},
+      {"single quoted src, text around",
+       "<p>A</p><video controls src=' v.mp4 ' poster=\"p.png\"></video> <p>B</p>",
+       {Part::htmlPart("<p>A</p>"), Part::videoPart("v.mp4", QString("p.png")), Part::htmlPart(" <p>B</p>")}},
+      {"nested source only", "<VIDEO controls><source src=\"/m/a.webm\" type=\"video/webm\"></VIDEO>",
+       {Part::videoPart("/m/a.webm", std::nullopt)}},
+      {"16:9 wrapper taken whole",
+       "x<div style=\"position:relative; padding-bottom: 56.25%;\">\n <video src=\"w.mp4\"></video>\n</div>y",
+       {Part::htmlPart("x"), Part::videoPart("w.mp4", std::nullopt), Part::htmlPart("y")}},
+      {"video without source disappears", "<p>a</p><video controls></video><p>b</p>",
+       {Part::htmlPart("<p>a</p>"), Part::htmlPart("<p>b</p>")}},
+      {"only a sourceless video", "<video></video>", {Part::htmlPart("<video></video>")}},
+      {"blank src", "<video src=\"  \"></video>t", {Part::htmlPart("t")}},
+      {"two videos, text between", "<video src=\"1\"></video>mid<video src=\"2\"></video>",
+       {Part::videoPart("1", std::nullopt), Part::htmlPart("mid"), Part::videoPart("2", std::nullopt)}},
+  };
+  for (const Case& c : cases) {
+    const QList<Part> parts = parseMacNotificationParts(c.input);
+    ASSERT_EQ(parts.size(), c.expected.size()) << c.name;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+      EXPECT_EQ(parts[i].kind, c.expected[i].kind) << c.name << " #" << i;
+      EXPECT_EQ(parts[i].html, c.expected[i].html) << c.name << " #" << i;
+      EXPECT_EQ(parts[i].src, c.expected[i].src) << c.name << " #" << i;
+      EXPECT_EQ(parts[i].poster, c.expected[i].poster) << c.name << " #" << i;
+    }
+  }
+}
+
+TEST(NotificationHtml, MediaAddressesResolveAgainstTheSite) {
+  const QList<QPair<QString, QString>> cases{
+      {" /media/p.png ", "https://site.example/media/p.png"},
+      {"media/p.png", "https://site.example/media/p.png"},
+      {"../../p.png", "https://site.example/p.png"},
+      {"https://cdn.example/v.mp4", "https://cdn.example/v.mp4"},
+      {"http://cdn.example/v.mp4", "http://cdn.example/v.mp4"},
+  };
+  for (const auto& [input, expected] : cases)
+    EXPECT_EQ(resolveNotificationMediaUrl(input, "https://site.example/"), expected) << input.toStdString();
+}
+
+TEST(NotificationHtml, SanitiserKeepsWhatRichTextShowsAndDropsTheRest) {
+  struct Case {
+    const char* name;
+    QString input;
+    QString expected;
+  };
+  const QList<Case> cases{
+      {"plain structure kept", "<h2>Title</h2><p>Some <b>bold</b> &amp; <i>it</i></p>",
+       "<h2>Title</h2><p>Some <b>bold</b> &amp; <i>it</i></p>"},
+      {"script and style gone", "<p>a<script>alert(1)</script><style>p{}</style>b</p>", "<p>ab</p>"},
+      {"frames, plug-ins, media gone",
+       "<iframe src=\"https://x\"></iframe><object data=x>o</object><embed src=x>"
+       "<video src=v.mp4>v</video><audio>a</audio>k",
+       "k"},
+      // The parser ignores a form opening in a fragment: its controls go, its text stays.
+      {"form controls gone", "<form action=\"https://x\"><input value=1><button>b</button>f</form>", "f"},
+      {"event and style attributes gone",
+       "<p onclick=\"x()\" style=\"background-image:url(http://evil/)\" align=\"CENTER\">t</p>",
+       "<p align=\"center\">t</p>"},
+      {"relative link resolved", "<a href=\"/pricing?plan=1\" onmouseover=\"x\">p</a>",
+       "<a href=\"https://site.example/pricing?plan=1\">p</a>"},
+      {"mailto kept", "<a href=\"mailto:help@site.example\">m</a>", "<a href=\"mailto:help@site.example\">m</a>"},
+      {"javascript link is text", "<a href=\"javascript:alert(1)\">j</a>", "<span>j</span>"},
+      {"app scheme link is text", "<a href=\"scrivo://reset-password?token=x\">r</a>", "<span>r</span>"},
+      {"http link is text", "<a href=\"http://site.example/a\">h</a>", "<span>h</span>"},
+      {"https image kept, sized", "<img src=\"https://cdn.example/i.png\" width=\"300\" height=\"x\" alt=\"i\">",
+       "<img src=\"https://cdn.example/i.png\" width=\"300\" alt=\"i\">"},
+      {"relative image resolved", "<img src=\"img/i.png\">", "<img src=\"https://site.example/img/i.png\">"},
+      {"http image gone", "<p><img src=\"http://cdn.example/i.png\">x</p>", "<p>x</p>"},
+      {"data image gone", "<img src=\"data:image/png;base64,AAAA\">", ""},
+      {"sections become blocks", "<section><article>s</article></section>", "<div><div>s</div></div>"},
+      {"unknown element unwrapped", "<custom-tag>c<b>d</b></custom-tag>", "c<b>d</b>"},
+      {"comments gone", "a<!-- secret -->b", "ab"},
+      {"table kept", "<table border=\"1\"><tr><td colspan=\"2\">c</td></tr></table>",
+       "<table border=\"1\"><tbody><tr><td colspan=\"2\">c</td></tr></tbody></table>"},
+      {"unclosed markup closed", "<p><b>open", "<p><b>open</b></p>"},
+      {"text escaped", "1 &lt; 2 &gt; 0", "1 &lt; 2 &gt; 0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sanitizeNotificationHtml(c.input, kSite), c.expected) << c.name;
+}
+
+TEST(NotificationHtml, RefusedAddressesAreLoggedWithoutTheirQuery) {
+  LogCapture log;
+  sanitizeNotificationHtml("<a href=\"scrivo://reset-password?token=secret1\">r</a>"
+                           "<img src=\"http://cdn.example/i.png?sig=secret2\">",
+                           kSite);
+  EXPECT_TRUE(log.contains("Notification link refused: scrivo://reset-password")) << log.joined().toStdString();
+  EXPECT_TRUE(log.contains("Notification image refused: http://cdn.example/i.png")) << log.joined().toStdString();
+  EXPECT_FALSE(log.joined().contains("secret")) << log.joined().toStdString();
+}
+
+TEST(NotificationHtml, NestingIsCutAt64Levels) {
+  const int depth = 10000;
+  const QString deep = QString("<div>").repeated(depth) + "core" + QString("</div>").repeated(depth);
+  const QString out = sanitizeNotificationHtml(deep, kSite);
+  EXPECT_EQ(out.count("<div>"), 64);
+  EXPECT_TRUE(out.contains("core"));
+  // Unclosed all the way down, too.
+  const QString unclosed = sanitizeNotificationHtml(QString("<span><i>").repeated(5000) + "x", kSite);
+  EXPECT_LE(unclosed.count("<span>") + unclosed.count("<i>"), 64);
+  EXPECT_TRUE(unclosed.contains("x"));
+}
+
+TEST(NotificationHtml, SanitisedMarkupIsAFixedPoint) {
+  const QList<QString> inputs{
+      "<p>a<p>b",
+      "<table><tr><td>x</td></tr>stray<caption>c</caption></table>",
+      "<b><p>x</b>y</p>",
+      "<a href=\"https://a\">1<a href=\"https://b\">2</a></a>",
+      "<a href=\"javascript:x\"><div>block</div></a>",
+      "<pre>\n\nlead</pre>",
+      "<ul><li>1<li>2</ul><dl><dt>t<dd>d</dl>",
+      "<font color=\"red\" size=\"3\" face=\"x\">f</font>&nbsp;<sub>s</sub>",
+      "<table><custom><tr><td>q</td></tr></custom><caption>cap</caption></table>",
+      "<select><option>o</select><p>after",
+      "<svg><script>x</script><p>in svg</p></svg>",
+      "<noscript><p>ns</p></noscript>",
+      "\r\nwin\r\nlines\0nul",
+      QString("<div><b>").repeated(100) + "deep",
+      "<img src=\"https://x/a b.png\"><a href=\"https://x/ü?q=ä\">u</a>",
+      "<p dir=\"rtl\" align=\"justify\">r</p><ol type=\"a\" start=\"3\"><li value=\"5\">v</li></ol>",
+  };
+  for (const QString& input : inputs) {
+    const QString once = sanitizeNotificationHtml(input, kSite);
+    EXPECT_EQ(sanitizeNotificationHtml(once, kSite), once) << input.toStdString();
+    EXPECT_FALSE(once.contains(QRegularExpression("<(script|style|svg|select|option|caption)", QRegularExpression::CaseInsensitiveOption)))
+        << once.toStdString();
+  }
+}
+
+TEST(NotificationHtml, PreparedPartsHaveOnlyHttpsMedia) {
+  LogCapture log;
+  const QString message =
+      "```html\n<h1>News</h1><p><img src=\"https://cdn.example/a.png\"> <a href=\"https://site.example/x\">ok</a>"
+      "<script>bad()</script><a href=\"javascript:bad()\">js</a></p>"
+      "<div style=\"padding-bottom:56.25%\"><video poster=\"/p.jpg\" src=\"https://cdn.example/v.mp4\"></video></div>"
+      "<video src=\"http://cdn.example/plain.mp4\"></video>"
+      "<video src=\"/rel.mp4\" poster=\"http://cdn.example/p.jpg?k=1\"></video><p>end</p>\n```";
+  const QList<Part> parts = prepareNotificationParts(message, kSite);
+  ASSERT_EQ(parts.size(), 4);
+  EXPECT_EQ(parts[0].html,
+            "<h1>News</h1><p><img src=\"https://cdn.example/a.png\"> <a href=\"https://site.example/x\">ok</a>"
+            "<span>js</span></p>");
+  EXPECT_EQ(parts[1], Part::videoPart("https://cdn.example/v.mp4", QString("https://site.example/p.jpg")));
+  EXPECT_EQ(parts[2], Part::videoPart("https://site.example/rel.mp4", std::nullopt));
+  EXPECT_EQ(parts[3].html, "<p>end</p>");
+  EXPECT_TRUE(log.contains("Notification video refused: http://cdn.example/plain.mp4"));
+  EXPECT_TRUE(log.contains("Notification poster refused: http://cdn.example/p.jpg"));
+  EXPECT_FALSE(log.joined().contains("k=1"));
+}
+
+TEST(NotificationHtml, BadInputGivesACleanResult) {
+  const QList<QString> inputs{
+      QString("<p>").repeated(200000),                       // about 1 MB of openings
+      QString("<video src='a'>").repeated(20000),            // unclosed videos
+      QString("x").repeated(1 << 20),                        // 1 MB of text
+      "<<<>>>&&&;;;<a href=\"",                              // broken markup
+      QString::fromUtf8("\xF0\x9F\x93\x9D <p>emoji</p>"),
+  };
+  for (const QString& input : inputs) {
+    const QList<Part> parts = prepareNotificationParts(input, kSite);
+    for (const Part& part : parts) {
+      if (part.kind != Part::Kind::Html) continue;
+      EXPECT_EQ(sanitizeNotificationHtml(part.html, kSite), part.html);
+    }
+  }
+}
+
+TEST(NotificationHtml, LinkTapsOpenOnlyHttpsAndMailto) {
+  const QList<QPair<QString, std::optional<QString>>> cases{
+      {"", std::nullopt},
+      {" # ", std::nullopt},
+      {" https://site.example/a ", QString("https://site.example/a")},
+      {"/docs", QString("https://site.example/docs")},
+      {"mailto:a@b.example", QString("mailto:a@b.example")},
+      {"javascript:alert(1)", std::nullopt},
+      {"scrivo://reset-password?token=x", std::nullopt},
+      {"http://site.example/", std::nullopt},
+      {"file:///etc/passwd", std::nullopt},
+  };
+  for (const auto& [url, expected] : cases)
+    EXPECT_EQ(notificationLinkTarget(url, kSite), expected) << url.toStdString();
+}
+
+}  // namespace
+}  // namespace scrivo::test
