@@ -61,7 +61,7 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   const qint64 headlessAdded = residentKb() - start;
   const qint64 before = residentKb();
   openView();
-  ActivityLogController* log = controller();
+  ActivityLogController* logController = controller();
   QQuickItem* list = item("activityList");
   ASSERT_TRUE(list);
   processEvents(200);
@@ -72,7 +72,7 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   clock.start();
   qint64 insertedAt = -1;
   QList<double> answerToDrawn;
-  QObject::connect(log->model(), &QAbstractItemModel::rowsInserted, [&] { insertedAt = clock.nsecsElapsed(); });
+  QObject::connect(logController->model(), &QAbstractItemModel::rowsInserted, [&] { insertedAt = clock.nsecsElapsed(); });
   QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
     if (insertedAt < 0) return;
     answerToDrawn.append((clock.nsecsElapsed() - insertedAt) / 1e6);
@@ -83,9 +83,9 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   };
   QElapsedTimer loading;
   loading.start();
-  while (log->hasMore()) {
+  while (logController->hasMore()) {
     toEnd();
-    ASSERT_TRUE(waitUntil([&] { return !log->isLoading() && insertedAt < 0; }, 20000)) << log->countText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !logController->isLoading() && insertedAt < 0; }, 20000)) << logController->countText().toStdString();
   }
   const double loadSeconds = loading.elapsed() / 1000.0;
   processEvents(200);
@@ -122,7 +122,7 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   QObject::disconnect(step);
   const qint64 after = residentKb();
 
-  std::printf("\nActivity log, %d records in pages of 20 (%s)\n", kRecords, log->countText().toUtf8().constData());
+  std::printf("\nActivity log, %d records in pages of 20 (%s)\n", kRecords, logController->countText().toUtf8().constData());
   std::printf("%-44s %.1f s\n", "all pages loaded by scrolling to the end", loadSeconds);
   report("answer to rows drawn, per page", answerToDrawn);
   report("frame while scrolling through every row", frames);

@@ -477,7 +477,9 @@ TEST_F(ActivityLogTest, OddRepliesAreReadSafely) {
     const auto before = rawQueries().size();
     controller->scrolled(0, 0);
     processEvents(50);
-    if (!c.hasMore) EXPECT_EQ(rawQueries().size(), before);
+    if (!c.hasMore) {
+      EXPECT_EQ(rawQueries().size(), before);
+    }
   }
 }
 

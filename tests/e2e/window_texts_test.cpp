@@ -38,8 +38,8 @@ class WindowTextsTest : public ::testing::Test {
   // Waits until the window shows every one of `texts`; the failure names what it showed.
   ::testing::AssertionResult showsAll(const QStringList& texts, int timeoutMs = 60000) {
     const bool shown = waitUntil([&] {
-      const QStringList shown = shownTexts();
-      return std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return shown.contains(text); });
+      const QStringList now = shownTexts();
+      return std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return now.contains(text); });
     }, timeoutMs);
     if (shown) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the window shows [" << shownTexts().join(" | ").toStdString()
@@ -56,7 +56,7 @@ class WindowTextsTest : public ::testing::Test {
 TEST_F(WindowTextsTest, SignedOutTheWindowShowsTheSignInScreen) {
   ASSERT_TRUE(signOutOfKeychain().isEmpty());
   program.start(backend);
-  EXPECT_TRUE(showsAll({QStringLiteral("SignInPage")}));
+  EXPECT_TRUE(showsAll({QStringLiteral("Welcome back"), QStringLiteral("Forgot password?")}));
   EXPECT_FALSE(shownTexts().contains(QStringLiteral("BackendHomePage")));
 }
 
@@ -66,7 +66,7 @@ TEST_F(WindowTextsTest, SignedInTheWindowShowsTheHomeScreenWithTheUsersAddress) 
   ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
   program.start(backend);
   EXPECT_TRUE(showsAll({QStringLiteral("BackendHomePage"), QStringLiteral("window@example.com")}));
-  EXPECT_FALSE(shownTexts().contains(QStringLiteral("SignInPage")));
+  EXPECT_FALSE(shownTexts().contains(QStringLiteral("Forgot password?")));
   signOutOfKeychain();
 }
 

@@ -98,13 +98,17 @@ TEST_F(HomeController, TransformerStatusesShowTranslatedWithTheEnglishDot) {
        TitleBarStatusDot::Idle},
       {"AI response received: 7 characters", "AI response received: 7 characters", {}, TitleBarStatusDot::Idle},
   };
-  for (const QString language : {QStringLiteral("en"), QStringLiteral("de")}) {
+  for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
     BackendHomePageController& home = open(language);
     for (const Case& c : cases) {
       home.localizeStatus(c.posted);
       const QString shown = home.localizeStatus(c.posted);
-      if (language == QLatin1String("en")) EXPECT_EQ(shown, c.english) << c.posted.toStdString();
-      if (language == QLatin1String("de") && !c.german.isNull()) EXPECT_EQ(shown, c.german) << c.posted.toStdString();
+      if (language == QLatin1String("en")) {
+        EXPECT_EQ(shown, c.english) << c.posted.toStdString();
+      }
+      if (language == QLatin1String("de") && !c.german.isNull()) {
+        EXPECT_EQ(shown, c.german) << c.posted.toStdString();
+      }
       // The dot is the one English gets, in both languages.
       home.setStatusForTesting(shown);
       EXPECT_EQ(home.computeStatusDot(), c.dot) << language.toStdString() << " " << c.posted.toStdString();
@@ -117,7 +121,7 @@ TEST_F(HomeController, TransformerStatusesShowTranslatedWithTheEnglishDot) {
 
 TEST_F(HomeController, TheDotFollowsTheEnglishStatusInEveryLanguage) {
   signIn();
-  for (const QString language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ar")}) {
+  for (const QString& language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ar")}) {
     BackendHomePageController& home = open(language);
     // Not registered (nothing registered here): "…check console for errors" gives the error dot.
     home.updateHotkeyStatus();

@@ -28,7 +28,7 @@ ThemeController& designSystemTheme() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto* controller = new ThemeController;
     controller->setFallbackMode(ThemeService::ThemeMode::Light);
-    registerDesignSystemQmlTypes(controller, new WindowActions);
+    setDesignSystemTheme(controller);
     loadIconFont();
     return controller;
   }();
@@ -42,7 +42,10 @@ QQmlEngine*& engineSlot() {
 
 QQmlEngine& designSystemEngine() {
   designSystemTheme();
-  if (!engineSlot()) engineSlot() = new QQmlEngine;
+  if (!engineSlot()) {
+    engineSlot() = new QQmlEngine;
+    prepareQmlEngine(*engineSlot());
+  }
   return *engineSlot();
 }
 
@@ -96,7 +99,8 @@ class HomeView : public AuthFixture {
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(width, height);
     view->setInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(page.get()))}});
-    view->setSource(QUrl("qrc:/ui/backend_home_page/BackendHomePage.qml"));
+    // The view is not in the program's module until the root page makes its controller.
+    view->setSource(QUrl::fromLocalFile(QStringLiteral(SCRIVO_TESTS_SOURCE_DIR "/../app/ui/backend_home_page/BackendHomePage.qml")));
     ASSERT_EQ(view->status(), QQuickView::Ready) << QDebug::toString(view->errors()).toStdString();
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));

@@ -44,16 +44,16 @@ class ShellScreen : public ScreenFixture {
 
 }  // namespace
 
-TEST_F(ShellScreen, ASignedOutStartShowsTheSignInPlaceholderAtTheRoot) {
+TEST_F(ShellScreen, ASignedOutStartShowsTheSignInScreenAtTheRoot) {
   startApp();
-  EXPECT_TRUE(waitForText(QStringLiteral("SignInPage")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Forgot password?")));
   EXPECT_TRUE(stackIs({QStringLiteral("/")}));
   EXPECT_FALSE(visibleTexts().contains(QStringLiteral("BackendHomePage")));
 }
 
 TEST_F(ShellScreen, SignInLeavesOnlyTheRootAndSignOutOnlyTheSignInScreen) {
   startApp();
-  ASSERT_TRUE(waitForText(QStringLiteral("SignInPage")));
+  ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/forgot-password")));
   ASSERT_TRUE(stackIs({QStringLiteral("/"), QStringLiteral("/forgot-password")}));
 
@@ -66,7 +66,7 @@ TEST_F(ShellScreen, SignInLeavesOnlyTheRootAndSignOutOnlyTheSignInScreen) {
   ASSERT_TRUE(stackIs({QStringLiteral("/"), QStringLiteral("/settings")}));
   await(appAuth().signOut());
   EXPECT_TRUE(stackIs({QStringLiteral("/signin")}));
-  EXPECT_TRUE(waitForText(QStringLiteral("SignInPage")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Forgot password?")));
 
   // Signing in again from the sign-in route ends on the root alone.
   signInThroughTheApp(QStringLiteral("ada@example.com"));
@@ -89,7 +89,7 @@ TEST_F(ShellScreen, TheRootPageShowsTheNewUsersAddressWithoutAReload) {
 
 TEST_F(ShellScreen, ALanguageChangeSwitchesAnOpenPageAtOnceAndArabicMirrorsTheWindow) {
   startApp();
-  ASSERT_TRUE(waitForText(QStringLiteral("SignInPage")));
+  ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
   QQuickItem* page = pushPage(R"(
 import QtQuick
 import QtQuick.Controls

@@ -160,7 +160,9 @@ TEST_F(SoundsPageTest, TheFileChoiceSteps) {
     EXPECT_EQ(dialog->errorMessage(), QString::fromLatin1(c.error));
     EXPECT_EQ(dialog->hasFile(), c.selected);
     EXPECT_EQ(dialog->canSave(), c.selected);
-    if (c.selected) EXPECT_EQ(dialog->fileSizeText(), QStringLiteral("Size: 5.0 MB"));
+    if (c.selected) {
+      EXPECT_EQ(dialog->fileSizeText(), QStringLiteral("Size: 5.0 MB"));
+    }
   }
 }
 

@@ -225,7 +225,9 @@ TEST_F(SocialSignIn, CallbacksWithoutAPendingFlowAreIgnored) {
       EXPECT_EQ(await(social->receiveOAuthCallback(QStringLiteral("http://127.0.0.1") + QString::fromLatin1(target))),
                 Outcome::Ignored)
           << c.when << " " << target.constData();
-      if (callbackPort() != 0) EXPECT_EQ(callback(target).status(), 400) << c.when << " " << target.constData();
+      if (callbackPort() != 0) {
+        EXPECT_EQ(callback(target).status(), 400) << c.when << " " << target.constData();
+      }
     }
     EXPECT_EQ(exchanges(), arrangedExchanges) << c.when;
     EXPECT_TRUE(bars.isEmpty()) << c.when;

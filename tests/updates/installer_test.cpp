@@ -233,7 +233,9 @@ TEST_F(InstallerTest, AReleaseWithoutARealBundleIsRefused) {
     EXPECT_EQ(install(releaseFile(c.file)), "Exception: No Scrivo.app bundle found in update file");
     EXPECT_TRUE(runner().commandsOf("/bin/bash").isEmpty());
     EXPECT_TRUE(workDirectories().isEmpty());
-    if (QString(c.file).endsWith(".dmg")) EXPECT_EQ(runner().commands().last().arguments.value(0), "detach");
+    if (QString(c.file).endsWith(".dmg")) {
+      EXPECT_EQ(runner().commands().last().arguments.value(0), "detach");
+    }
   }
 }
 

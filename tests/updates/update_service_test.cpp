@@ -210,7 +210,9 @@ TEST_F(UpdateServiceTest, ChecksumsAndFailuresOfTheDownload) {
     SCOPED_TRACE(checksum.value_or("none").toStdString());
     AppUpdateService service(session);
     const QString result = download(service, path, checksum);
-    if (expected.isEmpty()) EXPECT_EQ(readFile(result), bytes);
+    if (expected.isEmpty()) {
+      EXPECT_EQ(readFile(result), bytes);
+    }
     else EXPECT_EQ(result, expected);
   }
   api.failNextRaw("/api/app/download/1", 404, "<html>gone</html>", "text/html");

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
-import "../design_system"
 
 // The signed-in user's home page: title bar with greeting and status dot, the store prompts, and the
 // quick-action card with the built-in and custom hotkey cards. All behaviour is the controller's.
@@ -12,7 +12,7 @@ Item {
     objectName: "backendHomePage"
     property QtObject controller: null
     readonly property AppTheme theme: Theme.current
-    readonly property var texts: typeof l10n !== "undefined" && l10n ? l10n.texts : null
+    readonly property var texts: typeof l10n !== "undefined" && l10n ? l10n.texts : (L10n ? L10n.texts : null)
     Material.theme: theme.dark ? Material.Dark : Material.Light
 
     function accent(name) {

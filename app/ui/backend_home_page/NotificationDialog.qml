@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
+import Scrivo
 import Scrivo.DesignSystem
-import "../design_system"
 
 // The backend's notification: title, the message's parts one under the other (rich text already
 // cleaned by the controller, videos that start only when asked), and two ways to close.

@@ -39,7 +39,7 @@ const QString kLastSeenNotification = QStringLiteral("last_seen_app_notification
 
 std::optional<QString> memberText(const Json& record, const char* key) {
   if (!record.is_object() || !record.contains(key) || record[key].is_null()) return std::nullopt;
-  return jsonValueText(record[key]);
+  return jsonText(record[key]);
 }
 
 std::optional<QString> userIdentity(const AuthService& auth) {
@@ -368,7 +368,7 @@ QString BackendHomePageController::greetingName() const {
   if (services_.auth && services_.auth->user()) {
     const Json& user = *services_.auth->user();
     if (user.is_object() && user.contains("first_name") && !user["first_name"].is_null())
-      return jsonValueText(user["first_name"]);
+      return jsonText(user["first_name"]);
   }
   return texts().user();
 }
