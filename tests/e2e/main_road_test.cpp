@@ -213,9 +213,9 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
   EXPECT_TRUE(scrivo.running());
   // A launch that did not hand over and end is a second instance: it goes with the test.
   const QString installed = QFileInfo(program).canonicalFilePath();
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+  for (const QString& procEntry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     bool isPid = false;
-    const qint64 pid = entry.toLongLong(&isPid);
+    const qint64 pid = procEntry.toLongLong(&isPid);
     if (!isPid || pid == scrivo.pid()) continue;
     if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != installed) continue;
     ADD_FAILURE() << "a second instance kept running: pid " << pid;

@@ -86,16 +86,16 @@ std::unique_ptr<ServiceContainer> makeTable() {
   c->add(kept<Stats>());
   c->add(plain<Tray>(true));
   ServiceContainer::Entry<Transformer> transformer;
-  transformer.create = [](ServiceContainer& c) {
-    c.get<Keystrokes>();
-    c.get<Ai>();
-    c.get<Session>();
+  transformer.create = [](ServiceContainer& container) {
+    container.get<Keystrokes>();
+    container.get<Ai>();
+    container.get<Session>();
     auto service = std::make_unique<Transformer>();
-    service->sounds = &c.get<Sounds>();
+    service->sounds = &container.get<Sounds>();
     return service;
   };
-  transformer.update = [](ServiceContainer& c, Transformer& t) {
-    t.sounds = &c.get<Sounds>();
+  transformer.update = [](ServiceContainer& container, Transformer& t) {
+    t.sounds = &container.get<Sounds>();
     ++t.soundsGiven;
   };
   transformer.dependencies = {ServiceContainer::dependsOn<Keystrokes>(), ServiceContainer::dependsOn<Ai>(),

@@ -45,12 +45,12 @@ class RecordingServices : public ShellServices {
   }
   void attachUrlScheme() override { steps << "attach"; }
   void disposeUrlScheme() override { steps << "dispose"; }
-  QCoro::Task<> initializeTray(bool signedIn) override {
-    steps << QString("tray:%1").arg(signedIn);
+  QCoro::Task<> initializeTray(bool userSignedIn) override {
+    steps << QString("tray:%1").arg(userSignedIn);
     co_return;
   }
-  QCoro::Task<> refreshTrayMenu(bool signedIn) override {
-    steps << QString("tray-refresh:%1").arg(signedIn);
+  QCoro::Task<> refreshTrayMenu(bool userSignedIn) override {
+    steps << QString("tray-refresh:%1").arg(userSignedIn);
     co_return;
   }
   QString wireTransformerIntoHotkeys() override {
