@@ -221,8 +221,9 @@ TEST_F(StatsServiceTest, AStalledRequestFailsAfterFifteenSecondsOnTheClock) {
 TEST_F(StatsServiceTest, AnOlderAnswerArrivingLastDoesNotReplaceTheNewerPeriod) {
   served(0);
   served(20);  // counts for "30d" only
-  server->delayNext(kUser, 400);
-  server->delayNext(kTrends, 400);
+  // Long enough that the "7d" answers arrive first even on a loaded machine.
+  server->delayNext(kUser, 3000);
+  server->delayNext(kTrends, 3000);
   auto slow = std::make_shared<Outcome>();
   auto fast = std::make_shared<Outcome>();
   auto thirty = track(stats->refreshAllStats(QStringLiteral("30d")), slow);
@@ -258,8 +259,8 @@ TEST_F(StatsServiceTest, ClearDropsTheFiguresAndAnswersStillOnTheirWay) {
   ASSERT_EQ(stats->totalQueries(), 1);
   ASSERT_EQ(stats->recentActivity().size(), 1);
 
-  server->delayNext(kUser, 300);
-  server->delayNext(kTrends, 300);
+  server->delayNext(kUser, 2000);
+  server->delayNext(kTrends, 2000);
   auto outcome = std::make_shared<Outcome>();
   auto running = track(stats->refreshAllStats(QStringLiteral("7d")), outcome);
   ASSERT_TRUE(waitUntil([&] { return server->requestsTo(kUser).size() == 2 && server->requestsTo(kTrends).size() == 2; }));

@@ -85,7 +85,7 @@ class EngineFixture : public AuthFixture {
     QDeadlineTimer deadline(20000);
     while (!done && !deadline.hasExpired()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      fakeClock().advance(5);
+      advanceWhileWaiting(5);
     }
     if (!done) {
       ADD_FAILURE() << "task did not finish; log:\n" << log.joined().toStdString();

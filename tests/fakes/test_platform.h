@@ -1,6 +1,7 @@
 #pragma once
 // Registers a fresh fake of every platform interface (done before each test by test_main), and
 // gives tests typed access to them.
+#include <QElapsedTimer>
 #include <memory>
 
 #include "fakes/fake_audio_player.h"
@@ -33,5 +34,16 @@ FakeClipboard& fakeClipboard();
 FakeGlobalHotkeys& fakeGlobalHotkeys();
 FakeAssetAudioPlayerFactory& fakeAudioPlayers();
 FakeUrlOpener& fakeUrlOpener();
+
+
+// Moves the manual clock while a test waits on real I/O, by `ms` at most once per real millisecond:
+// a loop that spins faster than the replies come would otherwise run a request's time limit out
+// before its answer arrives.
+inline void advanceWhileWaiting(int ms = 5) {
+  static QElapsedTimer pace;
+  if (pace.isValid() && pace.elapsed() < 1) return;
+  pace.restart();
+  fakeClock().advance(ms);
+}
 
 }  // namespace scrivo::test

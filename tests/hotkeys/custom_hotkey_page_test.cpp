@@ -30,7 +30,7 @@ class CustomHotkeyPageTest : public EngineFixture {
     QDeadlineTimer deadline(10000);
     while (!condition() && !deadline.hasExpired()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      fakeClock().advance(5);
+      advanceWhileWaiting(5);
     }
   }
   int requests(const QString& path, const QByteArray& method) {

@@ -123,7 +123,7 @@ class CustomHotkeyWindowTest : public EngineFixture {
     QDeadlineTimer deadline(10000);
     while (!condition() && !deadline.hasExpired()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      fakeClock().advance(5);
+      advanceWhileWaiting(5);
     }
     return condition();
   }

@@ -89,7 +89,7 @@ class HotkeyEditorTest : public EngineFixture {
     QDeadlineTimer deadline(10000);
     while (!condition() && !deadline.hasExpired()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      fakeClock().advance(5);
+      advanceWhileWaiting(5);
     }
   }
 

@@ -35,7 +35,7 @@ class SettingsFixture : public EngineFixture {
         return false;
       }
       QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      fakeClock().advance(5);
+      advanceWhileWaiting(5);
     }
     return true;
   }

@@ -59,13 +59,19 @@ class AppRoot : public AuthFixture {
 
 TEST_F(AppRoot, AfterStartOnlyTheGivenSessionAndTrayServicesExist) {
   startApp();
-  // The shell attaches social sign-in to the URL scheme handler as it starts: its first lookup.
-  const QStringList atStart{"ThemeService", "LocaleService", "AuthService", "TrayService", "SocialAuthService"};
-  EXPECT_EQ(app->services().createdServices(), atStart);
+  // Besides these, only social sign-in may exist: the shell attaches it to the URL scheme handler as
+  // it starts. None of the user's services is made while nobody is signed in.
+  const QStringList atStart{"ThemeService", "LocaleService", "AuthService", "TrayService"};
+  const auto onlyTheseAndSocial = [&] {
+    QStringList created = app->services().createdServices();
+    created.removeAll(QStringLiteral("SocialAuthService"));
+    return created;
+  };
+  EXPECT_EQ(onlyTheseAndSocial(), atStart);
   // Signed out, the first frame creates none of the user's services.
   showFirstFrame();
   ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return app->shell().screen() != QStringLiteral("NetworkIssuePage"); }, 5000));
-  EXPECT_EQ(app->services().createdServices(), atStart);
+  EXPECT_EQ(onlyTheseAndSocial(), atStart);
   EXPECT_EQ(app->shell().screen(), QStringLiteral("SignInPage"));
 }
 

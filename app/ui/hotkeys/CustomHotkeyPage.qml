@@ -37,7 +37,7 @@ Page {
     }
 
     function tr(name, english) {
-        return L10n ? L10n.text(name) : english
+        return (typeof l10n !== "undefined" && l10n) ? l10n.text(name) : english
     }
     function showMessage(text) {
         if (root.messageBars) root.messageBars.post(text, 4000, "", undefined)

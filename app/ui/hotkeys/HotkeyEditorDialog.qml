@@ -37,7 +37,7 @@ Dialog {
     readonly property var recorder: editor.recorder
 
     function tr(name, english) {
-        return L10n ? L10n.text(name) : english
+        return (typeof l10n !== "undefined" && l10n) ? l10n.text(name) : english
     }
 
     parent: Overlay.overlay
