@@ -6,7 +6,6 @@
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include "config/app_config.h"
 #include "main_backend/frame_schedule.h"
@@ -15,7 +14,6 @@
 #include "services/certificate_pinning_service.h"
 #include "platform/platform.h"
 #include "platform/window_control.h"
-#include "services/desktop_callback_events.h"
 #include "services/desktop_single_instance.h"
 #include "services/oauth_protocol_service.h"
 #include "ui/design_system/design_system_types.h"
