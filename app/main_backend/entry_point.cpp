@@ -113,7 +113,30 @@ void installStartupSteps() {
 #ifdef SCRIVO_TEST_SEAMS
 // With SCRIVO_TEST_DUMP_TEXTS=path, what the window shows is written to that file while the window is
 // shown, so a test of the whole program can read it; with SCRIVO_TEST_SCREENSHOT=path also an image of
-// the window, each time its texts change.
+// the window, each time its texts change. With SCRIVO_TEST_DUMP_ITEMS=path, the named items that can
+// be clicked, one a line as "objectName x y width height" in window coordinates, so a test can press
+// them with the real pointer.
+void collectNamedItems(QQuickItem* item, QStringList& lines) {
+  if (!item->isVisible() || item->opacity() <= 0 || !item->isEnabled()) return;
+  if (!item->objectName().isEmpty()) {
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    lines.append(QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(item->objectName())
+                     .arg(qRound(box.x()))
+                     .arg(qRound(box.y()))
+                     .arg(qRound(box.width()))
+                     .arg(qRound(box.height())));
+  }
+  for (QQuickItem* child : item->childItems()) collectNamedItems(child, lines);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(bytes);
+  return file.commit();
+}
+
 class VisibleTextDump : public QObject {
  public:
   VisibleTextDump(QQuickWindow* window, QString path) : QObject(window), window_(window), path_(std::move(path)) {
@@ -123,13 +146,16 @@ class VisibleTextDump : public QObject {
  private:
   void dump() {
     if (!window_->isVisible()) return;
+    const QString itemsPath = qEnvironmentVariable("SCRIVO_TEST_DUMP_ITEMS");
+    if (!itemsPath.isEmpty()) {
+      QStringList lines;
+      collectNamedItems(window_->contentItem(), lines);
+      if (lines != lastItems_ && writeFile(itemsPath, lines.join(QLatin1Char('\n')).toUtf8() + '\n')) lastItems_ = lines;
+    }
     const QStringList texts = visibleTextsOf(window_->contentItem());
     if (texts == last_) return;
     last_ = texts;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(texts.join(QLatin1Char('\n')).toUtf8() + '\n');
-    file.commit();
+    if (!writeFile(path_, texts.join(QLatin1Char('\n')).toUtf8() + '\n')) return;
     const QString screenshot = qEnvironmentVariable("SCRIVO_TEST_SCREENSHOT");
     if (!screenshot.isEmpty()) window_->grabWindow().save(screenshot);
   }
@@ -137,6 +163,7 @@ class VisibleTextDump : public QObject {
   QQuickWindow* window_;
   QString path_;
   QStringList last_;
+  QStringList lastItems_;
   std::unique_ptr<Timer> timer_;
 };
 
