@@ -37,7 +37,7 @@ void readStatistics(const Json& data) {
   for (const char* key : {"successRate", "avgResponseTime", "totalCost"}) (void)StatsService::numberOf(data, key);
   for (const char* list : {"dailyUsage", "transformationUsage", "peakHours", "hourlyUsage", "recentActivity", "trends"}) {
     for (const Json& entry : StatsService::objectsOf(data, list)) {
-      for (const auto& [key, value] : entry.items()) {
+      for (const Json& value : entry) {
         (void)toInt(value);
         (void)toDouble(value);
       }

@@ -1,6 +1,7 @@
 // Key combinations: the strings stored with custom hotkeys (the manager's parser and the editor's
 // check) and the canonical string the recorder writes for pressed keys. A combination printed by
 // the recorder and parsed again is the same combination.
+#include <QGuiApplication>
 #include <QSet>
 
 #include "fakes/fake_keyboard_layout.h"
@@ -23,6 +24,12 @@ namespace {
 
 std::shared_ptr<test::FakeKeyboardLayout> keyboard() {
   static const auto layout = [] {
+    // Key events need the application's keyboard device; it stays for the process.
+    static int argc = 1;
+    static char name[] = "key_combination";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    (void)application;
     auto made = std::make_shared<test::FakeKeyboardLayout>();
     Platform::provide<KeyboardLayout>(made);
     return made;
