@@ -111,21 +111,7 @@ QCoro::Task<AppUpdateResult> AppUpdateService::checkForUpdates() {
     const bool available = isTrue(member(reply, "updateAvailable"));
     debugLog(u"AppUpdateService: version check ok (updateAvailable="_s +
              (available ? u"true"_s : u"false"_s) + QLatin1Char(')'));
-    if (!available) co_return AppUpdateResult{};
-
-    const Json& release = member(reply, "release");
-    if (!release.is_object()) throw TypeError(replyTypeName(release), u"Map<String, dynamic>"_s);
-    AppUpdateResult result;
-    result.updateAvailable = true;
-    result.version = optionalText(release, "version");
-    result.notes = optionalText(release, "notes");
-    result.isMandatory = isTrue(member(release, "isMandatory"));
-    result.autoInstall = isTrue(member(release, "autoInstall"));
-    result.updateChannel = optionalText(release, "updateChannel");
-    result.storeUrl = optionalText(release, "storeUrl");
-    result.downloadUrl = optionalText(release, "downloadUrl");
-    result.fileName = optionalText(release, "fileName");
-    result.checksum = optionalText(release, "checksum");
+    const AppUpdateResult result = readUpdateCheckReply(reply);
     co_return result;
   } catch (const std::exception& error) {
     debugLog(u"App update check failed: "_s + describeError(error));
@@ -133,6 +119,24 @@ QCoro::Task<AppUpdateResult> AppUpdateService::checkForUpdates() {
     debugLog(u"App update check failed: Unknown error"_s);
   }
   co_return AppUpdateResult{};
+}
+
+AppUpdateResult AppUpdateService::readUpdateCheckReply(const Json& reply) {
+  if (!isTrue(member(reply, "updateAvailable"))) return AppUpdateResult{};
+  const Json& release = member(reply, "release");
+  if (!release.is_object()) throw TypeError(replyTypeName(release), u"Map<String, dynamic>"_s);
+  AppUpdateResult result;
+  result.updateAvailable = true;
+  result.version = optionalText(release, "version");
+  result.notes = optionalText(release, "notes");
+  result.isMandatory = isTrue(member(release, "isMandatory"));
+  result.autoInstall = isTrue(member(release, "autoInstall"));
+  result.updateChannel = optionalText(release, "updateChannel");
+  result.storeUrl = optionalText(release, "storeUrl");
+  result.downloadUrl = optionalText(release, "downloadUrl");
+  result.fileName = optionalText(release, "fileName");
+  result.checksum = optionalText(release, "checksum");
+  return result;
 }
 
 std::optional<QString> AppUpdateService::parseFileNameFromHeaders(const HttpHeaders& headers) {
@@ -161,8 +165,9 @@ QString AppUpdateService::safeBaseName(const QString& name) {
   base = base.mid(base.lastIndexOf(QLatin1Char('\\')) + 1);
   base.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
   base = base.trimmed();
-  // "." and ".." name directories, and a leading dot hides the file.
-  while (base.startsWith(QLatin1Char('.'))) base.remove(0, 1);
+  // "." and ".." name directories, and a leading dot hides the file; blanks behind the dots go too,
+  // or ". x.pkg" would become " x.pkg".
+  while (!base.isEmpty() && (base.front() == QLatin1Char('.') || base.front().isSpace())) base.remove(0, 1);
   if (base.toUtf8().size() > 255) return {};
   return base;
 }

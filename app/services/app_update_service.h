@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "services/app_http.h"
+#include "utils/json_util.h"
 
 namespace scrivo {
 
@@ -47,6 +48,8 @@ class AppUpdateService {
 
   // A version text as four dot-separated numbers, the fourth always "0": " 1.4.2+57 " -> "1.4.2.0".
   static QString canonicalVersion(const QString& versionText);
+  // The fields of a successful version check's reply; TypeError for members of the wrong type.
+  static AppUpdateResult readUpdateCheckReply(const Json& reply);
   // The file name that a Content-Disposition header gives, or nothing.
   static std::optional<QString> parseFileNameFromHeaders(const HttpHeaders& headers);
   // The last path component of `name` in a form safe to create in a directory, or an empty text.

@@ -255,27 +255,33 @@ QCoro::Task<> AuthService::loadStoredAuth() {
   if (clearFailure) std::rethrow_exception(clearFailure);
 }
 
+AuthService::SessionReply AuthService::readSessionReply(const Json& reply) {
+  const Json* tokens = objectMember(reply, "tokens");
+  const Json* user = objectMember(reply, "user");
+  if (!tokens || !user) throw Exception(QStringLiteral("Missing tokens or user data in response"));
+  const std::optional<QString> access = textMember(*tokens, "accessToken");
+  const std::optional<QString> refresh = textMember(*tokens, "refreshToken");
+  if (!access || !refresh) throw Exception(QStringLiteral("Missing access token or refresh token in response"));
+  return {*access, *refresh, *user};
+}
+
 QCoro::Task<> AuthService::handleAuthSuccess(Json reply, bool deferNotifyListeners) {
   QPointer<AuthService> self(this);
   std::exception_ptr failure;
   try {
-    const Json* tokens = objectMember(reply, "tokens");
-    const Json* user = objectMember(reply, "user");
-    if (!tokens || !user) throw Exception(QStringLiteral("Missing tokens or user data in response"));
-    const std::optional<QString> access = textMember(*tokens, "accessToken");
-    const std::optional<QString> refresh = textMember(*tokens, "refreshToken");
-    if (!access || !refresh) throw Exception(QStringLiteral("Missing access token or refresh token in response"));
-
+    SessionReply read = readSessionReply(reply);
+    const QString access = read.accessToken;
+    const QString refresh = read.refreshToken;
     accessToken_ = access;
     refreshToken_ = refresh;
-    takeUser(*user);
+    takeUser(std::move(read.user));
     authenticated_ = true;
 
     const QString userText = fromStd(user_->dump());
     try {
       SecureStorage& storage = secureStorage();
-      co_await storage.write(QString::fromLatin1(kAccessTokenKey), *access);
-      co_await storage.write(QString::fromLatin1(kRefreshTokenKey), *refresh);
+      co_await storage.write(QString::fromLatin1(kAccessTokenKey), access);
+      co_await storage.write(QString::fromLatin1(kRefreshTokenKey), refresh);
       co_await storage.write(QString::fromLatin1(kUserDataKey), userText);
       markSignedOut(false);
     } catch (...) {

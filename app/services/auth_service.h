@@ -65,6 +65,15 @@ class AuthService : public AuthSession {
   QCoro::Task<QString> getOrCreateDeviceId();
   static QString getDeviceName();
 
+  // The tokens and the user record of a sign-in reply; Exception or TypeError when one is missing
+  // or of the wrong type.
+  struct SessionReply {
+    QString accessToken;
+    QString refreshToken;
+    Json user;
+  };
+  static SessionReply readSessionReply(const Json& reply);
+
   // Account operations. Those answering an AccountResult never raise.
   QCoro::Task<AccountResult> signInWithResult(QString email, QString password);
   QCoro::Task<AccountResult> signUpWithResult(QString email, QString firstName, QString lastName, QString password);

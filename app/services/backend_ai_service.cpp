@@ -85,6 +85,11 @@ QCoro::Task<Json> BackendAIService::handleResponse(HttpResponse response) {
     const bool refreshed = co_await session_.refreshToken();
     throw Exception(refreshed ? QStringLiteral("Token expired, please retry") : QStringLiteral("Authentication failed"));
   }
+  Json read = readReply(status, std::move(reply));
+  co_return read;
+}
+
+Json BackendAIService::readReply(int status, Json reply) {
   if (status == 400) {
     if (member(reply, "code") == Json("input_too_long")) {
       const Json& maxChars = member(reply, "maxChars");
@@ -100,7 +105,7 @@ QCoro::Task<Json> BackendAIService::handleResponse(HttpResponse response) {
       throw InputTooLongException(ok ? maxCharsOr10000(limit) : 10000);
     }
   }
-  if (status >= 200 && status <= 299) co_return reply;
+  if (status >= 200 && status <= 299) return reply;
   QString message = replyMessage(reply, QStringLiteral("Request failed"));
   const Json& error = member(reply, "error");
   if (!error.is_null()) message += QStringLiteral(" (") + jsonText(error) + QLatin1Char(')');
@@ -195,18 +200,9 @@ QCoro::Task<> BackendAIService::fetchCustomHotkeys() {
     if (!self) co_return;
     const Json reply = co_await handleResponse(response);
     if (!self || !isTrue(member(reply, "success"))) co_return;
-    const Json& data = member(reply, "data");
-    const Json& hotkeys = member(data, "hotkeys");
-    const Json& defaults = member(data, "default_hotkeys");
-    if (!hotkeys.is_array()) throw TypeError(replyTypeName(hotkeys), QStringLiteral("List<dynamic>"));
-    if (!defaults.is_array()) throw TypeError(replyTypeName(defaults), QStringLiteral("List<dynamic>"));
-    std::vector<CustomHotkey> records;
-    for (const Json& element : hotkeys) {
-      if (!element.is_object()) throw TypeError(replyTypeName(element), QStringLiteral("Map<String, dynamic>"));
-      records.push_back(CustomHotkey::fromJson(element));
-    }
-    customHotkeys_ = std::move(records);
-    defaultHotkeys_ = defaults;
+    HotkeyList list = readCustomHotkeyList(member(reply, "data"));
+    customHotkeys_ = std::move(list.records);
+    defaultHotkeys_ = std::move(list.defaults);
     notifyListeners();
     debugLog(QStringLiteral("Fetched custom hotkeys: ") + QString::number(customHotkeys_.size()));
     for (const CustomHotkey& hotkey : customHotkeys_)
@@ -300,7 +296,10 @@ QCoro::Task<Json> BackendAIService::fetchActivityHistory(int page, QString searc
   const HttpResponse response =
       co_await send(method::get, QStringLiteral("/ai/history?") + query.join(QLatin1Char('&')), {}, kActivityHistoryTimeoutMs);
   const Json reply = co_await handleResponse(response);
+  co_return readActivityPage(reply, page);
+}
 
+Json BackendAIService::readActivityPage(const Json& reply, int page) {
   const Json& history = member(reply, "history");
   const Json& pagination = member(reply, "pagination");
   if (!history.is_null() && !history.is_array()) throw TypeError(replyTypeName(history), QStringLiteral("List<dynamic>"));
@@ -311,11 +310,25 @@ QCoro::Task<Json> BackendAIService::fetchActivityHistory(int page, QString searc
     const Json& value = member(pagination, key);
     return value.is_null() ? fallback : value;
   };
-  co_return Json{{"items", items},
-                 {"page", orElse("page", page)},
-                 {"limit", orElse("limit", 20)},
-                 {"total", orElse("total", items.size())},
-                 {"hasMore", orElse("hasMore", false)}};
+  return Json{{"items", items},
+              {"page", orElse("page", page)},
+              {"limit", orElse("limit", 20)},
+              {"total", orElse("total", items.size())},
+              {"hasMore", orElse("hasMore", false)}};
+}
+
+BackendAIService::HotkeyList BackendAIService::readCustomHotkeyList(const Json& data) {
+  const Json& hotkeys = member(data, "hotkeys");
+  const Json& defaults = member(data, "default_hotkeys");
+  if (!hotkeys.is_array()) throw TypeError(replyTypeName(hotkeys), QStringLiteral("List<dynamic>"));
+  if (!defaults.is_array()) throw TypeError(replyTypeName(defaults), QStringLiteral("List<dynamic>"));
+  HotkeyList list;
+  for (const Json& element : hotkeys) {
+    if (!element.is_object()) throw TypeError(replyTypeName(element), QStringLiteral("Map<String, dynamic>"));
+    list.records.push_back(CustomHotkey::fromJson(element));
+  }
+  list.defaults = defaults;
+  return list;
 }
 
 QCoro::Task<> BackendAIService::fetchTransformationHistory() {

@@ -96,6 +96,18 @@ class BackendAIService : public QObject {
   // "email_reply", "summarize", "explain" or "rewrite", from the instruction's words.
   static QString transformationTypeFor(const QString& instruction);
 
+  // Readers of the backend's replies; each raises the error the request reports.
+  // A reply of any status but 401: the reply itself for 2xx, else InputTooLongException or Exception.
+  static Json readReply(int status, Json reply);
+  // The "data" of a successful list reply: the records and the default hotkeys.
+  struct HotkeyList {
+    std::vector<CustomHotkey> records;
+    Json defaults = Json::array();
+  };
+  static HotkeyList readCustomHotkeyList(const Json& data);
+  // One history page in the form fetchActivityHistory answers.
+  static Json readActivityPage(const Json& reply, int page);
+
  Q_SIGNALS:
   void changed();
 

@@ -296,57 +296,27 @@ class IncomingConnection : public QObject {
  private:
   void read(bool atEnd) {
     if (finished_) return;
-    if (socket_->isOpen()) buffer_ += socket_->readAll();
-    qsizetype start = 0;
-    for (;;) {
-      qsizetype end = start;
-      while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r') ++end;
-      if (end == buffer_.size()) break;
-      qsizetype next = end + 1;
-      if (buffer_[end] == '\r') {
-        if (next == buffer_.size() && !atEnd) break;  // a line feed may follow in the next chunk
-        if (next < buffer_.size() && buffer_[next] == '\n') ++next;
+    const QByteArray bytes = socket_->isOpen() ? socket_->readAll() : QByteArray();
+    QPointer<QLocalSocket> alive(socket_);
+    const QString error = reader_.read(bytes, atEnd, [this, &alive](const QString& line) {
+      if (!DesktopSingleInstance::onSecondaryInstanceMessage) return true;
+      try {
+        DesktopSingleInstance::onSecondaryInstanceMessage(line);
+      } catch (...) {
+        debugLog(QStringLiteral("onSecondaryInstanceMessage failed: ") + describeCurrentException(std::current_exception()));
       }
-      if (!handleLine(buffer_.mid(start, end - start))) return;
-      start = next;
-    }
-    buffer_.remove(0, start);
-    if (buffer_.size() > DesktopSingleInstance::kMaxLineBytes) {
-      fail(QStringLiteral("FormatException: line longer than %1 bytes").arg(DesktopSingleInstance::kMaxLineBytes));
+      return !alive.isNull() && !finished_;
+    });
+    if (!alive || finished_) return;
+    if (!error.isEmpty()) {
+      fail(error);
       return;
     }
-    if (atEnd) {
-      if (!buffer_.isEmpty() && !handleLine(buffer_)) return;
-      buffer_.clear();
-      finished_ = true;
-    }
-  }
-
-  // False when the connection was ended.
-  bool handleLine(const QByteArray& bytes) {
-    if (bytes.size() > DesktopSingleInstance::kMaxLineBytes) {
-      fail(QStringLiteral("FormatException: line longer than %1 bytes").arg(DesktopSingleInstance::kMaxLineBytes));
-      return false;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-      fail(QStringLiteral("FormatException: Invalid UTF-8 byte sequence"));
-      return false;
-    }
-    const QString line = text.trimmed();
-    if (line.isEmpty() || !DesktopSingleInstance::onSecondaryInstanceMessage) return true;
-    QPointer<QLocalSocket> alive(socket_);
-    try {
-      DesktopSingleInstance::onSecondaryInstanceMessage(line);
-    } catch (...) {
-      debugLog(QStringLiteral("onSecondaryInstanceMessage failed: ") + describeCurrentException(std::current_exception()));
-    }
-    return !alive.isNull() && !finished_;
+    if (atEnd) finished_ = true;
   }
 
   QLocalSocket* socket_;
-  QByteArray buffer_;
+  InstanceLineReader reader_;
   bool finished_ = false;
 };
 
@@ -409,6 +379,65 @@ QCoro::Task<bool> bindPrimaryServer() {
 }
 
 }  // namespace
+
+QString InstanceLineReader::read(const QByteArray& bytes, bool atEnd, const std::function<bool(const QString&)>& onLine) {
+  const auto lineTooLong = [] {
+    return QStringLiteral("FormatException: line longer than %1 bytes").arg(DesktopSingleInstance::kMaxLineBytes);
+  };
+  // The handler may end the connection, and this reader with it: after a stop nothing is touched.
+  enum class Step { Next, Stop, Error };
+  QString error;
+  const auto takeLine = [&](const QByteArray& line) {
+    if (line.size() > DesktopSingleInstance::kMaxLineBytes) {
+      error = lineTooLong();
+      return Step::Error;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(line);
+    if (decoder.hasError()) {
+      error = QStringLiteral("FormatException: Invalid UTF-8 byte sequence");
+      return Step::Error;
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return Step::Next;
+    return onLine(trimmed) ? Step::Next : Step::Stop;
+  };
+
+  buffer_ += bytes;
+  qsizetype start = 0;
+  // The bytes held from earlier chunks hold no line end: a line sent a byte at a time costs no more
+  // than one sent at once.
+  qsizetype end = scanned_;
+  for (;;) {
+    while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r') ++end;
+    if (end == buffer_.size()) break;
+    qsizetype next = end + 1;
+    if (buffer_[end] == '\r') {
+      if (next == buffer_.size() && !atEnd) break;  // a line feed may follow in the next chunk
+      if (next < buffer_.size() && buffer_[next] == '\n') ++next;
+    }
+    const QByteArray line = buffer_.mid(start, end - start);
+    const Step step = takeLine(line);
+    if (step == Step::Stop) return {};
+    if (step == Step::Error) return error;
+    start = next;
+    end = next;
+  }
+  buffer_.remove(0, start);
+  scanned_ = end - start;
+  // A carriage return that waits for its line feed is no part of the line.
+  const qsizetype pending = buffer_.endsWith('\r') ? buffer_.size() - 1 : buffer_.size();
+  if (pending > DesktopSingleInstance::kMaxLineBytes) return lineTooLong();
+  if (atEnd) {
+    const QByteArray rest = std::exchange(buffer_, QByteArray());
+    scanned_ = 0;
+    if (!rest.isEmpty()) {
+      const Step step = takeLine(rest);
+      if (step == Step::Error) return error;
+    }
+  }
+  return {};
+}
 
 QString DesktopSingleInstance::lineToSendToPrimary(const QStringList& arguments) {
   for (const QString& argument : arguments) {

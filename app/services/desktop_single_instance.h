@@ -2,6 +2,7 @@
 // One running copy per user. The first copy holds an flock on a lock file and listens on a local
 // socket in the user's runtime directory (only this user can reach either); a later launch sends the
 // running copy one line ("scrivo://..." or "ACTIVATE") and ends.
+#include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,20 @@ class DesktopSingleInstance {
 
   // Closes the server of this process so a test can start another primary.
   static void resetForTesting();
+};
+
+// The receiving end's framing of one connection: lines end at "\n", "\r\n" or "\r" (or at the end
+// of the connection), each is UTF-8 of at most kMaxLineBytes bytes.
+class InstanceLineReader {
+ public:
+  // Takes the bytes that arrived (`atEnd`: the peer is gone) and hands each complete line, trimmed,
+  // to `onLine` unless it is blank; stops when `onLine` answers false. Answers the error that ends the
+  // connection, or an empty text.
+  QString read(const QByteArray& bytes, bool atEnd, const std::function<bool(const QString&)>& onLine);
+
+ private:
+  QByteArray buffer_;
+  qsizetype scanned_ = 0;
 };
 
 }  // namespace scrivo

@@ -163,34 +163,37 @@ void OAuthCallbackServer::onReadable(QTcpSocket* socket) {
   // Only the head is read; a body stays unread.
   if (connection.handling) return;
   connection.head.append(socket->read(kMaxHeadBytes + 4 - connection.head.size()));
-  const qsizetype end = connection.head.indexOf("\r\n\r\n");
-  if (end < 0) {
-    if (connection.head.size() >= kMaxHeadBytes) closeConnection(socket);
-    return;
-  }
-  if (end + 4 > kMaxHeadBytes) {
+  const RequestHead head = readRequestHead(connection.head);
+  if (head.state == RequestHead::State::Incomplete) return;
+  if (head.state == RequestHead::State::Refused) {
     closeConnection(socket);
     return;
-  }
-  const QByteArray requestLine = connection.head.left(connection.head.indexOf("\r\n"));
-  const QList<QByteArray> parts = requestLine.split(' ');
-  if (parts.size() != 3 || parts[0].isEmpty() || parts[1].isEmpty() || !parts[2].startsWith("HTTP/")) {
-    closeConnection(socket);
-    return;
-  }
-  for (char c : requestLine) {
-    if (static_cast<unsigned char>(c) < 0x21 && c != ' ') {
-      closeConnection(socket);
-      return;
-    }
-    if (static_cast<unsigned char>(c) > 0x7e) {
-      closeConnection(socket);
-      return;
-    }
   }
   connection.handling = true;
   connection.deadline.reset();
-  handleRequest(socket, parts[0], parts[1]);
+  handleRequest(socket, head.method, head.target);
+}
+
+OAuthCallbackServer::RequestHead OAuthCallbackServer::readRequestHead(const QByteArray& received) {
+  RequestHead head;
+  const qsizetype end = received.indexOf("\r\n\r\n");
+  if (end < 0) {
+    if (received.size() >= kMaxHeadBytes) head.state = RequestHead::State::Refused;
+    return head;
+  }
+  head.state = RequestHead::State::Refused;
+  if (end + 4 > kMaxHeadBytes) return head;
+  const QByteArray requestLine = received.left(received.indexOf("\r\n"));
+  const QList<QByteArray> parts = requestLine.split(' ');
+  if (parts.size() != 3 || parts[0].isEmpty() || parts[1].isEmpty() || !parts[2].startsWith("HTTP/")) return head;
+  for (char c : requestLine) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x21 && c != ' ') || byte > 0x7e) return head;
+  }
+  head.state = RequestHead::State::Complete;
+  head.method = parts[0];
+  head.target = parts[1];
+  return head;
 }
 
 void OAuthCallbackServer::handleRequest(QTcpSocket* socket, QByteArray method, QByteArray target) {

@@ -44,6 +44,15 @@ class OAuthCallbackServer : public QObject {
   static QByteArray successPage();
   static QByteArray failurePage();
 
+  // What the bytes received so far on a connection make of a request head.
+  struct RequestHead {
+    enum class State { Incomplete, Refused, Complete };
+    State state = State::Incomplete;
+    QByteArray method;
+    QByteArray target;
+  };
+  static RequestHead readRequestHead(const QByteArray& received);
+
  private:
   struct Connection {
     QPointer<QTcpSocket> socket;

@@ -100,6 +100,36 @@ TEST_F(SingleInstance, ReceiverSplitsLinesAcrossChunksAndSkipsBlankOnes) {
   }
 }
 
+TEST(InstanceLines, TheLongestLineIsKeptWhereverItsLineEndSplits) {
+  const QByteArray longest(DesktopSingleInstance::kMaxLineBytes, 'a');
+  struct Case {
+    const char* name;
+    QList<QByteArray> chunks;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"CR and LF together", {longest + "\r\n"}, false},
+      {"CR ends a chunk", {longest + "\r", "\n"}, false},
+      {"CR ends the last chunk", {longest + "\r"}, false},
+      {"one byte longer", {longest + "a\r", "\n"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstanceLineReader reader;
+    QStringList lines;
+    QString error;
+    const auto take = [&lines](const QString& line) {
+      lines.append(line);
+      return true;
+    };
+    for (const QByteArray& chunk : c.chunks)
+      if (error.isEmpty()) error = reader.read(chunk, false, take);
+    if (error.isEmpty()) error = reader.read({}, true, take);
+    EXPECT_EQ(!error.isEmpty(), c.refused) << error.toStdString();
+    EXPECT_EQ(lines, c.refused ? QStringList() : QStringList({QString::fromLatin1(longest)}));
+  }
+}
+
 TEST_F(SingleInstance, BadConnectionsAreDroppedWithoutHoldingUpOthers) {
   ASSERT_TRUE(becomePrimary());
 

@@ -38,6 +38,7 @@ TEST(SafeBaseName, KeepsOnlyAHarmlessLastComponent) {
       {"../../evil.dmg", "evil.dmg"}, {"Scrivo.dmg ", "Scrivo.dmg"}, {"..\\..\\evil.pkg", "evil.pkg"},
       {"..", ""},                     {".", ""},                     {"dir/", ""},
       {"a\nb.zip", "ab.zip"},         {".hidden.zip", "hidden.zip"}, {QString(300, 'a') + ".zip", ""},
+      {". . x.zip", "x.zip"},          {". .hidden", "hidden"},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(AppUpdateService::safeBaseName(name), expected) << name.toStdString();
 }
