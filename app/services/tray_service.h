@@ -53,6 +53,8 @@ class TrayService : public QObject, private SystemTrayListener {
 
   // How "Quit" ends the process; tests replace it.
   void setExitHandler(std::function<void(int)> handler) { exitHandler_ = std::move(handler); }
+  // Ends the process the way "Quit" does.
+  void exitProcess(int code) const { exitHandler_(code); }
 
  Q_SIGNALS:
   void changed();

@@ -60,12 +60,14 @@ TEST_F(WindowTextsTest, SignedOutTheWindowShowsTheSignInScreen) {
   EXPECT_FALSE(shownTexts().contains(QStringLiteral("BackendHomePage")));
 }
 
-TEST_F(WindowTextsTest, SignedInTheWindowShowsTheHomeScreenWithTheUsersAddress) {
+TEST_F(WindowTextsTest, SignedInTheWindowShowsTheHomeScreenGreetingTheUser) {
   SignedInUser user;
   const QString failure = signInThroughKeychain(backend, QStringLiteral("window@example.com"), user);
   ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  // Named after the session was stored: the greeting comes from the profile the home screen loads.
+  ASSERT_EQ(backend.request("PUT", QStringLiteral("/api/auth/profile"), Json{{"first_name", "Winnie"}}, user.accessToken).status, 200);
   program.start(backend);
-  EXPECT_TRUE(showsAll({QStringLiteral("BackendHomePage"), QStringLiteral("window@example.com")}));
+  EXPECT_TRUE(showsAll({QStringLiteral("Welcome, Winnie!"), QStringLiteral("Quick Actions"), QStringLiteral("Rewrite Text")}));
   EXPECT_FALSE(shownTexts().contains(QStringLiteral("Forgot password?")));
   signOutOfKeychain();
 }

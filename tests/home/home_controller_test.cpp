@@ -174,6 +174,31 @@ TEST_F(HomeController, TheEndUnhooksTrayWindowAndTimers) {
   EXPECT_EQ(home.status(), before);
 }
 
+TEST_F(HomeController, AnOlderPagesEndLeavesTheNewerPagesHooksInPlace) {
+  // A sign-in at the root makes the new page before the replaced one ends.
+  signIn();
+  open();
+  const std::unique_ptr<LocalizationBridge> olderTexts = std::move(l10n);
+  std::unique_ptr<BackendHomePageController> older = std::move(page);
+  BackendHomePageController& newer = open();
+  older.reset();
+  EXPECT_TRUE(fakeWindowControl().preventClose);
+  ASSERT_TRUE(GlobalHotkeyManager::onHotkeyConflict);
+  GlobalHotkeyManager::onHotkeyConflict("ctrl+shift+k");
+  EXPECT_EQ(newer.conflictingHotkeys(), QStringList{"ctrl+shift+k"});
+  ASSERT_TRUE(fakeWindowControl().closeHandler);
+  fakeWindowControl().closeHandler();
+  settle();
+  EXPECT_EQ(newer.dialog()["title"].toString(), "Close Scrivo?");
+  newer.answerDialog(false);
+  settle();
+
+  newer.dispose();
+  EXPECT_FALSE(fakeWindowControl().preventClose);
+  EXPECT_FALSE(fakeWindowControl().closeHandler);
+  EXPECT_FALSE(GlobalHotkeyManager::onHotkeyConflict);
+}
+
 TEST_F(HomeController, TheStatusTickRecomputesWithoutRequests) {
   signIn();
   BackendHomePageController& home = open();

@@ -99,8 +99,7 @@ class HomeView : public AuthFixture {
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(width, height);
     view->setInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(page.get()))}});
-    // The view is not in the program's module until the root page makes its controller.
-    view->setSource(QUrl::fromLocalFile(QStringLiteral(SCRIVO_TESTS_SOURCE_DIR "/../app/ui/backend_home_page/BackendHomePage.qml")));
+    view->setSource(QUrl(QStringLiteral("qrc:/Scrivo/BackendHomePage.qml")));
     ASSERT_EQ(view->status(), QQuickView::Ready) << QDebug::toString(view->errors()).toStdString();
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));

@@ -1,5 +1,6 @@
-// The shell in the real window: the root route and its stack across sign-in and sign-out, the signed-in
-// user's address by binding, and the interface language switching open pages at once (Arabic mirrored).
+// The shell in the real window: the root route and its stack across sign-in and sign-out, the home
+// screen following the signed-in user, and the interface language switching open pages at once (Arabic
+// mirrored).
 #include <QDir>
 #include <QJSEngine>
 #include <QQmlComponent>
@@ -20,6 +21,10 @@ class ShellScreen : public ScreenFixture {
     if (waitFor([&] { return navigator().stack() == expected; })) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "stack [" << navigator().stack().join(", ").toStdString() << "], expected ["
                                          << expected.join(", ").toStdString() << "]";
+  }
+  // A user of the stand-in whose record carries `firstName`.
+  void addUser(const QString& email, const std::string& firstName) {
+    state().addUser(email, kPassword).record["first_name"] = firstName;
   }
   void signInThroughTheApp(const QString& email) {
     if (!state().user(email)) state().addUser(email, kPassword);
@@ -48,7 +53,7 @@ TEST_F(ShellScreen, ASignedOutStartShowsTheSignInScreenAtTheRoot) {
   startApp();
   EXPECT_TRUE(waitForText(QStringLiteral("Forgot password?")));
   EXPECT_TRUE(stackIs({QStringLiteral("/")}));
-  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("BackendHomePage")));
+  EXPECT_EQ(item(QStringLiteral("backendHomePage")), nullptr);
 }
 
 TEST_F(ShellScreen, SignInLeavesOnlyTheRootAndSignOutOnlyTheSignInScreen) {
@@ -57,10 +62,11 @@ TEST_F(ShellScreen, SignInLeavesOnlyTheRootAndSignOutOnlyTheSignInScreen) {
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/forgot-password")));
   ASSERT_TRUE(stackIs({QStringLiteral("/"), QStringLiteral("/forgot-password")}));
 
+  addUser(QStringLiteral("ada@example.com"), "Ada");
   signInThroughTheApp(QStringLiteral("ada@example.com"));
   EXPECT_TRUE(stackIs({QStringLiteral("/")}));
-  EXPECT_TRUE(waitForText(QStringLiteral("BackendHomePage")));
-  EXPECT_TRUE(waitForText(QStringLiteral("ada@example.com")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Quick Actions")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
 
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/settings")));
   ASSERT_TRUE(stackIs({QStringLiteral("/"), QStringLiteral("/settings")}));
@@ -71,19 +77,22 @@ TEST_F(ShellScreen, SignInLeavesOnlyTheRootAndSignOutOnlyTheSignInScreen) {
   // Signing in again from the sign-in route ends on the root alone.
   signInThroughTheApp(QStringLiteral("ada@example.com"));
   EXPECT_TRUE(stackIs({QStringLiteral("/")}));
-  EXPECT_TRUE(waitForText(QStringLiteral("BackendHomePage")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
+  EXPECT_NE(item(QStringLiteral("backendHomePage")), nullptr);
 }
 
-TEST_F(ShellScreen, TheRootPageShowsTheNewUsersAddressWithoutAReload) {
+TEST_F(ShellScreen, TheRootPageGreetsTheNewUserWithoutAReload) {
+  addUser(QStringLiteral("ada@example.com"), "Ada");
+  addUser(QStringLiteral("grace@example.com"), "Grace");
   startSignedIn(QStringLiteral("ada@example.com"));
-  ASSERT_TRUE(waitForText(QStringLiteral("ada@example.com")));
-  QQuickItem* page = item(QStringLiteral("placeholderEmail"));
+  ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
+  QQuickItem* page = item(QStringLiteral("backendHomePage"));
   ASSERT_NE(page, nullptr);
 
   signInThroughTheApp(QStringLiteral("grace@example.com"));
-  EXPECT_TRUE(waitForText(QStringLiteral("grace@example.com")));
-  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("ada@example.com")));
-  EXPECT_EQ(item(QStringLiteral("placeholderEmail")), page) << "the page was made again";
+  EXPECT_TRUE(waitForText(QStringLiteral("Welcome, Grace!")));
+  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("Welcome, Ada!")));
+  EXPECT_EQ(item(QStringLiteral("backendHomePage")), page) << "the page was made again";
   EXPECT_TRUE(stackIs({QStringLiteral("/")}));
 }
 

@@ -74,6 +74,13 @@ const std::vector<CardFace>& cardFaces() {
 
 const char* const kCustomAccents[] = {"secondary", "primary", "amber", "sky", "green"};
 
+// The page that hooked the window and the hotkey conflicts last. A sign-in at the root makes a new
+// page while the one it replaces is still alive; the older one's end must not unhook the newer one.
+QPointer<BackendHomePageController>& latestPage() {
+  static QPointer<BackendHomePageController> page;
+  return page;
+}
+
 // The notification fetch carries no identity, so its answer has no say over the session: a 401
 // fails the check and neither refreshes the tokens nor signs the user out.
 class NoIdentitySession : public AuthSession {
@@ -117,6 +124,7 @@ void BackendHomePageController::afterNextFrame(std::function<void()> step) {
 
 void BackendHomePageController::initState() {
   shown_ = true;
+  latestPage() = this;
   setStatus(QStringLiteral("Initializing..."));
   if (services_.window)
     services_.window->setCloseRequestHandler([self = QPointer(this)] {
@@ -124,6 +132,13 @@ void BackendHomePageController::initState() {
     });
   if (services_.locale)
     localeConnection_ = connect(services_.locale, &LocaleService::changed, this, [this] { onLocaleChanged(); });
+  // The cards and the greeting's fallback name are texts of the interface language.
+  if (services_.l10n)
+    languageConnection_ = connect(services_.l10n, &LocalizationBridge::languageChanged, this, [this] {
+      Q_EMIT builtinCardsChanged();
+      Q_EMIT customCardsChanged();
+      Q_EMIT sessionChanged();
+    });
 
   afterNextFrame([this] { setStatus(hotkeyStateStatus(true)); });
   afterNextFrame([this] {
@@ -192,8 +207,10 @@ void BackendHomePageController::didPopNext() {
 void BackendHomePageController::dispose() {
   if (!shown_) return;
   shown_ = false;
-  if (GlobalHotkeyManager::onHotkeyConflict) GlobalHotkeyManager::onHotkeyConflict = nullptr;
+  const bool latest = latestPage() == this;
+  if (latest && GlobalHotkeyManager::onHotkeyConflict) GlobalHotkeyManager::onHotkeyConflict = nullptr;
   disconnect(localeConnection_);
+  disconnect(languageConnection_);
   disconnect(statusSubscription_);
   hotkeyStatusTimer_.reset();
   updateCheckTimer_.reset();
@@ -204,7 +221,7 @@ void BackendHomePageController::dispose() {
     disconnect(routeConnection_);
     subscribedToRoutes_ = false;
   }
-  if (services_.window) {
+  if (services_.window && latest) {
     // A close after the page is gone closes the window again.
     try {
       services_.window->setPreventClose(false);

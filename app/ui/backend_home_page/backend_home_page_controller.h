@@ -72,7 +72,7 @@ class BackendHomePageController : public QObject, public HomePageActions {
   Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY sessionChanged)
   Q_PROPERTY(QString greetingName READ greetingName NOTIFY sessionChanged)
   Q_PROPERTY(bool showRetryButton READ showRetryButton NOTIFY statusChanged)
-  Q_PROPERTY(QVariantList builtinCards READ builtinCards CONSTANT)
+  Q_PROPERTY(QVariantList builtinCards READ builtinCards NOTIFY builtinCardsChanged)
   Q_PROPERTY(QVariantList customCards READ customCards NOTIFY customCardsChanged)
   Q_PROPERTY(bool storeBannerShown READ storeBannerShown NOTIFY updateStateChanged)
   Q_PROPERTY(bool mandatoryOverlayShown READ mandatoryOverlayShown NOTIFY updateStateChanged)
@@ -158,6 +158,7 @@ class BackendHomePageController : public QObject, public HomePageActions {
  Q_SIGNALS:
   void statusChanged();
   void sessionChanged();
+  void builtinCardsChanged();
   void customCardsChanged();
   void updateStateChanged();
   void dialogChanged();
@@ -206,6 +207,7 @@ class BackendHomePageController : public QObject, public HomePageActions {
   bool subscribedToRoutes_ = false;
   QMetaObject::Connection authConnection_;
   QMetaObject::Connection localeConnection_;
+  QMetaObject::Connection languageConnection_;
   QMetaObject::Connection aiConnection_;
   QMetaObject::Connection routeConnection_;
   QVariantMap dialog_;

@@ -3,13 +3,20 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "platform/url_opener.h"
+#include "platform/window_control.h"
 #include "services/backend_ai_service.h"
+#include "services/backend_text_transformer_service.h"
 #include "services/email_reply_settings_service.h"
 #include "services/keystroke_sender.h"
 #include "services/locale_service.h"
 #include "services/social_auth_service.h"
 #include "services/sound_service.h"
 #include "services/theme_service.h"
+#include "services/tray_service.h"
+#include "ui/backend_home_page/backend_home_page_controller.h"
 #include "ui/settings/settings_pages_controllers.h"
 #include "ui/settings_page/settings_controller.h"
 #include "ui/sounds/sound_settings_controller.h"
@@ -96,6 +103,35 @@ QVariantMap AppServices::screenParts(const QString& screenName) {
   QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
   return {{QStringLiteral("controller"), QVariant::fromValue(made)},
           {QStringLiteral("navigator"), QVariant::fromValue<QObject*>(&app_->navigator())}};
+}
+
+QObject* AppServices::homePageController(QObject* page) {
+  if (!app_ || !page) return nullptr;
+  ServiceContainer& services = app_->services();
+  HomePageServices parts;
+  parts.auth = &services.get<AuthService>();
+  parts.locale = &services.get<LocaleService>();
+  parts.tray = &services.get<TrayService>();
+  parts.ai = &services.get<BackendAIService>();
+  parts.transformer = &services.get<BackendTextTransformerService>();
+  parts.emailReply = &services.get<EmailReplySettingsService>();
+  parts.keystrokes = &services.get<KeystrokeSender>();
+  parts.sounds = &services.get<SoundService>();
+  parts.bars = &services.get<MessageBars>();
+  parts.navigator = &app_->navigator();
+  parts.l10n = qmlLocalization();
+  if (Platform::has<WindowControl>()) parts.window = &Platform::get<WindowControl>();
+  if (Platform::has<UrlOpener>()) parts.opener = &Platform::get<UrlOpener>();
+  if (Platform::has<Preferences>()) parts.preferences = &Platform::get<Preferences>();
+  // The close dialog ends the process the way the tray's "Quit" does.
+  parts.exit = [tray = QPointer<TrayService>(parts.tray)](int code) {
+    if (tray) tray->exitProcess(code);
+  };
+  auto* controller = new BackendHomePageController(std::move(parts), page);
+  QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+  controller->initState();
+  controller->didChangeDependencies();
+  return controller;
 }
 
 MessageBars* AppServices::messageBars() const { return app_ ? &app_->services().get<MessageBars>() : nullptr; }

@@ -65,8 +65,6 @@ struct LocalizationSingleton {
 // while the start-up error screen shows).
 class AppServices : public QObject {
   Q_OBJECT
-  QML_ELEMENT
-  QML_SINGLETON
   Q_PROPERTY(scrivo::AuthService* auth READ auth NOTIFY changed)
   Q_PROPERTY(scrivo::SocialLogin* social READ social NOTIFY changed)
   Q_PROPERTY(scrivo::Navigator* navigator READ navigator NOTIFY changed)
@@ -86,6 +84,10 @@ class AppServices : public QObject {
   // now and wired to the services (the view owns it), or the services it drives. Empty for others.
   Q_INVOKABLE QVariantMap screenParts(const QString& screenName);
 
+  // The home page's controller, wired to the services and started; `page` owns it, and its end
+  // (with the page) ends the controller's hooks into the tray, the window and the hotkeys.
+  Q_INVOKABLE QObject* homePageController(QObject* page);
+
  Q_SIGNALS:
   void changed();
 
@@ -95,5 +97,18 @@ class AppServices : public QObject {
 
 // The services that engines made from now on show as `AppServices`; it must outlive them.
 void setQmlAppServices(AppServices* services);
+
+// Through a foreign type: Qt 6.4 makes a singleton of a default-constructible class with its
+// constructor and never calls its `create`, so the views would get services without a root.
+struct AppServicesSingleton {
+  Q_GADGET
+  QML_FOREIGN(scrivo::AppServices)
+  QML_NAMED_ELEMENT(AppServices)
+  QML_SINGLETON
+ public:
+  static AppServices* create(QQmlEngine* engine, QJSEngine* scriptEngine) {
+    return AppServices::create(engine, scriptEngine);
+  }
+};
 
 }  // namespace scrivo

@@ -1,0 +1,299 @@
+// The home screen at the window's root with the program's own wiring: the tray's items reach the page
+// that is shown and nothing once it is gone, sign-out and sign-in again, the close dialog, and the
+// one-time automatic-paste offer of the cards.
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fakes/fake_method_channel.h"
+#include "l10n/localization_bridge.h"
+#include "main_backend/global_hotkey_manager.h"
+#include "platform/preferences.h"
+#include "services/keystroke_sender.h"
+#include "services/message_bars.h"
+#include "services/tray_service.h"
+#include "support/screen_fixture.h"
+#include "ui/backend_home_page/backend_home_page_controller.h"
+
+namespace scrivo::test {
+namespace {
+
+const QString kEmail = QStringLiteral("ada@example.com");
+const QString kPassword = QStringLiteral("correct horse 1");
+const QString kTransform = QStringLiteral("/api/ai/transform");
+const QString kOfferSeen = QStringLiteral("macos_automatic_paste_prompt_seen");
+
+class HomeScreen : public ScreenFixture {
+ public:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    KeystrokeSender::resetTargetsForTesting();
+    fakeClipboard().setExternally(QStringLiteral("please answer this mail"));
+    auto& channel = fakeMethodChannel();
+    channel.answer(QStringLiteral("activateApplication"), true);
+    channel.answer(QStringLiteral("captureFrontmostApplication"),
+                   QVariantMap{{QStringLiteral("pid"), 4242}, {QStringLiteral("bundleId"), QStringLiteral("org.gnome.gedit")}});
+    channel.handle(QStringLiteral("postPaste"), [](const QVariant&) { return ChannelResult::success(true); });
+    channel.handle(QStringLiteral("postCopy"), [](const QVariant&) {
+      fakeClipboard().setExternally(QStringLiteral("please answer this mail"));
+      return ChannelResult::success(true);
+    });
+  }
+  void TearDown() override {
+    // The page's own requests end before the services go.
+    if (BackendHomePageController* home = page())
+      waitLong([&] { return !home->checkingForUpdates() && !home->checkingNotifications(); });
+    ScreenFixture::TearDown();
+    KeystrokeSender::resetTargetsForTesting();
+  }
+
+  // The desktop permissions the runner reports, and whether automatic paste was left on.
+  void setDesktop(bool permissionsGranted, bool automaticPasteOn) {
+    fakeMethodChannel().answer(QStringLiteral("isAccessibilityTrusted"), permissionsGranted);
+    fakeMethodChannel().answer(QStringLiteral("isInputMonitoringGranted"), permissionsGranted);
+    fakePreferences().setBool(QString::fromLatin1(KeystrokeSender::kAutomaticPastePreference), automaticPasteOn);
+  }
+
+  // Signed in as Ada; returns once the home screen shows and the tray runs through it.
+  void startHome() {
+    if (!state().user(kEmail)) state().addUser(kEmail, kPassword).record["first_name"] = "Ada";
+    startSignedIn(kEmail);
+    ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
+    app().services().get<TrayService>().setExitHandler([this](int code) { exitCodes.append(code); });
+    ASSERT_TRUE(waitLong([&] { return page() && tray().homePage() == page(); })) << "the tray never reached the page";
+  }
+
+  BackendHomePageController* page() const {
+    QQuickItem* view = item(QStringLiteral("backendHomePage"));
+    return view ? qobject_cast<BackendHomePageController*>(view->property("controller").value<QObject*>()) : nullptr;
+  }
+  TrayService& tray() { return app().services().get<TrayService>(); }
+  qsizetype transforms() const { return server->requestsTo(kTransform).size(); }
+
+  // Waits on real replies while the application's own waits run on the manual clock.
+  bool waitLong(const std::function<bool()>& condition, int timeoutMs = 15000) {
+    return waitUntil([&] {
+      advanceWhileWaiting(5);
+      fakeClock().runDue();
+      return condition();
+    }, timeoutMs);
+  }
+
+  QList<int> exitCodes;
+};
+
+}  // namespace
+
+TEST_F(HomeScreen, TrayItemsRunTheirActionsThroughTheShownPageWithoutTheOffer) {
+  setDesktop(true, false);
+  startHome();
+  struct Case {
+    QString trayKey;
+    std::string type;
+    std::optional<std::string> sentiment;
+  };
+  const QList<Case> cases{
+      {"rewrite", "rewrite", std::nullopt},
+      {"reply", "email_reply", "positive"},
+      {"reply_negative", "email_reply", "negative"},
+      {"summarize", "summarize", std::nullopt},
+      {"explain", "explain", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trayKey.toStdString());
+    const qsizetype before = transforms();
+    ASSERT_TRUE(fakeSystemTray().click(c.trayKey));
+    ASSERT_TRUE(waitLong([&] { return transforms() == before + 1; }));
+    const standin::LoggedRequest request = server->requestsTo(kTransform).last();
+    EXPECT_EQ(request.method, "POST");
+    const auto body = nlohmann::json::parse(request.body.constData(), request.body.constData() + request.body.size());
+    EXPECT_EQ(body["transformationType"], c.type);
+    EXPECT_EQ(body.contains("email_sentiment") ? std::optional(body["email_sentiment"].get<std::string>()) : std::nullopt,
+              c.sentiment);
+  }
+  // Tray items never make the automatic-paste offer.
+  EXPECT_TRUE(page()->dialog().isEmpty());
+  EXPECT_FALSE(fakePreferences().getBool(kOfferSeen));
+}
+
+TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
+  setDesktop(true, true);
+  startHome();
+  ASSERT_TRUE(fakeSystemTray().click(QStringLiteral("signout")));
+  ASSERT_TRUE(waitForText(QStringLiteral("Are you sure you want to sign out?")));
+  click(item(QStringLiteral("homeDialogYes")));
+  EXPECT_TRUE(waitLong([&] { return !server->requestsTo(QStringLiteral("/api/auth/signout")).isEmpty(); }));
+  ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
+  EXPECT_EQ(navigator().stack(), QStringList{QStringLiteral("/signin")});
+  // The page is gone: conflicts and tray items reach nothing.
+  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("backendHomePage")) == nullptr; }));
+  EXPECT_EQ(tray().homePage(), nullptr);
+  EXPECT_FALSE(GlobalHotkeyManager::onHotkeyConflict);
+
+  // The same user again: the new page loads the profile, the sounds and the custom hotkeys anew.
+  server->clearLog();
+  const auto result = await(appAuth().signInWithResult(kEmail, kPassword));
+  ASSERT_TRUE(result["success"].get<bool>()) << result.dump();
+  ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
+  ASSERT_TRUE(waitLong([&] { return page() && tray().homePage() == page(); }));
+  for (const QString& path : {QStringLiteral("/api/auth/profile"), QStringLiteral("/api/sounds/settings"), QStringLiteral("/api/hotkeys")}) {
+    EXPECT_TRUE(waitLong([&] { return !server->requestsTo(path).isEmpty(); })) << path.toStdString();
+  }
+  ASSERT_TRUE(fakeSystemTray().click(QStringLiteral("rewrite")));
+  EXPECT_TRUE(waitLong([&] { return transforms() == 1; }));
+
+  // A token refresh of the same user reloads neither the profile nor the custom hotkeys (the sound
+  // settings follow every session notification through the service container, not the page).
+  waitLong([&] { return !page()->checkingForUpdates() && !page()->checkingNotifications(); });
+  processEvents(200);
+  server->clearLog();
+  ASSERT_TRUE(await(appAuth().refreshToken()));
+  waitLong([] { return false; }, 1000);
+  for (const QString& path : {QStringLiteral("/api/auth/profile"), QStringLiteral("/api/hotkeys")})
+    EXPECT_TRUE(server->requestsTo(path).isEmpty()) << path.toStdString();
+}
+
+TEST_F(HomeScreen, ASignInAtTheRootLeavesTheWindowAndTheHotkeysWithTheNewPage) {
+  setDesktop(true, true);
+  state().addUser(kEmail, kPassword).record["first_name"] = "Ada";
+  startApp();
+  ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
+  const auto result = await(appAuth().signInWithResult(kEmail, kPassword));
+  ASSERT_TRUE(result["success"].get<bool>()) << result.dump();
+  ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
+  // The root page that showed the sign-in screen goes, and the home page it made for a moment with it.
+  auto homePages = [&] {
+    int count = 0;
+    for (QQuickItem* candidate : itemsOfType(QString()))
+      if (candidate->objectName() == QLatin1String("backendHomePage")) ++count;
+    return count;
+  };
+  ASSERT_TRUE(waitLong([&] { return homePages() == 1 && page() && tray().homePage() == page(); }));
+  processEvents(200);
+  EXPECT_TRUE(fakeWindowControl().preventClose);
+  EXPECT_TRUE(GlobalHotkeyManager::onHotkeyConflict);
+  fakeWindowControl().requestClose();
+  EXPECT_TRUE(waitForText(QStringLiteral("Close Scrivo?")));
+}
+
+TEST_F(HomeScreen, TheCloseDialogKeepsEverythingOnCancelAndExitsWithZeroOnClose) {
+  setDesktop(true, true);
+  startHome();
+  ASSERT_TRUE(fakeWindowControl().preventClose);
+  const qsizetype hotkeys = fakeGlobalHotkeys().registrations().size();
+  const int unregistered = fakeGlobalHotkeys().unregisterAllCalls();
+  ASSERT_GT(hotkeys, 0);
+
+  fakeWindowControl().requestClose();
+  ASSERT_TRUE(waitForText(QStringLiteral("Close Scrivo?")));
+  // A click beside the dialog does not answer it.
+  QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, window()->height() - 4));
+  processEvents(300);
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Close Scrivo?")));
+  click(item(QStringLiteral("homeDialogNo")));
+  EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("Close Scrivo?")); }));
+  EXPECT_FALSE(fakeWindowControl().destroyed);
+  EXPECT_TRUE(fakeWindowControl().preventClose);
+  EXPECT_EQ(fakeGlobalHotkeys().registrations().size(), hotkeys);
+  EXPECT_EQ(fakeGlobalHotkeys().unregisterAllCalls(), unregistered);
+  EXPECT_TRUE(exitCodes.isEmpty());
+
+  fakeWindowControl().requestClose();
+  ASSERT_TRUE(waitForText(QStringLiteral("Close Scrivo?")));
+  click(item(QStringLiteral("homeDialogYes")));
+  EXPECT_TRUE(waitFor([&] { return !exitCodes.isEmpty(); }));
+  EXPECT_TRUE(fakeWindowControl().destroyed);
+  EXPECT_EQ(exitCodes, QList<int>{0});
+}
+
+TEST_F(HomeScreen, TheOpenPageFollowsTheLanguageAndTheThemeAtOnce) {
+  setDesktop(true, true);
+  startHome();
+  QQuickItem* shown = item(QStringLiteral("backendHomePage"));
+  auto titleOf = [&](const QString& card) {
+    QQuickItem* tile = item(card);
+    QObject* title = tile ? tile->findChild<QObject*>(QStringLiteral("tileTitle")) : nullptr;
+    return title ? title->property("text").toString() : QString();
+  };
+  const QString folder = qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath());
+  struct Step {
+    QString code;
+    bool dark;
+    bool mirrored;
+  };
+  for (const Step& step : {Step{"de", false, false}, Step{"ar", false, true}, Step{"ar", true, true}, Step{"en", true, false}}) {
+    SCOPED_TRACE((step.code + (step.dark ? " dark" : " light")).toStdString());
+    const LocalizationBridge texts(step.code);
+    setLanguage(step.code);
+    setDark(step.dark);
+    EXPECT_TRUE(waitForText(texts.message(QStringLiteral("welcomeUser"), {QStringLiteral("Ada")})));
+    EXPECT_TRUE(waitFor([&] { return titleOf(QStringLiteral("builtinCard_0")) == texts.text(QStringLiteral("hotkeyRewriteText")); }))
+        << titleOf(QStringLiteral("builtinCard_0")).toStdString();
+    EXPECT_EQ(titleOf(QStringLiteral("builtinCard_4")), texts.text(QStringLiteral("hotkeyExplainSimply")));
+    EXPECT_EQ(item(QStringLiteral("backendHomePage")), shown) << "the page was made again";
+    // Three columns: the first card starts the row, on the right when mirrored.
+    const qreal firstX = item(QStringLiteral("builtinCard_0"))->mapToScene(QPointF(0, 0)).x();
+    EXPECT_EQ(firstX > window()->width() / 2, step.mirrored) << firstX;
+    const QString shot = QDir(folder).filePath(QStringLiteral("home-%1-%2.png").arg(step.code, step.dark ? "dark" : "light"));
+    EXPECT_TRUE(saveScreenshot(shot)) << shot.toStdString();
+  }
+}
+
+// The first card tap made while automatic paste is off asks once; the answer decides the setting.
+struct OfferCase {
+  const char* name;
+  bool permissionsGranted;
+  bool automaticPasteOn;
+  bool offered;
+  bool grant;             // the answer when offered
+  bool hintBar;           // the permissions are still missing after a grant
+  bool automaticPasteAfter;
+};
+
+class AutomaticPasteOffer : public HomeScreen, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
+  const OfferCase& c = GetParam();
+  setDesktop(c.permissionsGranted, c.automaticPasteOn);
+  startHome();
+  KeystrokeSender& sender = app().services().get<KeystrokeSender>();
+  ASSERT_TRUE(waitLong([&] { return sender.macOSAutomaticPasteEnabled() == c.automaticPasteOn; }));
+  const QString title = QStringLiteral("Enable automatic paste?");
+
+  click(item(QStringLiteral("builtinCard_0")));
+  if (c.offered) {
+    ASSERT_TRUE(waitForText(title));
+    // Seen before it shows: dismissing also counts.
+    EXPECT_EQ(fakePreferences().getBool(kOfferSeen), std::optional<bool>(true));
+    processEvents(100);
+    EXPECT_EQ(transforms(), 0) << "the card ran before the answer";
+    click(item(c.grant ? QStringLiteral("homeDialogYes") : QStringLiteral("homeDialogNo")));
+  }
+  ASSERT_TRUE(waitLong([&] { return transforms() == 1; }));
+  EXPECT_FALSE(visibleTexts().contains(title));
+  const QString hint = QStringLiteral("Grant Accessibility and Input Monitoring for Scrivo in macOS settings, then return here.");
+  if (c.hintBar) {
+    EXPECT_TRUE(waitForText(hint));
+  } else {
+    EXPECT_FALSE(visibleTexts().contains(hint));
+  }
+  EXPECT_EQ(sender.macOSAutomaticPasteEnabled(), c.automaticPasteAfter);
+  // While automatic paste is on, a tap does not use the offer up.
+  EXPECT_EQ(fakePreferences().getBool(kOfferSeen).value_or(false), c.offered);
+
+  // Never a second time.
+  click(item(QStringLiteral("builtinCard_3")));
+  ASSERT_TRUE(waitLong([&] { return transforms() == 2; }));
+  EXPECT_FALSE(visibleTexts().contains(title));
+  EXPECT_EQ(server->requestsTo(kTransform).size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutomaticPasteOffer,
+    ::testing::Values(OfferCase{"AlreadyOn", true, true, false, false, false, true},
+                      OfferCase{"NotNow", true, false, true, false, false, false},
+                      OfferCase{"Granted", true, false, true, true, false, true},
+                      OfferCase{"StillMissing", false, false, true, true, true, false}),
+    [](const ::testing::TestParamInfo<OfferCase>& row) { return std::string(row.param.name); });
+
+}  // namespace scrivo::test
