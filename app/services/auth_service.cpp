@@ -444,6 +444,7 @@ QCoro::Task<RefreshOutcome> AuthService::performRefresh() {
 
 QCoro::Task<> AuthService::signOut() {
   QPointer<AuthService> self(this);
+  ++signOuts_;
   if (authenticated_ && accessToken_) {
     try {
       co_await request("POST", QStringLiteral("/auth/signout"), std::nullopt, true);

@@ -145,6 +145,8 @@ class AuthService : public AuthSession {
   std::optional<QString> accessToken_;
   std::optional<QString> refreshToken_;
   std::shared_ptr<SharedRefresh> refreshInFlight_;
+  // Counts sign-outs, so that an answer to a request made before one does not bring a session back.
+  int signOuts_ = 0;
   QPointer<AuthService> self_;
 };
 

@@ -207,11 +207,14 @@ QCoro::Task<AuthService::AccountResult> AuthService::verifyEmail(QString code, Q
   body.update(device);
   const AccountCall call{"POST", QStringLiteral("/auth/verify-email"), body, false, std::nullopt,
                          QStringLiteral("Verify email error: ")};
+  const int signOutsAtRequest = signOuts_;
   QCoro::Task<AccountResult> task = runAccountCall(
       call,
-      [this, email](AccountReply reply) -> QCoro::Task<AccountResult> {
+      [this, email, signOutsAtRequest](AccountReply reply) -> QCoro::Task<AccountResult> {
         QPointer<AuthService> self(this);
         if (!reply.succeeded()) co_return result(false, messageOr(reply.body, "Verification failed"));
+        // The user signed out while the code was checked: the answer's session is not theirs to keep.
+        if (signOuts_ != signOutsAtRequest) co_return result(true, messageOr(reply.body, "Email verified successfully"));
         if (member(reply.body, "tokens").is_object() && member(reply.body, "user").is_object()) {
           co_await handleAuthSuccess(reply.body);
         } else if (authenticated_ && user_ && getUserEmail() == email) {

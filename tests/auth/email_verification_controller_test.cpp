@@ -127,6 +127,33 @@ TEST_F(EmailVerificationControllerTest, BackWhileARequestIsDelayedSignsOutAndIgn
   EXPECT_EQ(nav.events, QStringList{"popToRoot"});
 }
 
+// The code was right, but the user backed out before the answer came: the verified session that
+// the late answer carries is not stored.
+TEST_F(EmailVerificationControllerTest, ALateSuccessAfterBackingOutStoresNoSession) {
+  server->delayNext("/api/auth/verify-email", 200);
+  controller->setCode(mailedCode());
+  controller->verify();
+  ASSERT_TRUE(waitUntil([&] { return server->requestsTo("/api/auth/verify-email").size() == 1; }));
+  controller->back();
+  ASSERT_TRUE(waitUntil([&] { return nav.events.contains("popToRoot"); }));
+  ASSERT_FALSE(auth->isAuthenticated());
+  // The stand-in answers with tokens for the now verified account.
+  ASSERT_TRUE(waitUntil([&] { return state().user(kEmail)->record.value("email_verified", false) == true; }));
+  processEvents(300);
+  fakeClock().advance(1000);
+  processEvents(20);
+  EXPECT_FALSE(auth->isAuthenticated());
+  EXPECT_FALSE(auth->user().has_value());
+  for (const char* key : {AuthService::kAccessTokenKey, AuthService::kRefreshTokenKey, AuthService::kUserDataKey})
+    EXPECT_FALSE(fakeSecureStorage().values().contains(QString::fromLatin1(key))) << key;
+  EXPECT_EQ(nav.events, QStringList{"popToRoot"});
+
+  // A new AuthService over the same storage starts signed out.
+  AuthService restarted;
+  await(restarted.initialize());
+  EXPECT_FALSE(restarted.isAuthenticated());
+}
+
 TEST_F(EmailVerificationControllerTest, OpenedByTheAccountScreenTheBackArrowOnlyCloses) {
   controller->setReturnsToCaller(true);
   controller->back();

@@ -24,8 +24,10 @@ class SocialButtonsTest : public ::testing::Test {
     social.set({provider("google", "Google"), provider("GitHub", "GitHub"), provider("FaceBook", "Facebook"),
                 provider("apple", "Apple", false), provider("Apple", "Apple")});
     buttons.setSocial(&social);
+    buttons.setMessageBars(&bars);
   }
   FakeSocialLogin social;
+  MessageBars bars;
   SocialLoginButtonsController buttons;
 };
 
@@ -72,7 +74,7 @@ TEST_F(SocialButtonsTest, LabelsByModeWidthAndWaitingState) {
     fakeClock().advance(1000);
     processEvents();
     EXPECT_TRUE(buttons.loadingProvider().isEmpty());
-    EXPECT_FALSE(buttons.bars()->showing());
+    EXPECT_FALSE(bars.isVisible());
   }
   EXPECT_EQ(social.started, (QStringList{"google", "google", "google", "google"}));
 }
@@ -81,43 +83,45 @@ TEST_F(SocialButtonsTest, FailedStartsShowABarNamingTheIdentifier) {
   social.opens = false;
   buttons.start(QStringLiteral("Apple"));
   fakeClock().advance(1000);
-  EXPECT_EQ(buttons.bars()->current(), "Failed to start Apple login");
-  buttons.bars()->dismiss();
+  EXPECT_EQ(bars.text(), "Failed to start Apple login");
+  bars.dismiss();
 
   social.raise = QStringLiteral("no browser");
   buttons.start(QStringLiteral("google"));
   fakeClock().advance(1000);
-  EXPECT_EQ(buttons.bars()->current(), "Error during google login: Exception: no browser");
+  EXPECT_EQ(bars.text(), "Error during google login: Exception: no browser");
   EXPECT_TRUE(buttons.loadingProvider().isEmpty());
 }
 
 TEST(OauthErrorBarHostTest, SubscribesOnAttachShortensLongTextsAndShowsBarsInTurn) {
   FakeSocialLogin social;
+  MessageBars bars;
   OauthErrorBarHostController host;
   host.setSocial(&social);
+  host.setMessageBars(&bars);
   Q_EMIT social.oauthError(QStringLiteral("before the first frame"));
-  EXPECT_FALSE(host.bars()->showing());
+  EXPECT_FALSE(bars.isVisible());
 
   host.attach();
   const QString exact(300, QLatin1Char('e'));
   Q_EMIT social.oauthError(QString(301, QLatin1Char('x')));
   Q_EMIT social.oauthError(exact);
   Q_EMIT social.oauthError(QStringLiteral("<img src=http://x/>"));
-  EXPECT_EQ(host.bars()->current(), QString(297, QLatin1Char('x')) + "...");
-  EXPECT_EQ(host.bars()->current().size(), 300);
-  fakeClock().advance(MessageBarQueue::kDefaultDurationMs - 1);
-  EXPECT_EQ(host.bars()->current().size(), 300);
+  EXPECT_EQ(bars.text(), QString(297, QLatin1Char('x')) + "...");
+  EXPECT_EQ(bars.text().size(), 300);
+  fakeClock().advance(MessageBars::Short - 1);
+  EXPECT_EQ(bars.text().size(), 300);
   fakeClock().advance(1);
-  EXPECT_EQ(host.bars()->current(), exact);
-  fakeClock().advance(MessageBarQueue::kDefaultDurationMs);
-  EXPECT_EQ(host.bars()->current(), "<img src=http://x/>");
-  fakeClock().advance(MessageBarQueue::kDefaultDurationMs);
-  EXPECT_FALSE(host.bars()->showing());
+  EXPECT_EQ(bars.text(), exact);
+  fakeClock().advance(MessageBars::Short);
+  EXPECT_EQ(bars.text(), "<img src=http://x/>");
+  fakeClock().advance(MessageBars::Short);
+  EXPECT_FALSE(bars.isVisible());
 
   // Attaching again keeps one subscription.
   host.attach();
   Q_EMIT social.oauthError(QStringLiteral("once"));
-  EXPECT_EQ(host.bars()->waiting(), 0);
+  EXPECT_EQ(bars.queued(), 0);
 }
 
 }  // namespace

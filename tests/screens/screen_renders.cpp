@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "fakes/test_platform.h"
+#include "main_backend/navigator.h"
+#include "services/message_bars.h"
 #include "support/screen_fixture.h"
 
 namespace scrivo::test {
@@ -11,21 +13,61 @@ namespace {
 
 enum class Session { SignedOut, SignedIn };
 
-// One line per scene: its file name, the route it shows and the session it needs.
+class SceneRun : public ScreenFixture {
+ public:
+  void TestBody() override {}
+};
+
+// Steps of scenes that need more than a route.
+void openVerification(SceneRun& run) {
+  run.navigator().pushPage(Navigator::viewOf(QStringLiteral("EmailVerificationPage"), QStringLiteral("EmailVerificationPage.qml")),
+                           {{QStringLiteral("screenName"), QStringLiteral("EmailVerificationPage")},
+                            {QStringLiteral("email"), QStringLiteral("new@example.com")}});
+}
+void openSignInFailure(SceneRun& run) {
+  run.server->failNext("/api/auth/signin", 401, {{"success", false}, {"message", "<img src=http://x/> Invalid email or password"}});
+  run.type(run.item(QStringLiteral("signInEmailField")), QStringLiteral("ada@example.com"));
+  run.type(run.item(QStringLiteral("signInPasswordField")), QStringLiteral("wrong"));
+  run.click(run.item(QStringLiteral("signInButton")));
+  run.waitFor([&] {
+    QQuickItem* box = run.item(QStringLiteral("signInErrorBox"));
+    return box && box->isVisible();
+  });
+}
+void openTwoFactor(SceneRun& run) {
+  run.state().addUser(QStringLiteral("grace@example.com"), QStringLiteral("pw")).record["two_factor_enabled"] = true;
+  run.type(run.item(QStringLiteral("signInEmailField")), QStringLiteral("grace@example.com"));
+  run.type(run.item(QStringLiteral("signInPasswordField")), QStringLiteral("pw"));
+  run.click(run.item(QStringLiteral("signInButton")));
+  run.waitFor([&] {
+    QQuickItem* field = run.item(QStringLiteral("twoFactorCodeField"));
+    return field && field->isVisible();
+  });
+}
+void postBar(SceneRun& run) {
+  run.app().services().get<MessageBars>().post(
+      QStringLiteral("Error during google login: Exception: the browser could not be opened"), MessageBars::UntilDismissed);
+}
+
+// One line per scene: its file name, the route it shows, the session it needs and, where a route
+// is not enough, the steps that open it.
 struct Scene {
   const char* name;
   const char* route;
   Session session;
+  void (*open)(SceneRun&) = nullptr;
 };
 const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
     {"root_signed_in", "/", Session::SignedIn},
     {"settings", "/settings", Session::SignedIn},
-};
-
-class SceneRun : public ScreenFixture {
- public:
-  void TestBody() override {}
+    {"signin_failure", "/", Session::SignedOut, openSignInFailure},
+    {"signin_two_factor", "/", Session::SignedOut, openTwoFactor},
+    {"signin_bar", "/", Session::SignedOut, postBar},
+    {"signup", "/signup", Session::SignedOut},
+    {"email_verification", "/", Session::SignedOut, openVerification},
+    {"forgot_password", "/forgot-password", Session::SignedOut},
+    {"reset_password", "/reset-password", Session::SignedOut},
 };
 
 bool renderScene(const Scene& scene, const QString& outDir) {
@@ -39,6 +81,10 @@ bool renderScene(const Scene& scene, const QString& outDir) {
     else
       run.startApp();
     if (QLatin1String(scene.route) != QLatin1String("/")) run.navigator().pushNamed(QString::fromLatin1(scene.route));
+    if (scene.open) {
+      run.waitFor([] { return false; }, 300);
+      scene.open(run);
+    }
     for (const bool dark : {false, true}) {
       run.setDark(dark);
       for (const char* language : {"en", "ar"}) {

@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QTest>
+#include <cstdio>
 
 #include "main_backend/global_hotkey_manager.h"
 #include "services/locale_service.h"
@@ -18,12 +21,30 @@ void collectItems(QQuickItem* item, QList<QQuickItem*>& items) {
   items.append(item);
   for (QQuickItem* child : item->childItems()) collectItems(child, items);
 }
+
+// The running fixture's list of warnings, and the handler it hands every message on to.
+QStringList* warningsOfRunningFixture = nullptr;
+QtMessageHandler handlerBeforeFixture = nullptr;
+
+void collectViewWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const bool aboutViews = message.contains(QLatin1String("qrc:/Scrivo/")) ||
+                          QString::fromUtf8(context.file ? context.file : "").startsWith(QLatin1String("qrc:/Scrivo/"));
+  if (warningsOfRunningFixture && type != QtDebugMsg && type != QtInfoMsg && aboutViews) warningsOfRunningFixture->append(message);
+  if (handlerBeforeFixture)
+    handlerBeforeFixture(type, context, message);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 }  // namespace
 
 void ScreenFixture::SetUp() {
   ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "screen tests run on a real X server";
   AuthFixture::SetUp();
   GlobalHotkeyManager::resetForTesting();
+  qmlWarnings_.clear();
+  warningsOfRunningFixture = &qmlWarnings_;
+  previousHandler_ = qInstallMessageHandler(collectViewWarnings);
+  handlerBeforeFixture = previousHandler_;
 }
 
 void ScreenFixture::TearDown() {
@@ -36,6 +57,8 @@ void ScreenFixture::TearDown() {
   }
   host.reset();
   GlobalHotkeyManager::resetForTesting();
+  qInstallMessageHandler(previousHandler_);
+  warningsOfRunningFixture = nullptr;
   AuthFixture::TearDown();
 }
 
@@ -118,6 +141,35 @@ void ScreenFixture::type(QQuickItem* target, const QString& text) {
     QGuiApplication::sendEvent(window_.get(), &release);
   }
   processEvents();
+}
+
+void ScreenFixture::pressKey(int key, Qt::KeyboardModifiers modifiers) {
+  ASSERT_NE(window_, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QGuiApplication::sendEvent(window_.get(), &press);
+  QGuiApplication::sendEvent(window_.get(), &release);
+  processEvents();
+}
+
+void ScreenFixture::typeKeys(const QString& text) {
+  ASSERT_NE(window_, nullptr);
+  for (const QChar character : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+    QGuiApplication::sendEvent(window_.get(), &press);
+    QGuiApplication::sendEvent(window_.get(), &release);
+  }
+  processEvents();
+}
+
+bool ScreenFixture::windowMaterialIsDark() const {
+  if (!window_) return false;
+  // Evaluated in the window's own file, whose imports name the Material style.
+  QQmlExpression expression(qmlContext(window_.get()), window_.get(), QStringLiteral("Material.theme === Material.Dark"));
+  const QVariant dark = expression.evaluate();
+  if (expression.hasError()) ADD_FAILURE() << expression.error().toString().toStdString();
+  return dark.toBool();
 }
 
 void ScreenFixture::setLanguage(const QString& code) {

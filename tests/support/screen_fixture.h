@@ -48,10 +48,15 @@ class ScreenFixture : public AuthFixture {
 
   void click(QQuickItem* target);
   void type(QQuickItem* target, const QString& text);
+  // The keyboard alone: a key, or text typed, into whatever has the focus now.
+  void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void typeKeys(const QString& text);
 
   // Switches the interface language (one of the eight codes) or theme through the services.
   void setLanguage(const QString& code);
   void setDark(bool dark);
+  // The Material theme the window's controls draw with now (its attached Material.theme is dark).
+  bool windowMaterialIsDark() const;
 
   // The requests the stand-in received, oldest first.
   QList<standin::LoggedRequest> requestLog() const { return server->requestLog(); }
@@ -59,11 +64,16 @@ class ScreenFixture : public AuthFixture {
   // Saves what the window shows now.
   bool saveScreenshot(const QString& path);
 
+  // The warnings and errors Qt reported about the program's views (qrc:/Scrivo/...) since SetUp.
+  QStringList qmlWarnings() const { return qmlWarnings_; }
+
   std::unique_ptr<AppHost> host;
 
  private:
   std::unique_ptr<QQmlEngine> engine_;
   std::unique_ptr<QQuickWindow> window_;
+  QStringList qmlWarnings_;
+  QtMessageHandler previousHandler_ = nullptr;
 };
 
 }  // namespace scrivo::test

@@ -3,11 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Scrivo
 import Scrivo.DesignSystem
-import Scrivo.Auth
 
 // The frame of the sign-in and account screens: the background, the title bar, and a centred,
 // scrollable card. The services come from the program unless the screen is given its own.
-Item {
+FocusScope {
     id: root
     // What the navigator hands every page.
     property string screenName
@@ -30,6 +29,12 @@ Item {
     default property alias content: column.data
     readonly property real cardWidth: width < narrowBelow ? width - 28 : Math.min(cardMaxWidth, width - 2 * margin)
     signal back()
+    // The field that takes the keyboard when the page shows: at once, and again when the window's
+    // stack makes the page current (a pushed page is made before it shows).
+    property Item firstField: null
+    function focusFirstField() { if (root.firstField) root.firstField.forceActiveFocus() }
+    StackView.onActivated: root.focusFirstField()
+    Component.onCompleted: root.focusFirstField()
 
     LayoutMirroring.enabled: L10n.layoutMirrored
     LayoutMirroring.childrenInherit: true

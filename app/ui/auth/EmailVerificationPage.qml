@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo.DesignSystem
-import Scrivo.Auth
+import Scrivo
 
 // The e-mail verification screen: the six-digit code, verify, resend, and the way back to sign-in.
 // Opened by the account screen (`returnsToCaller`), its back arrow only closes it.
@@ -130,5 +130,5 @@ AuthPage {
         onClicked: controller.backToSignIn()
     }
 
-    Component.onCompleted: codeField.field.forceActiveFocus()
+    firstField: codeField.field
 }

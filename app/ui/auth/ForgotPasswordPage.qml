@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Scrivo.DesignSystem
-import Scrivo.Auth
+import Scrivo
 
 // The forgot-password screen: the e-mail and the reset-link request.
 AuthPage {
@@ -69,8 +69,6 @@ AuthPage {
         onClicked: controller.backToSignIn()
     }
 
-    Component.onCompleted: {
-        emailField.field.text = initialEmail
-        emailField.field.forceActiveFocus()
-    }
+    firstField: emailField.field
+    Component.onCompleted: emailField.field.text = initialEmail
 }

@@ -1,27 +1,24 @@
 import QtQuick
 import Scrivo
-import Scrivo.Auth
+import Scrivo.DesignSystem
 
-// Wraps a route's content and shows the social sign-in service's error texts as bars over it.
+// Wraps a route's content and shows the social sign-in service's error texts over it, on the
+// window's message bars.
 Item {
     id: root
     property SocialLogin social: AppServices.social
+    property MessageBars messageBars: AppServices.messageBars
     default property alias content: holder.data
     readonly property alias controller: controller
 
     OauthErrorBarHostController {
         id: controller
         social: root.social
+        messageBars: root.messageBars
     }
     Item {
         id: holder
         anchors.fill: parent
-    }
-    MessageBar {
-        objectName: "oauthErrorBar"
-        queue: controller.bars
-        anchors.left: parent.left
-        anchors.right: parent.right
     }
     // Subscribes after its first frame.
     Connections {

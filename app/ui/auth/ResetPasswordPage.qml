@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Scrivo.DesignSystem
-import Scrivo.Auth
+import Scrivo
 
 // The reset-password screen: the token (typed only when no link brought one), the new password
 // with its checklist, and the confirmation.
@@ -88,30 +88,32 @@ AuthPage {
                 { label: "Special", met: controller.ruleSpecial }
             ]
             delegate: Rectangle {
-                readonly property color tone: modelData.met ? "#4CAF50" : Theme.current.onSurfaceVariant
-                objectName: "ruleChip_" + modelData.label
+                id: chip
+                required property var modelData
+                readonly property color tone: chip.modelData.met ? "#4CAF50" : Theme.current.onSurfaceVariant
+                objectName: "ruleChip_" + chip.modelData.label
                 height: 28
                 width: chipRow.implicitWidth + 20
                 radius: height / 2
-                color: Theme.current.alpha(tone, modelData.met ? 0.12 : 0.08)
+                color: Theme.current.alpha(chip.tone, chip.modelData.met ? 0.12 : 0.08)
                 border.width: 1
-                border.color: Theme.current.alpha(tone, 0.28)
+                border.color: Theme.current.alpha(chip.tone, 0.28)
                 Row {
                     id: chipRow
                     anchors.centerIn: parent
                     spacing: 6
                     AuthIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: modelData.met ? "check_circle" : "radio_button_unchecked"
+                        name: chip.modelData.met ? "check_circle" : "radio_button_unchecked"
                         size: 14
-                        color: parent.parent.tone
+                        color: chip.tone
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.label
+                        text: chip.modelData.label
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: parent.parent.tone
+                        color: chip.tone
                     }
                 }
             }
@@ -141,5 +143,5 @@ AuthPage {
         }
     }
 
-    Component.onCompleted: (controller.hasTokenFromLink ? newPasswordField : tokenField).field.forceActiveFocus()
+    firstField: (controller.hasTokenFromLink ? newPasswordField : tokenField).field
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo.DesignSystem
-import Scrivo.Auth
+import Scrivo
 
 // The sign-in screen: e-mail and password, the two-factor dialog, social sign-in, and the links
 // to sign-up and password recovery. The rules live in SignInController.
@@ -135,5 +135,5 @@ AuthPage {
         controller: controller
     }
 
-    Component.onCompleted: emailField.field.forceActiveFocus()
+    firstField: emailField.field
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo.DesignSystem
-import Scrivo.Auth
+import Scrivo
 
 // The sign-up screen: names, e-mail, password with its live requirements panel, confirmation, and
 // social sign-up. Return does not submit. The rules live in SignUpController.
@@ -115,6 +115,7 @@ AuthPage {
         border.width: 1
         border.color: Theme.current.alpha(Theme.current.outline, 0.5)
         implicitHeight: panel.implicitHeight + 24
+        id: strengthPanel
         readonly property color strengthColor: [Theme.current.error, "#B7791F", Theme.current.primary, Theme.current.secondary][controller.strengthLevel]
         ColumnLayout {
             id: panel
@@ -137,7 +138,7 @@ AuthPage {
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
                 font.pixelSize: 13
-                color: parent.parent.strengthColor
+                color: strengthPanel.strengthColor
             }
             Rectangle {
                 objectName: "passwordStrengthBar"
@@ -149,7 +150,7 @@ AuthPage {
                     width: parent.width * controller.strengthFraction
                     height: parent.height
                     radius: parent.radius
-                    color: parent.parent.parent.strengthColor
+                    color: strengthPanel.strengthColor
                 }
             }
         }
@@ -194,5 +195,5 @@ AuthPage {
         onClicked: controller.openSignIn()
     }
 
-    Component.onCompleted: firstNameField.field.forceActiveFocus()
+    firstField: firstNameField.field
 }

@@ -45,21 +45,12 @@ Button {
                 visible: root.entry.loading !== true && (root.entry.look === "google" || root.entry.look === "apple")
                 radius: width / 2
                 color: root.entry.look === "google" ? (root.dark ? "#FFFFFF" : "#E9EEF6") : (root.dark ? "#FFFFFF" : "#111827")
-                Image {
-                    id: logo
+                BrandMark {
                     anchors.centerIn: parent
                     width: parent.width * 0.62
                     height: width
-                    sourceSize: Qt.size(64, 64)
-                    cache: false
-                    source: root.entry.look === "google" ? "qrc:/assets/icons/google_logo.svg" : "qrc:/assets/icons/apple_logo.svg"
-                    visible: root.entry.look === "google"
-                }
-                ColorOverlay {
-                    anchors.fill: logo
-                    source: logo
-                    visible: root.entry.look === "apple"
-                    color: root.dark ? "#000000" : "#FFFFFF"
+                    look: root.entry.look
+                    dark: root.dark
                 }
             }
             AuthIcon {
@@ -85,5 +76,27 @@ Button {
     }
     // Set by the list: the content is narrower than 280.
     property bool narrowGap: false
+
+    // The Google logo as drawn, the Apple logo in the colour that stands out on its disc.
+    component BrandMark: Item {
+        id: mark
+        property string look
+        property bool dark
+        Image {
+            id: logo
+            anchors.fill: parent
+            sourceSize.width: 64
+            sourceSize.height: 64
+            cache: false
+            source: mark.look === "google" ? "qrc:/assets/icons/google_logo.svg" : "qrc:/assets/icons/apple_logo.svg"
+            visible: mark.look === "google"
+        }
+        ColorOverlay {
+            anchors.fill: logo
+            source: logo
+            visible: mark.look === "apple"
+            color: mark.dark ? "#000000" : "#FFFFFF"
+        }
+    }
     Keys.onReturnPressed: if (enabled) clicked()
 }

@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
-import Scrivo.Auth
 
-// The social sign-in buttons of the offered providers, and the bars of a failed start.
+// The social sign-in buttons of the offered providers; a failed start shows on the window's bars.
 ColumnLayout {
     id: root
     property SocialLogin social
+    property MessageBars messageBars: AppServices.messageBars
     property string mode: "signin"
     property bool compact: false
     readonly property alias controller: controller
@@ -17,10 +18,11 @@ ColumnLayout {
     SocialLoginButtonsController {
         id: controller
         social: root.social
+        messageBars: root.messageBars
         mode: root.mode
         compact: root.compact
         // The content of a button is its width less its paddings.
-        narrow: root.width - 32 < SocialLoginButtonsController.kNarrowBelow
+        narrow: root.width - 32 < controller.narrowBelow
     }
 
     BusyIndicator {
@@ -37,11 +39,5 @@ ColumnLayout {
             narrowGap: controller.narrow
             onClicked: controller.start(modelData.name)
         }
-    }
-
-    MessageBar {
-        objectName: "socialButtonsBar"
-        queue: controller.bars
-        floating: true
     }
 }

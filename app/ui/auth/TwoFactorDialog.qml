@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo.DesignSystem
-import Scrivo.Auth
+import Scrivo
 
 // The two-factor code dialog of the sign-in screen: modal, not closed by a click outside; open
 // while the controller says so.
@@ -33,7 +33,9 @@ Dialog {
     Material.theme: Theme.current.dark ? Material.Dark : Material.Light
     Material.accent: Theme.current.primary
 
-    contentItem: ColumnLayout {
+    // The dialog's only child: it sizes the content from it.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 12
         TextField {
             id: codeField

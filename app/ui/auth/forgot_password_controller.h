@@ -7,7 +7,7 @@
 
 namespace scrivo {
 
-class ForgotPasswordController : public AuthPageController {
+class ForgotPasswordController : public scrivo::AuthPageController {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY fieldsChanged)

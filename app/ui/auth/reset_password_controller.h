@@ -10,7 +10,7 @@
 
 namespace scrivo {
 
-class ResetPasswordController : public AuthPageController {
+class ResetPasswordController : public scrivo::AuthPageController {
   Q_OBJECT
   QML_ELEMENT
   // The link's token; set once, before the screen shows.

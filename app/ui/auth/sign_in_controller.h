@@ -9,7 +9,7 @@
 
 namespace scrivo {
 
-class SignInController : public AuthPageController {
+class SignInController : public scrivo::AuthPageController {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY fieldsChanged)

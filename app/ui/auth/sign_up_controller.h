@@ -8,7 +8,7 @@
 
 namespace scrivo {
 
-class SignUpController : public AuthPageController {
+class SignUpController : public scrivo::AuthPageController {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY fieldsChanged)

@@ -108,12 +108,24 @@ QCoro::Task<> SocialLoginButtonsController::startTask(QString providerName) {
     bar = t.authSocialLoginError(providerName, describeCurrentException(std::current_exception()));
   }
   if (!self) co_return;
-  if (bar) bars_.show(*bar);
+  if (bar && bars_) bars_->post(*bar);
   loadingProvider_.clear();
   Q_EMIT changed();
 }
 
+void SocialLoginButtonsController::setMessageBars(MessageBars* bars) {
+  if (bars_ == bars) return;
+  bars_ = bars;
+  Q_EMIT changed();
+}
+
 OauthErrorBarHostController::OauthErrorBarHostController(QObject* parent) : QObject(parent) {}
+
+void OauthErrorBarHostController::setMessageBars(MessageBars* bars) {
+  if (bars_ == bars) return;
+  bars_ = bars;
+  Q_EMIT messageBarsChanged();
+}
 
 void OauthErrorBarHostController::setSocial(SocialLogin* social) {
   if (social_ == social) return;
@@ -132,7 +144,9 @@ void OauthErrorBarHostController::attach() {
   disconnect(subscription_);
   if (!social_) return;
   subscription_ = connect(social_, &SocialLogin::oauthError, this,
-                          [this](const QString& text) { bars_.show(shortened(text)); });
+                          [this](const QString& text) {
+                            if (bars_) bars_->post(shortened(text));
+                          });
 }
 
 }  // namespace scrivo

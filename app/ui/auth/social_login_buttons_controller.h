@@ -1,15 +1,15 @@
 #pragma once
 // The social sign-in buttons: which providers get a button, each button's look and label by mode
-// and width, the waiting state of the one being started, and the bars of a failed start. Also the
-// host that shows the social sign-in service's error texts as bars on any screen.
+// and width, the waiting state of the one being started, and the bar of a failed start (on the
+// window's message bars). Also the host that posts the social sign-in service's error texts as bars.
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "services/message_bars.h"
 #include "services/social_login.h"
-#include "ui/auth/message_bar_queue.h"
 
 namespace scrivo {
 
@@ -23,12 +23,13 @@ class SocialLoginButtonsController : public QObject {
   Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY changed)
   // Set by the view: the width available to a button's content is below 280.
   Q_PROPERTY(bool narrow READ narrow WRITE setNarrow NOTIFY changed)
+  Q_PROPERTY(int narrowBelow READ narrowBelow CONSTANT)
   Q_PROPERTY(bool loadingProviders READ loadingProviders NOTIFY changed)
   Q_PROPERTY(QString loadingProvider READ loadingProvider NOTIFY changed)
   // One map per button: name, displayName, label, look ("google", "apple", "github", "generic"),
   // brandColor, appleBorder, loading.
   Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
-  Q_PROPERTY(scrivo::MessageBarQueue* bars READ bars CONSTANT)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY changed)
 
  public:
   static constexpr int kNarrowBelow = 280;
@@ -43,10 +44,12 @@ class SocialLoginButtonsController : public QObject {
   void setCompact(bool compact);
   bool narrow() const { return narrow_; }
   void setNarrow(bool narrow);
+  int narrowBelow() const { return kNarrowBelow; }
   bool loadingProviders() const { return social_ && social_->isLoadingProviders(); }
   QString loadingProvider() const { return loadingProvider_; }
   QVariantList buttons() const;
-  MessageBarQueue* bars() { return &bars_; }
+  MessageBars* messageBars() const { return bars_; }
+  void setMessageBars(MessageBars* bars);
 
   // The providers that get a button, in the service's order.
   static std::vector<SocialProvider> shownProviders(const std::vector<SocialProvider>& providers);
@@ -69,16 +72,16 @@ class SocialLoginButtonsController : public QObject {
   bool compact_ = false;
   bool narrow_ = false;
   QString loadingProvider_;
-  MessageBarQueue bars_;
+  QPointer<MessageBars> bars_;
 };
 
-// Shows the social sign-in service's error texts as bars, in turn; it subscribes once `attach`
-// runs (after its first frame) and drops what arrives before.
+// Posts the social sign-in service's error texts to the window's message bars, which show them in
+// turn; it subscribes once `attach` runs (after its first frame) and drops what arrives before.
 class OauthErrorBarHostController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(scrivo::SocialLogin* social READ social WRITE setSocial NOTIFY socialChanged)
-  Q_PROPERTY(scrivo::MessageBarQueue* bars READ bars CONSTANT)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY messageBarsChanged)
 
  public:
   static constexpr int kMaxLength = 300;
@@ -87,7 +90,8 @@ class OauthErrorBarHostController : public QObject {
 
   SocialLogin* social() const { return social_; }
   void setSocial(SocialLogin* social);
-  MessageBarQueue* bars() { return &bars_; }
+  MessageBars* messageBars() const { return bars_; }
+  void setMessageBars(MessageBars* bars);
 
   // Longer than 300: the first 297 characters and "...".
   static QString shortened(const QString& text);
@@ -96,12 +100,13 @@ class OauthErrorBarHostController : public QObject {
 
  Q_SIGNALS:
   void socialChanged();
+  void messageBarsChanged();
 
  private:
   QPointer<SocialLogin> social_;
   QMetaObject::Connection subscription_;
   bool attached_ = false;
-  MessageBarQueue bars_;
+  QPointer<MessageBars> bars_;
 };
 
 }  // namespace scrivo

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Scrivo
 import Scrivo.DesignSystem
-import Scrivo.Auth
 
 // The session shell's view: the navigator's stack. Its route "/" is the root page, which shows the
 // screen the shell chooses for the session.

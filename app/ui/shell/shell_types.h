@@ -35,12 +35,8 @@ struct SessionShellType {
   QML_UNCREATABLE("The root makes the shell")
 };
 
-struct NavigatorType {
-  Q_GADGET
-  QML_FOREIGN(scrivo::Navigator)
-  QML_NAMED_ELEMENT(Navigator)
-  QML_UNCREATABLE("The root makes the navigator")
-};
+// `Navigator` is known to both modules through Scrivo.DesignSystem (ui/auth/auth_qml_types.h), so that
+// the screens' controllers there take it typed.
 
 struct StartupErrorControllerType {
   Q_GADGET
@@ -71,7 +67,9 @@ class AppServices : public QObject {
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars NOTIFY changed)
 
  public:
-  using QObject::QObject;
+  // Not default-constructible on purpose: Qt 6.4 makes a singleton with a default constructor itself
+  // (an empty one, with no application) instead of asking create() for the program's.
+  explicit AppServices(QObject* parent);
   static AppServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
   void setApp(ScrivoApp* app);

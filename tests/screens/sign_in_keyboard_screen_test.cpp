@@ -1,0 +1,61 @@
+// Signing in with the keyboard alone, in the program's window: the first field has the focus, Tab
+// walks to the password, Return submits, and the two-factor dialog takes its code the same way.
+#include <gtest/gtest.h>
+
+#include "support/screen_fixture.h"
+
+namespace scrivo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Blanks at both ends: the password is sent as typed.
+const QString kPassword = QStringLiteral(" correct horse 1 ");
+
+class SignInKeyboard : public ScreenFixture {
+ protected:
+  bool focused(const char* name) {
+    return waitFor([&] {
+      QQuickItem* field = item(QString::fromLatin1(name));
+      return field && field->hasActiveFocus();
+    });
+  }
+  void signInByKeyboard(const QString& email) {
+    ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
+    ASSERT_TRUE(focused("signInEmailField"));
+    typeKeys(QStringLiteral("  ") + email + QStringLiteral("  "));
+    pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(focused("signInPasswordField"));
+    typeKeys(kPassword);
+    pressKey(Qt::Key_Return);
+  }
+};
+
+TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
+  state().addUser(QStringLiteral("ada@example.com"), kPassword);
+  state().addUser(QStringLiteral("grace@example.com"), kPassword).record["two_factor_enabled"] = true;
+  startApp();
+
+  signInByKeyboard(QStringLiteral("ada@example.com"));
+  EXPECT_TRUE(waitForText(QStringLiteral("BackendHomePage")));
+  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }));
+  ASSERT_EQ(server->requestsTo("/api/auth/signin").size(), 1);
+  const Json sent = Json::parse(server->requestsTo("/api/auth/signin").last().body.toStdString());
+  EXPECT_EQ(sent["email"], "ada@example.com");
+  EXPECT_EQ(sent["password"], kPassword.toStdString());
+
+  await(appAuth().signOut());
+  signInByKeyboard(QStringLiteral("grace@example.com"));
+  ASSERT_TRUE(focused("twoFactorCodeField"));
+  EXPECT_FALSE(appAuth().isAuthenticated());
+  typeKeys(state().user(QStringLiteral("grace@example.com"))->twoFactorCode);
+  pressKey(Qt::Key_Return);
+  EXPECT_TRUE(waitForText(QStringLiteral("BackendHomePage")));
+  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }));
+  EXPECT_EQ(appAuth().userEmailText(), "grace@example.com");
+  QQuickItem* code = item(QStringLiteral("twoFactorCodeField"));
+  EXPECT_TRUE(!code || !code->isVisible()) << "the dialog is gone";
+}
+
+}  // namespace
+}  // namespace scrivo::test

@@ -1,0 +1,77 @@
+// What the window lays over every page: the theme, which reaches its controls at once when the user
+// switches it, and the window's message bars, shown in turn over the page.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "services/message_bars.h"
+#include "support/screen_fixture.h"
+
+namespace scrivo::test {
+namespace {
+
+class WindowScreen : public ScreenFixture {};
+
+// The mean lightness (0 to 255) of what the window draws now.
+int meanLightness(QQuickWindow* window) {
+  const QImage image = window->grabWindow();
+  if (image.isNull()) return -1;
+  qint64 sum = 0;
+  int count = 0;
+  for (int y = 0; y < image.height(); y += 8) {
+    for (int x = 0; x < image.width(); x += 8) {
+      sum += QColor(image.pixel(x, y)).lightness();
+      ++count;
+    }
+  }
+  return count ? int(sum / count) : -1;
+}
+
+TEST_F(WindowScreen, AThemeChangeReachesTheOpenWindowAtOnce) {
+  startApp();
+  ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
+  QQuickItem* page = item(QStringLiteral("signInPage"));
+  for (const bool dark : {true, false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    setDark(dark);
+    EXPECT_TRUE(waitFor([&] { return windowMaterialIsDark() == dark; }, 1000));
+    processEvents(400);  // the colour animations
+    const int lightness = meanLightness(window());
+    if (dark)
+      EXPECT_LT(lightness, 100);
+    else
+      EXPECT_GT(lightness, 155);
+  }
+  EXPECT_EQ(item(QStringLiteral("signInPage")), page);
+}
+
+TEST_F(WindowScreen, TwoBarsPostedAtOnceShowInTurnOverThePage) {
+  startApp();
+  ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
+  MessageBars& bars = app().services().get<MessageBars>();
+  bars.post(QStringLiteral("<b>First</b>"), MessageBars::Long);
+  bars.post(QStringLiteral("Second"), MessageBars::Short);
+
+  EXPECT_TRUE(waitForText(QStringLiteral("<b>First</b>")));
+  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("Second")));
+  QQuickItem* bar = item(QStringLiteral("messageBar"));
+  ASSERT_NE(bar, nullptr);
+  // Inside the window, over the page.
+  const QRectF shown = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+  EXPECT_TRUE(QRectF(0, 0, window()->width(), window()->height()).contains(shown));
+
+  fakeClock().advance(5999);
+  processEvents(20);
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("<b>First</b>")));
+  fakeClock().advance(1);
+  EXPECT_TRUE(waitForText(QStringLiteral("Second")));
+  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("<b>First</b>")));
+  fakeClock().advance(3999);
+  processEvents(20);
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Second")));
+  fakeClock().advance(1);
+  EXPECT_TRUE(waitFor([&] { return !bar->isVisible(); }, 1000));
+  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("Second")));
+}
+
+}  // namespace
+}  // namespace scrivo::test
