@@ -67,8 +67,7 @@ class AppServices : public QObject {
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars NOTIFY changed)
 
  public:
-  // Not default-constructible on purpose: Qt 6.4 makes a singleton with a default constructor itself
-  // (an empty one, with no application) instead of asking create() for the program's.
+  // Made by the entry point; views reach it through AppServicesSingleton.
   explicit AppServices(QObject* parent);
   static AppServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
