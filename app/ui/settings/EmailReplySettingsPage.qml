@@ -48,6 +48,10 @@ Page {
         Label { text: "Style instructions"; textFormat: Text.PlainText }
         ScrollView {
             Layout.fillWidth: true
+            // The wrapped text takes the width it is given: neither the view's width nor its
+            // content's may come from the text.
+            Layout.preferredWidth: 0
+            contentWidth: availableWidth
             Layout.preferredHeight: 6 * 20 + 16
             TextArea {
                 id: styleField

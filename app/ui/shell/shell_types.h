@@ -73,7 +73,9 @@ class AppServices : public QObject {
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars NOTIFY changed)
 
  public:
-  using QObject::QObject;
+  // No default constructor: Qt 6.4 would make a singleton of its own with it (no application)
+  // instead of asking `create` for the host's.
+  explicit AppServices(QObject* parent) : QObject(parent) {}
   static AppServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
   void setApp(ScrivoApp* app);
