@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps its own figures (GCC ships no header for them).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "activity/activity_view_fixture.h"
 
@@ -23,11 +27,41 @@ qint64 residentKb() {
   return 0;
 }
 
+// Bytes the heap hands out now, in kilobytes: what resident memory holds besides mapped files,
+// driver buffers and pages malloc keeps for later.
+qint64 heapKb() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<qint64>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<qint64>((info.uordblks + info.hblkhd) / 1024);
+#endif
+}
+
+// Garbage the JavaScript heap or malloc had not handed back yet, and objects waiting for their
+// deferred deletion: this loop runs nested in the test, where Qt holds them, while the program's
+// own loop deletes them as it goes.
+void settleMemory() {
+  qmlEngine().collectGarbage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  processEvents(200);
+  malloc_trim(0);
+}
+
 double percentile(QList<double> values, double p) {
   if (values.isEmpty()) return 0;
   std::sort(values.begin(), values.end());
   const auto index = static_cast<qsizetype>(std::min<double>(values.size() - 1, p * (values.size() - 1) + 0.5));
   return values[index];
+}
+
+struct Mark {
+  qint64 residentKb;
+  qint64 heapKb;
+};
+Mark mark() { return {residentKb(), heapKb()}; }
+void added(const char* what, const Mark& from, const Mark& to) {
+  std::printf("%-44s %7.1f MB  %7.1f MB\n", what, (to.residentKb - from.residentKb) / 1024.0, (to.heapKb - from.heapKb) / 1024.0);
 }
 
 void report(const char* what, const QList<double>& ms) {
@@ -42,7 +76,7 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   processEvents(100);
   // The same pages without a view first: what the client, the stand-in in this process and the
   // list model take by themselves.
-  const qint64 start = residentKb();
+  const Mark start = mark();
   double headlessSeconds = 0;
   {
     ActivityLogController headless;
@@ -58,14 +92,14 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
     headlessSeconds = timer.elapsed() / 1000.0;
   }
   processEvents(200);
-  const qint64 headlessAdded = residentKb() - start;
-  const qint64 before = residentKb();
+  const Mark headlessDone = mark();
+  const Mark before = mark();
   openView();
   ActivityLogController* logController = controller();
   QQuickItem* list = item("activityList");
   ASSERT_TRUE(list);
   processEvents(200);
-  const qint64 opened = residentKb();
+  const Mark opened = mark();
 
   // From the page's rows going into the list to the next frame on screen.
   QElapsedTimer clock;
@@ -78,8 +112,14 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
     answerToDrawn.append((clock.nsecsElapsed() - insertedAt) / 1e6);
     insertedAt = -1;
   });
+  // Each move is delivered from the event loop, as the desktop's wheel and drag events are: rows
+  // that leave the list are deleted later, by the loop that delivered the move. Moved from the
+  // test's own code instead, they would wait for a loop that never comes.
   const auto toEnd = [&] {
-    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height() + list->property("originY").toReal());
+    QMetaObject::invokeMethod(list, [list] {
+      list->setProperty("contentY", list->property("contentHeight").toReal() - list->height() + list->property("originY").toReal());
+    }, Qt::QueuedConnection);
+    processEvents(5);
   };
   QElapsedTimer loading;
   loading.start();
@@ -89,20 +129,15 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   }
   const double loadSeconds = loading.elapsed() / 1000.0;
   processEvents(200);
-  const qint64 loaded = residentKb();
-  // What of it is garbage the JavaScript heap or malloc had not handed back yet, and objects
-  // waiting for their deferred deletion (this loop runs nested in the test, where Qt holds them).
-  qmlEngine().collectGarbage();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  processEvents(200);
-  malloc_trim(0);
-  const qint64 collected = residentKb();
+  const Mark loaded = mark();
+  settleMemory();
+  const Mark collected = mark();
 
   // Scrolled through at about 6,000 pixels a frame, each step asked for as the last frame ends.
   QList<double> frames;
   qint64 lastFrame = -1;
   bool flicking = true;
-  list->setProperty("contentY", list->property("originY"));
+  QMetaObject::invokeMethod(list, [list] { list->setProperty("contentY", list->property("originY")); }, Qt::QueuedConnection);
   processEvents(200);
   const qreal end = list->property("contentHeight").toReal() - list->height() + list->property("originY").toReal();
   auto step = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
@@ -117,20 +152,27 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
     QMetaObject::invokeMethod(list, [list, y, end] { list->setProperty("contentY", std::min(end, y + 6000)); },
                               Qt::QueuedConnection);
   });
-  list->setProperty("contentY", list->property("contentY").toReal() + 1);
+  QMetaObject::invokeMethod(list, [list] { list->setProperty("contentY", list->property("contentY").toReal() + 1); },
+                            Qt::QueuedConnection);
   ASSERT_TRUE(waitUntil([&] { return !flicking; }, 120000));
   QObject::disconnect(step);
-  const qint64 after = residentKb();
+  const Mark after = mark();
+  settleMemory();
+  const Mark afterSettled = mark();
 
   std::printf("\nActivity log, %d records in pages of 20 (%s)\n", kRecords, logController->countText().toUtf8().constData());
   std::printf("%-44s %.1f s\n", "all pages loaded by scrolling to the end", loadSeconds);
   report("answer to rows drawn, per page", answerToDrawn);
   report("frame while scrolling through every row", frames);
-  std::printf("%-44s %.1f s, %.1f MB\n", "the same pages without a view", headlessSeconds, headlessAdded / 1024.0);
-  std::printf("%-44s %.1f MB\n", "resident memory: window and first page", (opened - before) / 1024.0);
-  std::printf("%-44s %.1f MB\n", "  then all 10,000 rows loaded", (loaded - opened) / 1024.0);
-  std::printf("%-44s %.1f MB\n", "  after deferred deletes, garbage, trimming", (collected - opened) / 1024.0);
-  std::printf("%-44s %.1f MB\n", "  then scrolled through every row", (after - collected) / 1024.0);
+  std::printf("%-44s %.1f s\n", "the same pages without a view", headlessSeconds);
+  std::printf("memory added (resident / heap in use)\n");
+  added("  the same pages without a view", start, headlessDone);
+  added("  window and first page", before, opened);
+  added("  then all 10,000 rows loaded", opened, loaded);
+  added("  after deferred deletes, garbage, trimming", opened, collected);
+  added("  then scrolled through every row", collected, after);
+  added("  after deferred deletes, garbage, trimming", collected, afterSettled);
+  added("the view in all, settled", before, afterSettled);
 }
 
 }  // namespace

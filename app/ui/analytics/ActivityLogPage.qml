@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo.DesignSystem
-import Scrivo.Analytics
 
 // The activity log: the user's past requests page by page, with search, type chips and a date
 // range; a row opens its details. State and rules live in the controller; this view binds them.

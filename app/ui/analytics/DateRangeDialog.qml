@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo.DesignSystem
-import Scrivo.Analytics
 
 // Picks a range of whole days: one month at a time, the first click the start, the second the end.
 // The rules (bounds, clicks) live in DateRangeSelection.

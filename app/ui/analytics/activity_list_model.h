@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "services/request_headers.h"
@@ -17,6 +18,8 @@ class AppLocalizations;
 
 class ActivityListModel : public QAbstractListModel {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The list comes from the controller")
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:

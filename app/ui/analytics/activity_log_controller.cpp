@@ -1,8 +1,6 @@
 #include "ui/analytics/activity_log_controller.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QQmlEngine>
 
 #include "l10n/app_localizations.h"
 #include "main_backend/navigator.h"
@@ -47,17 +45,7 @@ PageAnswer readPage(const Json& answer, int askedPage) {
   if (total.is_number_integer()) read.total = total.get<qint64>();
   return read;
 }
-// The views are not one QML module yet: the screen's types are registered as the application
-// starts, under the name its views import.
-void registerActivityLogQmlTypes() {
-  const char* uri = "Scrivo.Analytics";
-  qmlRegisterType<ActivityLogController>(uri, 1, 0, "ActivityLogController");
-  qmlRegisterType<DateRangeSelection>(uri, 1, 0, "DateRangeSelection");
-  qmlRegisterUncreatableType<ActivityListModel>(uri, 1, 0, "ActivityListModel", QStringLiteral("The list comes from the controller"));
-}
 }  // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerActivityLogQmlTypes)
 
 ActivityLogController::ActivityLogController(QObject* parent) : QObject(parent) {}
 

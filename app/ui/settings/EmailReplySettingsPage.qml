@@ -16,8 +16,6 @@ Page {
     property var navigator: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
 
     background: Rectangle { color: root.theme.scaffoldBackground }
@@ -50,6 +48,10 @@ Page {
         Label { text: "Style instructions"; textFormat: Text.PlainText }
         ScrollView {
             Layout.fillWidth: true
+            // The wrapped text takes the width it is given: neither the view's width nor its
+            // content's may come from the text.
+            Layout.preferredWidth: 0
+            contentWidth: availableWidth
             Layout.preferredHeight: 6 * 20 + 16
             TextArea {
                 id: styleField

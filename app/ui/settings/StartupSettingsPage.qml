@@ -15,8 +15,6 @@ Page {
     property var navigator: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
 
     Component.onCompleted: if (controller) controller.load()
@@ -36,6 +34,7 @@ Page {
     }
 
     component SwitchTile: RowLayout {
+        id: tile
         property string title
         property string subtitle
         property alias checked: tileSwitch.checked
@@ -46,10 +45,10 @@ Page {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            Text { Layout.fillWidth: true; text: parent.parent.title; textFormat: Text.PlainText; font.weight: Font.Bold; font.pixelSize: 14; color: root.theme.textColor }
-            Text { text: parent.parent.subtitle; textFormat: Text.PlainText; font.pixelSize: 12; color: root.theme.onSurfaceVariant; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Text { Layout.fillWidth: true; text: tile.title; textFormat: Text.PlainText; font.weight: Font.Bold; font.pixelSize: 14; color: root.theme.textColor }
+            Text { text: tile.subtitle; textFormat: Text.PlainText; font.pixelSize: 12; color: root.theme.onSurfaceVariant; wrapMode: Text.Wrap; Layout.fillWidth: true }
         }
-        Switch { id: tileSwitch; onToggled: parent.toggled(checked) }
+        Switch { id: tileSwitch; onToggled: tile.toggled(checked) }
     }
 
     BusyIndicator {

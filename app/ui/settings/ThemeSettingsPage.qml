@@ -16,8 +16,6 @@ Page {
     property var navigator: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
     readonly property bool loading: !controller || controller.isLoading
 

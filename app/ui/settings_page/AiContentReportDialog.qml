@@ -45,7 +45,9 @@ Dialog {
         }
     }
 
-    contentItem: ScrollView {
+    // The dialog's only child: it fills the content area, and the dialog takes its implicit size.
+    ScrollView {
+        anchors.fill: parent
         implicitWidth: 520
         implicitHeight: Math.min(column.implicitHeight, 460)
         clip: true

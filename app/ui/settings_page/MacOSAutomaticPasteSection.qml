@@ -199,7 +199,8 @@ ColumnLayout {
         onAboutToShow: accepted = false
         onClosed: if (root.section) root.section.enableDialogClosed(accepted)
 
-        contentItem: ScrollView {
+        ScrollView {
+            anchors.fill: parent
             implicitWidth: 520
             implicitHeight: Math.min(dialogColumn.implicitHeight, 420)
             clip: true

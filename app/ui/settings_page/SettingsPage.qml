@@ -20,8 +20,6 @@ Page {
 
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
     readonly property var texts: controller ? controller.texts : null
     function t(key, fallback) { return texts ? texts[key] : fallback }
@@ -321,6 +319,8 @@ Page {
         id: signOutDialog
         objectName: "signOutDialog"
         anchors.centerIn: Overlay.overlay
+        // The question wraps: the dialog's width cannot come from it.
+        width: 400
         modal: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         title: root.t("signOutDialogTitle", "Sign Out")
@@ -354,7 +354,7 @@ Page {
 
     function openReportDialog() {
         if (!root.controller) return
-        const dialog = reportDialogComponent.createObject(root, {controller: root.controller.newReportDialog()})
+        const dialog = reportDialogComponent.createObject(root, {controller: root.controller.newReportDialog()}) as AiContentReportDialog
         dialog.open()
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo.DesignSystem
+import Scrivo
 
 // One opening of the add-sound dialog over its own AddSoundDialogController. A click outside does
 // not close it; both go away when it closes.
@@ -47,7 +48,8 @@ Dialog {
         }
     }
 
-    contentItem: StackLayout {
+    StackLayout {
+        anchors.fill: parent
         currentIndex: dialog.controller && dialog.controller.isSaving ? 1 : 0
         ColumnLayout {
             spacing: 12

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo.DesignSystem
+import Scrivo
 
 // The sound settings: on/off and volume, the two sound choices, custom sounds and their import.
 // Everything goes to the sounds service at once through `controller` (SoundSettingsController).
@@ -16,8 +17,6 @@ Page {
     property var navigator: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
     Material.accent: theme.primary
 
     // After the first frame.
@@ -302,7 +301,8 @@ Page {
         property string kind
         property string current
         function openFor(which, fileName) { kind = which; current = fileName; open() }
-        contentItem: ListView {
+        ListView {
+            anchors.fill: parent
             implicitHeight: Math.min(contentHeight, 300)
             clip: true
             model: root.controller ? root.controller.allSounds : []
@@ -357,6 +357,8 @@ Page {
         objectName: "deleteSoundDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
+        // The question wraps: the dialog's width cannot come from it.
+        width: 400
         modal: true
         title: "Delete Custom Sound"
         property var entry: ({})
@@ -389,7 +391,7 @@ Page {
 
     function openAddSoundDialog() {
         if (!root.controller) return
-        const dialog = addSoundComponent.createObject(root, {controller: root.controller.newAddSoundDialog()})
+        const dialog = addSoundComponent.createObject(root, {controller: root.controller.newAddSoundDialog()}) as AddSoundDialog
         dialog.open()
     }
     Component {

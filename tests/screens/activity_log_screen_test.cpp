@@ -1,0 +1,203 @@
+// The activity log in the real main window, opened by its route, with the program's own AI service
+// client against the stand-in: controls found by objectName, keys and clicks, the texts on screen
+// and the requests the stand-in received. Screenshots go to $SCRIVO_BUILD_DIR/looks.
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+#include <QTimeZone>
+#include <ctime>
+#include <gtest/gtest.h>
+
+#include "l10n/app_localizations.h"
+#include "platform/platform.h"
+#include "qt_clipboard.h"
+#include "routes_engine.h"
+#include "routes_stats.h"
+#include "support/screen_fixture.h"
+#include "ui/analytics/activity_log_controller.h"
+
+namespace scrivo::test {
+namespace {
+
+const QString kHistory = QStringLiteral("/api/ai/history");
+const QString kEmail = QStringLiteral("ada@example.com");
+
+class ZoneGuard {
+ public:
+  explicit ZoneGuard(const char* zone) : previous_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~ZoneGuard() {
+    if (had_)
+      qputenv("TZ", previous_);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  QByteArray previous_;
+  bool had_;
+};
+
+// What another X client reads from the CLIPBOARD selection. xclip runs while this event loop
+// serves the selection, so the wait is the loop's, never a blocking one.
+QString clipboardAsOthersSeeIt() {
+  QProcess xclip;
+  xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  if (!xclip.waitForStarted(3000)) return QStringLiteral("<xclip did not start>");
+  waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
+  return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+class ActivityLogScreen : public ScreenFixture {
+ protected:
+  // Signs in, lets the home page ask for its own recent records first, runs `beforeOpening`, and
+  // opens the log until its first page has been answered.
+  void openLog(const std::function<void()>& beforeOpening = {}) {
+    startSignedIn(kEmail, {900, 720});
+    waitFor([&] { return !server->requestsTo(kHistory).isEmpty(); }, 3000);
+    processEvents(100);
+    if (beforeOpening) beforeOpening();
+    ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/activity")));
+    ASSERT_TRUE(waitFor([&] { return visible("activityLogPage") != nullptr && !logRequests().isEmpty(); }))
+        << log.joined().toStdString();
+    settle();
+  }
+  // The log's own requests (pages of 20), not the home page's.
+  QList<standin::LoggedRequest> logRequests() const {
+    QList<standin::LoggedRequest> pages;
+    for (const auto& request : server->requestsTo(kHistory))
+      if (request.query.contains(QStringLiteral("limit=20"))) pages.append(request);
+    return pages;
+  }
+  ActivityLogController* controller() {
+    QQuickItem* page = visible("activityLogPage");
+    return page ? page->property("controller").value<ActivityLogController*>() : nullptr;
+  }
+  // The page has no request out; the manual clock stays where it is.
+  void settle() {
+    ASSERT_TRUE(waitUntil([&] { return controller() && !controller()->isLoading(); }, 15000)) << log.joined().toStdString();
+    processEvents(60);
+  }
+
+  // The first visible item of that name under `from`, popups of the window included.
+  static QQuickItem* find(QQuickItem* from, const QString& name) {
+    if (!from || !from->isVisible()) return nullptr;
+    if (from->objectName() == name) return from;
+    for (QQuickItem* child : from->childItems())
+      if (QQuickItem* found = find(child, name)) return found;
+    return nullptr;
+  }
+  QQuickItem* visible(const QString& name) const { return find(window()->contentItem(), name); }
+  QString textOf(const QString& name) const {
+    QQuickItem* found = visible(name);
+    return found ? found->property("text").toString() : QStringLiteral("<none: ") + name + QLatin1Char('>');
+  }
+  bool waitForTextOf(const QString& name, const QString& text) {
+    return waitUntil([&] { return textOf(name) == text; }, 10000);
+  }
+  void clickAt(QPointF at) {
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    processEvents(30);
+  }
+  void tap(QQuickItem* target) {
+    click(target);
+    processEvents(30);
+  }
+  void shoot(const QString& name) {
+    const QString dir = QDir(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath())).filePath(QStringLiteral("looks"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(saveScreenshot(dir + QStringLiteral("/activity-") + name + QStringLiteral(".png")));
+  }
+
+  standin::EngineState& engine() { return server->state<standin::EngineState>(); }
+  QList<standin::EngineState::HistoryQuery> queries() {
+    QList<standin::EngineState::HistoryQuery> pages;
+    for (const auto& query : engine().historyQueries)
+      if (query.limit == 20) pages.append(query);
+    return pages;
+  }
+  void addRecord(const QDateTime& at, const QString& type, const QString& queryType, const QString& input,
+                 const QString& output) {
+    engine().of(kEmail).history.append(
+        standin::EngineState::HistoryEntry{engine().nextHistoryId++, at.toUTC(), type, queryType, input, output});
+  }
+};
+
+}  // namespace
+
+TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboard) {
+  // The copy goes to the real CLIPBOARD selection, read back by another X client.
+  Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
+  standin::fillHistory(*server, kEmail, 43, QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC), 3600,
+                       {QStringLiteral("rewrite"), QStringLiteral("email_reply")});
+  addRecord(QDateTime(QDate(2024, 3, 5), QTime(13, 7), Qt::UTC), QStringLiteral("Translate"), QStringLiteral("custom_hotkey"),
+            QStringLiteral("   \n  "), QStringLiteral("  Untrimmed answer\n"));
+  addRecord(QDateTime(QDate(2024, 3, 6), QTime(9, 0), Qt::UTC), QStringLiteral("rewrite"), QStringLiteral("text_transformation"),
+            QStringLiteral("A long request that goes on. ").repeated(40), QStringLiteral("Short"));
+  openLog();
+  EXPECT_EQ(textOf("titleText"), "History");
+  EXPECT_EQ(textOf("countLine"), "20 / 45");
+  EXPECT_EQ(textOf("dateRangeLabel"), "Any date");
+  ASSERT_TRUE(visible("loadMoreButton"));
+  EXPECT_EQ(queries().size(), 1);
+  // The newest two records come first.
+  QQuickItem* longRow = visible("activityRow_0");
+  ASSERT_TRUE(longRow);
+  EXPECT_EQ(find(longRow, "rowTitle")->property("text").toString(), "Used \"rewrite\"");
+  QQuickItem* preview = find(longRow, "rowPreview");
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->property("lineCount").toInt(), 2);
+  EXPECT_TRUE(preview->property("truncated").toBool());
+  QQuickItem* blankRow = visible("activityRow_1");
+  ASSERT_TRUE(blankRow);
+  EXPECT_EQ(find(blankRow, "rowTitle")->property("text").toString(), "Used \"Translate\"");
+  EXPECT_EQ(find(blankRow, "rowPreview"), nullptr) << "a blank request shows a preview line";
+  shoot(QStringLiteral("list-light"));
+
+  // The sheet of the blank request: "—", no copy of the request, the answer copied as received.
+  tap(blankRow);
+  ASSERT_TRUE(waitUntil([&] { return visible("requestText") != nullptr; }));
+  processEvents(400);
+  EXPECT_EQ(textOf("detailsTitle"), "Used \"Translate\"");
+  EXPECT_EQ(textOf("requestText"), "—");
+  EXPECT_EQ(textOf("responseText"), "  Untrimmed answer\n");
+  ASSERT_TRUE(visible("copyRequestButton"));
+  EXPECT_FALSE(visible("copyRequestButton")->isEnabled());
+  EXPECT_TRUE(visible("copyResponseButton")->isEnabled());
+  shoot(QStringLiteral("sheet-light"));
+  tap(visible("copyResponseButton"));
+  EXPECT_EQ(clipboardAsOthersSeeIt(), QStringLiteral("  Untrimmed answer\n"));
+  EXPECT_TRUE(waitForText(QStringLiteral("Copied to clipboard")));
+  // A tap outside the sheet closes it.
+  clickAt(QPointF(450, 100));
+  EXPECT_TRUE(waitUntil([&] { return visible("requestText") == nullptr; }, 3000)) << "the sheet stayed open";
+
+  // Scrolled to within 320 pixels of its end, the list loads the next page, twice; then the
+  // footer is only a gap.
+  QQuickItem* list = visible("activityList");
+  ASSERT_TRUE(list);
+  const auto toEnd = [&] {
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height() + list->property("originY").toReal());
+    settle();
+  };
+  toEnd();
+  EXPECT_EQ(textOf("countLine"), "40 / 45");
+  toEnd();
+  EXPECT_EQ(textOf("countLine"), "45 / 45");
+  EXPECT_EQ(visible("loadMoreButton"), nullptr);
+  QList<int> pages;
+  for (const auto& query : queries()) pages.append(query.page);
+  EXPECT_EQ(pages, (QList<int>{1, 2, 3}));
+
+  setDark(true);
+  list->setProperty("contentY", list->property("originY"));
+  shoot(QStringLiteral("list-dark"));
+  tap(visible("activityRow_1"));
+  processEvents(400);
+  shoot(QStringLiteral("sheet-dark"));
+}
+
+}  // namespace scrivo::test
