@@ -17,7 +17,6 @@
 #include "services/theme_controller.h"
 #include "ui/design_system/design_system_types.h"
 #include "ui/design_system/icon_font.h"
-#include "ui/hotkeys/hotkey_qml_types.h"
 
 namespace scrivo {
 namespace {
@@ -43,7 +42,6 @@ QQmlEngine& viewEngine() {
     theme->setFallbackMode(ThemeService::ThemeMode::Light);
     themeSlot() = theme;
     setDesignSystemTheme(theme);
-    registerHotkeyQmlTypes();
     loadIconFont();
     return true;
   }();

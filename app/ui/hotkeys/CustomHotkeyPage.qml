@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo
 import Scrivo.DesignSystem
-import Scrivo.Hotkeys
 
 // The custom hotkeys screen: statistics, the built-in hotkeys, and the user's own with create, edit,
 // switch and delete. It registers no hotkey: every change re-fetches the list, which the session

@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo
 import Scrivo.DesignSystem
-import Scrivo.Hotkeys
 
 // The editor of one custom hotkey, in create mode (no record) or edit mode. Neither a click outside
 // nor Escape closes it; while a combination is recorded every key goes to the recorder.
