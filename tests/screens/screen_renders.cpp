@@ -21,6 +21,7 @@ const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
     {"root_signed_in", "/", Session::SignedIn},
     {"settings", "/settings", Session::SignedIn},
+    {"custom_hotkeys", "/custom-hotkeys", Session::SignedIn},
 };
 
 class SceneRun : public ScreenFixture {

@@ -32,6 +32,8 @@ void setQmlLocalization(LocalizationBridge* bridge) { qmlLocalization() = bridge
 
 void setQmlAppServices(AppServices* services) { qmlAppServices() = services; }
 
+AppServices::AppServices(QObject* parent) : QObject(parent) {}
+
 AppServices* AppServices::create(QQmlEngine*, QJSEngine*) {
   AppServices* services = qmlAppServices();
   if (!services) {

@@ -73,7 +73,9 @@ class AppServices : public QObject {
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars NOTIFY changed)
 
  public:
-  using QObject::QObject;
+  // No default constructor: Qt 6.4 would make a fresh, empty instance for each engine with it
+  // instead of calling create().
+  explicit AppServices(QObject* parent);
   static AppServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
   void setApp(ScrivoApp* app);
