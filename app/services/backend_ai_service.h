@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,6 +33,8 @@ class InputTooLongException : public ScrivoError {
 
 class BackendAIService : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The service comes from the session")
   Q_PROPERTY(QVariantList customHotkeys READ customHotkeysForView NOTIFY changed)
   Q_PROPERTY(QVariantList defaultHotkeys READ defaultHotkeysForView NOTIFY changed)
 

@@ -68,6 +68,7 @@ const Scene kScenes[] = {
     {"email_verification", "/", Session::SignedOut, openVerification},
     {"forgot_password", "/forgot-password", Session::SignedOut},
     {"reset_password", "/reset-password", Session::SignedOut},
+    {"custom_hotkeys", "/custom-hotkeys", Session::SignedIn},
 };
 
 bool renderScene(const Scene& scene, const QString& outDir) {

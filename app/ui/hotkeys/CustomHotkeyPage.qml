@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo
 import Scrivo.DesignSystem
-import Scrivo.Hotkeys
 
 // The custom hotkeys screen: statistics, the built-in hotkeys, and the user's own with create, edit,
 // switch and delete. It registers no hotkey: every change re-fetches the list, which the session
@@ -12,10 +11,13 @@ import Scrivo.Hotkeys
 Page {
     id: root
     objectName: "customHotkeyPage"
+    // What the navigator hands every page it pushes.
+    property string screenName
     property string routeName: "/custom-hotkeys"
-    property var aiService: null          // BackendAIService
-    property var messageBars: null        // the window's MessageBars
-    property var navigator: null
+    property var routeArgument
+    property var aiService: null  // BackendAIService; the shell hands it over untyped
+    property var messageBars: null  // MessageBars
+    property var navigator: null  // Navigator
     readonly property AppTheme theme: Theme.current
 
     // A filled button in the theme's primary colour.
@@ -36,8 +38,11 @@ Page {
         }
     }
 
-    function tr(name, english) {
-        return (typeof l10n !== "undefined" && l10n) ? l10n.text(name) : english
+    // A text of the message table, in the interface language.
+    function tr(name: string): string {
+        // Read here, so that a binding calling this follows a change of language.
+        const language = L10n.language
+        return language ? L10n.text(name) : name
     }
     function showMessage(text) {
         if (root.messageBars) root.messageBars.post(text, 4000, "", undefined)
@@ -76,7 +81,7 @@ Page {
                 spacing: 8
                 AppIcon { name: "keyboard"; size: 18; color: root.theme.appBarForeground }
                 Text {
-                    text: root.tr("tileCustomHotkeys", "Custom Hotkeys")
+                    text: root.tr("tileCustomHotkeys")
                     textFormat: Text.PlainText
                     font: root.theme.appBarTitle
                     color: root.theme.appBarForeground
@@ -433,6 +438,7 @@ Page {
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         title: "Delete Custom Hotkey"
         contentItem: Text {
+            LayoutMirroring.enabled: L10n.layoutMirrored
             text: controller.deleteConfirmationText(deleteDialog.hotkeyName)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -440,6 +446,8 @@ Page {
             color: root.theme.textColor
         }
         footer: DialogButtonBox {
+            LayoutMirroring.enabled: L10n.layoutMirrored
+            LayoutMirroring.childrenInherit: true
             Button {
                 objectName: "deleteCancelButton"
                 text: "Cancel"

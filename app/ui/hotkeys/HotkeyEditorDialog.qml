@@ -4,14 +4,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Scrivo
 import Scrivo.DesignSystem
-import Scrivo.Hotkeys
 
 // The editor of one custom hotkey, in create mode (no record) or edit mode. Neither a click outside
 // nor Escape closes it; while a combination is recorded every key goes to the recorder.
 Dialog {
     id: root
     objectName: "hotkeyEditorDialog"
-    property var aiService: null
+    property var aiService: null  // BackendAIService; the shell hands it over untyped
     property var record: null
     // Emitted once when the dialog is done: the success message, or "" when cancelled.
     signal finished(string toast)
@@ -36,8 +35,11 @@ Dialog {
     }
     readonly property var recorder: editor.recorder
 
-    function tr(name, english) {
-        return (typeof l10n !== "undefined" && l10n) ? l10n.text(name) : english
+    // A text of the message table, in the interface language.
+    function tr(name: string): string {
+        // Read here, so that a binding calling this follows a change of language.
+        const language = L10n.language
+        return language ? L10n.text(name) : name
     }
 
     parent: Overlay.overlay
@@ -47,6 +49,7 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     visible: true
+    focus: true
     padding: 20
     background: Rectangle {
         radius: 16
@@ -78,8 +81,12 @@ Dialog {
     }
     Component.onDestruction: editor.close()
     onClosed: editor.close()
+    // The first field takes the keys.
+    onOpened: nameField.forceActiveFocus()
 
     header: RowLayout {
+        LayoutMirroring.enabled: L10n.layoutMirrored
+        LayoutMirroring.childrenInherit: true
         spacing: 10
         Item { Layout.preferredWidth: 14 }
         AppIcon { name: editor.editing ? "edit" : "add"; size: 22; color: root.theme.primary }
@@ -93,8 +100,12 @@ Dialog {
         }
     }
 
-    contentItem: ScrollView {
+    // The dialog's only child: it sizes the dialog and takes its content area.
+    ScrollView {
         id: scroll
+        anchors.fill: parent
+        LayoutMirroring.enabled: L10n.layoutMirrored
+        LayoutMirroring.childrenInherit: true
         clip: true
         contentWidth: availableWidth
         implicitHeight: form.implicitHeight
@@ -106,6 +117,7 @@ Dialog {
 
             Label { text: "Hotkey Name" }
             TextField {
+                id: nameField
                 objectName: "nameField"
                 Layout.fillWidth: true
                 placeholderText: "e.g., \"Translate to Spanish\", \"Format Code\""
@@ -117,6 +129,9 @@ Dialog {
             TextArea {
                 objectName: "descriptionField"
                 Layout.fillWidth: true
+                // Tab walks on to the next control instead of typing a tab.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 Layout.preferredHeight: 64
                 wrapMode: TextEdit.Wrap
                 placeholderText: "Brief description of what this hotkey does"
@@ -163,14 +178,13 @@ Dialog {
                 Button {
                     objectName: "clearKeyComboButton"
                     flat: true
-                    text: root.tr("customHotkeysKeyComboClear", "Clear")
+                    text: root.tr("customHotkeysKeyComboClear")
                     enabled: editor.recorder.keyFieldText !== "" || editor.recorder.isRecording
                     focusPolicy: Qt.NoFocus
                     onClicked: editor.recorder.clear()
                 }
                 FilledButton {
                     objectName: "recordButton"
-                    focusPolicy: Qt.NoFocus
                     text: editor.recorder.isRecording ? "Stop" : "Record"
                     onClicked: editor.recorder.isRecording ? editor.recorder.stop() : editor.recorder.record()
                 }
@@ -197,7 +211,7 @@ Dialog {
                         objectName: "recordingCancelButton"
                         flat: true
                         focusPolicy: Qt.NoFocus
-                        text: root.tr("cancel", "Cancel")
+                        text: root.tr("cancel")
                         onClicked: editor.recorder.stop()
                     }
                 }
@@ -220,6 +234,9 @@ Dialog {
             TextArea {
                 objectName: "promptField"
                 Layout.fillWidth: true
+                // Tab walks on to the next control instead of typing a tab.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 Layout.preferredHeight: 96
                 wrapMode: TextEdit.Wrap
                 placeholderText: "Enter your AI prompt template here...\n\nExample: Translate to Spanish: {{-}}"
@@ -256,10 +273,12 @@ Dialog {
 
     footer: DialogButtonBox {
         alignment: Qt.AlignRight
+        LayoutMirroring.enabled: L10n.layoutMirrored
+        LayoutMirroring.childrenInherit: true
         Button {
             objectName: "editorCancelButton"
             flat: true
-            text: root.tr("cancel", "Cancel")
+            text: root.tr("cancel")
             onClicked: {
                 editor.close()
                 root.close()
@@ -284,6 +303,8 @@ Dialog {
         background: Rectangle { radius: 12; color: root.theme.surface }
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         header: Text {
+            LayoutMirroring.enabled: L10n.layoutMirrored
+            LayoutMirroring.childrenInherit: true
             topPadding: 18
             leftPadding: 24
             text: "Error"
@@ -292,12 +313,16 @@ Dialog {
         }
         contentItem: Text {
             objectName: "errorMessage"
+            LayoutMirroring.enabled: L10n.layoutMirrored
+            LayoutMirroring.childrenInherit: true
             text: errorDialog.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: root.theme.textColor
         }
         footer: DialogButtonBox {
+            LayoutMirroring.enabled: L10n.layoutMirrored
+            LayoutMirroring.childrenInherit: true
             Button {
                 objectName: "errorOkButton"
                 text: "OK"

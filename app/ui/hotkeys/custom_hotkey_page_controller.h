@@ -20,7 +20,7 @@ class BackendAIService;
 class CustomHotkeyPageController : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(BackendAIService* service READ service WRITE setService NOTIFY serviceChanged)
+  Q_PROPERTY(scrivo::BackendAIService* service READ service WRITE setService NOTIFY serviceChanged)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
   Q_PROPERTY(int totalCount READ totalCount NOTIFY listsChanged)
   Q_PROPERTY(int activeCount READ activeCount NOTIFY listsChanged)

@@ -39,13 +39,13 @@ std::optional<QString> hotkeyInputError(const AppLocalizations& l10n, const QStr
 class HotkeyEditorController : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(BackendAIService* service READ service WRITE setService NOTIFY serviceChanged)
+  Q_PROPERTY(scrivo::BackendAIService* service READ service WRITE setService NOTIFY serviceChanged)
   Q_PROPERTY(bool editing READ isEditing NOTIFY changed)
   Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
   Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
   Q_PROPERTY(QString promptTemplate READ promptTemplate WRITE setPromptTemplate NOTIFY changed)
   Q_PROPERTY(QString actionType READ actionType WRITE setActionType NOTIFY changed)
-  Q_PROPERTY(KeyComboRecorder* recorder READ recorder CONSTANT)
+  Q_PROPERTY(scrivo::KeyComboRecorder* recorder READ recorder CONSTANT)
   Q_PROPERTY(QVariantList templates READ templatesForView CONSTANT)
   Q_PROPERTY(bool saving READ isSaving NOTIFY changed)
 

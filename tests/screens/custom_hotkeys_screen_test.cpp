@@ -1,0 +1,267 @@
+// The custom hotkeys screen in the program's window, reached by its route, with its real controllers
+// and the service against the stand-in: controls found by objectName and clicked, keys sent as the X
+// server sends them (native scan code and keysym) through the keyboard layout.
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fakes/fake_keyboard_layout.h"
+#include "l10n/localization_bridge.h"
+#include "main_backend/global_hotkey_manager.h"
+#include "platform/platform.h"
+#include "routes_engine.h"
+#include "services/message_bars.h"
+#include "support/screen_fixture.h"
+
+namespace scrivo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const QString kEmail = QStringLiteral("ada@example.com");
+const QString kHotkeysPath = QStringLiteral("/api/hotkeys");
+// Physical keys by USB HID usage.
+constexpr quint16 kControlLeft = 0xE0, kAltLeft = 0xE2, kJ = 0x0D, kCapsLock = 0x39;
+
+class CustomHotkeysScreen : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    Platform::provide<KeyboardLayout>(layout);
+  }
+
+  standin::EngineState::UserData& data() { return server->state<standin::EngineState>().of(kEmail); }
+
+  // Signs in, opens the screen and waits for its first reload.
+  void openScreen(QSize size = kTall) {
+    ASSERT_NO_FATAL_FAILURE(startSignedIn(kEmail, size));
+    window()->requestActivate();
+    ASSERT_TRUE(waitFor([&] { return window()->isActive(); }));
+    server->clearLog();
+    ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/custom-hotkeys")));
+    // The screen's own reload, not only the lists the session loaded before.
+    ASSERT_TRUE(waitFor([&] {
+      QQuickItem* page = item(QStringLiteral("customHotkeyPage"));
+      QObject* controller = page ? page->findChild<QObject*>(QStringLiteral("pageController")) : nullptr;
+      return requests("GET", kHotkeysPath) > 0 && controller && !controller->property("isLoading").toBool() &&
+             textOf(QStringLiteral("stat_default")) == QStringLiteral("5");
+    })) << visibleTexts().join(" | ").toStdString();
+    // The push transition blocks the pointer until it ends.
+    ASSERT_TRUE(waitFor([&] {
+      const QList<QQuickItem*> stacks = itemsOfType(QStringLiteral("QQuickStackView"));
+      return !stacks.isEmpty() && !stacks.first()->property("busy").toBool();
+    }));
+  }
+
+  QString textOf(const QString& name) const {
+    QQuickItem* target = item(name);
+    return target ? target->property("text").toString() : QStringLiteral("<missing>");
+  }
+  bool shown(const QString& name) const {
+    QQuickItem* target = item(name);
+    return target && target->isVisible();
+  }
+  void clickOn(const QString& name) {
+    processEvents(100);  // lists that were just reloaded are built again first
+    QQuickItem* target = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (target = item(name)) && target->isVisible() && target->width() > 0; })) << name.toStdString();
+    reveal(target);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, centre, centre, window()->mapToGlobal(centre), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(window(), &event);
+    }
+    processEvents(20);
+  }
+  // Scrolls the page so that `target` is inside the window, as a user would before clicking it.
+  void reveal(QQuickItem* target) {
+    for (QQuickItem* up = target->parentItem(); up; up = up->parentItem()) {
+      if (!up->inherits("QQuickFlickable")) continue;
+      const qreal top = target->mapToItem(up, QPointF(0, 0)).y();
+      if (top >= 0 && top + target->height() <= up->height()) return;
+      const qreal contentY = up->property("contentY").toReal() + top - up->height() / 3;
+      up->setProperty("contentY", std::max<qreal>(0, contentY));
+      processEvents(50);
+      return;
+    }
+  }
+  // Popups are objects of the page, not items of the window.
+  QObject* popup(const QString& name) const {
+    QQuickItem* page = item(QStringLiteral("customHotkeyPage"));
+    return page ? page->findChild<QObject*>(name) : nullptr;
+  }
+  bool popupOpen(const QString& name) const {
+    QObject* found = popup(name);
+    return found && found->property("opened").toBool();
+  }
+  bool popupShown(const QString& name) const {
+    QObject* found = popup(name);
+    return found && found->property("visible").toBool();
+  }
+
+  void press(quint16 usage) {
+    auto down = layout->event(QEvent::KeyPress, usage);
+    QCoreApplication::sendEvent(window(), down.get());
+  }
+
+  QString bar() { return app().services().get<MessageBars>().text(); }
+  int requests(const QByteArray& method, const QString& path) const {
+    int count = 0;
+    for (const auto& request : server->requestsTo(path)) count += request.method == method ? 1 : 0;
+    return count;
+  }
+  Json lastBody(const QString& path) const {
+    const auto logged = server->requestsTo(path);
+    for (auto it = logged.crbegin(); it != logged.crend(); ++it)
+      if (!it->body.isEmpty()) return Json::parse(it->body.constData(), it->body.constData() + it->body.size());
+    return Json();
+  }
+
+  std::shared_ptr<FakeKeyboardLayout> layout = std::make_shared<FakeKeyboardLayout>();
+};
+
+}  // namespace
+
+TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
+  data().hotkeys = {Json{{"id", 1}, {"name", "<img src=x>"}, {"key_combination", "ctrl+alt+k"}, {"is_active", true}, {"usage_count", 4}},
+                    Json{{"id", 2}, {"name", "Off"}, {"key_combination", "ctrl+alt+l"}, {"is_active", false}},
+                    Json{{"id", 3}, {"is_active", "1"}}};
+  ASSERT_NO_FATAL_FAILURE(openScreen());
+  EXPECT_EQ(textOf(QStringLiteral("stat_total")), QStringLiteral("3"));
+  EXPECT_EQ(textOf(QStringLiteral("stat_active")), QStringLiteral("2"));
+  EXPECT_EQ(textOf(QStringLiteral("stat_inactive")), QStringLiteral("1"));
+  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("hotkeyTile_3")) != nullptr; }));
+  EXPECT_FALSE(shown(QStringLiteral("emptyState")));
+  // Markup in a name shows as text; a record without fields falls back.
+  EXPECT_TRUE(waitForText(QStringLiteral("<img src=x>")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Unnamed Hotkey")));
+  EXPECT_TRUE(waitForText(QStringLiteral("N/A")));
+  EXPECT_TRUE(waitForText(QStringLiteral("4 uses")));
+
+  clickOn(QStringLiteral("createNewButton"));
+  ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("nameField")); }));
+  clickOn(QStringLiteral("templateChip_Shorten"));
+  EXPECT_EQ(textOf(QStringLiteral("nameField")), QStringLiteral("Shorten"));
+  clickOn(QStringLiteral("recordButton"));
+  EXPECT_EQ(GlobalHotkeyManager::suspensionCount(), 1);
+  for (quint16 usage : {kControlLeft, kAltLeft, kJ}) press(usage);
+  EXPECT_EQ(textOf(QStringLiteral("keyComboField")), QStringLiteral("ctrl+alt+j"));
+  clickOn(QStringLiteral("recordButton"));  // Stop
+  EXPECT_EQ(GlobalHotkeyManager::suspensionCount(), 0);
+
+  // A double click while the create is under way sends one request.
+  server->clearLog();
+  server->delayNext(kHotkeysPath, 1000);
+  clickOn(QStringLiteral("editorSaveButton"));
+  clickOn(QStringLiteral("editorSaveButton"));
+  ASSERT_TRUE(waitFor([&] { return bar() == QStringLiteral("Custom hotkey created successfully!"); })) << bar().toStdString();
+  EXPECT_EQ(requests("POST", kHotkeysPath), 1);
+  EXPECT_EQ(lastBody(kHotkeysPath)["key_combination"], "ctrl+alt+j");
+  EXPECT_TRUE(waitFor([&] { return textOf(QStringLiteral("stat_total")) == QStringLiteral("4"); }));
+  EXPECT_FALSE(shown(QStringLiteral("nameField")));
+}
+
+TEST_F(CustomHotkeysScreen, AnEmptyListShowsTheEmptyStateAndAnIncompleteComboTheErrorDialog) {
+  ASSERT_NO_FATAL_FAILURE(openScreen());
+  EXPECT_TRUE(shown(QStringLiteral("emptyState")));
+  clickOn(QStringLiteral("createFirstButton"));
+  // The name takes the keys first; Tab leaves the description for the first chip, typing no tab.
+  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("nameField")) && item(QStringLiteral("nameField"))->hasActiveFocus(); }));
+  item(QStringLiteral("descriptionField"))->forceActiveFocus();
+  QTest::keyClick(window(), Qt::Key_Tab);
+  EXPECT_EQ(textOf(QStringLiteral("descriptionField")), QString());
+  EXPECT_TRUE(item(QStringLiteral("templateChip_Translate to English"))->hasActiveFocus());
+  clickOn(QStringLiteral("templateChip_Warm reply"));
+  clickOn(QStringLiteral("recordButton"));
+  press(kControlLeft);
+  press(kCapsLock);
+  clickOn(QStringLiteral("editorSaveButton"));
+  ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("errorMessage")); }));
+  EXPECT_TRUE(textOf(QStringLiteral("errorMessage")).startsWith(QStringLiteral("Add a letter, number, or function key")))
+      << textOf(QStringLiteral("errorMessage")).toStdString();
+  EXPECT_EQ(requests("POST", kHotkeysPath), 0);
+  EXPECT_EQ(textOf(QStringLiteral("nameField")), QStringLiteral("Warm reply"));
+
+  // OK closes the error over the editor, which keeps its input; Cancel closes the editor.
+  clickOn(QStringLiteral("errorOkButton"));
+  EXPECT_TRUE(waitFor([&] { return !shown(QStringLiteral("errorMessage")); }));
+  EXPECT_EQ(textOf(QStringLiteral("keyComboField")), QStringLiteral("ctrl"));
+  clickOn(QStringLiteral("editorCancelButton"));
+  EXPECT_TRUE(waitFor([&] { return !item(QStringLiteral("nameField")); }));
+  EXPECT_EQ(requests("POST", kHotkeysPath), 0);
+}
+
+TEST_F(CustomHotkeysScreen, DeleteAsksFirstAndCancelSendsNothing) {
+  data().hotkeys = {Json{{"id", 5}, {"name", "Fix"}, {"key_combination", "ctrl+alt+k"}, {"is_active", true}}};
+  ASSERT_NO_FATAL_FAILURE(openScreen());
+  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("hotkeyTile_5")) != nullptr; }));
+  const QString path = QStringLiteral("/api/hotkeys/5");
+  clickOn(QStringLiteral("deleteButton"));
+  ASSERT_TRUE(waitFor([&] { return popupOpen(QStringLiteral("deleteDialog")); }));
+  clickOn(QStringLiteral("deleteCancelButton"));
+  EXPECT_TRUE(waitFor([&] { return !popupShown(QStringLiteral("deleteDialog")); }));
+  EXPECT_EQ(requests("DELETE", path), 0);
+
+  clickOn(QStringLiteral("deleteButton"));
+  ASSERT_TRUE(waitFor([&] { return popupOpen(QStringLiteral("deleteDialog")); }));
+  server->delayNext(path, 500);
+  clickOn(QStringLiteral("deleteConfirmButton"));
+  // Closed before the answer came.
+  EXPECT_FALSE(popupOpen(QStringLiteral("deleteDialog")));
+  ASSERT_TRUE(waitFor([&] { return bar() == QStringLiteral("Custom hotkey deleted successfully"); })) << bar().toStdString();
+  EXPECT_EQ(requests("DELETE", path), 1);
+  EXPECT_TRUE(waitFor([&] { return shown(QStringLiteral("emptyState")); }));
+}
+
+// Arabic mirrors the screen and the editor over it; their translated texts switch. The images of
+// the tiles, the empty state and the editor while it records, light and dark, are kept for a look.
+TEST_F(CustomHotkeysScreen, ArabicMirrorsTheScreenAndTheEditorInBothThemes) {
+  data().hotkeys = {Json{{"id", 1}, {"name", "Fix grammar"}, {"description", "Corrects the text"}, {"key_combination", "ctrl+alt+k"},
+                         {"is_active", true}, {"usage_count", 12}},
+                    Json{{"id", 2}, {"name", "Off"}, {"key_combination", "ctrl+alt+l"}, {"is_active", false}}};
+  ASSERT_NO_FATAL_FAILURE(openScreen(kSmallest));
+  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("hotkeyTile_2")) != nullptr; }));
+  const QDir shots(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath()));
+  const LocalizationBridge arabic(QStringLiteral("ar"));
+  const QString title = arabic.text(QStringLiteral("tileCustomHotkeys"));
+  const QString cancel = arabic.text(QStringLiteral("cancel"));
+  ASSERT_NE(title, QStringLiteral("Custom Hotkeys"));
+
+  // Which side of the window an item's middle is on.
+  const auto onLeft = [&](const QString& name) {
+    QQuickItem* target = item(name);
+    return target && target->mapToScene(QPointF(target->width() / 2, 0)).x() < window()->width() / 2.0;
+  };
+  EXPECT_TRUE(onLeft(QStringLiteral("backButton")));
+  setLanguage(QStringLiteral("ar"));
+  EXPECT_TRUE(waitForText(title));
+  EXPECT_FALSE(onLeft(QStringLiteral("backButton")));
+
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    setDark(dark);
+    EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys_%1_ar.png").arg(theme))));
+    clickOn(QStringLiteral("createNewButton"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("nameField")); }));
+    clickOn(QStringLiteral("templateChip_Shorten"));
+    clickOn(QStringLiteral("recordButton"));
+    for (quint16 usage : {kControlLeft, kAltLeft, kJ}) press(usage);
+    EXPECT_TRUE(waitForText(cancel));
+    // The record button ends the combination's row: on the left when mirrored.
+    EXPECT_TRUE(onLeft(QStringLiteral("recordButton")));
+    EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys-editor_%1_ar.png").arg(theme))));
+    clickOn(QStringLiteral("editorCancelButton"));
+    ASSERT_TRUE(waitFor([&] { return !item(QStringLiteral("nameField")); }));
+    EXPECT_EQ(GlobalHotkeyManager::suspensionCount(), 0);
+  }
+  data().hotkeys.clear();
+  clickOn(QStringLiteral("refreshButton"));
+  ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("emptyState")); }));
+  EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys-empty_dark_ar.png"))));
+}
+
+}  // namespace scrivo::test
