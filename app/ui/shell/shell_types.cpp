@@ -9,6 +9,7 @@
 #include "services/locale_service.h"
 #include "services/social_auth_service.h"
 #include "services/sound_service.h"
+#include "services/stats_service.h"
 #include "services/theme_service.h"
 #include "ui/settings/settings_pages_controllers.h"
 #include "ui/settings_page/settings_controller.h"
@@ -91,6 +92,12 @@ QVariantMap AppServices::screenParts(const QString& screenName) {
   if (screenName == QLatin1String("ActivityLogPage")) {
     return {{QStringLiteral("aiService"), QVariant::fromValue<QObject*>(&services.get<BackendAIService>())},
             {QStringLiteral("messageBars"), QVariant::fromValue<QObject*>(&bars)}};
+  }
+  if (screenName == QLatin1String("AnalyticsDashboardPage")) {
+    return {{QStringLiteral("stats"), QVariant::fromValue<QObject*>(&services.get<StatsService>())},
+            {QStringLiteral("aiService"), QVariant::fromValue<QObject*>(&services.get<BackendAIService>())},
+            {QStringLiteral("messageBars"), QVariant::fromValue<QObject*>(&bars)},
+            {QStringLiteral("navigator"), QVariant::fromValue<QObject*>(&app_->navigator())}};
   }
   if (!made) return {};
   QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
