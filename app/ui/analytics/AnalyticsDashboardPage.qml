@@ -13,16 +13,20 @@ Item {
     property string screenName
     property string routeName
     property var routeArgument
-    property alias stats: dashboard.stats
-    property alias aiService: dashboard.aiService
-    property alias messageBars: dashboard.messageBars
-    property alias navigator: dashboard.navigator
+    property var stats: null          // StatsService
+    property var aiService: null      // BackendAIService
+    property var messageBars: null    // the window's MessageBars
+    property var navigator: null
     readonly property alias controller: dashboard
     readonly property AppTheme theme: Theme.current
     readonly property var t: L10n.texts
 
     AnalyticsDashboardController {
         id: dashboard
+        stats: root.stats
+        aiService: root.aiService
+        messageBars: root.messageBars
+        navigator: root.navigator
         language: L10n.language
     }
 

@@ -14,6 +14,8 @@ Item {
     readonly property AppTheme theme: Theme.current
     readonly property var points: chart.points || []
     readonly property var yAxis: chart.yAxis || ({})
+    // Moves on with every redraw of the series, so the labels find their points again.
+    property int revision: 0
 
     implicitHeight: 200
 
@@ -27,6 +29,8 @@ Item {
         if (!root.gradientLine) area.color = theme.alpha(theme.primary, 0.18)
     }
     onPointsChanged: rebuild()
+    onWidthChanged: ++revision
+    onHeightChanged: ++revision
     onThemeChanged: rebuild()
     Component.onCompleted: rebuild()
 
@@ -93,8 +97,10 @@ Item {
         delegate: Text {
             required property var modelData
             readonly property point at: {
-                view.plotArea   // follows the plot area's moves
-                return view.mapToPosition(Qt.point(modelData.x, axisY.min), line)
+                view.plotArea   // follows the plot area's moves and the axes' ranges
+                root.revision
+                axisX.min; axisX.max; axisY.min; axisY.max
+                return view.mapToPosition(Qt.point(modelData.x, axisY.min), area)
             }
             visible: modelData.label.length > 0
             text: modelData.label

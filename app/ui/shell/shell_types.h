@@ -73,7 +73,6 @@ class AppServices : public QObject {
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars NOTIFY changed)
 
  public:
-  using QObject::QObject;
   static AppServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
   void setApp(ScrivoApp* app);
@@ -90,6 +89,11 @@ class AppServices : public QObject {
   void changed();
 
  private:
+  // Only the host makes it: Qt 6.4 builds a singleton with a public default constructor itself,
+  // bypassing `create`, and that one would know no root.
+  explicit AppServices(QObject* parent = nullptr) : QObject(parent) {}
+  friend class AppHost;
+
   QPointer<ScrivoApp> app_;
 };
 
