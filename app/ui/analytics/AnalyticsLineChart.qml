@@ -25,8 +25,7 @@ Item {
         if (!root.controller) return
         root.controller.paintSeries(line, area,
             theme.primary, root.gradientLine ? theme.secondary : theme.primary,
-            theme.primary, root.gradientLine)
-        if (!root.gradientLine) area.color = theme.alpha(theme.primary, 0.18)
+            root.gradientLine ? theme.primary : theme.alpha(theme.primary, 0.18), root.gradientLine, root.dots)
     }
     onPointsChanged: rebuild()
     onWidthChanged: ++revision
@@ -82,11 +81,8 @@ Item {
             id: area
             axisX: axisX
             axisY: axisY
-            borderWidth: 0
             upperSeries: LineSeries {
                 id: line
-                pointsVisible: root.dots
-                width: 3
             }
         }
     }

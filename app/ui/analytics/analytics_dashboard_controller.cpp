@@ -303,19 +303,19 @@ void AnalyticsDashboardController::goBack() {
 }
 
 void AnalyticsDashboardController::paintSeries(QObject* line, QObject* area, const QColor& lineFrom, const QColor& lineTo,
-                                               const QColor& fill, bool fading) const {
-  if (auto* series = qobject_cast<QLineSeries*>(line)) {
-    QLinearGradient along(0, 0, 1, 0);
-    along.setCoordinateMode(QGradient::ObjectMode);
-    along.setColorAt(0, lineFrom);
-    along.setColorAt(1, lineTo);
-    QPen pen(QBrush(along), 3);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    series->setPen(pen);
-  }
+                                               const QColor& fill, bool fading, bool dots) const {
+  // An area series draws its upper line itself, with its own pen.
+  QLinearGradient along(0, 0, 1, 0);
+  along.setCoordinateMode(QGradient::ObjectMode);
+  along.setColorAt(0, lineFrom);
+  along.setColorAt(1, lineTo);
+  QPen pen(QBrush(along), 3);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (auto* series = qobject_cast<QLineSeries*>(line)) series->setPen(pen);
   if (auto* series = qobject_cast<QAreaSeries*>(area)) {
-    series->setPen(Qt::NoPen);
+    series->setPen(pen);
+    series->setPointsVisible(dots);
     if (fading) {
       QLinearGradient down(0, 0, 0, 1);
       down.setCoordinateMode(QGradient::ObjectMode);

@@ -90,9 +90,10 @@ class AnalyticsDashboardController : public QObject {
   Q_INVOKABLE void openActivityLog();
   Q_INVOKABLE void goBack();
   // Paints a chart's line (3 wide, from `lineFrom` to `lineTo` along x) and the area below it
-  // (`fill` fading to transparent downwards, or flat): QML reaches neither brush.
+  // (`fill` fading to transparent downwards, or flat), with a dot at each point or none: QML
+  // reaches neither brush nor the area's points.
   Q_INVOKABLE void paintSeries(QObject* line, QObject* area, const QColor& lineFrom, const QColor& lineTo,
-                               const QColor& fill, bool fading) const;
+                               const QColor& fill, bool fading, bool dots) const;
 
   analytics::StatsSnapshot snapshot() const;
 
