@@ -21,15 +21,22 @@ Item {
 
     function rebuild() {
         line.clear()
-        for (let i = 0; i < points.length; ++i) line.append(points[i].x, points[i].y)
+        stroke.clear()
+        for (let i = 0; i < points.length; ++i) {
+            line.append(points[i].x, points[i].y)
+            stroke.append(points[i].x, points[i].y)
+        }
         if (!root.controller) return
-        root.controller.paintSeries(line, area,
+        root.controller.paintSeries(stroke, area,
             theme.primary, root.gradientLine ? theme.secondary : theme.primary,
             root.gradientLine ? theme.primary : theme.alpha(theme.primary, 0.18), root.gradientLine, root.dots)
     }
     onPointsChanged: rebuild()
     onWidthChanged: ++revision
     onHeightChanged: ++revision
+    onVisibleChanged: Qt.callLater(root.relabel)
+    // The chart maps points only after its own layout: the labels follow one turn later.
+    function relabel() { ++revision }
     onThemeChanged: rebuild()
     Component.onCompleted: rebuild()
 
@@ -48,6 +55,7 @@ Item {
         margins.bottom: 0
         margins.left: 0
         margins.right: 8
+        onPlotAreaChanged: Qt.callLater(root.relabel)
         animationOptions: ChartView.SeriesAnimations
         animationDuration: 150
 
@@ -85,6 +93,12 @@ Item {
                 id: line
             }
         }
+        // The line itself, over the area.
+        LineSeries {
+            id: stroke
+            axisX: axisX
+            axisY: axisY
+        }
     }
 
     // Date labels under their points ("MM/dd"); the model leaves out those that would not fit.
@@ -96,7 +110,7 @@ Item {
                 view.plotArea   // follows the plot area's moves and the axes' ranges
                 root.revision
                 axisX.min; axisX.max; axisY.min; axisY.max
-                return view.mapToPosition(Qt.point(modelData.x, axisY.min), area)
+                return view.mapToPosition(Qt.point(modelData.x, axisY.min), stroke)
             }
             visible: modelData.label.length > 0
             text: modelData.label

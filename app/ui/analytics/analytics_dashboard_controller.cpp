@@ -304,7 +304,6 @@ void AnalyticsDashboardController::goBack() {
 
 void AnalyticsDashboardController::paintSeries(QObject* line, QObject* area, const QColor& lineFrom, const QColor& lineTo,
                                                const QColor& fill, bool fading, bool dots) const {
-  // An area series draws its upper line itself, with its own pen.
   QLinearGradient along(0, 0, 1, 0);
   along.setCoordinateMode(QGradient::ObjectMode);
   along.setColorAt(0, lineFrom);
@@ -312,10 +311,13 @@ void AnalyticsDashboardController::paintSeries(QObject* line, QObject* area, con
   QPen pen(QBrush(along), 3);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
-  if (auto* series = qobject_cast<QLineSeries*>(line)) series->setPen(pen);
-  if (auto* series = qobject_cast<QAreaSeries*>(area)) {
+  if (auto* series = qobject_cast<QLineSeries*>(line)) {
     series->setPen(pen);
     series->setPointsVisible(dots);
+  }
+  // The area's own border would also run down its sides and along its base.
+  if (auto* series = qobject_cast<QAreaSeries*>(area)) {
+    series->setPen(Qt::NoPen);
     if (fading) {
       QLinearGradient down(0, 0, 0, 1);
       down.setCoordinateMode(QGradient::ObjectMode);
