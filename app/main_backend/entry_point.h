@@ -48,7 +48,7 @@ class AppHost : public QObject {
   QString mode_;
   ThemeController theme_;
   LocalizationBridge localization_;
-  AppServices services_;
+  AppServices services_{nullptr};
   std::unique_ptr<ScrivoApp> app_;
   std::unique_ptr<StartupErrorController> startupError_;
 };

@@ -49,7 +49,7 @@ class AuthViewsTest : public AuthFixture {
     windowActions = std::make_unique<WindowActions>();
     setDesignSystemTheme(theme.get());
     // The views take their services as properties here: the program's lookup finds none.
-    static AppServices noServices;
+    static AppServices noServices(nullptr);
     setQmlAppServices(&noServices);
     engine = std::make_unique<QQmlEngine>();
     prepareQmlEngine(*engine);

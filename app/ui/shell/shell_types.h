@@ -73,6 +73,9 @@ class AppServices : public QObject {
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars NOTIFY changed)
 
  public:
+  // No default constructor: Qt 6.4 builds a singleton that has one itself, bypassing `create`,
+  // and that one would know no root.
+  explicit AppServices(QObject* parent) : QObject(parent) {}
   static AppServices* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
   void setApp(ScrivoApp* app);
@@ -89,11 +92,6 @@ class AppServices : public QObject {
   void changed();
 
  private:
-  // Only the host makes it: Qt 6.4 builds a singleton with a public default constructor itself,
-  // bypassing `create`, and that one would know no root.
-  explicit AppServices(QObject* parent = nullptr) : QObject(parent) {}
-  friend class AppHost;
-
   QPointer<ScrivoApp> app_;
 };
 
