@@ -14,6 +14,7 @@
 #include "services/locale_service.h"
 #include "services/social_auth_service.h"
 #include "services/sound_service.h"
+#include "services/stats_service.h"
 #include "services/theme_service.h"
 #include "services/tray_service.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
@@ -100,6 +101,12 @@ QVariantMap AppServices::screenParts(const QString& screenName) {
   if (screenName == QLatin1String("ActivityLogPage")) {
     return {{QStringLiteral("aiService"), QVariant::fromValue<QObject*>(&services.get<BackendAIService>())},
             {QStringLiteral("messageBars"), QVariant::fromValue<QObject*>(&bars)}};
+  }
+  if (screenName == QLatin1String("AnalyticsDashboardPage")) {
+    return {{QStringLiteral("stats"), QVariant::fromValue<QObject*>(&services.get<StatsService>())},
+            {QStringLiteral("aiService"), QVariant::fromValue<QObject*>(&services.get<BackendAIService>())},
+            {QStringLiteral("messageBars"), QVariant::fromValue<QObject*>(&bars)},
+            {QStringLiteral("navigator"), QVariant::fromValue<QObject*>(&app_->navigator())}};
   }
   if (!made) return {};
   QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);

@@ -1,0 +1,271 @@
+// The analytics dashboard in the real window: its figures after real transformations at the stand-in,
+// the bars in their colours, the way to the activity log and to the custom hotkeys screen and back,
+// the CSV through the clipboard, the empty state, and screenshots of the tabs and a tips dialog.
+#include <QDir>
+#include <algorithm>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include "fakes/fake_desktop.h"
+#include "fakes/test_platform.h"
+#include "routes_stats.h"
+#include "services/backend_ai_service.h"
+#include "support/screen_fixture.h"
+#include "ui/analytics/analytics_dashboard_controller.h"
+
+namespace scrivo::test {
+namespace {
+
+const QString kEmail = QStringLiteral("ada@example.com");
+
+class AnalyticsScreen : public ScreenFixture {
+ protected:
+  // One transformation through the program's own AI service; the stand-in records it.
+  void transform(const QString& instruction, const QString& text) {
+    BackendAIService& ai = app().services().get<BackendAIService>();
+    bool done = false;
+    auto noop = []() -> QCoro::Task<> { co_return; };
+    auto run = [](BackendAIService& service, QString instruction, QString text, BackendAIService::Callback callback,
+                  bool& finished) -> QCoro::Task<> {
+      co_await service.transformText(instruction, text, std::nullopt, std::nullopt, callback, callback);
+      finished = true;
+    }(ai, instruction, text, noop, done);
+    ASSERT_TRUE(waitFor([&] { return done; }, 20000)) << log.joined().toStdString();
+  }
+
+  AnalyticsDashboardController* dashboard() const {
+    QQuickItem* page = item(QStringLiteral("analyticsDashboardPage"));
+    return page ? page->property("controller").value<AnalyticsDashboardController*>() : nullptr;
+  }
+
+  // Opens the dashboard and waits for its first load to end.
+  void openDashboard() {
+    ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/analytics")));
+    ASSERT_TRUE(waitForText(QStringLiteral("Analytics Dashboard")));
+    ASSERT_TRUE(waitFor([&] { return dashboard() && dashboard()->stats() && !dashboard()->isLoading(); }, 15000));
+    ASSERT_TRUE(waitFor([&] { return dashboard()->stats()->userStatsPeriod().has_value(); }, 15000));
+    waitFor([] { return false; }, 300);  // the swipe and the charts settle
+  }
+
+  void showTab(const char* name) {
+    click(item(QStringLiteral("tab_") + QString::fromLatin1(name)));
+    waitFor([] { return false; }, 500);
+  }
+
+  // Scrolls the tab holding `target` so that it is inside the window.
+  void reveal(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    for (QQuickItem* up = target->parentItem(); up; up = up->parentItem()) {
+      if (!up->inherits("QQuickFlickable")) continue;
+      auto* content = up->property("contentItem").value<QQuickItem*>();
+      if (!content) continue;
+      const qreal y = target->mapToItem(content, QPointF(0, 0)).y();
+      const qreal most = std::max<qreal>(0, up->property("contentHeight").toReal() - up->height());
+      up->setProperty("contentY", std::clamp<qreal>(y - 40, 0, most));
+      break;
+    }
+    waitFor([] { return false; }, 100);
+  }
+
+  QString textOf(const QString& objectName) const {
+    QQuickItem* found = item(objectName);
+    return found ? found->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+  }
+
+  QColor themeColour(const char* name) const {
+    QObject* theme = item(QStringLiteral("analyticsDashboardPage"))->property("theme").value<QObject*>();
+    return theme->property(name).value<QColor>();
+  }
+
+  bool screenshot(const QString& name) {
+    const QString path = QDir(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath())).filePath(QStringLiteral("analytics-%1.png").arg(name));
+    return saveScreenshot(path);
+  }
+};
+
+}  // namespace
+
+TEST_F(AnalyticsScreen, TheCardsAndBarsShowRealTransformations) {
+  startSignedIn(kEmail, kTall);
+  for (int i = 0; i < 3; ++i) transform(QStringLiteral("Summarize into 3 bullet points."), QStringLiteral("One. Two. Three."));
+  for (int i = 0; i < 2; ++i) transform(QStringLiteral("Rewrite this text clearly."), QStringLiteral("hi there"));
+  transform(QStringLiteral("Explain this text in simple terms."), QStringLiteral("why"));
+  transform(QStringLiteral("Write an email reply"), QStringLiteral("Can we meet?"));
+  // A custom hotkey's run, served a minute ago.
+  standin::recordServedRequest(*server, kEmail, QStringLiteral("Translate DE"), QStringLiteral("custom_hotkey"), QStringLiteral("Hallo"),
+                               QStringLiteral("Hello"), true, QDateTime::currentDateTimeUtc().addSecs(-60));
+  openDashboard();
+
+  EXPECT_EQ(textOf(QStringLiteral("metricValue_0")), QStringLiteral("8"));
+  EXPECT_EQ(textOf(QStringLiteral("metricValue_1")), QStringLiteral("100.0%"));
+  EXPECT_EQ(textOf(QStringLiteral("metricValue_3")), QStringLiteral("0"));
+  EXPECT_TRUE(waitForText(QStringLiteral("Summarize")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Command + Option + S")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Used \"Summarize\"")) || waitForText(QStringLiteral("Used \"Translate DE\"")));
+
+  showTab("hotkeys");
+  ASSERT_TRUE(waitForText(QStringLiteral("Hotkey Performance")));
+  // Five bars of the five entries, built-in ones in the secondary colour, the custom one in the
+  // primary colour, each as high as its count.
+  const QVariantList bars = dashboard()->hotkeys()[QStringLiteral("chart")].toMap()[QStringLiteral("bars")].toList();
+  ASSERT_EQ(bars.size(), 5);
+  int custom = 0;
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    QQuickItem* bar = item(QStringLiteral("hotkeyBar_%1").arg(i));
+    ASSERT_NE(bar, nullptr);
+    const QVariantMap entry = bars[i].toMap();
+    const bool builtIn = entry[QStringLiteral("isDefault")].toBool();
+    if (!builtIn) ++custom;
+    EXPECT_EQ(bar->property("color").value<QColor>(), themeColour(builtIn ? "secondary" : "primary"))
+        << entry[QStringLiteral("label")].toString().toStdString();
+    EXPECT_GT(bar->height(), 0);
+  }
+  EXPECT_EQ(custom, 1);
+  // Taller for more uses: Summarize (3) against Explain Simply (1).
+  qreal summarize = 0;
+  qreal explain = 0;
+  for (int i = 0; i < 5; ++i) {
+    const QString label = bars[i].toMap()[QStringLiteral("label")].toString();
+    if (label == QStringLiteral("Summarize")) summarize = item(QStringLiteral("hotkeyBar_%1").arg(i))->height();
+    if (label == QStringLiteral("Explain Simply")) explain = item(QStringLiteral("hotkeyBar_%1").arg(i))->height();
+  }
+  EXPECT_NEAR(summarize, 3 * explain, 1.0);
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Detailed Statistics")));
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Translate DE")));
+}
+
+TEST_F(AnalyticsScreen, ViewAllActivityOpensTheActivityLog) {
+  startSignedIn(kEmail, kTall);
+  transform(QStringLiteral("Rewrite this text clearly."), QStringLiteral("hi there"));
+  openDashboard();
+  QQuickItem* button = item(QStringLiteral("viewAllActivityButton"));
+  reveal(button);
+  click(button);
+  EXPECT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/activity")); }, 5000))
+      << navigator().stack().join(", ").toStdString();
+  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("activityLogPage")) != nullptr; }, 5000));
+}
+
+TEST_F(AnalyticsScreen, CreateHotkeyAndBackShowsTheInsightsTab) {
+  startSignedIn(kEmail, kTall);
+  transform(QStringLiteral("Rewrite this text clearly."), QStringLiteral("hi there"));
+  openDashboard();
+  showTab("insights");
+  ASSERT_TRUE(waitForText(QStringLiteral("Keep It Up")));
+  QQuickItem* create = item(QStringLiteral("recommendation_create_hotkey"));
+  reveal(create);
+  click(create);
+  ASSERT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/custom-hotkeys")); }, 5000))
+      << navigator().stack().join(", ").toStdString();
+  waitFor([] { return false; }, 500);
+
+  navigator().pop();
+  ASSERT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/analytics")); }, 5000));
+  waitFor([] { return false; }, 500);
+  QQuickItem* tabs = item(QStringLiteral("tabs"));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->property("currentIndex").toInt(), 3);
+  EXPECT_TRUE(waitForText(QStringLiteral("Keep It Up")));
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Productivity Metrics")));
+}
+
+TEST_F(AnalyticsScreen, ExportPutsTheCsvOnTheClipboard) {
+  startSignedIn(kEmail, kTall);
+  for (int i = 0; i < 2; ++i) transform(QStringLiteral("Summarize into 3 bullet points."), QStringLiteral("One. Two."));
+  // A custom hotkey whose name a spreadsheet would run, and one with a comma.
+  standin::recordServedRequest(*server, kEmail, QStringLiteral("=1+1"), QStringLiteral("custom_hotkey"), QStringLiteral("a"),
+                               QStringLiteral("b"), true, QDateTime::currentDateTimeUtc().addSecs(-60));
+  standin::recordServedRequest(*server, kEmail, QStringLiteral("Reply, formal"), QStringLiteral("custom_hotkey"),
+                               QStringLiteral("a"), QStringLiteral("b"), true, QDateTime::currentDateTimeUtc().addSecs(-30));
+  openDashboard();
+  click(item(QStringLiteral("exportButton")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Analytics data copied to clipboard as CSV")));
+  ASSERT_TRUE(fakeClipboard().text().has_value());
+  const QStringList rows = fakeClipboard().text()->split(QStringLiteral("\r\n"));
+  ASSERT_EQ(rows.size(), 7) << fakeClipboard().text()->toStdString();
+  EXPECT_EQ(rows[0], QStringLiteral("Metric,Value,Period"));
+  EXPECT_EQ(rows[1], QStringLiteral("Total Queries,4,Last 7 Days"));
+  EXPECT_EQ(rows[2], QStringLiteral("Success Rate,100.0%,Last 7 Days"));
+  EXPECT_TRUE(rows[6].startsWith(QStringLiteral("Top Hotkeys,\"Summarize (2), ")) &&
+              rows[6].endsWith(QStringLiteral("\",Last 7 Days")))
+      << rows[6].toStdString();
+  EXPECT_TRUE(rows[6].contains(QStringLiteral("Reply, formal (1)"))) << rows[6].toStdString();
+  EXPECT_FALSE(fakeClipboard().text()->endsWith(QStringLiteral("\r\n")));
+
+  // After the "30d" chip the Period column follows.
+  fakeClock().advance(1000);
+  click(item(QStringLiteral("periodChip_30d")));
+  ASSERT_TRUE(waitFor([&] { return dashboard()->stats()->userStatsPeriod() == QStringLiteral("30d") && !dashboard()->isLoading(); }, 15000));
+  fakeClock().advance(5000);
+  click(item(QStringLiteral("exportButton")));
+  EXPECT_TRUE(waitFor([&] { return fakeClipboard().text()->contains(QStringLiteral("Total Queries,4,Last 30 Days")); }, 3000))
+      << fakeClipboard().text()->toStdString();
+}
+
+TEST_F(AnalyticsScreen, TheEmptyStateAndScreenshots) {
+  startSignedIn(kEmail, kTall);
+  openDashboard();
+  EXPECT_TRUE(waitForText(QStringLiteral("No activity yet for this period.")));
+  EXPECT_TRUE(waitForText(QStringLiteral("No recent activity yet.")));
+  EXPECT_EQ(textOf(QStringLiteral("metricValue_0")), QStringLiteral("0"));
+  EXPECT_TRUE(screenshot(QStringLiteral("empty-light-en")));
+  showTab("hotkeys");
+  EXPECT_TRUE(waitForText(QStringLiteral("No hotkey usage data for this period.")));
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Hotkey")));  // the table keeps its header
+  showTab("trends");
+  // The stand-in sends a zero for each day of the period: a flat trend, one empty hourly bar.
+  EXPECT_TRUE(waitForText(QStringLiteral("Daily Usage Trend")));
+  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("No trend data available for this period.")));
+  ASSERT_NE(item(QStringLiteral("hourBar_0")), nullptr);
+  EXPECT_EQ(item(QStringLiteral("hourBar_1")), nullptr);
+  EXPECT_EQ(item(QStringLiteral("hourBar_0"))->width(), 12);
+  showTab("insights");
+  EXPECT_TRUE(waitForText(QStringLiteral("No insights yet for this period.")));
+  EXPECT_TRUE(waitForText(QStringLiteral("$0.0000")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Keep It Up")));
+}
+
+TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
+  startSignedIn(kEmail, kTall);
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const QStringList types{QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("Translate DE"),
+                          QStringLiteral("explain"), QStringLiteral("email_reply"), QStringLiteral("rewrite")};
+  standin::fillHistory(*server, kEmail, 60, now.addDays(-6), 8'600, types);
+  for (int i = 0; i < 10; ++i)
+    standin::recordServedRequest(*server, kEmail, QStringLiteral("rewrite"), QStringLiteral("text_transformation"),
+                                 QStringLiteral("x"), QString(), false, now.addSecs(-3600 * i));
+  openDashboard();
+  ASSERT_TRUE(waitForText(QStringLiteral("Used \"Rewrite Text\"")) || waitForText(QStringLiteral("Used \"Summarize\"")) ||
+              waitForText(QStringLiteral("Used \"Translate DE\"")));
+
+  struct Look {
+    const char* language;
+    bool dark;
+  };
+  for (const Look look : {Look{"en", false}, Look{"en", true}, Look{"ar", false}}) {
+    const QString suffix = QStringLiteral("%1-%2").arg(look.dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                                      QString::fromLatin1(look.language));
+    setDark(look.dark);
+    setLanguage(QString::fromLatin1(look.language));
+    for (const char* tab : {"overview", "hotkeys", "trends", "insights"}) {
+      showTab(tab);
+      EXPECT_TRUE(screenshot(QStringLiteral("%1-%2").arg(QString::fromLatin1(tab), suffix)));
+    }
+  }
+  setDark(false);
+  setLanguage(QStringLiteral("en"));
+  showTab("insights");
+  // 60 of 70 succeeded: below 90 %, the tips dialog opens word for word.
+  ASSERT_TRUE(waitForText(QStringLiteral("Improve Success Rate")));
+  QQuickItem* tips = item(QStringLiteral("recommendation_view_tips"));
+  reveal(tips);
+  click(tips);
+  ASSERT_TRUE(waitForText(QStringLiteral("3. Use the default hotkeys like Command + Option + T for a clean rewrite.")));
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Try these quick adjustments:")));
+  EXPECT_TRUE(screenshot(QStringLiteral("tips-light-en")));
+  click(item(QStringLiteral("tipsDialogButton")));
+  EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("Try these quick adjustments:")); }, 3000));
+}
+
+}  // namespace scrivo::test
