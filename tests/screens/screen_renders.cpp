@@ -11,16 +11,31 @@ namespace {
 
 enum class Session { SignedOut, SignedIn };
 
-// One line per scene: its file name, the route it shows and the session it needs.
+// One line per scene: its file name, the route it shows and the session it needs, and what is done
+// on the screen before it is rendered (nothing when null).
 struct Scene {
   const char* name;
   const char* route;
   Session session;
+  void (*prepare)(ScreenFixture&) = nullptr;
 };
+
+// The account screen's two-factor set-up dialog, open.
+void openTwoFactorSetUp(ScreenFixture& run) {
+  QQuickItem* button = run.item(QStringLiteral("twoFactorButton"));
+  if (!button) return;
+  QMetaObject::invokeMethod(button, "clicked");
+  run.waitFor([&] {
+    QQuickItem* qr = run.item(QStringLiteral("setupQrCode"));
+    return qr && qr->isVisible();
+  });
+}
 const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
     {"root_signed_in", "/", Session::SignedIn},
     {"settings", "/settings", Session::SignedIn},
+    {"user_management", "/user-management", Session::SignedIn},
+    {"user_management_2fa_setup", "/user-management", Session::SignedIn, openTwoFactorSetUp},
 };
 
 class SceneRun : public ScreenFixture {
@@ -39,6 +54,10 @@ bool renderScene(const Scene& scene, const QString& outDir) {
     else
       run.startApp();
     if (QLatin1String(scene.route) != QLatin1String("/")) run.navigator().pushNamed(QString::fromLatin1(scene.route));
+    if (scene.prepare) {
+      run.waitFor([] { return false; }, 300);
+      scene.prepare(run);
+    }
     for (const bool dark : {false, true}) {
       run.setDark(dark);
       for (const char* language : {"en", "ar"}) {

@@ -14,8 +14,9 @@ Page {
     property string screenName
     property string routeName
     property var routeArgument
-    property UserManagementController controller: null
-    property Navigator navigator: null
+    // A UserManagementController made for this page; held here, so the page keeps it alive.
+    property var controller: null
+    property var navigator: null
 
     readonly property AppTheme theme: Theme.current
     readonly property var t: L10n.texts
@@ -29,7 +30,7 @@ Page {
     background: AppSurfaceBackground {}
 
     // The screen's state goes with the screen: answers that arrive later change nothing.
-    Component.onDestruction: if (controller) controller.deleteLater()
+    Component.onDestruction: if (controller) controller.release()
 
     header: AppTitleBar {
         objectName: "userManagementTitleBar"
@@ -172,7 +173,7 @@ Page {
 
     component ActionTile: ItemDelegate {
         id: tile
-        property string icon
+        property string iconName
         property string title
         property string subtitle
         property color tint: root.theme.primary
@@ -185,7 +186,7 @@ Page {
                 Layout.preferredHeight: 36
                 radius: 8
                 color: root.theme.alpha(tile.tint, 0.12)
-                AppIcon { anchors.centerIn: parent; name: tile.icon; size: 20; color: tile.tint }
+                AppIcon { anchors.centerIn: parent; name: tile.iconName; size: 20; color: tile.tint }
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -251,14 +252,11 @@ Page {
                             size: 30
                             color: root.theme.primary
                         }
-                        Image {
+                        UserAvatarItem {
                             objectName: "avatarImage"
                             anchors.fill: parent
                             visible: root.controller && root.controller.avatarState === "image"
-                            source: root.controller ? root.controller.avatarImage : ""
-                            sourceSize: Qt.size(112, 112)
-                            fillMode: Image.PreserveAspectCrop
-                            cache: false
+                            imageId: root.controller ? root.controller.avatarImage : ""
                         }
                     }
                     Text {
@@ -483,14 +481,14 @@ Page {
                 title: root.tx("userMgmtAccountActions")
                 ActionTile {
                     objectName: "exportTile"
-                    icon: "download"
+                    iconName: "download"
                     title: root.tx("userMgmtExportAccountData")
                     subtitle: root.tx("userMgmtExportAccountDataSubtitle")
                     onClicked: root.controller.exportAccountData()
                 }
                 ActionTile {
                     objectName: "contactTile"
-                    icon: "support_agent"
+                    iconName: "support_agent"
                     tint: root.theme.secondary
                     title: root.tx("userMgmtContactSupport")
                     subtitle: root.tx("userMgmtContactSupportSubtitle")
@@ -498,7 +496,7 @@ Page {
                 }
                 ActionTile {
                     objectName: "deleteTile"
-                    icon: "delete_forever"
+                    iconName: "delete_forever"
                     tint: root.theme.error
                     title: root.tx("userMgmtDeleteAccount")
                     subtitle: root.tx("userMgmtDeleteAccountSubtitle")
@@ -577,6 +575,7 @@ Page {
         objectName: "deleteAccountDialog"
         name: "delete"
         onAboutToShow: { deletePassword.text = ""; deleteCode.text = "" }
+        onAboutToHide: { deletePassword.text = ""; deleteCode.text = "" }
         onOpened: deletePassword.forceActiveFocus()
         header: Text {
             padding: 20
@@ -679,7 +678,7 @@ Page {
         const dialogs = { "setup": setupDialog, "disable": disableDialog, "delete": deleteDialog, "deleteSso": ssoDialog }
         for (const name in dialogs) {
             const d = dialogs[name]
-            if (name === open && !d.opened && !d.visible) d.open()
+            if (name === open && !d.opened) d.open()
             else if (name !== open && d.visible) d.close()
         }
     }

@@ -1,6 +1,9 @@
 #include "ui/user/user_avatar_images.h"
 
 #include <QHash>
+#include <algorithm>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQmlEngine>
 
 namespace scrivo {
@@ -33,6 +36,28 @@ QImage UserAvatarImageProvider::requestImage(const QString& id, QSize* size, con
   if (!image.isNull() && requestedSize.isValid())
     image = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
   return image;
+}
+
+void UserAvatarItem::setImageId(const QString& id) {
+  if (imageId_ == id) return;
+  imageId_ = id;
+  Q_EMIT imageIdChanged();
+  update();
+}
+
+void UserAvatarItem::paint(QPainter* painter) {
+  const QImage image = UserAvatarImages::image(imageId_.section(QLatin1Char('/'), -1));
+  if (image.isNull()) return;
+  const QRectF box = boundingRect();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  QPainterPath circle;
+  circle.addEllipse(box);
+  painter->setClipPath(circle);
+  // Cropped to the square in the middle, then scaled to the item.
+  const int side = std::min(image.width(), image.height());
+  const QRect middle((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+  painter->drawImage(box, image, middle);
 }
 
 }  // namespace scrivo

@@ -114,6 +114,8 @@ class UserManagementController : public QObject {
   QString setupUrl() const { return setupUrl_; }
   QString setupSecret() const { return setupSecret_; }
 
+  // The page is gone: the controller goes too, so later answers change and show nothing.
+  Q_INVOKABLE void release() { deleteLater(); }
   Q_INVOKABLE void back();
   Q_INVOKABLE void updateProfile();
   Q_INVOKABLE void changePhoto();
