@@ -5,6 +5,7 @@
 
 #include "fakes/test_platform.h"
 #include "support/screen_fixture.h"
+#include "ui/shell/shell_types.h"
 
 namespace scrivo::test {
 namespace {
@@ -53,6 +54,10 @@ bool renderScene(const Scene& scene, const QString& outDir) {
       run.startSignedIn();
     else
       run.startApp();
+    // The window's AppServices singleton comes up without the application here; screens take their
+    // controllers from it.
+    if (auto* services = run.engine().singletonInstance<AppServices*>(qmlTypeId("Scrivo", 1, 0, "AppServices")))
+      if (!services->auth()) services->setApp(&run.app());
     if (QLatin1String(scene.route) != QLatin1String("/")) run.navigator().pushNamed(QString::fromLatin1(scene.route));
     if (scene.prepare) {
       run.waitFor([] { return false; }, 300);
