@@ -57,6 +57,17 @@ struct Scene {
   Session session;
   void (*open)(SceneRun&) = nullptr;
 };
+
+// The account screen's two-factor set-up dialog, open.
+void openTwoFactorSetUp(SceneRun& run) {
+  QQuickItem* button = run.item(QStringLiteral("twoFactorButton"));
+  if (!button) return;
+  QMetaObject::invokeMethod(button, "clicked");
+  run.waitFor([&] {
+    QQuickItem* qr = run.item(QStringLiteral("setupQrCode"));
+    return qr && qr->isVisible();
+  });
+}
 const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
     {"root_signed_in", "/", Session::SignedIn},
@@ -69,6 +80,8 @@ const Scene kScenes[] = {
     {"forgot_password", "/forgot-password", Session::SignedOut},
     {"reset_password", "/reset-password", Session::SignedOut},
     {"custom_hotkeys", "/custom-hotkeys", Session::SignedIn},
+    {"user_management", "/user-management", Session::SignedIn},
+    {"user_management_2fa_setup", "/user-management", Session::SignedIn, openTwoFactorSetUp},
 };
 
 bool renderScene(const Scene& scene, const QString& outDir) {

@@ -1,6 +1,8 @@
 #include "routes_auth.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QRandomGenerator>
 #include <cstdio>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -9,6 +11,7 @@
 #include <variant>
 
 #include "standin_tokens.h"
+#include "totp.h"
 
 namespace scrivo::standin {
 
@@ -112,8 +115,8 @@ void install(Server& server) {
     if (user->record.value("two_factor_enabled", false)) {
       const QString temp = state.token(QStringLiteral("temp"));
       state.twoFactorTempTokens[temp] = email;
-      user->twoFactorCode = state.code();
-      tell(QStringLiteral("two-factor code for %1: %2").arg(email, user->twoFactorCode));
+      if (user->twoFactorSecret.isEmpty()) state.newTwoFactorSecret(*user);
+      tell(QStringLiteral("two-factor code for %1: %2").arg(email, state.currentTwoFactorCode(*user)));
       return Response::json(200, Json{{"success", false},
                                       {"requires2fa", true},
                                       {"tempToken", utf8(temp)},
@@ -130,7 +133,8 @@ void install(Server& server) {
       return failure(401, QStringLiteral("Two-factor session expired. Please sign in again."));
     const QString email = state.twoFactorTempTokens.value(temp);
     AuthState::User* user = state.user(email);
-    if (!user || text(body, "code") != user->twoFactorCode) return failure(400, QStringLiteral("Invalid two-factor code"));
+    if (!user || !state.acceptsTwoFactorCode(*user, text(body, "code")))
+      return failure(400, QStringLiteral("Invalid two-factor code"));
     state.twoFactorTempTokens.remove(temp);
     return Response::json(200, signedIn(state, email, QStringLiteral("Signed in")));
   });
@@ -278,14 +282,14 @@ void install(Server& server) {
     AuthState::User* account = std::get<AuthState::User*>(user);
     if (account->record.value("two_factor_enabled", false))
       return failure(400, QStringLiteral("Two-factor authentication is already enabled"));
-    account->twoFactorSecret = state.token(QStringLiteral("totp")).toUpper();
-    account->twoFactorCode = state.code();
+    // A set-up started again replaces the pending key.
+    const QString secret = state.newTwoFactorSecret(*account);
     account->twoFactorPending = true;
+    state.currentTwoFactorCode(*account);
     const QString email = QString::fromStdString(account->record.value("email", ""));
-    return Response::json(200, Json{{"success", true},
-                                    {"secret", utf8(account->twoFactorSecret)},
-                                    {"otpauthUrl", utf8(QStringLiteral("otpauth://totp/Scrivo:%1?secret=%2&issuer=Scrivo")
-                                                            .arg(email, account->twoFactorSecret))}});
+    const QString url = QStringLiteral("otpauth://totp/Scrivo:%1?secret=%2&issuer=Scrivo")
+                            .arg(QString::fromLatin1(QUrl::toPercentEncoding(email)), secret);
+    return Response::json(200, Json{{"success", true}, {"secret", utf8(secret)}, {"otpauthUrl", utf8(url)}});
   });
 
   server.api("POST", "/auth/2fa/verify-setup", [](const Request& request, Server& s) {
@@ -295,7 +299,8 @@ void install(Server& server) {
     AuthState::User* account = std::get<AuthState::User*>(user);
     const Json body = request.json().value_or(Json::object());
     if (!account->twoFactorPending) return failure(400, QStringLiteral("Start the two-factor set-up first"));
-    if (text(body, "code") != account->twoFactorCode) return failure(400, QStringLiteral("Invalid two-factor code"));
+    if (!state.acceptsTwoFactorCode(*account, text(body, "code")))
+      return failure(400, QStringLiteral("Invalid two-factor code"));
     account->twoFactorPending = false;
     account->record["two_factor_enabled"] = true;
     return Response::json(200, Json{{"success", true}, {"message", "Two-factor authentication enabled"}});
@@ -309,9 +314,11 @@ void install(Server& server) {
     const Json body = request.json().value_or(Json::object());
     if (!account->record.value("two_factor_enabled", false))
       return failure(400, QStringLiteral("Two-factor authentication is not enabled"));
-    if (text(body, "code") != account->twoFactorCode) return failure(400, QStringLiteral("Invalid two-factor code"));
+    if (!state.acceptsTwoFactorCode(*account, text(body, "code")))
+      return failure(400, QStringLiteral("Invalid two-factor code"));
     account->record["two_factor_enabled"] = false;
     account->twoFactorSecret.clear();
+    account->twoFactorCode.clear();
     return Response::json(200, Json{{"success", true}, {"message", "Two-factor authentication disabled"}});
   });
 
@@ -325,7 +332,8 @@ void install(Server& server) {
     if (account->password.isEmpty())
       return failure(400, QStringLiteral("Accounts of a social provider are deleted after a check with the provider"));
     if (account->password != text(body, "password")) return failure(400, QStringLiteral("Password is incorrect"));
-    if (account->record.value("two_factor_enabled", false) && text(body, "twoFactorCode") != account->twoFactorCode)
+    if (account->record.value("two_factor_enabled", false) &&
+        !state.acceptsTwoFactorCode(*account, text(body, "twoFactorCode")))
       return failure(400, QStringLiteral("Invalid two-factor code"));
     const QString email = QString::fromStdString(account->record.value("email", ""));
     state.revokeSessions(email);
@@ -354,9 +362,10 @@ void install(Server& server) {
     auto& state = authState(s);
     const QString email = request.query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded).trimmed().toLower();
     const auto orNull = [](const QString& value) { return value.isEmpty() ? Json(nullptr) : Json(utf8(value)); };
-    const AuthState::User* user = state.user(email);
+    AuthState::User* user = state.user(email);
+    const bool hasKey = user && !user->twoFactorSecret.isEmpty();
     return Response::json(200, Json{{"verificationCode", orNull(state.verificationCodes.value(email))},
-                                    {"twoFactorCode", orNull(user ? user->twoFactorCode : QString())},
+                                    {"twoFactorCode", orNull(hasKey ? state.currentTwoFactorCode(*user) : QString())},
                                     {"resetLink", orNull(state.resetLinks.value(email))}});
   });
   server.route("POST", control + QStringLiteral("user"), [](const Request& request, Server& s) {
@@ -378,6 +387,7 @@ void install(Server& server) {
     state.secrets.insert(password);
     user->record["email_verified"] = verified;
     user->record["two_factor_enabled"] = twoFactor;
+    if (twoFactor && user->twoFactorSecret.isEmpty()) state.newTwoFactorSecret(*user);
     return Response::json(200, Json{{"success", true}, {"user", user->record}});
   });
 }
@@ -440,6 +450,29 @@ int AuthState::activeSessions(const QString& email) const {
   for (const auto& session : sessions)
     if (session.email == email && !session.revoked) ++count;
   return count;
+}
+
+QString AuthState::newTwoFactorSecret(User& user) {
+  QByteArray key(20, '\0');
+  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), key.size() / 4);
+  user.twoFactorSecret = totp::base32Encode(key);
+  secrets.insert(user.twoFactorSecret);
+  return user.twoFactorSecret;
+}
+
+QString AuthState::currentTwoFactorCode(User& user) {
+  if (user.twoFactorSecret.isEmpty()) newTwoFactorSecret(user);
+  const qint64 seconds = now ? now() : QDateTime::currentSecsSinceEpoch();
+  user.twoFactorCode = totp::code(totp::base32Decode(user.twoFactorSecret), seconds);
+  secrets.insert(user.twoFactorCode);
+  return user.twoFactorCode;
+}
+
+bool AuthState::acceptsTwoFactorCode(const User& user, const QString& code) {
+  const qint64 seconds = now ? now() : QDateTime::currentSecsSinceEpoch();
+  if (!totp::accepts(totp::base32Decode(user.twoFactorSecret), code, seconds)) return false;
+  secrets.insert(code);
+  return true;
 }
 
 QString AuthState::token(const QString& kind) {

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "standin_server.h"
@@ -17,8 +18,8 @@ struct AuthState {
   struct User {
     Json record;  // what the API returns under "user"
     QString password;
-    QString twoFactorSecret;   // set by the two-factor set-up
-    QString twoFactorCode;     // the code that the authenticator app would show
+    QString twoFactorSecret;   // the authenticator's key in Base32, made by the set-up
+    QString twoFactorCode;     // the authenticator's code when the stand-in last asked for one
     bool twoFactorPending = false;
   };
   struct Session {
@@ -46,6 +47,9 @@ struct AuthState {
   // The access tokens the other route modules accept (IssuedTokens of the server), kept in step.
   QSet<QString>* issuedAccessTokens = nullptr;
 
+  // Seconds since 1970 for the authenticator codes; tests may set their own.
+  std::function<qint64()> now;
+
   int nextUserId = 1;
   int nextSerial = 1;
 
@@ -60,6 +64,13 @@ struct AuthState {
   QString issueSsoDeletionCode(const QString& email);
   const Session* sessionByAccess(const QString& accessToken) const;
   int activeSessions(const QString& email) const;
+
+  // Two-factor sign-in: a new 20-byte key for the user; the code of the current step (made the
+  // user's twoFactorCode); whether a code is that of the current step or of a neighbour.
+  QString newTwoFactorSecret(User& user);
+  QString currentTwoFactorCode(User& user);
+  // An accepted code joins the secrets.
+  bool acceptsTwoFactorCode(const User& user, const QString& code);
 
   // Internals of the routes.
   QString token(const QString& kind);

@@ -21,6 +21,8 @@
 #include "ui/settings/settings_pages_controllers.h"
 #include "ui/settings_page/settings_controller.h"
 #include "ui/sounds/sound_settings_controller.h"
+#include "ui/user/user_avatar_images.h"
+#include "ui/user/user_management_controller.h"
 #include "utils/debug_log.h"
 
 namespace scrivo {
@@ -42,7 +44,8 @@ void setQmlAppServices(AppServices* services) { qmlAppServices() = services; }
 
 AppServices::AppServices(QObject* parent) : QObject(parent) {}
 
-AppServices* AppServices::create(QQmlEngine*, QJSEngine*) {
+AppServices* AppServices::create(QQmlEngine* engine, QJSEngine*) {
+  UserAvatarImages::installProvider(engine);
   AppServices* services = qmlAppServices();
   if (!services) {
     debugLog(QStringLiteral("No application services for the views"));
@@ -87,6 +90,11 @@ QVariantMap AppServices::screenParts(const QString& screenName) {
   } else if (screenName == QLatin1String("EmailReplySettingsPage")) {
     auto* controller = new EmailReplySettingsController;
     controller->setServices(&services.get<EmailReplySettingsService>(), &bars);
+    made = controller;
+  } else if (screenName == QLatin1String("UserManagementPage")) {
+    auto* controller = new UserManagementController;
+    controller->setServices({&services.get<AuthService>(), &services.get<BackendAIService>(),
+                             &services.get<SocialAuthService>(), &bars, &app_->navigator(), qmlLocalization()});
     made = controller;
   } else if (screenName == QLatin1String("SoundSettingsPage")) {
     auto* controller = new SoundSettingsController;

@@ -1,0 +1,393 @@
+// The account screen's controller over the real session service against the stand-in: the
+// password checks, the two-factor set-up's answer and its dialog, the profile and picture updates,
+// the export, the support contact and the deletion, with the messages they show.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "fakes/test_platform.h"
+#include "l10n/localization_bridge.h"
+#include "main_backend/navigator.h"
+#include "services/message_bars.h"
+#include "support/auth_fixture.h"
+#include "totp.h"
+#include "ui/user/user_management_controller.h"
+
+namespace scrivo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+const QString kEmail = QStringLiteral("ada@example.com");
+const QString kPassword = QStringLiteral("correct horse 1");
+
+class UserManagementControllerTest : public AuthFixture {
+ public:
+  void SetUp() override {
+    AuthFixture::SetUp();
+    l10n = std::make_unique<LocalizationBridge>(QStringLiteral("en"));
+    bars = std::make_unique<MessageBars>();
+    navigator = std::make_unique<Navigator>();
+    // Every bar is recorded and dismissed at once, so the next one shows.
+    QObject::connect(bars.get(), &MessageBars::currentChanged, bars.get(), [this] {
+      if (!bars->isVisible()) return;
+      shown << bars->text();
+      QMetaObject::invokeMethod(bars.get(), &MessageBars::dismiss, Qt::QueuedConnection);
+    });
+  }
+  void TearDown() override {
+    controller.reset();
+    navigator.reset();
+    bars.reset();
+    l10n.reset();
+    AuthFixture::TearDown();
+  }
+
+  void open(bool twoFactor = false) {
+    standin::AuthState::User& user = state().addUser(kEmail, kPassword);
+    if (twoFactor) {
+      user.record["two_factor_enabled"] = true;
+      state().newTwoFactorSecret(user);
+    }
+    if (twoFactor) {
+      const Json challenge = await(auth->signInWithResult(kEmail, kPassword));
+      ASSERT_TRUE(challenge.value("requires2fa", false));
+      await(auth->verifyTwoFactorSignin(state().currentTwoFactorCode(user),
+                                        QString::fromStdString(challenge["tempToken"].get<std::string>())));
+      settle();
+    } else {
+      signIn(kEmail, kPassword);
+    }
+    ASSERT_TRUE(auth->isAuthenticated());
+    controller = std::make_unique<UserManagementController>();
+    controller->setServices({auth.get(), nullptr, nullptr, bars.get(), navigator.get(), l10n.get()});
+    controller->setSupportEmail(QStringLiteral("help@scrivo.test"));
+  }
+
+  // Runs the event loop and the clock until `condition` holds.
+  bool until(const std::function<bool()>& condition, int limitMs = 10000) {
+    const bool held = waitUntil([&] {
+      advanceWhileWaiting(5);
+      return condition();
+    }, limitMs);
+    if (!held) ADD_FAILURE() << "not reached; shown: " << shown.join(" | ").toStdString();
+    return held;
+  }
+  void settle(int rounds = 100) {
+    for (int i = 0; i < rounds; ++i) {
+      processEvents(1);
+      fakeClock().advance(1);
+    }
+  }
+  bool shows(const QString& text) { return until([&] { return shown.contains(text); }); }
+  int requests(const QString& path) const { return server->requestsTo(QStringLiteral("/api") + path).size(); }
+  QByteArray lastBody(const QString& path) const { return server->requestsTo(QStringLiteral("/api") + path).last().body; }
+
+  QString writeFile(const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(fakeAppInfo().temporaryDirectory()).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  static QByteArray imageBytes(const char* format, int side = 8) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return buffer.data();
+  }
+
+  std::unique_ptr<LocalizationBridge> l10n;
+  std::unique_ptr<MessageBars> bars;
+  std::unique_ptr<Navigator> navigator;
+  std::unique_ptr<UserManagementController> controller;
+  QStringList shown;
+};
+
+TEST_F(UserManagementControllerTest, PasswordChecksRunInOrderBeforeAnyRequest) {
+  open();
+  const struct {
+    QString current, next, confirm, message;
+  } cases[] = {
+      {"", "abc", "abc", "Current password is required"},
+      {"   ", "abc", "abc", "Password must be at least 8 characters long"},  // blanks pass the first check
+      {kPassword, "abc", "abc", "Password must be at least 8 characters long"},
+      {kPassword, "new horse 22!", "new horse 22?", "New passwords do not match"},
+      {kPassword, kPassword, kPassword, "New password must be different from current password"},
+  };
+  for (const auto& c : cases) {
+    shown.clear();
+    controller->setCurrentPassword(c.current);
+    controller->setNewPassword(c.next);
+    controller->setConfirmPassword(c.confirm);
+    controller->changePassword();
+    settle(10);
+    EXPECT_EQ(shown, QStringList{c.message}) << c.current.toStdString() << " / " << c.next.toStdString();
+  }
+  EXPECT_EQ(requests("/user/change-password"), 0);
+
+  server->failNext("/api/user/change-password", 400, Json{{"errors", Json::array({Json{{"msg", "Invalid value"}}})}});
+  controller->setNewPassword("new horse 22!");
+  controller->setConfirmPassword("new horse 22!");
+  controller->changePassword();
+  EXPECT_TRUE(shows("Failed to change password: Invalid value"));
+  EXPECT_EQ(controller->currentPassword(), kPassword) << "a refusal keeps the fields";
+
+  controller->changePassword();
+  EXPECT_TRUE(shows("Password changed successfully"));
+  EXPECT_EQ(lastBody("/user/change-password"),
+            QByteArray(R"({"current_password":"correct horse 1","new_password":"new horse 22!"})"));
+  EXPECT_TRUE(controller->currentPassword().isEmpty());
+  EXPECT_TRUE(controller->newPassword().isEmpty());
+  EXPECT_TRUE(controller->confirmPassword().isEmpty());
+  EXPECT_FALSE(controller->busy());
+}
+
+TEST_F(UserManagementControllerTest, ASetUpAnswerWithoutTextValuesOrTooLongForAQrCodeOpensNoDialog) {
+  open();
+  const QString invalid = QStringLiteral("Failed to start 2FA setup: Exception: Invalid setup response");
+  const Json answers[] = {
+      Json{{"success", true}, {"otpauthUrl", "otpauth://totp/x"}},
+      Json{{"success", true}, {"otpauthUrl", "otpauth://totp/x"}, {"secret", 12345}},
+      Json{{"success", true}, {"otpauthUrl", std::string(3000, 'q')}, {"secret", "ABC"}},
+  };
+  for (const Json& answer : answers) {
+    shown.clear();
+    server->failNext("/api/auth/2fa/setup", 200, answer);
+    controller->toggleTwoFactor();
+    EXPECT_TRUE(shows(invalid)) << answer.dump().substr(0, 80);
+    EXPECT_TRUE(controller->dialog().isEmpty());
+    EXPECT_FALSE(controller->busy());
+  }
+  shown.clear();
+  server->failNext("/api/auth/2fa/setup", 400, Json{{"success", false}, {"message", "Failed to start 2FA setup"}});
+  controller->toggleTwoFactor();
+  EXPECT_TRUE(shows("Failed to start 2FA setup: Exception: Failed to start 2FA setup"));
+}
+
+TEST_F(UserManagementControllerTest, TheSetUpDialogSendsOneTrimmedCodeAtATimeAndForgetsItsKey) {
+  open();
+  controller->toggleTwoFactor();
+  ASSERT_TRUE(until([&] { return controller->dialog() == "setup"; }));
+  const QString secret = controller->setupSecret();
+  EXPECT_TRUE(controller->setupUrl().endsWith("&issuer=Scrivo"));
+  EXPECT_TRUE(controller->setupUrl().contains("secret=" + secret));
+
+  controller->dismissDialog();
+  controller->submitDialogCode("   ");
+  settle(20);
+  EXPECT_EQ(controller->dialog(), "setup") << "no click outside closes it, a blank code does nothing";
+  EXPECT_EQ(requests("/auth/2fa/verify-setup"), 0);
+
+  const QString code = standin::totp::code(standin::totp::base32Decode(secret), QDateTime::currentSecsSinceEpoch());
+  server->delayNext("/api/auth/2fa/verify-setup", 300);
+  controller->submitDialogCode(" " + code + " ");
+  controller->submitDialogCode(code);
+  EXPECT_TRUE(controller->dialogPending());
+  EXPECT_TRUE(shows("Two-factor authentication enabled"));
+  EXPECT_EQ(requests("/auth/2fa/verify-setup"), 1) << "a second click while the first runs sends nothing";
+  EXPECT_EQ(lastBody("/auth/2fa/verify-setup"), QByteArray("{\"code\":\"") + code.toLatin1() + "\"}");
+  EXPECT_TRUE(controller->dialog().isEmpty());
+  EXPECT_TRUE(controller->setupSecret().isEmpty());
+  EXPECT_TRUE(controller->setupUrl().isEmpty());
+  EXPECT_TRUE(until([&] { return controller->twoFactorEnabled(); }));
+  EXPECT_FALSE(log.joined().contains(secret));
+}
+
+TEST_F(UserManagementControllerTest, CancelWrongCodesAndClicksOutsideOfTheTwoFactorDialogs) {
+  open();
+  controller->toggleTwoFactor();
+  ASSERT_TRUE(until([&] { return controller->dialog() == "setup"; }));
+  controller->submitDialogCode("000000");
+  EXPECT_TRUE(shows("Failed to enable 2FA"));
+  EXPECT_TRUE(controller->dialog().isEmpty());
+
+  shown.clear();
+  controller->toggleTwoFactor();
+  ASSERT_TRUE(until([&] { return controller->dialog() == "setup"; }));
+  controller->cancelDialog();
+  EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"});
+
+  // A verify that raises (a reply that is no JSON) keeps the dialog open and shows nothing.
+  shown.clear();
+  controller->toggleTwoFactor();
+  ASSERT_TRUE(until([&] { return controller->dialog() == "setup"; }));
+  server->failNextRaw("/api/auth/2fa/verify-setup", 502, "<html>Bad gateway</html>", "text/html");
+  controller->submitDialogCode("123456");
+  ASSERT_TRUE(until([&] { return requests("/auth/2fa/verify-setup") == 2 && !controller->dialogPending(); }));
+  settle(20);
+  EXPECT_EQ(controller->dialog(), "setup");
+  EXPECT_TRUE(shown.isEmpty());
+
+  // Cancel while a code is on its way answers at once; the late answer is dropped.
+  server->stallNext("/api/auth/2fa/verify-setup");
+  controller->submitDialogCode("123456");
+  ASSERT_TRUE(until([&] { return requests("/auth/2fa/verify-setup") == 3; }));
+  controller->cancelDialog();
+  EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "Cancel answers at once; the late answer is dropped";
+}
+
+TEST_F(UserManagementControllerTest, DisablingAsksForACodeAndAClickOutsideAnswersNothing) {
+  open(true);
+  EXPECT_TRUE(controller->twoFactorEnabled());
+  controller->toggleTwoFactor();
+  EXPECT_EQ(controller->dialog(), "disable");
+  controller->dismissDialog();
+  settle(10);
+  EXPECT_TRUE(controller->dialog().isEmpty());
+  EXPECT_TRUE(shown.isEmpty());
+
+  controller->toggleTwoFactor();
+  controller->cancelDialog();
+  EXPECT_EQ(shown, QStringList{"Failed to disable 2FA"});
+
+  controller->toggleTwoFactor();
+  standin::AuthState::User* user = state().user(kEmail);
+  controller->submitDialogCode(state().currentTwoFactorCode(*user));
+  EXPECT_TRUE(shows("Two-factor authentication disabled"));
+  EXPECT_TRUE(until([&] { return !controller->twoFactorEnabled(); }));
+}
+
+TEST_F(UserManagementControllerTest, ProfileUpdateSendsTrimmedNamesAndLeavesBlanksOut) {
+  open();
+  const struct {
+    QString first, last;
+    QByteArray body;
+  } cases[] = {{"", "  ", "{}"}, {"  Ada ", "", R"({"first_name":"Ada"})"}, {"Ada", " Byron ", R"({"first_name":"Ada","last_name":"Byron"})"}};
+  for (const auto& c : cases) {
+    shown.clear();
+    controller->setFirstName(c.first);
+    controller->setLastName(c.last);
+    controller->updateProfile();
+    EXPECT_TRUE(shows("Profile updated successfully"));
+    EXPECT_EQ(lastBody("/auth/profile"), c.body);
+  }
+  EXPECT_EQ(controller->displayName(), "Ada Byron");
+  controller->setFirstName(" ");
+  controller->setLastName("");
+  EXPECT_EQ(controller->displayName(), "Your Profile");
+
+  shown.clear();
+  server->failNext("/api/auth/profile", 500, Json{{"success", false}});
+  controller->updateProfile();
+  EXPECT_TRUE(shows("Failed to update profile"));
+  await(auth->signOut());
+  controller->updateProfile();
+  EXPECT_TRUE(shows("Failed to update profile: Exception: Not authenticated"));
+}
+
+TEST_F(UserManagementControllerTest, PicturesUpToTwoMebibytesOfARealImageAreSentAsDataUrls) {
+  open();
+  QByteArray exact = imageBytes("PNG");
+  exact.append(QByteArray(2'097'152 - exact.size(), '\0'));  // bytes after the image's end are kept as they are
+  const struct {
+    QString name;
+    QByteArray bytes;
+    QString message;
+    QString mime;  // empty: no request
+  } cases[] = {
+      {"exact.png", exact, "Profile photo updated", "image/png"},
+      {"over.png", exact + "x", "Please choose an image under 2MB", ""},
+      {"photo.JPG", imageBytes("JPG"), "Profile photo updated", "image/jpeg"},
+      {"x.png", "just some text", "Failed to select image: Exception: Unsupported image format", ""},
+  };
+  for (const auto& c : cases) {
+    shown.clear();
+    const int before = requests("/auth/profile");
+    fakeFileChooser().answer = writeFile(c.name, c.bytes);
+    controller->changePhoto();
+    EXPECT_TRUE(shows(c.message)) << c.name.toStdString();
+    settle(10);
+    if (c.mime.isEmpty()) {
+      EXPECT_EQ(requests("/auth/profile"), before) << c.name.toStdString();
+      continue;
+    }
+    const Json body = Json::parse(lastBody("/auth/profile").toStdString());
+    EXPECT_EQ(QString::fromStdString(body["avatar_url"].get<std::string>()),
+              "data:" + c.mime + ";base64," + QString::fromLatin1(c.bytes.toBase64()));
+    EXPECT_EQ(controller->avatarState(), "image") << c.name.toStdString();
+  }
+  EXPECT_EQ(fakeFileChooser().requests.last(),
+            (QStringList{"png", "jpg", "jpeg", "gif", "webp", "PNG", "JPG", "JPEG", "GIF", "WEBP"}));
+
+  // A cancelled chooser shows nothing.
+  shown.clear();
+  fakeFileChooser().answer.reset();
+  controller->changePhoto();
+  settle(20);
+  EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(UserManagementControllerTest, HeaderPictureFromTheStoredUrl) {
+  const struct {
+    std::string url;
+    const char* avatar;
+  } cases[] = {{"", "icon"},
+               {"data:image/png;base64," + QByteArray(imageBytes("PNG").toBase64()).toStdString(), "image"},
+               {"data:image/png", "empty"},
+               {"data:image/png;base64,!!!", "empty"},
+               {"file:///etc/hostname", "empty"},
+               {"http://127.0.0.2/a.png", "empty"}};
+  for (const auto& c : cases) {
+    SetUpFresh();
+    state().addUser(kEmail, kPassword).record["avatar_url"] = c.url;
+    signIn(kEmail, kPassword);
+    controller = std::make_unique<UserManagementController>();
+    controller->setServices({auth.get(), nullptr, nullptr, bars.get(), navigator.get(), l10n.get()});
+    EXPECT_EQ(controller->avatarState(), c.avatar) << c.url.substr(0, 40);
+    EXPECT_EQ(controller->avatarImage().startsWith("image://useravatar/"), QLatin1String(c.avatar) == "image");
+  }
+}
+
+TEST_F(UserManagementControllerTest, ExportAndSupportGoToTheClipboard) {
+  open();
+  controller->exportAccountData();
+  EXPECT_EQ(shown, QStringList{"Account data copied to clipboard"});
+  ASSERT_EQ(fakeClipboard().writes().size(), 1);
+  EXPECT_TRUE(fakeClipboard().writes().first().startsWith("{user: {id: 1, email: ada@example.com, email_verified: true"));
+
+  shown.clear();
+  controller->contactSupport();
+  EXPECT_TRUE(shown.isEmpty());
+  ASSERT_EQ(fakeUrlOpener().requested.size(), 1);
+  EXPECT_EQ(fakeUrlOpener().requested.first().toString(QUrl::FullyEncoded),
+            "mailto:help@scrivo.test?subject=Scrivo%20Support%20Request&body=Hello%20Scrivo%20Support,%0A%0A");
+
+  fakeUrlOpener().opens = false;
+  controller->contactSupport();
+  EXPECT_TRUE(shows("Support email copied to clipboard: help@scrivo.test"));
+  EXPECT_EQ(fakeClipboard().writes().last(), "help@scrivo.test");
+}
+
+TEST_F(UserManagementControllerTest, DeletionSendsThePasswordAsTypedAndTheCodeOnlyWithTwoFactorOn) {
+  open(true);
+  QSignalSpy resets(navigator.get(), &Navigator::resetRequested);
+  controller->deleteAccount();
+  EXPECT_EQ(controller->dialog(), "delete");
+  controller->cancelDialog();
+  controller->deleteAccount();
+  controller->dismissDialog();
+  settle(10);
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_EQ(requests("/auth/delete"), 0);
+
+  controller->deleteAccount();
+  controller->confirmDeletion(" wrong ", "  ");
+  EXPECT_TRUE(shows("Failed to delete account: Exception: Password is incorrect"));
+  EXPECT_EQ(lastBody("/auth/delete"), QByteArray(R"({"password":" wrong ","twoFactorCode":""})"));
+  EXPECT_EQ(resets.count(), 0);
+
+  controller->deleteAccount();
+  const QString code = state().currentTwoFactorCode(*state().user(kEmail));
+  controller->confirmDeletion(kPassword, " " + code + " ");
+  EXPECT_TRUE(shows("Account deleted successfully"));
+  ASSERT_EQ(resets.count(), 1);
+  EXPECT_EQ(state().user(kEmail), nullptr);
+}
+
+}  // namespace
+}  // namespace scrivo::test
