@@ -25,9 +25,9 @@ class AnalyticsScreen : public ScreenFixture {
     BackendAIService& ai = app().services().get<BackendAIService>();
     bool done = false;
     auto noop = []() -> QCoro::Task<> { co_return; };
-    auto run = [](BackendAIService& service, QString instruction, QString text, BackendAIService::Callback callback,
+    auto run = [](BackendAIService& service, QString command, QString input, BackendAIService::Callback callback,
                   bool& finished) -> QCoro::Task<> {
-      co_await service.transformText(instruction, text, std::nullopt, std::nullopt, callback, callback);
+      co_await service.transformText(command, input, std::nullopt, std::nullopt, callback, callback);
       finished = true;
     }(ai, instruction, text, noop, done);
     ASSERT_TRUE(waitFor([&] { return done; }, 20000)) << log.joined().toStdString();
