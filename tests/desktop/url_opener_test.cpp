@@ -35,7 +35,7 @@ class ScopedEnv {
 
 class RecordingBrowser {
  public:
-  RecordingBrowser()
+  explicit RecordingBrowser(QStringList schemes = {"https", "http", "mailto"})
       : dataHome_("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8()),
         configHome_("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8()),
         browser_("BROWSER", std::nullopt) {
@@ -47,9 +47,9 @@ class RecordingBrowser {
     write(dir_.path() + "/data/applications/scrivo-test-browser.desktop",
           "[Desktop Entry]\nType=Application\nName=Recording browser\nExec=" + script.toUtf8() +
               " %u\nMimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/mailto;\nNoDisplay=true\n");
-    for (const char* scheme : {"https", "http", "mailto"}) {
-      const int rc = QProcess::execute("xdg-mime", {"default", "scrivo-test-browser.desktop", QString("x-scheme-handler/") + scheme});
-      EXPECT_EQ(rc, 0) << scheme;
+    for (const QString& scheme : schemes) {
+      const int rc = QProcess::execute("xdg-mime", {"default", "scrivo-test-browser.desktop", "x-scheme-handler/" + scheme});
+      EXPECT_EQ(rc, 0) << scheme.toStdString();
     }
   }
 
@@ -100,6 +100,19 @@ TEST(DesktopUrlOpener, OpensHttpsAndMailtoAndRefusesEverythingElseWithoutItsQuer
   // Give a late refused URL the chance to show up, then compare exactly.
   QTest::qWait(300);
   EXPECT_EQ(browser.opened(), expected);
+}
+
+TEST(DesktopUrlOpener, AMailtoURLWithNoMailProgramSetIsNotOpened) {
+  RecordingBrowser browser({"https"});
+  linux_platform::DesktopUrlOpener opener;
+  LogCapture log;
+
+  EXPECT_FALSE(opener.openUrl(QUrl("mailto:support@example.test?subject=Hi")));
+  EXPECT_TRUE(log.contains("No program handles mailto URLs")) << log.joined().toStdString();
+  EXPECT_TRUE(opener.openUrl(QUrl("https://example.test/")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !browser.opened().isEmpty(); }, 15000));
+  QTest::qWait(300);
+  EXPECT_EQ(browser.opened(), QSet<QString>{"https://example.test/"});
 }
 
 }  // namespace

@@ -249,6 +249,9 @@ struct OfferCase {
   bool hintBar;           // the permissions are still missing after a grant
   bool automaticPasteAfter;
 };
+// Test lists show the case by name (the default prints its bytes, a pointer among them, so the
+// listed name would change from one build to the next).
+void PrintTo(const OfferCase& row, std::ostream* out) { *out << row.name; }
 
 class AutomaticPasteOffer : public HomeScreen, public ::testing::WithParamInterface<OfferCase> {};
 
@@ -281,7 +284,9 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
   // While automatic paste is on, a tap does not use the offer up.
   EXPECT_EQ(fakePreferences().getBool(kOfferSeen).value_or(false), c.offered);
 
-  // Never a second time.
+  // Never a second time (the hint bar, which stays until dismissed, would cover the card).
+  app().services().get<MessageBars>().dismiss();
+  processEvents(400);
   click(item(QStringLiteral("builtinCard_3")));
   ASSERT_TRUE(waitLong([&] { return transforms() == 2; }));
   EXPECT_FALSE(visibleTexts().contains(title));

@@ -37,7 +37,7 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   startApp();
 
   signInByKeyboard(QStringLiteral("ada@example.com"));
-  EXPECT_TRUE(waitForText(QStringLiteral("BackendHomePage")));
+  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("backendHomePage")) != nullptr; }));
   EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }));
   ASSERT_EQ(server->requestsTo("/api/auth/signin").size(), 1);
   const Json sent = Json::parse(server->requestsTo("/api/auth/signin").last().body.toStdString());
@@ -50,7 +50,7 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   EXPECT_FALSE(appAuth().isAuthenticated());
   typeKeys(state().user(QStringLiteral("grace@example.com"))->twoFactorCode);
   pressKey(Qt::Key_Return);
-  EXPECT_TRUE(waitForText(QStringLiteral("BackendHomePage")));
+  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("backendHomePage")) != nullptr; }));
   EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }));
   EXPECT_EQ(appAuth().userEmailText(), "grace@example.com");
   QQuickItem* code = item(QStringLiteral("twoFactorCodeField"));

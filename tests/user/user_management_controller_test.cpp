@@ -224,11 +224,18 @@ TEST_F(UserManagementControllerTest, CancelWrongCodesAndClicksOutsideOfTheTwoFac
   EXPECT_TRUE(shown.isEmpty());
 
   // Cancel while a code is on its way answers at once; the late answer is dropped.
-  server->stallNext("/api/auth/2fa/verify-setup");
+  server->delayNext("/api/auth/2fa/verify-setup", 800);
   controller->submitDialogCode("123456");
   ASSERT_TRUE(until([&] { return requests("/auth/2fa/verify-setup") == 3; }));
   controller->cancelDialog();
-  EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "Cancel answers at once; the late answer is dropped";
+  EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "Cancel answers at once";
+  // Past the late answer: nothing more shown, no dialog back.
+  waitUntil([&] {
+    advanceWhileWaiting(5);
+    return false;
+  }, 1500);
+  EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "the late answer is dropped";
+  EXPECT_TRUE(controller->dialog().isEmpty());
 }
 
 TEST_F(UserManagementControllerTest, DisablingAsksForACodeAndAClickOutsideAnswersNothing) {

@@ -102,7 +102,8 @@ UserManagementController::Json UserManagementController::record() const {
 }
 
 void UserManagementController::show(const QString& text) {
-  if (bars_) bars_->post(text, MessageBars::Short);
+  // Once the user has gone back, answers still on their way have no page to speak for.
+  if (bars_ && !left_) bars_->post(text, MessageBars::Short);
 }
 
 void UserManagementController::setBusy(bool busy) {
@@ -247,6 +248,7 @@ QCoro::Task<> UserManagementController::fetchAvatar(QString url, quint64 generat
 // ---- navigation
 
 void UserManagementController::back() {
+  left_ = true;
   if (navigator_) navigator_->pop();
 }
 

@@ -177,6 +177,7 @@ class UserManagementController : public QObject {
   QPointer<BackendAIService> ai_;
   QPointer<SocialAuthService> social_;
   QPointer<MessageBars> bars_;
+  bool left_ = false;
   QPointer<Navigator> navigator_;
   QPointer<LocalizationBridge> l10n_;
   QString supportEmail_;
