@@ -46,7 +46,7 @@ class RecordingBrowser {
     QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     write(dir_.path() + "/data/applications/scrivo-test-browser.desktop",
           "[Desktop Entry]\nType=Application\nName=Recording browser\nExec=" + script.toUtf8() +
-              " %u\nMimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/mailto;\nNoDisplay=true\n");
+              " %u\nMimeType=" + mimeTypes(schemes) + "\nNoDisplay=true\n");
     for (const QString& scheme : schemes) {
       const int rc = QProcess::execute("xdg-mime", {"default", "scrivo-test-browser.desktop", "x-scheme-handler/" + scheme});
       EXPECT_EQ(rc, 0) << scheme.toStdString();
@@ -54,6 +54,13 @@ class RecordingBrowser {
   }
 
   QString log() const { return dir_.path() + "/opened.txt"; }
+  // The handler claims only the schemes it is made the default for: xdg-mime also finds a handler
+  // through the types an entry lists.
+  static QByteArray mimeTypes(const QStringList& schemes) {
+    QByteArray types;
+    for (const QString& scheme : schemes) types += "x-scheme-handler/" + scheme.toUtf8() + ';';
+    return types;
+  }
   QSet<QString> opened() const {
     QFile file(log());
     if (!file.open(QIODevice::ReadOnly)) return {};

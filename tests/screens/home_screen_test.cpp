@@ -180,6 +180,9 @@ TEST_F(HomeScreen, TheCloseDialogKeepsEverythingOnCancelAndExitsWithZeroOnClose)
   setDesktop(true, true);
   startHome();
   ASSERT_TRUE(fakeWindowControl().preventClose);
+  // The custom hotkeys of the start register once their answer is in: count after that.
+  ASSERT_TRUE(waitLong([&] { return !server->requestsTo(QStringLiteral("/api/hotkeys")).isEmpty(); }));
+  waitFor([] { return false; }, 500);
   const qsizetype hotkeys = fakeGlobalHotkeys().registrations().size();
   const int unregistered = fakeGlobalHotkeys().unregisterAllCalls();
   ASSERT_GT(hotkeys, 0);

@@ -591,14 +591,15 @@ QList<MacNotificationPart> prepareNotificationParts(const QString& rawHtml, cons
       continue;
     }
     const QUrl src(resolveNotificationMediaUrl(part.src, baseUrl));
-    if (src.scheme() != QLatin1String("https") || src.host().isEmpty()) {
+    // An unparsable address can still show a scheme and a host; its text form is then empty.
+    if (!src.isValid() || src.scheme() != QLatin1String("https") || src.host().isEmpty()) {
       debugLog(QStringLiteral("Notification video refused: ") + withoutQuery(src));
       continue;
     }
     std::optional<QString> poster;
     if (part.poster && !part.poster->trimmed().isEmpty()) {
       const QUrl posterUrl(resolveNotificationMediaUrl(*part.poster, baseUrl));
-      if (posterUrl.scheme() == QLatin1String("https") && !posterUrl.host().isEmpty())
+      if (posterUrl.isValid() && posterUrl.scheme() == QLatin1String("https") && !posterUrl.host().isEmpty())
         poster = posterUrl.toString(QUrl::FullyEncoded);
       else
         debugLog(QStringLiteral("Notification poster refused: ") + withoutQuery(posterUrl));
