@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/secure_storage.h"
+#include "utils/completion.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
@@ -69,8 +70,14 @@ QCoro::Task<> endOfFrame() {
     co_await delay(0);
     co_return;
   }
+  // frameSwapped may come from the render thread, and more than once before this resumes: a
+  // connection owned by this frame's context takes the first one on this thread, and goes with it.
+  Completion swapped;
+  QObject context;
+  QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&swapped] { swapped.complete(); }, Qt::QueuedConnection);
+  QObject::connect(window, &QObject::destroyed, &context, [&swapped] { swapped.complete(); });
   window->update();
-  co_await qCoro(window, &QQuickWindow::frameSwapped);
+  co_await swapped;
 }
 
 QCoro::Task<> notifyAfterTwoFrames(QPointer<AuthService> service) {
