@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QQuickWindow>
 #include <QUrl>
-#include <qcorosignal.h>
 
 #include "config/app_config.h"
 #include "platform/app_info.h"
