@@ -9,4 +9,7 @@ namespace scrivo {
 // Runs `task` to completion in the background; an exception is logged as "<context>: <error>".
 void runDetached(QCoro::Task<> task, QString context);
 
+// How many tasks started by runDetached have not ended yet (so a test can let them end first).
+int detachedTasksRunning();
+
 }  // namespace scrivo

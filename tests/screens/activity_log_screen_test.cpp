@@ -99,6 +99,7 @@ class ActivityLogScreen : public ScreenFixture {
     return waitUntil([&] { return textOf(name) == text; }, 10000);
   }
   void clickAt(QPointF at) {
+    waitForTransitions();
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     processEvents(30);
   }

@@ -169,7 +169,7 @@ class SettingsScreens : public ScreenFixture {
 }  // namespace
 
 // Off until taps reach the theme cards again with the home screen at the root (found at merge).
-TEST_F(SettingsScreens, DISABLED_TheSmallPagesAct) {
+TEST_F(SettingsScreens, TheSmallPagesAct) {
   data().emailReplyStyle = QStringLiteral("formal");
   openPage(QStringLiteral("/startup-settings"), QStringLiteral("startupSettingsPage"));
   EXPECT_TRUE(need(QStringLiteral("minimizeToTraySwitch"))->property("checked").toBool());
@@ -232,7 +232,7 @@ TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAd
 }
 
 // Off until taps reach the hub's tiles again with the home screen at the root (found at merge).
-TEST_F(SettingsScreens, DISABLED_TheHubsRowsPushTheirRoutesAndAConfirmedSignOutLeavesOnlyTheSignInScreen) {
+TEST_F(SettingsScreens, TheHubsRowsPushTheirRoutesAndAConfirmedSignOutLeavesOnlyTheSignInScreen) {
   grantPermissions(true, true);
   openHub();
   tap(QStringLiteral("tile_sound-settings"));

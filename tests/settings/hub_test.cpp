@@ -245,7 +245,7 @@ TEST_F(ReportTest, ADialogClosedDuringTheSendShowsNothing) {
   report->submit();
   report->dialogClosed();
   ASSERT_TRUE(until([&] { return received().size() == 1; }));
-  settleFor();
+  ASSERT_TRUE(untilBackgroundTasksEnd());
   EXPECT_EQ(closed.count(), 0);
   EXPECT_TRUE(shownBars.isEmpty());
   EXPECT_TRUE(report->errorText().isEmpty());
@@ -258,7 +258,7 @@ TEST_F(ReportTest, ADialogClosedDuringTheSendShowsNothing) {
   other->submit();
   other.reset();
   ASSERT_TRUE(until([&] { return received().size() == 2; }));
-  settleFor();
+  ASSERT_TRUE(untilBackgroundTasksEnd());
   EXPECT_TRUE(shownBars.isEmpty());
 }
 

@@ -182,7 +182,7 @@ TEST_F(EmailStylePageTest, ASaveEndingAfterThePageClosedShowsNothing) {
   ASSERT_TRUE(until([&] { return data().emailReplyStyle == QStringLiteral("late"); }));
   // The service reads the style back after the save.
   ASSERT_TRUE(until([&] { return server->requestsTo(kStylePath).size() == 3 && style.emailReplyStyle() == QStringLiteral("late"); }));
-  settleFor();
+  ASSERT_TRUE(untilBackgroundTasksEnd());
   EXPECT_TRUE(shownBars.isEmpty());
 }
 

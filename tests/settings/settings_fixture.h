@@ -7,6 +7,7 @@
 #include "engine_ai/engine_fixture.h"
 #include "l10n/localization_bridge.h"
 #include "services/message_bars.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 
@@ -38,6 +39,11 @@ class SettingsFixture : public EngineFixture {
       advanceWhileWaiting(5);
     }
     return true;
+  }
+  // Runs the event loop until every task started in the background has ended, so that none outlives
+  // the services it uses.
+  bool untilBackgroundTasksEnd() {
+    return until([] { return detachedTasksRunning() == 0; });
   }
   // Lets started work run for a while without moving the clock far.
   void settleFor(int rounds = 200) {

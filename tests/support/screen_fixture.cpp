@@ -123,8 +123,20 @@ bool ScreenFixture::waitFor(const std::function<bool()>& condition, int timeoutM
                                        << visibleTexts().join(" | ").toStdString() << "]";
 }
 
+void ScreenFixture::waitForTransitions() {
+  // A StackView takes no clicks while a page slides in or out, as for a user; under load a slide can
+  // outlast any fixed pause.
+  const auto sliding = [&] {
+    for (QQuickItem* stack : itemsOfType(QStringLiteral("QQuickStackView")))
+      if (stack->property("busy").toBool()) return true;
+    return false;
+  };
+  EXPECT_TRUE(waitUntil([&] { return !sliding(); }, 10000)) << "a page transition never ended";
+}
+
 void ScreenFixture::click(QQuickItem* target) {
   ASSERT_NE(target, nullptr);
+  waitForTransitions();
   const QPointF center = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
   QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, center.toPoint());
   processEvents();

@@ -46,7 +46,9 @@ class ScreenFixture : public AuthFixture {
   // Runs the event loop until `condition` holds, due timers of the manual clock included.
   bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
+  // Clicks the item's centre once no page transition is running.
   void click(QQuickItem* target);
+  void waitForTransitions();
   void type(QQuickItem* target, const QString& text);
   // The keyboard alone: a key, or text typed, into whatever has the focus now.
   void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
