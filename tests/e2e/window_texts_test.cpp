@@ -2,6 +2,8 @@
 // sign-in screen signed out, the home screen signed in, the network-issue page without a backend.
 #include <QRegularExpression>
 #include <QFile>
+#include <QHash>
+#include <QRect>
 #include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@ class WindowTextsTest : public ::testing::Test {
     const QString failure = backend.start();
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), dumpPath());
+    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), dir.filePath(QStringLiteral("items")));
     // What the window looked like, to look at after the run.
     const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"),
@@ -34,6 +37,18 @@ class WindowTextsTest : public ::testing::Test {
     QFile file(dumpPath());
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+  // The window's named items that can be clicked, by name, in window coordinates.
+  QHash<QString, QRect> itemBoxes() const {
+    QHash<QString, QRect> boxes;
+    QFile file(dir.filePath(QStringLiteral("items")));
+    if (!file.open(QIODevice::ReadOnly)) return boxes;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      const QStringList fields = line.split(QLatin1Char(' '));
+      if (fields.size() == 5 && !boxes.contains(fields[0]))
+        boxes.insert(fields[0], QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()));
+    }
+    return boxes;
   }
   // Waits until the window shows every one of `texts`; the failure names what it showed.
   ::testing::AssertionResult showsAll(const QStringList& texts, int timeoutMs = 60000) {
@@ -58,6 +73,17 @@ TEST_F(WindowTextsTest, SignedOutTheWindowShowsTheSignInScreen) {
   program.start(backend);
   EXPECT_TRUE(showsAll({QStringLiteral("Welcome back"), QStringLiteral("Forgot password?")}));
   EXPECT_FALSE(shownTexts().contains(QStringLiteral("BackendHomePage")));
+  // The provider buttons stand one under the other, as wide as the sign-in button.
+  QRect signIn, google, apple;
+  ASSERT_TRUE(waitUntil([&] {
+    const auto boxes = itemBoxes();
+    signIn = boxes.value(QStringLiteral("signInButton"));
+    google = boxes.value(QStringLiteral("socialButton_google"));
+    apple = boxes.value(QStringLiteral("socialButton_apple"));
+    return signIn.isValid() && google.width() == signIn.width() && apple.width() == signIn.width() && !google.intersects(apple);
+  }, 20000)) << "sign in " << signIn.width() << ", google " << google.x() << "," << google.y() << " " << google.width()
+             << ", apple " << apple.x() << "," << apple.y() << " " << apple.width();
+  EXPECT_LT(google.bottom(), apple.top());
 }
 
 TEST_F(WindowTextsTest, SignedInTheWindowShowsTheHomeScreenGreetingTheUser) {

@@ -31,13 +31,16 @@ ColumnLayout {
         running: visible
     }
 
+    // Counted, not the list itself: a new list on every change (a width crossing the narrow limit, a
+    // provider starting) would rebuild the buttons while the layout places them, leaving them unplaced.
     Repeater {
-        model: controller.buttons
+        model: controller.buttons.length
         delegate: SocialLoginButton {
-            entry: modelData
+            required property int index
+            entry: controller.buttons[index] || ({})
             compact: root.compact
             narrowGap: controller.narrow
-            onClicked: controller.start(modelData.name)
+            onClicked: controller.start(entry.name)
         }
     }
 }
