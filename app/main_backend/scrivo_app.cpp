@@ -181,8 +181,6 @@ ScrivoApp::ScrivoApp(AppBootstrapData bootstrap, QObject* parent) : QObject(pare
   registerMessageTable(*localeService);
   connect(localeService, &LocaleService::changed, this, [this, localeService] { registerMessageTable(*localeService); });
   container_->start();
-  theme_ = std::make_unique<ThemeController>();
-  theme_->setThemeService(themeService);
   shellServices_ = std::make_unique<ContainerShellServices>(*container_, this);
   navigator_ = std::make_unique<Navigator>();
   shell_ = std::make_unique<SessionShell>(*shellServices_, *navigator_);
@@ -196,7 +194,6 @@ ScrivoApp::~ScrivoApp() {
   // The shell goes first: it still talks to the services while it stops.
   shell_.reset();
   navigator_.reset();
-  theme_.reset();
   shellServices_.reset();
   container_.reset();
 }

@@ -9,7 +9,6 @@
 #include "main_backend/session_shell.h"
 #include "main_backend/startup.h"
 #include "services/message_bars.h"
-#include "services/theme_controller.h"
 
 namespace scrivo {
 
@@ -20,7 +19,6 @@ class ScrivoApp : public QObject {
   Q_OBJECT
   Q_PROPERTY(scrivo::SessionShell* shell READ shellObject CONSTANT)
   Q_PROPERTY(scrivo::Navigator* navigator READ navigatorObject CONSTANT)
-  Q_PROPERTY(scrivo::ThemeController* theme READ themeObject CONSTANT)
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBarsObject CONSTANT)
 
  public:
@@ -40,7 +38,6 @@ class ScrivoApp : public QObject {
  private:
   SessionShell* shellObject() { return shell_.get(); }
   Navigator* navigatorObject() { return navigator_.get(); }
-  ThemeController* themeObject() { return theme_.get(); }
   MessageBars* messageBarsObject();
 
   void registerServices(AppBootstrapData bootstrap);
@@ -49,7 +46,6 @@ class ScrivoApp : public QObject {
   std::unique_ptr<ServiceContainer> container_;
   std::unique_ptr<ContainerShellServices> shellServices_;
   std::unique_ptr<Navigator> navigator_;
-  std::unique_ptr<ThemeController> theme_;
   std::unique_ptr<SessionShell> shell_;
 };
 

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
+#include "platform/system_appearance.h"
 #include "services/message_bars.h"
 #include "support/screen_fixture.h"
 
@@ -42,6 +44,35 @@ TEST_F(WindowScreen, AThemeChangeReachesTheOpenWindowAtOnce) {
       EXPECT_GT(lightness, 155);
   }
   EXPECT_EQ(item(QStringLiteral("signInPage")), page);
+}
+
+// A desktop whose light or dark preference the test switches.
+class SwitchableAppearance : public SystemAppearance {
+ public:
+  bool prefersDark() const override { return dark; }
+  void setChangeHandler(std::function<void()> handler) override { changed = std::move(handler); }
+  void switchTo(bool prefersDarkNow) {
+    dark = prefersDarkNow;
+    if (changed) changed();
+  }
+  bool dark = false;
+  std::function<void()> changed;
+};
+
+TEST_F(WindowScreen, TheSystemThemeFollowsTheDesktopWhileTheProgramRuns) {
+  auto desktop = std::make_shared<SwitchableAppearance>();
+  Platform::provide<SystemAppearance>(desktop);
+  startApp();
+  ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
+  EXPECT_FALSE(windowMaterialIsDark());
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    desktop->switchTo(dark);
+    EXPECT_TRUE(waitFor([&] { return windowMaterialIsDark() == dark; }, 1000));
+  }
+  window()->close();
+  host.reset();
+  Platform::remove<SystemAppearance>();
 }
 
 TEST_F(WindowScreen, TwoBarsPostedAtOnceShowInTurnOverThePage) {
