@@ -2,7 +2,9 @@
 // screen; the program's browser hand-off goes through xdg-open to the desktop's https handler, which
 // is headless Chromium registered in the test's own data and configuration homes; Chromium follows the
 // stand-in's authorization page to the program's loopback server; the program exchanges the code,
-// stores the session and shows the home screen.
+// stores the session and shows the home screen. The other road: the authorization page sends the
+// browser (a small script here) a scrivo:// link, which xdg-open hands to a second scrivo, which hands it
+// to the running one.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,7 +42,6 @@ class SocialSignInProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     SCRIVO_SKIP_WITHOUT_DISPLAY(haveDisplay(), "needs an X display with a window manager (run it through scripts/test)");
-    SCRIVO_SKIP_WITHOUT_CHROMIUM();
     ASSERT_TRUE(dir.isValid());
     const QString failure = backend.start();
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
@@ -50,27 +51,120 @@ class SocialSignInProgram : public ::testing::Test {
 
   QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
-  // Chromium as the https handler of the program's desktop: its entry in the program's data home, the
-  // default set through xdg-mime in the program's configuration home.
-  void registerBrowser(HeadlessChromium& chromium) {
-    const QString dataHome = path("data");
-    ASSERT_TRUE(chromium.writeDesktopEntry(dataHome));
-    program.setEnvironment(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    // xdg-open's generic road, the one that asks for the scheme's handler; never another browser.
+  QString dataHome() const { return path("data"); }
+
+  // The program's desktop: its data home holds the handlers' entries; xdg-open takes its generic road,
+  // the one that asks xdg-mime for the scheme's handler, and never another browser.
+  void useTestDesktop() {
+    program.setEnvironment(QStringLiteral("XDG_DATA_HOME"), dataHome());
     program.setEnvironment(QStringLiteral("XDG_CURRENT_DESKTOP"), QString());
     program.setEnvironment(QStringLiteral("DESKTOP_SESSION"), QString());
     program.setEnvironment(QStringLiteral("BROWSER"), QStringLiteral("/bin/false"));
+  }
+
+  // The entry `entryName` (in the data home's applications) made the default for https and http.
+  void makeDefaultBrowser(const QString& entryName) {
     const QProcessEnvironment environment = program.environment();
     for (const char* scheme : {"x-scheme-handler/https", "x-scheme-handler/http"}) {
       const ProgramRun set = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
-                                        {QStringLiteral("default"), HeadlessChromium::desktopEntryName(), QString::fromLatin1(scheme)},
-                                        30000, environment);
+                                        {QStringLiteral("default"), entryName, QString::fromLatin1(scheme)}, 30000, environment);
       ASSERT_EQ(set.exitCode, 0) << set.output.toStdString();
     }
     const ProgramRun query = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
                                         {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/https")},
                                         30000, environment);
-    ASSERT_EQ(query.output.trimmed(), HeadlessChromium::desktopEntryName().toUtf8());
+    ASSERT_EQ(query.output.trimmed(), entryName.toUtf8());
+  }
+
+  void writeDesktopEntry(const QString& entryName, const QString& name, const QString& exec, const QString& mimeTypes) {
+    const QString applications = dataHome() + QStringLiteral("/applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile entry(applications + QLatin1Char('/') + entryName);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nNoDisplay=true\nExec=%2 %u\nMimeType=%3\n")
+                    .arg(name, exec, mimeTypes)
+                    .toUtf8());
+  }
+
+  // Chromium as the https handler of the program's desktop.
+  void registerBrowser(HeadlessChromium& chromium) {
+    useTestDesktop();
+    ASSERT_TRUE(chromium.writeDesktopEntry(dataHome()));
+    ASSERT_NO_FATAL_FAILURE(makeDefaultBrowser(HeadlessChromium::desktopEntryName()));
+  }
+
+  // A browser that only follows the authorization page's redirect: a scrivo:// link goes to xdg-open,
+  // a loopback one is fetched. It writes the URLs it saw to "browser-urls". The program's own entry
+  // is in the data home too, so that the program makes it the scrivo:// handler at start-up.
+  void registerRedirectFollower() {
+    useTestDesktop();
+    const QString script = path("follow-redirect");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("#!/bin/sh\n"
+                              "unset LD_PRELOAD\n"
+                              "echo \"$1\" >> '%1'\n"
+                              "location=$(curl -s --max-time 30 --cacert '%2' -o /dev/null -w '%{redirect_url}' \"$1\")\n"
+                              "echo \"$location\" >> '%1'\n"
+                              "case \"$location\" in\n"
+                              "  scrivo://*) exec xdg-open \"$location\" ;;\n"
+                              "  http://127.0.0.1:*) exec curl -s --max-time 30 -o /dev/null \"$location\" ;;\n"
+                              "esac\n"
+                              "exit 1\n")
+                   .arg(path("browser-urls"), backend.caFile())
+                   .toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeDesktopEntry(QStringLiteral("scrivo-test-redirects.desktop"), QStringLiteral("Scrivo test redirects"), script,
+                      QStringLiteral("x-scheme-handler/https;x-scheme-handler/http;"));
+    writeDesktopEntry(QStringLiteral("scrivo.desktop"), QStringLiteral("Scrivo"), QStringLiteral(SCRIVO_RUNNER),
+                      QStringLiteral("x-scheme-handler/scrivo;"));
+    ASSERT_NO_FATAL_FAILURE(makeDefaultBrowser(QStringLiteral("scrivo-test-redirects.desktop")));
+  }
+
+  // Presses the item with the real pointer once its box has settled.
+  void pressWithThePointer(const QString& objectName) {
+    const QStringList box = settledBoxOf(objectName);
+    ASSERT_EQ(box.size(), 4) << "no " << objectName.toStdString() << "; the window shows ["
+                             << linesOf(path("texts")).join(" | ").toStdString() << "], items ["
+                             << linesOf(path("items")).join(" | ").toStdString() << "]; log:\n"
+                             << program.log().right(6000).toStdString();
+    const QString window = visibleWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const int x = box[0].toInt() + box[2].toInt() / 2;
+    const int y = box[1].toInt() + box[3].toInt() / 2;
+    const ProgramRun click = runProgram(QStringLiteral("/usr/bin/xdotool"),
+                                        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
+                                         QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+                                         QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_EQ(click.exitCode, 0) << click.output.toStdString();
+  }
+
+  void startShowingTheWindow(const char* screenshot) {
+    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), path("texts"));
+    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), path("items"));
+    program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"),
+                           QStringLiteral(SCRIVO_BUILD_DIR "/") + QString::fromLatin1(screenshot));
+    program.start(backend);
+  }
+
+  // Signed in by `email`: the home screen shown, the sign-in screen gone, the session in the keychain.
+  void expectSignedInOnHome(const char* email) {
+    const bool home = waitUntil([&] {
+      const QStringList items = linesOf(path("items"));
+      return std::any_of(items.cbegin(), items.cend(),
+                         [](const QString& line) { return line.startsWith(QStringLiteral("backendHomePage ")); });
+    }, 30000);
+    EXPECT_TRUE(home) << "the window shows [" << linesOf(path("texts")).join(" | ").toStdString() << "]; log:\n"
+                      << program.log().right(6000).toStdString();
+    // Once the sign-in screen has slid out.
+    EXPECT_TRUE(waitUntil([&] { return !linesOf(path("texts")).contains(QStringLiteral("Forgot password?")); }, 10000));
+    const std::optional<QString> stored = keychainRead(AuthService::kUserDataKey);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(stored->contains(QString::fromLatin1(email))) << stored->toStdString();
+    const std::optional<QString> token = keychainRead(AuthService::kAccessTokenKey);
+    EXPECT_TRUE(token.has_value() && !token->isEmpty());
+    EXPECT_TRUE(program.running());
   }
 
   // The item's box in the window once it has stayed in place for a moment: "x y width height".
@@ -105,29 +199,12 @@ class SocialSignInProgram : public ::testing::Test {
 };
 
 TEST_F(SocialSignInProgram, GoogleOnTheSignInScreenEndsOnHomeThroughTheBrowser) {
+  SCRIVO_SKIP_WITHOUT_CHROMIUM();
   HeadlessChromium chromium(backend.spkiPin());
   chromium.keepScreenshotAs(QStringLiteral(SCRIVO_BUILD_DIR "/browser-program-success.png"));
   ASSERT_NO_FATAL_FAILURE(registerBrowser(chromium));
-  program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), path("texts"));
-  program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), path("items"));
-  program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"), QStringLiteral(SCRIVO_BUILD_DIR "/window-social-sign-in.png"));
-  program.start(backend);
-
-  // The real pointer on the button's middle.
-  const QStringList box = settledBoxOf(QStringLiteral("socialButton_google"));
-  ASSERT_EQ(box.size(), 4) << "no Google button; the window shows [" << linesOf(path("texts")).join(" | ").toStdString()
-                           << "], items [" << linesOf(path("items")).join(" | ").toStdString() << "]; provider lists asked: "
-                           << backend.requestsTo(QStringLiteral("/api/auth/providers")).size() << "; log:\n"
-                           << program.log().right(6000).toStdString();
-  const QString window = visibleWindow();
-  ASSERT_FALSE(window.isEmpty());
-  const int x = box[0].toInt() + box[2].toInt() / 2;
-  const int y = box[1].toInt() + box[3].toInt() / 2;
-  const ProgramRun click = runProgram(QStringLiteral("/usr/bin/xdotool"),
-                                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
-                                       QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
-                                       QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
-  ASSERT_EQ(click.exitCode, 0) << click.output.toStdString();
+  startShowingTheWindow("window-social-sign-in.png");
+  ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
 
   // xdg-open started the registered browser on the stand-in's authorization page.
   ASSERT_TRUE(waitUntil([&] { return chromium.ended(); }, 90000))
@@ -145,26 +222,39 @@ TEST_F(SocialSignInProgram, GoogleOnTheSignInScreenEndsOnHomeThroughTheBrowser) 
   EXPECT_EQ(page.buttons, QStringList{QStringLiteral("Close Window")});
   EXPECT_FALSE(chromium.screenshot().isNull()) << chromium.screenshotFile().toStdString();
 
-  // Signed in: the home screen shown, the sign-in screen gone, the window raised for the sign-in, the
-  // session in the keychain.
-  const bool home = waitUntil([&] {
-    const QStringList items = linesOf(path("items"));
-    return std::any_of(items.cbegin(), items.cend(),
-                       [](const QString& line) { return line.startsWith(QStringLiteral("backendHomePage ")); });
-  }, 30000);
-  EXPECT_TRUE(home) << "the window shows [" << linesOf(path("texts")).join(" | ").toStdString() << "]; log:\n"
-                    << program.log().right(6000).toStdString();
-  EXPECT_FALSE(linesOf(path("texts")).contains(QStringLiteral("Forgot password?")));
+  // Signed in, the window raised for the sign-in, one exchange.
+  ASSERT_NO_FATAL_FAILURE(expectSignedInOnHome("google.user@example.com"));
   EXPECT_TRUE(program.waitForLog(QStringLiteral("bringDesktopWindowToFront: done (oauth-success)"), 10000))
       << program.log().right(6000).toStdString();
   EXPECT_EQ(backend.requestsTo(QStringLiteral("/auth/oauth/exchange")).size(), 1);
   EXPECT_EQ(backend.requestsTo(QStringLiteral("/oauth/google/authorize")).size(), 1);
-  const std::optional<QString> stored = keychainRead(AuthService::kUserDataKey);
-  ASSERT_TRUE(stored.has_value());
-  EXPECT_TRUE(stored->contains(QStringLiteral("google.user@example.com"))) << stored->toStdString();
-  const std::optional<QString> token = keychainRead(AuthService::kAccessTokenKey);
-  EXPECT_TRUE(token.has_value() && !token->isEmpty());
-  EXPECT_TRUE(program.running());
+}
+
+TEST_F(SocialSignInProgram, ALinkOfTheSchemeReachesTheRunningProgramThroughASecondOne) {
+  ASSERT_NO_FATAL_FAILURE(registerRedirectFollower());
+  ASSERT_EQ(backend.control("POST", QStringLiteral("oauth-next"),
+                            Json{{"provider", "google"}, {"outcome", "scheme"}, {"email", "scheme.user@example.com"}})
+                .status,
+            200);
+  startShowingTheWindow("window-social-sign-in-scheme.png");
+  ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
+
+  // The browser got the authorization page's link of the scheme and gave it to xdg-open.
+  ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, 60000))
+      << "the browser did not run; log:\n" << program.log().right(6000).toStdString();
+  const QStringList seen = linesOf(path("browser-urls"));
+  EXPECT_TRUE(seen[0].startsWith(backend.baseUrl() + QStringLiteral("/oauth/google/authorize?"))) << seen[0].toStdString();
+  EXPECT_TRUE(seen[1].startsWith(QStringLiteral("scrivo://oauth/auth/success?code="))) << seen[1].toStdString();
+
+  ASSERT_NO_FATAL_FAILURE(expectSignedInOnHome("scheme.user@example.com"));
+  EXPECT_EQ(backend.requestsTo(QStringLiteral("/auth/oauth/exchange")).size(), 1);
+  // The program made its own entry the scheme's handler, and the second instance handed the link over.
+  const ProgramRun handler = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
+                                        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/scrivo")},
+                                        30000, program.environment());
+  EXPECT_EQ(handler.output.trimmed(), QByteArray("scrivo.desktop"));
+  EXPECT_TRUE(program.waitForLog(QStringLiteral("bringDesktopWindowToFront: done (single-instance)"), 10000))
+      << program.log().right(6000).toStdString();
 }
 
 }  // namespace
