@@ -138,6 +138,7 @@ Page {
     }
 
     component StatCard: Rectangle {
+        id: card
         property string icon
         property string value
         property string label
@@ -151,11 +152,11 @@ Page {
         ColumnLayout {
             anchors.centerIn: parent
             spacing: 4
-            AppIcon { Layout.alignment: Qt.AlignHCenter; name: parent.parent.icon; size: 22; color: root.theme.primary }
+            AppIcon { Layout.alignment: Qt.AlignHCenter; name: card.icon; size: 22; color: root.theme.primary }
             Text {
-                objectName: parent.parent.valueName
+                objectName: card.valueName
                 Layout.alignment: Qt.AlignHCenter
-                text: parent.parent.value
+                text: card.value
                 textFormat: Text.PlainText
                 font.pixelSize: 20
                 font.weight: Font.Bold
@@ -163,7 +164,7 @@ Page {
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                text: parent.parent.label
+                text: card.label
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: root.theme.onSurfaceVariant
@@ -541,8 +542,9 @@ Page {
             font.weight: Font.DemiBold
             color: root.theme.textColor
         }
-        contentItem: TextField {
+        TextField {
             id: disableCode
+            width: parent.width
             objectName: "disableCodeField"
             placeholderText: root.tx("userMgmtCode6Digit")
             inputMethodHints: Qt.ImhDigitsOnly
@@ -586,7 +588,8 @@ Page {
             font.weight: Font.DemiBold
             color: root.theme.error
         }
-        contentItem: ColumnLayout {
+        ColumnLayout {
+            width: parent.width
             spacing: 12
             Text {
                 Layout.fillWidth: true
