@@ -131,9 +131,34 @@ Page {
             Layout.fillWidth: true
             text: parent.value
             textFormat: Text.PlainText
+            // At the start of the line in both directions (a number alone would keep to the left).
+            horizontalAlignment: Text.AlignLeft
             font.pixelSize: 13
             color: root.theme.textColor
             wrapMode: Text.WrapAnywhere
+        }
+    }
+
+    // A button with an icon before its text.
+    component IconTextButton: Button {
+        id: iconButton
+        property string iconName
+        readonly property color ink: !enabled ? Material.hintTextColor
+                                   : highlighted ? Material.primaryHighlightedTextColor : Material.foreground
+        font.capitalization: Font.MixedCase
+        contentItem: RowLayout {
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            AppIcon { name: iconButton.iconName; size: 18; color: iconButton.ink }
+            Text {
+                text: iconButton.text
+                textFormat: Text.PlainText
+                font: iconButton.font
+                color: iconButton.ink
+                elide: Text.ElideRight
+                Layout.maximumWidth: iconButton.availableWidth - 26
+            }
+            Item { Layout.fillWidth: true }
         }
     }
 
@@ -297,22 +322,21 @@ Page {
                 }
                 RowLayout {
                     spacing: 12
-                    Button {
+                    IconTextButton {
                         objectName: "changePhotoButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: root.tx("userMgmtChangePhoto")
-                        icon.source: ""
-                        font.capitalization: Font.MixedCase
+                        iconName: "photo_camera"
                         onClicked: root.controller.changePhoto()
                     }
-                    Button {
+                    IconTextButton {
                         objectName: "updateProfileButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: root.tx("userMgmtUpdateProfile")
+                        iconName: "save"
                         highlighted: true
-                        font.capitalization: Font.MixedCase
                         onClicked: root.controller.updateProfile()
                     }
                 }
@@ -466,11 +490,11 @@ Page {
                         valueName: "accountAgeValue"
                     }
                 }
-                Button {
+                IconTextButton {
                     objectName: "viewAnalyticsButton"
                     Layout.fillWidth: true
                     text: root.tx("userMgmtViewDetailedAnalytics")
-                    font.capitalization: Font.MixedCase
+                    iconName: "analytics"
                     onClicked: root.controller.openAnalytics()
                 }
             }
