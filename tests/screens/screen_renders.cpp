@@ -68,6 +68,23 @@ void openTwoFactorSetUp(SceneRun& run) {
     return qr && qr->isVisible();
   });
 }
+// The account screen scrolled to its usage and account actions.
+void scrollToUsage(SceneRun& run) {
+  QQuickItem* content = run.item(QStringLiteral("userManagementContent"));
+  QQuickItem* usage = run.item(QStringLiteral("usageSection"));
+  if (!content || !usage) return;
+  content->setProperty("contentY", usage->mapToItem(content->property("contentItem").value<QQuickItem*>(), QPointF()).y() - 24);
+}
+// The account screen's deletion dialog of an e-mail account, open.
+void openDeletion(SceneRun& run) {
+  QQuickItem* tile = run.item(QStringLiteral("deleteTile"));
+  if (!tile) return;
+  QMetaObject::invokeMethod(tile, "clicked");
+  run.waitFor([&] {
+    QQuickItem* field = run.item(QStringLiteral("deletePasswordField"));
+    return field && field->isVisible();
+  });
+}
 const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
     {"root_signed_in", "/", Session::SignedIn},
@@ -82,6 +99,8 @@ const Scene kScenes[] = {
     {"custom_hotkeys", "/custom-hotkeys", Session::SignedIn},
     {"user_management", "/user-management", Session::SignedIn},
     {"user_management_2fa_setup", "/user-management", Session::SignedIn, openTwoFactorSetUp},
+    {"user_management_actions", "/user-management", Session::SignedIn, scrollToUsage},
+    {"user_management_delete", "/user-management", Session::SignedIn, openDeletion},
 };
 
 bool renderScene(const Scene& scene, const QString& outDir) {

@@ -19,7 +19,9 @@
 #include "services/social_auth_service.h"
 #include "services/message_bars.h"
 #include "support/screen_fixture.h"
+#include "support/test_browser.h"
 #include "ui/shell/shell_types.h"
+#include "ui/user/user_avatar_images.h"
 #include "totp.h"
 
 namespace scrivo::test {
@@ -269,7 +271,7 @@ TEST_F(UserManagementScreen, PicturesAndNamesOfTheProfileSection) {
   EXPECT_TRUE(bar("Profile photo updated"));
   EXPECT_TRUE(waitFor([&] { return shown("avatarImage"); }));
   EXPECT_FALSE(shown("avatarIcon"));
-  EXPECT_TRUE(item("avatarImage")->property("imageId").toString().startsWith("image://useravatar/"));
+  EXPECT_FALSE(UserAvatarImages::image(item("avatarImage")->property("imageId").toString()).isNull());
   const QImage header = grabItem("avatarDisc");
   EXPECT_EQ(header.pixelColor(header.width() / 2, header.height() / 2), QColor(Qt::red));
 }
@@ -322,7 +324,41 @@ TEST_F(UserManagementScreen, AGoogleAccountConfirmsWithGoogleAndNoCallbackInTime
   fakeClock().advance(SocialAuthService::kFlowLimitMs);
   EXPECT_TRUE(bar("Identity verification failed. Your account was not deleted."));
   EXPECT_NE(state().user(kEmail), nullptr);
+}
 
+TEST_F(UserManagementScreen, AGoogleAccountIsDeletedWithTheCodeOfTheGoogleSignIn) {
+  openScreen(false, QStringLiteral("google"));
+  await(app().services().get<SocialAuthService>().initialize());
+  // Google's sign-in in the browser names this account.
+  server->state<standin::OAuthState>().next.insert("google", standin::OAuthState::Next{"code", kEmail, Json::object()});
+  const QString accessToken = fakeSecureStorage().values().value("access_token");
+  clickNamed("deleteTile");
+  ASSERT_TRUE(waitFor([&] { return shown("ssoContinueButton"); }));
+  clickNamed("ssoContinueButton");
+  ASSERT_TRUE(waitFor([&] { return !fakeUrlOpener().requested.isEmpty(); }));
+
+  // The browser opens the provider's page, which sends it back to the program's loopback callback.
+  TestBrowser browser;
+  std::unique_ptr<QNetworkReply> page(browser.get(fakeUrlOpener().requested.last()));
+  TestBrowser::finish(page.get());
+  const QUrl callbackUrl(QString::fromUtf8(page->rawHeader("Location")));
+  const QString code = QUrlQuery(callbackUrl).queryItemValue("code");
+  ASSERT_FALSE(code.isEmpty()) << callbackUrl.toString().toStdString();
+  std::unique_ptr<QNetworkReply> callback(browser.get(callbackUrl));
+  TestBrowser::finish(callback.get());
+  EXPECT_EQ(callback->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+
+  EXPECT_TRUE(bar("Account deleted successfully"));
+  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/signin"}; }))
+      << navigator().stack().join(",").toStdString();
+  const auto deletion = server->requestsTo("/api/auth/delete/verify-sso");
+  ASSERT_EQ(deletion.size(), 1);
+  EXPECT_EQ(deletion.first().method, "POST");
+  EXPECT_EQ(deletion.first().body, QByteArray("{\"code\":\"") + code.toLatin1() + "\"}");
+  EXPECT_EQ(deletion.first().header("Authorization"), "Bearer " + accessToken.toLatin1());
+  EXPECT_TRUE(server->requestsTo("/auth/oauth/exchange").isEmpty()) << "the code signs nobody in";
+  EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});
+  EXPECT_EQ(state().user(kEmail), nullptr);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // Social sign-in against the stand-in: the real AppHttp, AuthService, SocialAuthService and its
 // loopback server, a recording URL opener in place of the browser hand-off, a URL scheme source the
 // test drives, and a test browser that opens what the opener got and follows the redirect by hand.
-#include <QEventLoop>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
@@ -21,6 +19,7 @@
 #include "services/oauth_protocol_service.h"
 #include "services/social_auth_service.h"
 #include "support/auth_fixture.h"
+#include "support/test_browser.h"
 
 namespace scrivo::test {
 
@@ -93,31 +92,9 @@ class SocialFixture : public AuthFixture {
     ASSERT_EQ(opener->requested.size(), before + 1);
   }
 
-  // The test browser trusts the test CA, as a browser trusts the system store.
-  QNetworkAccessManager& browser() {
-    if (!browser_) {
-      browser_ = std::make_unique<QNetworkAccessManager>();
-      browser_->setProxy(QNetworkProxy::NoProxy);
-    }
-    return *browser_;
-  }
-
-  QNetworkReply* get(const QUrl& url) {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates({TestCertificates::instance().ca.certificate});
-    request.setSslConfiguration(tls);
-    return browser().get(request);
-  }
-
-  static void finish(QNetworkReply* reply) {
-    if (!reply->isFinished()) {
-      QEventLoop loop;
-      QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-      loop.exec();
-    }
-  }
+  QNetworkAccessManager& browser() { return browser_.manager(); }
+  QNetworkReply* get(const QUrl& url) { return browser_.get(url); }
+  static void finish(QNetworkReply* reply) { TestBrowser::finish(reply); }
 
   // Opens the page the opener got last and follows the stand-in's redirect by hand: to the loopback
   // server, or for a scrivo:// target to the URL-scheme service as the hand-off would.
@@ -166,7 +143,7 @@ class SocialFixture : public AuthFixture {
   QStringList bars;
 
  private:
-  std::unique_ptr<QNetworkAccessManager> browser_;
+  TestBrowser browser_;
 };
 
 }  // namespace scrivo::test

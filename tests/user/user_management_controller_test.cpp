@@ -14,7 +14,9 @@
 #include "services/message_bars.h"
 #include "support/auth_fixture.h"
 #include "totp.h"
+#include "ui/user/user_avatar_images.h"
 #include "ui/user/user_management_controller.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 namespace {
@@ -147,6 +149,40 @@ TEST_F(UserManagementControllerTest, PasswordChecksRunInOrderBeforeAnyRequest) {
   EXPECT_FALSE(controller->busy());
 }
 
+TEST_F(UserManagementControllerTest, LongAndEmojiPasswordsGoAsTyped) {
+  open();
+  const QString emoji = QStringLiteral("horse \U0001F40E 42 \U0001F511");
+  const QString tenThousand = QStringLiteral("aB3!").repeated(2500);
+  const struct {
+    const char* name;
+    QString current;  // null: the stored one
+    QString next;
+    QString message;
+  } cases[] = {
+      {"emoji", {}, emoji, "Password changed successfully"},
+      {"10,000 characters", {}, tenThousand, "Password changed successfully"},
+      {"10,000 characters back to emoji", {}, emoji, "Password changed successfully"},
+      {"a wrong current one of 10,000 characters", tenThousand, "new horse 22!",
+       "Failed to change password: Current password is incorrect"},
+  };
+  for (const auto& c : cases) {
+    shown.clear();
+    const QString current = c.current.isNull() ? state().user(kEmail)->password : c.current;
+    const QString stored = state().user(kEmail)->password;
+    controller->setCurrentPassword(current);
+    controller->setNewPassword(c.next);
+    controller->setConfirmPassword(c.next);
+    controller->changePassword();
+    EXPECT_TRUE(shows(c.message)) << c.name;
+    const Json body = Json::parse(lastBody("/user/change-password").toStdString());
+    EXPECT_EQ(QString::fromStdString(body["current_password"].get<std::string>()), current) << c.name;
+    EXPECT_EQ(QString::fromStdString(body["new_password"].get<std::string>()), c.next) << c.name;
+    const bool changed = c.message == QLatin1String("Password changed successfully");
+    EXPECT_EQ(state().user(kEmail)->password, changed ? c.next : stored) << c.name;
+    EXPECT_FALSE(controller->busy());
+  }
+}
+
 TEST_F(UserManagementControllerTest, ASetUpAnswerWithoutTextValuesOrTooLongForAQrCodeOpensNoDialog) {
   open();
   const QString invalid = QStringLiteral("Failed to start 2FA setup: Exception: Invalid setup response");
@@ -264,7 +300,13 @@ TEST_F(UserManagementControllerTest, ProfileUpdateSendsTrimmedNamesAndLeavesBlan
   const struct {
     QString first, last;
     QByteArray body;
-  } cases[] = {{"", "  ", "{}"}, {"  Ada ", "", R"({"first_name":"Ada"})"}, {"Ada", " Byron ", R"({"first_name":"Ada","last_name":"Byron"})"}};
+    QString display;
+  } cases[] = {{"", "  ", "{}", "Your Profile"},
+               {"  Ada ", "", R"({"first_name":"Ada"})", "Ada"},
+               {" \U0001F98A\u200D\u2728 ", "\u0141ukasiewicz \U0001F468\u200D\U0001F469\u200D\U0001F467",
+                "{\"first_name\":\"\U0001F98A\u200D\u2728\",\"last_name\":\"\u0141ukasiewicz \U0001F468\u200D\U0001F469\u200D\U0001F467\"}",
+                "\U0001F98A\u200D\u2728 \u0141ukasiewicz \U0001F468\u200D\U0001F469\u200D\U0001F467"},
+               {"Ada", " Byron ", R"({"first_name":"Ada","last_name":"Byron"})", "Ada Byron"}};
   for (const auto& c : cases) {
     shown.clear();
     controller->setFirstName(c.first);
@@ -272,6 +314,8 @@ TEST_F(UserManagementControllerTest, ProfileUpdateSendsTrimmedNamesAndLeavesBlan
     controller->updateProfile();
     EXPECT_TRUE(shows("Profile updated successfully"));
     EXPECT_EQ(lastBody("/auth/profile"), c.body);
+    // The fields are filled again from the record the backend answered.
+    EXPECT_EQ(controller->displayName(), c.display);
   }
   EXPECT_EQ(controller->displayName(), "Ada Byron");
   controller->setFirstName(" ");
@@ -346,8 +390,78 @@ TEST_F(UserManagementControllerTest, HeaderPictureFromTheStoredUrl) {
     controller = std::make_unique<UserManagementController>();
     controller->setServices({auth.get(), nullptr, nullptr, bars.get(), navigator.get(), l10n.get()});
     EXPECT_EQ(controller->avatarState(), c.avatar) << c.url.substr(0, 40);
-    EXPECT_EQ(controller->avatarImage().startsWith("image://useravatar/"), QLatin1String(c.avatar) == "image");
+    EXPECT_EQ(UserAvatarImages::image(controller->avatarImage()).isNull(), QLatin1String(c.avatar) != "image");
   }
+}
+
+TEST_F(UserManagementControllerTest, AnHttpsPictureIsFetchedThroughThePinnedClient) {
+  const QByteArray png = imageBytes("PNG", 16);
+  QByteArray exact = png;
+  exact.append(QByteArray(2'097'152 - png.size(), '\0'));
+  standin::Server stranger;
+  const quint16 strangerPort = stranger.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0,
+                                               strangerCertificate().certificate, strangerCertificate().key);
+  ASSERT_NE(strangerPort, 0);
+  const QString picture = QStringLiteral("/pictures/ada.png");
+  const struct {
+    const char* name;
+    std::function<QString(const QString& base)> serve;  // serves the picture and gives its URL
+    bool shows;
+  } cases[] = {
+      {"served", [&](const QString& base) {
+         server->failNextRaw(picture, 200, png, "image/png");
+         return base + picture;
+       }, true},
+      {"exactly 2 MiB", [&](const QString& base) {
+         server->failNextRaw(picture, 200, exact, "image/png");
+         return base + picture;
+       }, true},
+      {"one byte over 2 MiB", [&](const QString& base) {
+         server->failNextRaw(picture, 200, exact + "x", "image/png");
+         return base + picture;
+       }, false},
+      {"redirected to https", [&](const QString& base) {
+         server->redirectNext(QStringLiteral("/old.png"), 302, picture.toLatin1());
+         server->failNextRaw(picture, 200, png, "image/png");
+         return base + QStringLiteral("/old.png");
+       }, true},
+      {"redirected to http", [&](const QString& base) {
+         server->redirectNext(QStringLiteral("/old.png"), 302, "http://127.0.0.2:" + QByteArray::number(port) + picture.toLatin1());
+         server->failNextRaw(picture, 200, png, "image/png");
+         return base + QStringLiteral("/old.png");
+       }, false},
+      {"not an image", [&](const QString& base) {
+         server->failNextRaw(picture, 200, "a picture, honestly", "image/png");
+         return base + picture;
+       }, false},
+      {"missing", [&](const QString& base) { return base + picture; }, false},
+      {"a host outside the pins", [&](const QString&) {
+         stranger.failNextRaw(picture, 200, png, "image/png");
+         return QStringLiteral("https://127.0.0.2:%1").arg(strangerPort) + picture;
+       }, false},
+  };
+  for (const auto& c : cases) {
+    SetUpFresh();
+    const QString url = c.serve(QStringLiteral("https://127.0.0.2:%1").arg(port));
+    state().addUser(kEmail, kPassword).record["avatar_url"] = url.toStdString();
+    signIn(kEmail, kPassword);
+    controller = std::make_unique<UserManagementController>();
+    controller->setServices({auth.get(), nullptr, nullptr, bars.get(), navigator.get(), l10n.get()});
+    ASSERT_TRUE(until([] { return detachedTasksRunning() == 0; })) << c.name;
+    EXPECT_EQ(controller->avatarState(), c.shows ? "image" : "empty") << c.name;
+    if (c.shows) {
+      const QImage shownImage = UserAvatarImages::image(controller->avatarImage());
+      ASSERT_FALSE(shownImage.isNull()) << c.name;
+      EXPECT_EQ(shownImage.pixelColor(8, 8), QColor(Qt::darkCyan)) << c.name;
+    }
+    // The session's token stays with the backend's API.
+    for (const auto& request : server->requestLog()) {
+      if (!request.path.startsWith(QLatin1String("/api/"))) {
+        EXPECT_TRUE(request.header("Authorization").isEmpty()) << c.name;
+      }
+    }
+  }
+  EXPECT_TRUE(stranger.requestLog().isEmpty()) << "no request over a connection the pins refuse";
 }
 
 TEST_F(UserManagementControllerTest, ExportAndSupportGoToTheClipboard) {

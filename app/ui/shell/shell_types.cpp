@@ -21,7 +21,6 @@
 #include "ui/settings/settings_pages_controllers.h"
 #include "ui/settings_page/settings_controller.h"
 #include "ui/sounds/sound_settings_controller.h"
-#include "ui/user/user_avatar_images.h"
 #include "ui/user/user_management_controller.h"
 #include "utils/debug_log.h"
 
@@ -44,8 +43,7 @@ void setQmlAppServices(AppServices* services) { qmlAppServices() = services; }
 
 AppServices::AppServices(QObject* parent) : QObject(parent) {}
 
-AppServices* AppServices::create(QQmlEngine* engine, QJSEngine*) {
-  UserAvatarImages::installProvider(engine);
+AppServices* AppServices::create(QQmlEngine*, QJSEngine*) {
   AppServices* services = qmlAppServices();
   if (!services) {
     debugLog(QStringLiteral("No application services for the views"));

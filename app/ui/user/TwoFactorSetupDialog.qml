@@ -35,7 +35,9 @@ Dialog {
         color: dialog.theme.textColor
     }
 
-    contentItem: Flickable {
+    // The dialog's only child, as wide as its content area.
+    Flickable {
+        width: parent.width
         implicitHeight: Math.min(body.implicitHeight, 420)
         contentHeight: body.implicitHeight
         clip: true

@@ -131,13 +131,39 @@ Page {
             Layout.fillWidth: true
             text: parent.value
             textFormat: Text.PlainText
+            // At the start of the line in both directions (a number alone would keep to the left).
+            horizontalAlignment: Text.AlignLeft
             font.pixelSize: 13
             color: root.theme.textColor
             wrapMode: Text.WrapAnywhere
         }
     }
 
+    // A button with an icon before its text.
+    component IconTextButton: Button {
+        id: iconButton
+        property string iconName
+        readonly property color ink: !enabled ? Material.hintTextColor
+                                   : highlighted ? Material.primaryHighlightedTextColor : Material.foreground
+        font.capitalization: Font.MixedCase
+        contentItem: RowLayout {
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            AppIcon { name: iconButton.iconName; size: 18; color: iconButton.ink }
+            Text {
+                text: iconButton.text
+                textFormat: Text.PlainText
+                font: iconButton.font
+                color: iconButton.ink
+                elide: Text.ElideRight
+                Layout.maximumWidth: iconButton.availableWidth - 26
+            }
+            Item { Layout.fillWidth: true }
+        }
+    }
+
     component StatCard: Rectangle {
+        id: card
         property string icon
         property string value
         property string label
@@ -151,11 +177,11 @@ Page {
         ColumnLayout {
             anchors.centerIn: parent
             spacing: 4
-            AppIcon { Layout.alignment: Qt.AlignHCenter; name: parent.parent.icon; size: 22; color: root.theme.primary }
+            AppIcon { Layout.alignment: Qt.AlignHCenter; name: card.icon; size: 22; color: root.theme.primary }
             Text {
-                objectName: parent.parent.valueName
+                objectName: card.valueName
                 Layout.alignment: Qt.AlignHCenter
-                text: parent.parent.value
+                text: card.value
                 textFormat: Text.PlainText
                 font.pixelSize: 20
                 font.weight: Font.Bold
@@ -163,7 +189,7 @@ Page {
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                text: parent.parent.label
+                text: card.label
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: root.theme.onSurfaceVariant
@@ -296,22 +322,21 @@ Page {
                 }
                 RowLayout {
                     spacing: 12
-                    Button {
+                    IconTextButton {
                         objectName: "changePhotoButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: root.tx("userMgmtChangePhoto")
-                        icon.source: ""
-                        font.capitalization: Font.MixedCase
+                        iconName: "photo_camera"
                         onClicked: root.controller.changePhoto()
                     }
-                    Button {
+                    IconTextButton {
                         objectName: "updateProfileButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: root.tx("userMgmtUpdateProfile")
+                        iconName: "save"
                         highlighted: true
-                        font.capitalization: Font.MixedCase
                         onClicked: root.controller.updateProfile()
                     }
                 }
@@ -465,11 +490,11 @@ Page {
                         valueName: "accountAgeValue"
                     }
                 }
-                Button {
+                IconTextButton {
                     objectName: "viewAnalyticsButton"
                     Layout.fillWidth: true
                     text: root.tx("userMgmtViewDetailedAnalytics")
-                    font.capitalization: Font.MixedCase
+                    iconName: "analytics"
                     onClicked: root.controller.openAnalytics()
                 }
             }
@@ -541,8 +566,9 @@ Page {
             font.weight: Font.DemiBold
             color: root.theme.textColor
         }
-        contentItem: TextField {
+        TextField {
             id: disableCode
+            width: parent.width
             objectName: "disableCodeField"
             placeholderText: root.tx("userMgmtCode6Digit")
             inputMethodHints: Qt.ImhDigitsOnly
@@ -586,7 +612,8 @@ Page {
             font.weight: Font.DemiBold
             color: root.theme.error
         }
-        contentItem: ColumnLayout {
+        ColumnLayout {
+            width: parent.width
             spacing: 12
             Text {
                 Layout.fillWidth: true

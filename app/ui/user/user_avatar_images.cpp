@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
-#include <QQmlEngine>
 
 namespace scrivo {
 namespace {
@@ -13,11 +12,6 @@ QHash<QString, QImage>& images() {
   return kept;
 }
 }  // namespace
-
-void UserAvatarImages::installProvider(QQmlEngine* engine) {
-  if (engine && !engine->imageProvider(QLatin1String(kProviderName)))
-    engine->addImageProvider(QLatin1String(kProviderName), new UserAvatarImageProvider);
-}
 
 QString UserAvatarImages::put(const QImage& image) {
   static quint64 serial = 0;
@@ -30,14 +24,6 @@ void UserAvatarImages::drop(const QString& id) { images().remove(id); }
 
 QImage UserAvatarImages::image(const QString& id) { return images().value(id); }
 
-QImage UserAvatarImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-  QImage image = UserAvatarImages::image(id);
-  if (size) *size = image.size();
-  if (!image.isNull() && requestedSize.isValid())
-    image = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-  return image;
-}
-
 void UserAvatarItem::setImageId(const QString& id) {
   if (imageId_ == id) return;
   imageId_ = id;
@@ -46,7 +32,7 @@ void UserAvatarItem::setImageId(const QString& id) {
 }
 
 void UserAvatarItem::paint(QPainter* painter) {
-  const QImage image = UserAvatarImages::image(imageId_.section(QLatin1Char('/'), -1));
+  const QImage image = UserAvatarImages::image(imageId_);
   if (image.isNull()) return;
   const QRectF box = boundingRect();
   painter->setRenderHint(QPainter::Antialiasing);

@@ -190,10 +190,7 @@ int UserManagementController::customHotkeyCount() const {
 
 // ---- picture shown
 
-QString UserManagementController::avatarImage() const {
-  return avatarId_.isEmpty() ? QString()
-                             : QStringLiteral("image://%1/%2").arg(QLatin1String(UserAvatarImages::kProviderName), avatarId_);
-}
+QString UserManagementController::avatarImage() const { return avatarId_; }
 
 void UserManagementController::showAvatar(const QImage& image) {
   if (!avatarId_.isEmpty()) UserAvatarImages::drop(avatarId_);
@@ -603,52 +600,39 @@ void UserManagementController::deleteAccount() {
 
 void UserManagementController::confirmDeletion(const QString& password, const QString& code) {
   if (dialog_ != QLatin1String("delete")) return;
-  const std::optional<QString> twoFactorCode = twoFactorEnabled() ? std::optional<QString>(code.trimmed()) : std::nullopt;
+  Deletion deletion;
+  deletion.password = password;
+  if (twoFactorEnabled()) deletion.code = code.trimmed();
   closeDialog();
-  runDetached(runDeletion(password, twoFactorCode), QStringLiteral("Account deletion failed"));
+  runDetached(runDeletion(deletion), QStringLiteral("Account deletion failed"));
 }
 
 void UserManagementController::confirmProviderDeletion() {
   if (dialog_ != QLatin1String("deleteSso")) return;
+  Deletion deletion;
+  deletion.provider = rules::providerName(record());
   closeDialog();
-  runDetached(runProviderDeletion(rules::providerName(record())), QStringLiteral("Account deletion failed"));
+  runDetached(runDeletion(deletion), QStringLiteral("Account deletion failed"));
 }
 
-QCoro::Task<> UserManagementController::runDeletion(QString password, std::optional<QString> code) {
+QCoro::Task<> UserManagementController::runDeletion(Deletion deletion) {
   QPointer<UserManagementController> self(this);
   QPointer<AuthService> auth = auth_;
-  setBusy(true);
-  bool deleted = false;
-  QString error;
-  try {
-    if (!auth) throw Exception(QStringLiteral("Not authenticated"));
-    const bool result = co_await auth->deleteAccount(password, code);
-    deleted = result;
-  } catch (...) {
-    error = currentError();
-  }
-  if (!self) co_return;
-  setBusy(false);
-  if (!error.isEmpty()) {
-    show(table().userMgmtAccountDeletedFailedWithError(error));
-  } else if (deleted) {
-    show(table().userMgmtAccountDeletedSuccess());
-    if (navigator_) navigator_->resetTo(QStringLiteral("/signin"));
-  } else {
-    show(table().userMgmtAccountDeletedFailed());
-  }
-}
-
-QCoro::Task<> UserManagementController::runProviderDeletion(QString provider) {
-  QPointer<UserManagementController> self(this);
   QPointer<SocialAuthService> social = social_;
+  const bool byProvider = deletion.provider.has_value();
   setBusy(true);
   bool deleted = false;
   QString error;
   try {
-    if (!social) throw Exception(QStringLiteral("Social sign-in is not available"));
-    const bool result = co_await social->verifyProviderIdentityForAccountDeletion(provider);
-    deleted = result;
+    if (byProvider) {
+      if (!social) throw Exception(QStringLiteral("Social sign-in is not available"));
+      const bool result = co_await social->verifyProviderIdentityForAccountDeletion(*deletion.provider);
+      deleted = result;
+    } else {
+      if (!auth) throw Exception(QStringLiteral("Not authenticated"));
+      const bool result = co_await auth->deleteAccount(deletion.password, deletion.code);
+      deleted = result;
+    }
   } catch (...) {
     error = currentError();
   }
@@ -660,7 +644,7 @@ QCoro::Task<> UserManagementController::runProviderDeletion(QString provider) {
     show(table().userMgmtAccountDeletedSuccess());
     if (navigator_) navigator_->resetTo(QStringLiteral("/signin"));
   } else {
-    show(table().userMgmtDeleteAccountSsoVerificationFailed());
+    show(byProvider ? table().userMgmtDeleteAccountSsoVerificationFailed() : table().userMgmtAccountDeletedFailed());
   }
 }
 

@@ -40,7 +40,8 @@ class UserManagementController : public QObject {
   Q_PROPERTY(QString newPassword READ newPassword WRITE setNewPassword NOTIFY passwordsChanged)
   Q_PROPERTY(QString confirmPassword READ confirmPassword WRITE setConfirmPassword NOTIFY passwordsChanged)
 
-  // "icon" (no picture), "image" (avatarImage holds it) or "empty" (a picture that does not show).
+  // "icon" (no picture), "image" (avatarImage holds the id of the kept picture) or "empty" (a picture
+  // that does not show).
   Q_PROPERTY(QString avatarState READ avatarState NOTIFY avatarChanged)
   Q_PROPERTY(QString avatarImage READ avatarImage NOTIFY avatarChanged)
 
@@ -169,8 +170,13 @@ class UserManagementController : public QObject {
   QCoro::Task<> runChangePassword();
   QCoro::Task<> runStartSetup();
   QCoro::Task<> runDialogCode(QString which, QString code);
-  QCoro::Task<> runDeletion(QString password, std::optional<QString> code);
-  QCoro::Task<> runProviderDeletion(QString provider);
+  // A confirmed deletion: with the password (and code) of an e-mail account, or the provider's check.
+  struct Deletion {
+    std::optional<QString> password;
+    std::optional<QString> code;
+    std::optional<QString> provider;
+  };
+  QCoro::Task<> runDeletion(Deletion deletion);
   QCoro::Task<> fetchAvatar(QString url, quint64 generation);
 
   QPointer<AuthService> auth_;
