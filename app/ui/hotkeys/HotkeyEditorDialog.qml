@@ -168,7 +168,9 @@ Dialog {
                     objectName: "keyComboField"
                     Layout.fillWidth: true
                     readOnly: true
+                    // Only the recorder fills it: neither a click nor Tab stops in it.
                     activeFocusOnPress: false
+                    activeFocusOnTab: false
                     placeholderText: "Click record to capture keys..."
                     text: editor.recorder.keyFieldText
                     horizontalAlignment: TextInput.AlignLeft
