@@ -115,7 +115,9 @@ void installStartupSteps() {
 // shown, so a test of the whole program can read it; with SCRIVO_TEST_SCREENSHOT=path also an image of
 // the window, each time its texts change. With SCRIVO_TEST_DUMP_ITEMS=path, the named items that can
 // be clicked, one a line as "objectName x y width height" in window coordinates, so a test can press
-// them with the real pointer.
+// them with the real pointer. With SCRIVO_TEST_DUMP_FOCUS=path, the objectName of the item that has the
+// keyboard focus (or of its nearest named ancestor; the type in brackets when none is named), so a test
+// that walks with Tab knows where it is.
 void collectNamedItems(QQuickItem* item, QStringList& lines) {
   if (!item->isVisible() || item->opacity() <= 0 || !item->isEnabled()) return;
   if (!item->objectName().isEmpty()) {
@@ -152,6 +154,16 @@ class VisibleTextDump : public QObject {
       collectNamedItems(window_->contentItem(), lines);
       if (lines != lastItems_ && writeFile(itemsPath, lines.join(QLatin1Char('\n')).toUtf8() + '\n')) lastItems_ = lines;
     }
+    const QString focusPath = qEnvironmentVariable("SCRIVO_TEST_DUMP_FOCUS");
+    if (!focusPath.isEmpty()) {
+      QQuickItem* const active = window_->activeFocusItem();
+      QQuickItem* named = active;
+      while (named && named->objectName().isEmpty()) named = named->parentItem();
+      const QString name = named ? named->objectName()
+                           : active ? QStringLiteral("(%1)").arg(QString::fromLatin1(active->metaObject()->className()))
+                                    : QString();
+      if (name != lastFocus_ && writeFile(focusPath, name.toUtf8() + '\n')) lastFocus_ = name;
+    }
     const QStringList texts = visibleTextsOf(window_->contentItem());
     if (texts == last_) return;
     last_ = texts;
@@ -164,12 +176,40 @@ class VisibleTextDump : public QObject {
   QString path_;
   QStringList last_;
   QStringList lastItems_;
+  QString lastFocus_;
   std::unique_ptr<Timer> timer_;
 };
 
 void dumpVisibleTextsForTesting(QQuickWindow* window) {
   const QString path = qEnvironmentVariable("SCRIVO_TEST_DUMP_TEXTS");
   if (!path.isEmpty() && window) new VisibleTextDump(window, path);
+}
+
+// With SCRIVO_TEST_OPEN_ROUTE=route, that route is pushed once, when the signed-in user's home screen
+// first shows, so a test of the whole program can open a screen by its route.
+class RouteOpener : public QObject {
+ public:
+  RouteOpener(AppHost* host, QString route) : QObject(host), host_(host), route_(std::move(route)) {
+    timer_ = clock().repeating(200, [this] { openWhenHome(); });
+  }
+
+ private:
+  void openWhenHome() {
+    ScrivoApp* app = host_->app();
+    if (done_ || !app || !app->navigator().attached() || app->shell().screen() != QLatin1String("BackendHomePage")) return;
+    done_ = true;
+    app->navigator().pushNamed(route_);
+  }
+
+  AppHost* host_;
+  QString route_;
+  bool done_ = false;
+  std::unique_ptr<Timer> timer_;
+};
+
+void openRouteForTesting(AppHost* host) {
+  const QString route = qEnvironmentVariable("SCRIVO_TEST_OPEN_ROUTE");
+  if (!route.isEmpty()) new RouteOpener(host, route);
 }
 #endif
 
@@ -214,6 +254,7 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
   if (windowPreparePending) prepareWindowWhenReady();
 #ifdef SCRIVO_TEST_SEAMS
   dumpVisibleTextsForTesting(mainWindow);
+  openRouteForTesting(host);
 #endif
 }
 

@@ -434,6 +434,9 @@ GlobalHotkeyManager::ReadCombination GlobalHotkeyManager::readCombination(const 
 }
 
 std::optional<HotkeyCombination> GlobalHotkeyManager::strictCombination(const QString& combination) {
+  // Stray empty parts are let pass, unless one ends the keys: the manager then reads no key at all
+  // ("ctrl+k+" registers nothing).
+  if (!readCombination(combination, false).usage) return std::nullopt;
   QStringList parts = combination.split(u'+');
   parts.removeIf([](const QString& part) { return part.trimmed().isEmpty(); });
   const ReadCombination read = readCombination(parts.join(u'+'), false);

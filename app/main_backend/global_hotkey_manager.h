@@ -52,7 +52,7 @@ class GlobalHotkeyManager {
   static int suspensionCount();
 
   // The combination a string registers when every one of its non-empty parts is a word this manager
-  // reads (a modifier or a key name); nothing when a part is unknown or there is no key.
+  // reads (a modifier or a key name); nothing when a part is unknown or the manager reads no key.
   static std::optional<HotkeyCombination> strictCombination(const QString& combination);
 
   // Back to the state at start; for tests only.

@@ -211,7 +211,7 @@ TEST(CombinationCheck, EveryPartIsAWordTheManagerReadsAndCharacterKeysNeedARealM
       {"", false},           {"space", false},     {"escape", false},
       {"Cmd+Shift+K", true}, {"command+k", true},  {"ctrl+alt+f12", true}, {" ctrl + k ", true},
       {"shift+f5", true},    {"shift+escape", true}, {"ctrl+t+k", true},  {"option+space", true},
-      {"win+up", true},      {"ctrl++k", true},
+      {"win+up", true},      {"ctrl++k", true},     {"ctrl+k+", false},    {"ctrl+k+ ", false},
   };
   for (const auto& [text, passes] : cases) {
     SCOPED_TRACE(text.toStdString());

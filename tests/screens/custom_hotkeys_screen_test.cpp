@@ -140,6 +140,8 @@ TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
   EXPECT_TRUE(waitForText(QStringLiteral("Unnamed Hotkey")));
   EXPECT_TRUE(waitForText(QStringLiteral("N/A")));
   EXPECT_TRUE(waitForText(QStringLiteral("4 uses")));
+  const QDir shots(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath()));
+  EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys_light_en.png"))));
 
   clickOn(QStringLiteral("createNewButton"));
   ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("nameField")); }));
@@ -149,6 +151,7 @@ TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
   EXPECT_EQ(GlobalHotkeyManager::suspensionCount(), 1);
   for (quint16 usage : {kControlLeft, kAltLeft, kJ}) press(usage);
   EXPECT_EQ(textOf(QStringLiteral("keyComboField")), QStringLiteral("ctrl+alt+j"));
+  EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys-editor_light_en.png"))));
   clickOn(QStringLiteral("recordButton"));  // Stop
   EXPECT_EQ(GlobalHotkeyManager::suspensionCount(), 0);
 
@@ -167,9 +170,14 @@ TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
 TEST_F(CustomHotkeysScreen, AnEmptyListShowsTheEmptyStateAndAnIncompleteComboTheErrorDialog) {
   ASSERT_NO_FATAL_FAILURE(openScreen());
   EXPECT_TRUE(shown(QStringLiteral("emptyState")));
+  EXPECT_TRUE(saveScreenshot(QDir(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath())).filePath(QStringLiteral("custom-hotkeys-empty_light_en.png"))));
   clickOn(QStringLiteral("createFirstButton"));
-  // The name takes the keys first; Tab leaves the description for the first chip, typing no tab.
-  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("nameField")) && item(QStringLiteral("nameField"))->hasActiveFocus(); }));
+  // The name takes the keys from the moment the dialog shows, before it has grown in; Tab leaves the
+  // description for the first chip, typing no tab.
+  ASSERT_TRUE(item(QStringLiteral("nameField")));
+  EXPECT_TRUE(item(QStringLiteral("nameField"))->hasActiveFocus());
+  ASSERT_TRUE(waitFor([&] { return popupOpen(QStringLiteral("hotkeyEditorDialog")); }));
+  EXPECT_TRUE(item(QStringLiteral("nameField"))->hasActiveFocus());
   item(QStringLiteral("descriptionField"))->forceActiveFocus();
   QTest::keyClick(window(), Qt::Key_Tab);
   EXPECT_EQ(textOf(QStringLiteral("descriptionField")), QString());
@@ -235,10 +243,20 @@ TEST_F(CustomHotkeysScreen, ArabicMirrorsTheScreenAndTheEditorInBothThemes) {
     QQuickItem* target = item(name);
     return target && target->mapToScene(QPointF(target->width() / 2, 0)).x() < window()->width() / 2.0;
   };
+  // Whether a shown text lines up on the right, as mirrored rows need even for English texts.
+  const auto alignedRight = [&](const QString& text) {
+    for (QQuickItem* found : itemsOfType(QStringLiteral("QQuickText")))
+      if (found->isVisible() && found->property("text").toString() == text)
+        return found->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
+    return false;
+  };
   EXPECT_TRUE(onLeft(QStringLiteral("backButton")));
+  EXPECT_FALSE(alignedRight(QStringLiteral("Your Custom Hotkeys")));
   setLanguage(QStringLiteral("ar"));
   EXPECT_TRUE(waitForText(title));
   EXPECT_FALSE(onLeft(QStringLiteral("backButton")));
+  for (const char* text : {"Hotkey Statistics", "Your Custom Hotkeys", "Corrects the text", "Rewrite"})
+    EXPECT_TRUE(alignedRight(QString::fromUtf8(text))) << text;
 
   for (const bool dark : {false, true}) {
     SCOPED_TRACE(dark ? "dark" : "light");
@@ -253,6 +271,9 @@ TEST_F(CustomHotkeysScreen, ArabicMirrorsTheScreenAndTheEditorInBothThemes) {
     EXPECT_TRUE(waitForText(cancel));
     // The record button ends the combination's row: on the left when mirrored.
     EXPECT_TRUE(onLeft(QStringLiteral("recordButton")));
+    for (const char* text : {"Create Custom Hotkey", "Press your desired key combination now..."})
+      EXPECT_TRUE(alignedRight(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(item(QStringLiteral("nameField"))->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
     EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys-editor_%1_ar.png").arg(theme))));
     clickOn(QStringLiteral("editorCancelButton"));
     ASSERT_TRUE(waitFor([&] { return !item(QStringLiteral("nameField")); }));

@@ -137,6 +137,7 @@ Page {
                         AppIcon { name: "analytics"; size: 22; color: root.theme.primary }
                         Text {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft  // explicit, so that mirroring turns it
                             text: "Hotkey Statistics"
                             font: root.theme.titleMedium
                             color: root.theme.textColor
@@ -221,6 +222,7 @@ Page {
                                 spacing: 2
                                 Text {
                                     Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
                                     text: modelData.name
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
@@ -229,6 +231,7 @@ Page {
                                 }
                                 Text {
                                     Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
                                     visible: modelData.hasDescription
                                     text: modelData.description
                                     textFormat: Text.PlainText
@@ -260,6 +263,7 @@ Page {
                         AppIcon { name: "keyboard"; size: 22; color: root.theme.primary }
                         Text {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: "Your Custom Hotkeys"
                             font: root.theme.titleMedium
                             color: root.theme.textColor
@@ -382,6 +386,7 @@ Page {
                                     }
                                     Text {
                                         Layout.fillWidth: true
+                                        horizontalAlignment: Text.AlignLeft
                                         visible: tile.modelData.description !== ""
                                         text: tile.modelData.description
                                         textFormat: Text.PlainText
@@ -439,6 +444,7 @@ Page {
         title: "Delete Custom Hotkey"
         contentItem: Text {
             LayoutMirroring.enabled: L10n.layoutMirrored
+            horizontalAlignment: Text.AlignLeft
             text: controller.deleteConfirmationText(deleteDialog.hotkeyName)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -448,6 +454,8 @@ Page {
         footer: DialogButtonBox {
             LayoutMirroring.enabled: L10n.layoutMirrored
             LayoutMirroring.childrenInherit: true
+            // The dialog's own surface, not the style's grey.
+            background: Item {}
             Button {
                 objectName: "deleteCancelButton"
                 text: "Cancel"

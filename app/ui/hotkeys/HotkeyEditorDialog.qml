@@ -81,8 +81,6 @@ Dialog {
     }
     Component.onDestruction: editor.close()
     onClosed: editor.close()
-    // The first field takes the keys.
-    onOpened: nameField.forceActiveFocus()
 
     header: RowLayout {
         LayoutMirroring.enabled: L10n.layoutMirrored
@@ -94,16 +92,21 @@ Dialog {
             Layout.topMargin: 18
             Layout.bottomMargin: 10
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft  // explicit, so that mirroring turns it
             text: editor.editing ? "Edit Custom Hotkey" : "Create Custom Hotkey"
             font: root.theme.titleLarge
             color: root.theme.textColor
         }
+        Item { Layout.preferredWidth: 14 }
     }
 
     // The dialog's only child: it sizes the dialog and takes its content area.
     ScrollView {
         id: scroll
         anchors.fill: parent
+        // The name takes the keys as soon as the dialog shows, not only once it has grown in: keys
+        // typed meanwhile stay where they went.
+        focus: true
         LayoutMirroring.enabled: L10n.layoutMirrored
         LayoutMirroring.childrenInherit: true
         clip: true
@@ -119,7 +122,9 @@ Dialog {
             TextField {
                 id: nameField
                 objectName: "nameField"
+                focus: true
                 Layout.fillWidth: true
+                horizontalAlignment: TextInput.AlignLeft
                 placeholderText: "e.g., \"Translate to Spanish\", \"Format Code\""
                 text: editor.name
                 onTextEdited: editor.name = text
@@ -133,6 +138,7 @@ Dialog {
                 Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                 Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 Layout.preferredHeight: 64
+                horizontalAlignment: TextEdit.AlignLeft
                 wrapMode: TextEdit.Wrap
                 placeholderText: "Brief description of what this hotkey does"
                 text: editor.description
@@ -162,10 +168,15 @@ Dialog {
                     objectName: "keyComboField"
                     Layout.fillWidth: true
                     readOnly: true
+                    // Only the recorder fills it: neither a click nor Tab stops in it.
                     activeFocusOnPress: false
+                    activeFocusOnTab: false
                     placeholderText: "Click record to capture keys..."
                     text: editor.recorder.keyFieldText
-                    leftPadding: 36
+                    horizontalAlignment: TextInput.AlignLeft
+                    // Room for the keyboard icon, on the side it stands.
+                    leftPadding: L10n.layoutMirrored ? 12 : 36
+                    rightPadding: L10n.layoutMirrored ? 36 : 12
                     AppIcon {
                         anchors.left: parent.left
                         anchors.leftMargin: 10
@@ -203,6 +214,7 @@ Dialog {
                     AppIcon { name: "fiber_manual_record"; size: 16; color: root.theme.error }
                     Text {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: "Press your desired key combination now..."
                         color: root.theme.error
                         font: root.theme.bodyMedium
@@ -238,6 +250,7 @@ Dialog {
                 Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                 Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 Layout.preferredHeight: 96
+                horizontalAlignment: TextEdit.AlignLeft
                 wrapMode: TextEdit.Wrap
                 placeholderText: "Enter your AI prompt template here...\n\nExample: Translate to Spanish: {{-}}"
                 text: editor.promptTemplate
@@ -260,6 +273,7 @@ Dialog {
                         Text { text: "Template Variables"; font.bold: true; color: root.theme.textColor }
                         Text {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.Wrap
                             text: "• {{-}} — Clipboard text (this is the only supported variable)"
                             textFormat: Text.PlainText
@@ -275,6 +289,8 @@ Dialog {
         alignment: Qt.AlignRight
         LayoutMirroring.enabled: L10n.layoutMirrored
         LayoutMirroring.childrenInherit: true
+        // The dialog's own surface, not the style's grey band.
+        background: Item {}
         Button {
             objectName: "editorCancelButton"
             flat: true
@@ -307,6 +323,8 @@ Dialog {
             LayoutMirroring.childrenInherit: true
             topPadding: 18
             leftPadding: 24
+            rightPadding: 24
+            horizontalAlignment: Text.AlignLeft
             text: "Error"
             font: root.theme.titleLarge
             color: root.theme.error
@@ -315,6 +333,7 @@ Dialog {
             objectName: "errorMessage"
             LayoutMirroring.enabled: L10n.layoutMirrored
             LayoutMirroring.childrenInherit: true
+            horizontalAlignment: Text.AlignLeft
             text: errorDialog.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -323,6 +342,7 @@ Dialog {
         footer: DialogButtonBox {
             LayoutMirroring.enabled: L10n.layoutMirrored
             LayoutMirroring.childrenInherit: true
+            background: Item {}
             Button {
                 objectName: "errorOkButton"
                 text: "OK"
