@@ -217,6 +217,17 @@ Item {
         }
     }
 
+    // Measures the height of a tile whose description fills its two lines, at the current fonts.
+    ModernActionTile {
+        id: twoLineTile
+        width: 120
+        opacity: 0
+        enabled: false
+        icon: "keyboard"
+        title: "M"
+        description: "M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M"
+    }
+
     Component {
         id: cardDelegate
         Item {
@@ -226,7 +237,8 @@ Item {
             readonly property int columns: root.columnsFor(gridWidth)
             Layout.fillWidth: true
             Layout.preferredWidth: (gridWidth - (columns - 1) * 12) / columns
-            Layout.preferredHeight: Layout.preferredWidth / root.aspectFor(gridWidth)
+            // The width's share, but never less than a tile with two lines of description needs.
+            Layout.preferredHeight: Math.max(Layout.preferredWidth / root.aspectFor(gridWidth), twoLineTile.implicitHeight)
             scale: tap.pressed ? 0.955 : (tap.containsMouse ? 1.014 : 1.0)
             Behavior on scale { NumberAnimation { duration: tap.pressed ? 90 : 140; easing.type: tap.pressed ? Easing.InQuad : Easing.OutCubic } }
             ModernActionTile {
