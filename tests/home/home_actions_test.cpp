@@ -45,6 +45,7 @@ class HomeActions : public EngineFixture {
     services.emailReply = style.get();
     services.keystrokes = sender.get();
     services.bars = &bars;
+    services.l10n = &l10n;
     services.preferences = &fakePreferences();
     services.fetchNotification = []() -> QCoro::Task<std::optional<AppNotification>> { co_return std::nullopt; };
     services.exit = [](int) {};
@@ -70,6 +71,7 @@ class HomeActions : public EngineFixture {
   }
 
   MessageBars bars;
+  LocalizationBridge l10n;
   std::unique_ptr<KeystrokeSender> sender;
   std::unique_ptr<EmailReplySettingsService> style;
   std::unique_ptr<LocaleService> locale;
@@ -108,6 +110,59 @@ TEST_F(HomeActions, ReplyInstructionsCarryTheTrimmedStyleAndTheTone) {
   }
   // The stored style was not blank: the rewrite asked no style of the server.
   EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/email-settings/style")).isEmpty());
+}
+
+TEST_F(HomeActions, TheTransformersStatusesShowInTheLanguageWithTheDotsOfEnglish) {
+  page->initState();
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+    fakeClock().runDue();
+  }
+  QStringList shown;
+  QList<int> dots;
+  QObject::connect(page.get(), &BackendHomePageController::statusChanged, page.get(), [&] {
+    shown.append(page->status());
+    dots.append(page->computeStatusDot());
+  });
+  struct Case {
+    bool selection;  // a selection is copied; else the clipboard's text is used
+    QString english, german;
+  };
+  const QList<Case> cases{
+      {true, "Text selected: 42 characters", QString::fromUtf8("Text ausgew\xC3\xA4hlt: 42 Zeichen")},
+      {false, "Using clipboard text (no active selection).", "Using clipboard text (no active selection)."},
+  };
+  const QuickAction& action = quickAction(QuickActionId::Summarize);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english.toStdString());
+    fakeMethodChannel().handle(QStringLiteral("postCopy"), [&](const QVariant&) {
+      if (c.selection) fakeClipboard().setExternally(QStringLiteral("Please answer this mail by Friday, thanks!"));
+      return ChannelResult::success(true);
+    });
+    // The dot of each row, by language (the 2-second recomputation comes between at its own times).
+    QMap<QString, QMap<QString, int>> dotOfRow;
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+      ASSERT_TRUE(l10n.setLanguage(language));
+      fakeClipboard().setExternally(QStringLiteral("text the clipboard held before"));
+      shown.clear();
+      dots.clear();
+      drive(page->triggerTransform(action.prompt, action.emailReplySentiment));
+      QMap<QString, QString> rows{{QStringLiteral("selection"), language == QLatin1String("en") ? c.english : c.german}};
+      for (const QString& key : {QStringLiteral("statusProcessing"), QStringLiteral("statusProcessingWithAI"), QStringLiteral("statusDone")})
+        rows.insert(key, l10n.text(key));
+      for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        const qsizetype at = shown.indexOf(row.value());
+        EXPECT_GE(at, 0) << language.toStdString() << " never showed " << row.value().toStdString() << ": "
+                         << shown.join(" | ").toStdString();
+        if (at >= 0) dotOfRow[row.key()].insert(language, dots[at]);
+      }
+    }
+    for (auto row = dotOfRow.cbegin(); row != dotOfRow.cend(); ++row)
+      EXPECT_EQ(row.value().value("de", -1), row.value().value("en", -2)) << row.key().toStdString();
+    EXPECT_EQ(dotOfRow["selection"].value("en"), c.selection ? TitleBarStatusDot::Idle : TitleBarStatusDot::Active);
+  }
+  EXPECT_EQ(server->requestsTo(QStringLiteral("/api/ai/transform")).size(), 4);
+  page->dispose();
 }
 
 TEST_F(HomeActions, AFailedRequestLeavesItsFailureAsTheStatus) {

@@ -1,9 +1,13 @@
 // The home page's rules: status line and dot, conflicts, actions, tray hooks, the end of the page,
 // the notification check and the update prompts; a real session on the stand-in, fakes of the host.
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fakes/fake_process_runner.h"
 #include "fakes/fake_url_opener.h"
 #include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
@@ -353,6 +357,46 @@ TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning
   settle();
   EXPECT_TRUE(exitCodes.isEmpty());
   EXPECT_FALSE(home.checkingForUpdates());
+}
+
+TEST_F(HomeController, AnInstalledDirectUpdateEndsTheProcess600MsLater) {
+  signIn();
+  // The installer's tools: the package expands to a bundle, the script starts.
+  FakeProcessRunner& tools = fakeProcessRunner();
+  tools.respond("/usr/sbin/pkgutil", [](const QString&, const QStringList& arguments) {
+    const QString contents = arguments.value(2) + "/Scrivo.app/Contents";
+    QDir().mkpath(contents);
+    QFile plist(contents + "/Info.plist");
+    plist.open(QIODevice::WriteOnly);
+    plist.write("plist");
+    ProcessResult result;
+    result.started = true;
+    result.exitCode = 0;
+    return result;
+  });
+  tools.respondWith("/bin/chmod", 0);
+  tools.respondWith("/bin/bash", 0);
+  const QByteArray package("the new release");
+  standin::UpdatesState& updates = server->state<standin::UpdatesState>();
+  updates.files.insert("u2", standin::UpdatesState::File{package, {}, false});
+  standin::UpdatesState::Release release;
+  release.version = "99.0.0";
+  release.autoInstall = true;  // no question
+  release.downloadUrl = "/api/app/download/u2";
+  release.fileName = "Scrivo.pkg";
+  release.checksum = QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex().toStdString();
+  updates.release = release;
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return !tools.commandsOf("/bin/bash").isEmpty(); })) << log.joined().toStdString();
+  EXPECT_TRUE(home.dialog().isEmpty());
+  settle();
+  fakeClock().advance(BackendHomePageController::kExitAfterInstallMs - 1);
+  settle();
+  EXPECT_TRUE(exitCodes.isEmpty());
+  fakeClock().advance(1);
+  settle();
+  EXPECT_EQ(exitCodes, QList<int>{0});
+  EXPECT_FALSE(bars.isVisible());
 }
 
 TEST_F(HomeController, StoreUpdatesAskThenBannerOrOverlay) {

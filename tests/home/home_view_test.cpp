@@ -18,6 +18,7 @@
 #include "services/message_bars.h"
 #include "support/auth_fixture.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
+#include "ui/shell/shell_types.h"
 
 namespace scrivo::test {
 namespace {
@@ -35,6 +36,16 @@ ThemeController& designSystemTheme() {
   return *theme;
 }
 
+// The views' `L10n`: like the theme, one for the program.
+LocalizationBridge& programTexts() {
+  static LocalizationBridge* texts = [] {
+    auto* bridge = new LocalizationBridge;
+    setQmlLocalization(bridge);
+    return bridge;
+  }();
+  return *texts;
+}
+
 QQmlEngine*& engineSlot() {
   static QQmlEngine* engine = nullptr;
   return engine;
@@ -42,6 +53,7 @@ QQmlEngine*& engineSlot() {
 
 QQmlEngine& designSystemEngine() {
   designSystemTheme();
+  programTexts();
   if (!engineSlot()) {
     engineSlot() = new QQmlEngine;
     prepareQmlEngine(*engineSlot());
@@ -78,11 +90,11 @@ class HomeView : public AuthFixture {
   }
 
   void show(int width = 900, int height = 640) {
-    l10n.attachTo(&designSystemEngine());
+    designSystemEngine();
     HomePageServices services;
     services.auth = auth.get();
     services.bars = &bars;
-    services.l10n = &l10n;
+    services.l10n = &programTexts();
     services.window = &fakeWindowControl();
     services.preferences = &fakePreferences();
     services.fetchNotification = [this]() -> QCoro::Task<std::optional<AppNotification>> {
@@ -127,7 +139,6 @@ class HomeView : public AuthFixture {
     view->grabWindow().save(folder + "/" + name + ".png");
   }
 
-  LocalizationBridge l10n;
   MessageBars bars;
   std::optional<AppNotification> notification;
   std::unique_ptr<BackendAIService> ai;

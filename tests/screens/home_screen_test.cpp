@@ -2,16 +2,22 @@
 // that is shown and nothing once it is gone, sign-out and sign-in again, the close dialog, and the
 // one-time automatic-paste offer of the cards.
 #include <QDir>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "fakes/fake_method_channel.h"
+#include "core_routes.h"
+#include "fakes/fake_url_opener.h"
 #include "l10n/localization_bridge.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "platform/preferences.h"
 #include "services/keystroke_sender.h"
+#include "utils/logo_assets.h"
 #include "services/message_bars.h"
 #include "services/tray_service.h"
+#include "routes_engine.h"
+#include "routes_updates.h"
 #include "support/screen_fixture.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
 
@@ -79,8 +85,34 @@ class HomeScreen : public ScreenFixture {
     }, timeoutMs);
   }
 
+  // Saves what the window shows into the build tree's home-shots folder.
+  void shoot(const QString& name) {
+    const QDir folder(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/home-shots"));
+    QDir().mkpath(folder.path());
+    EXPECT_TRUE(saveScreenshot(folder.filePath(name + QStringLiteral(".png")))) << name.toStdString();
+  }
+  bool shown(const QString& objectName) const {
+    QQuickItem* found = item(objectName);
+    return found && found->isVisible();
+  }
+  // A return to the home page: the settings hub pushed and popped again.
+  void returnToHome() {
+    navigator().pushNamed(QStringLiteral("/settings"));
+    waitForTransitions();
+    navigator().pop();
+    waitForTransitions();
+  }
+
   QList<int> exitCodes;
 };
+
+// The three looks the screenshots are taken in.
+struct Look {
+  const char* language;
+  bool dark;
+  QString name() const { return QString::fromLatin1(language) + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")); }
+};
+const Look kLooks[] = {{"en", false}, {"en", true}, {"ar", false}};
 
 }  // namespace
 
@@ -234,12 +266,201 @@ TEST_F(HomeScreen, TheOpenPageFollowsTheLanguageAndTheThemeAtOnce) {
         << titleOf(QStringLiteral("builtinCard_0")).toStdString();
     EXPECT_EQ(titleOf(QStringLiteral("builtinCard_4")), texts.text(QStringLiteral("hotkeyExplainSimply")));
     EXPECT_EQ(item(QStringLiteral("backendHomePage")), shown) << "the page was made again";
+    // The theme's own logo, loaded, in the title bar's 30-pixel tile.
+    QQuickItem* logo = item(QStringLiteral("logoImage"));
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->property("source").toUrl(), QUrl(QStringLiteral("qrc:/") + LogoAssets::logoForTheme(step.dark)));
+    EXPECT_TRUE(waitFor([&] { return logo->property("status").toInt() == 1; })) << "the logo did not load";
+    EXPECT_EQ(item(QStringLiteral("logoTile"))->size(), QSizeF(30, 30));
     // Three columns: the first card starts the row, on the right when mirrored.
     const qreal firstX = item(QStringLiteral("builtinCard_0"))->mapToScene(QPointF(0, 0)).x();
     EXPECT_EQ(firstX > window()->width() / 2, step.mirrored) << firstX;
     const QString shot = QDir(folder).filePath(QStringLiteral("home-%1-%2.png").arg(step.code, step.dark ? "dark" : "light"));
     EXPECT_TRUE(saveScreenshot(shot)) << shot.toStdString();
   }
+}
+
+TEST_F(HomeScreen, TheCustomCardGridTakesOneTwoOrThreeColumnsByItsOwnWidth) {
+  setDesktop(true, true);
+  state().addUser(kEmail, kPassword).record["first_name"] = "Ada";
+  auto& hotkeys = server->state<standin::EngineState>().of(kEmail).hotkeys;
+  const QStringList names{"Polite reply", "Fix grammar", "Shorter", "Translate to French", "Bullet list", "Friendlier"};
+  for (int i = 0; i < names.size(); ++i) {
+    hotkeys.append(standin::Json{{"id", 100 + i},
+                    {"name", names[i].toStdString()},
+                    {"key_combination", "Command+Shift+" + std::to_string(i + 1)},
+                    {"prompt_template", "Rewrite the text below so that it reads well and keeps its meaning:\n\n{text}"},
+                    {"is_active", true}});
+  }
+  startHome();
+  ASSERT_TRUE(waitLong([&] { return page()->customCards().size() == 6 && shown(QStringLiteral("customCard_5")); }));
+  EXPECT_TRUE(shown(QStringLiteral("customSectionTitle")));
+  // The narrow widths lie below the window's own minimum.
+  window()->setMinimumWidth(300);
+  QQuickItem* grid = item(QStringLiteral("customGrid"));
+  ASSERT_TRUE(grid);
+  const int besideTheGrid = window()->width() - int(grid->width());
+  auto columnsShown = [&] {
+    QSet<int> starts;
+    for (int i = 0; i < 6; ++i) starts.insert(qRound(item(QStringLiteral("customCard_%1").arg(i))->x()));
+    return int(starts.size());
+  };
+  const QList<QPair<int, int>> cases{{419, 1}, {420, 2}, {679, 2}, {680, 3}};
+  for (const Look& look : kLooks) {
+    setLanguage(QString::fromLatin1(look.language));
+    setDark(look.dark);
+    for (const auto& [width, columns] : cases) {
+      SCOPED_TRACE((look.name() + QStringLiteral(" at %1").arg(width)).toStdString());
+      window()->resize(width + besideTheGrid, 960);
+      ASSERT_TRUE(waitFor([&] { return qRound(grid->width()) == width; })) << grid->width();
+      processEvents(100);
+      // The custom section at the top of the page, the pointer off the cards.
+      QQuickItem* scroller = item(QStringLiteral("homeScroll"));
+      const qreal top = item(QStringLiteral("customSectionTitle"))->mapToItem(scroller->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+      scroller->setProperty("contentY", std::max<qreal>(0, std::min(top - 12, scroller->property("contentHeight").toReal() - scroller->height())));
+      QTest::mouseMove(window(), QPoint(2, window()->height() - 2));
+      EXPECT_EQ(grid->property("columns").toInt(), columns);
+      EXPECT_EQ(columnsShown(), columns);
+      // Every card lies inside the grid, each in a place of its own.
+      QSet<QPair<int, int>> places;
+      for (int i = 0; i < 6; ++i) {
+        QQuickItem* card = item(QStringLiteral("customCard_%1").arg(i));
+        EXPECT_GE(card->x(), 0) << i;
+        EXPECT_LE(card->x() + card->width(), grid->width() + 0.5) << i;
+        // Nothing of the tile is cut off or runs into the next row.
+        for (QQuickItem* part : card->childItems())
+          if (QString::fromLatin1(part->metaObject()->className()).startsWith(QLatin1String("ModernActionTile")))
+            EXPECT_GE(card->height() + 0.5, part->implicitHeight()) << i;
+        places.insert({qRound(card->x()), qRound(card->y())});
+      }
+      EXPECT_EQ(places.size(), 6);
+      shoot(QStringLiteral("grid-%1-%2").arg(look.name()).arg(width));
+    }
+  }
+  EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(HomeScreen, StoreUpdatesAskThenShowTheBannerOrTheOverlayOverTheWholeWindow) {
+  setDesktop(true, true);
+  standin::UpdatesState::Release release;
+  release.version = "3.0.0";
+  release.notes = "Faster replies and a new summary style.";
+  release.storeUrl = "https://store.example/scrivo";
+  release.storeUrlToDirect = true;
+  server->state<standin::UpdatesState>().release = release;
+  startHome();
+  ASSERT_TRUE(waitForText(QStringLiteral("Update Available")));
+  EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Version 3.0.0 is available.\n\nFaster replies and a new summary style.")));
+  shoot(QStringLiteral("update-dialog"));
+  click(item(QStringLiteral("homeDialogNo")));  // Later
+
+  const QString bannerText = QString::fromUtf8("Update 3.0.0 available \u2014 install it from the Store.");
+  ASSERT_TRUE(waitForText(bannerText));
+  for (const Look& look : kLooks) {
+    setLanguage(QString::fromLatin1(look.language));
+    setDark(look.dark);
+    EXPECT_TRUE(waitForText(bannerText)) << "the banner's text is the same in every language";
+    shoot(QStringLiteral("banner-%1").arg(look.name()));
+  }
+  setLanguage(QStringLiteral("en"));
+  setDark(false);
+  click(item(QStringLiteral("dismissButton")));
+  EXPECT_TRUE(waitFor([&] { return !shown(QStringLiteral("storeUpdateBanner")); }));
+  EXPECT_TRUE(fakeUrlOpener().requested.isEmpty());
+
+  // Mandatory: no question, the overlay over everything and the store page opened.
+  release.isMandatory = true;
+  server->state<standin::UpdatesState>().release = release;
+  fakeClock().advance(BackendHomePageController::kMinUpdateSpacingMs);
+  returnToHome();
+  ASSERT_TRUE(waitLong([&] { return shown(QStringLiteral("mandatoryUpdateOverlay")); }));
+  EXPECT_FALSE(shown(QStringLiteral("storeUpdateBanner")));
+  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("Update Available")));
+  EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl(QStringLiteral("https://store.example/scrivo"))});
+  QQuickItem* overlay = item(QStringLiteral("mandatoryUpdateOverlay"));
+  const QRectF covered = overlay->mapRectToScene(QRectF(0, 0, overlay->width(), overlay->height()));
+  EXPECT_TRUE(covered.contains(QRectF(0, 0, window()->width(), window()->height()))) << covered.width() << "x" << covered.height();
+  // The title bar lies under it: its settings button takes no click.
+  click(item(QStringLiteral("titleSettingsButton")));
+  processEvents(300);
+  EXPECT_EQ(navigator().stack(), QStringList{QStringLiteral("/")});
+  for (const Look& look : kLooks) {
+    setLanguage(QString::fromLatin1(look.language));
+    setDark(look.dark);
+    shoot(QStringLiteral("overlay-%1").arg(look.name()));
+  }
+  QQuickItem* openStore = nullptr;
+  for (QQuickItem* candidate : itemsOfType(QString()))
+    if (candidate->objectName() == QLatin1String("openStoreButton") && overlay->isAncestorOf(candidate)) openStore = candidate;
+  ASSERT_TRUE(openStore);
+  click(openStore);
+  EXPECT_TRUE(waitFor([&] { return fakeUrlOpener().requested.size() == 2; }));
+  EXPECT_TRUE(shown(QStringLiteral("mandatoryUpdateOverlay")));
+}
+
+TEST_F(HomeScreen, TheNotificationShowsItsCleanPartsAndOnlyItsHttpsLinkOpens) {
+  setDesktop(true, true);
+  const std::string html =
+      "<h2>Faster replies</h2><p><img src=\"https://127.0.0.2:1/pic.png\" width=\"48\" height=\"48\"> Read "
+      "<a href=\"https://scrivo.app/blog\">the post about it</a>, not <a href=\"javascript:alert(1)\">this one</a> or "
+      "<a href=\"scrivo://reset-password?token=x\">that one</a>.</p><script>alert(1)</script>"
+      "<div style=\"padding-bottom:56.25%\"><video poster=\"/media/poster.jpg\" src=\"https://scrivo.app/media/v.mp4\"></video></div>"
+      "<p>Thanks for writing with Scrivo!</p>";
+  server->state<standin::NotificationState>().active = standin::Json{
+      {"id", "n7"}, {"title", "What's new in Scrivo"}, {"htmlContent", html}, {"publishedAt", "2026-03-01"}};
+  startHome();
+  ASSERT_TRUE(waitForText(QStringLiteral("What's new in Scrivo")));
+  const QVariantList parts = page()->notification()[QStringLiteral("parts")].toList();
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts[0].toMap()[QStringLiteral("kind")], QStringLiteral("html"));
+  EXPECT_EQ(parts[1].toMap()[QStringLiteral("kind")], QStringLiteral("video"));
+  EXPECT_EQ(parts[1].toMap()[QStringLiteral("poster")], QStringLiteral("https://scrivo.app/media/poster.jpg"));
+  EXPECT_TRUE(parts[2].toMap()[QStringLiteral("html")].toString().contains(QStringLiteral("Thanks")));
+  for (const QVariant& part : parts) EXPECT_FALSE(part.toMap()[QStringLiteral("html")].toString().contains(QStringLiteral("script")));
+  ASSERT_TRUE(shown(QStringLiteral("notificationVideo")));
+
+  // The links the first part shows, found where the pointer would press them.
+  QQuickItem* text = item(QStringLiteral("notificationHtml"));
+  ASSERT_TRUE(text);
+  QMap<QString, QPointF> links;
+  for (qreal y = 1; y < text->height(); y += 3)
+    for (qreal x = 1; x < text->width(); x += 3) {
+      QString link;
+      QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+      if (!link.isEmpty() && !links.contains(link)) links.insert(link, text->mapToScene(QPointF(x, y)));
+    }
+  EXPECT_EQ(links.keys(), QStringList{QStringLiteral("https://scrivo.app/blog")});
+  for (const Look& look : kLooks) {
+    setLanguage(QString::fromLatin1(look.language));
+    setDark(look.dark);
+    EXPECT_TRUE(waitForText(QStringLiteral("What's new in Scrivo")));
+    shoot(QStringLiteral("notification-%1").arg(look.name()));
+  }
+  ASSERT_FALSE(links.isEmpty());
+  QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, links.first().toPoint());
+  EXPECT_TRUE(waitFor([&] { return fakeUrlOpener().requested.size() == 1; }));
+  EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl(QStringLiteral("https://scrivo.app/blog"))});
+
+  // Seen once closed: the next return shows nothing; a new publishedAt shows it again.
+  click(item(QStringLiteral("notificationCloseButton")));
+  ASSERT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }));
+  EXPECT_EQ(fakePreferences().getString(QStringLiteral("last_seen_app_notification")), QStringLiteral("n7:2026-03-01"));
+  const auto fetches = [&] { return server->requestsTo(QStringLiteral("/api/app/notification/active")).size(); };
+  const qsizetype before = fetches();
+  returnToHome();
+  ASSERT_TRUE(waitLong([&] { return fetches() == before + 1 && !page()->checkingNotifications(); }));
+  EXPECT_FALSE(visibleTexts().contains(QStringLiteral("What's new in Scrivo")));
+  server->state<standin::NotificationState>().active["publishedAt"] = "2026-04-01";
+  returnToHome();
+  EXPECT_TRUE(waitLong([&] { return visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }));
+  click(item(QStringLiteral("notificationCloseIcon")));
+  EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }));
+  // The media hosts do not exist here: only their failed loads may be reported.
+  QStringList warnings = qmlWarnings();
+  warnings.removeIf([](const QString& line) {
+    return line.contains(QLatin1String("Host scrivo.app not found")) || line.contains(QLatin1String("QQuickText: Connection refused"));
+  });
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 // The first card tap made while automatic paste is off asks once; the answer decides the setting.

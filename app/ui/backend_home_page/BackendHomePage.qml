@@ -10,9 +10,9 @@ import Scrivo.DesignSystem
 Item {
     id: root
     objectName: "backendHomePage"
-    property QtObject controller: null
+    property BackendHomePageController controller: null
     readonly property AppTheme theme: Theme.current
-    readonly property var texts: typeof l10n !== "undefined" && l10n ? l10n.texts : (L10n ? L10n.texts : null)
+    readonly property var texts: L10n.texts
     Material.theme: theme.dark ? Material.Dark : Material.Light
 
     function accent(name) {
@@ -52,9 +52,22 @@ Item {
                     spacing: 8
                     Item { implicitWidth: 4 }
                     Rectangle {
+                        objectName: "logoTile"
                         implicitWidth: 30; implicitHeight: 30; radius: 8
-                        color: root.theme.alpha(root.theme.primary, 0.14)
-                        AppIcon { anchors.centerIn: parent; name: "edit_note"; size: 18; color: root.theme.primary }
+                        color: root.theme.alpha(root.theme.primary, 0.10)
+                        border.width: 1
+                        border.color: root.theme.alpha(root.theme.primary, 0.18)
+                        Image {
+                            objectName: "logoImage"
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            source: Theme.logo
+                            sourceSize.width: 44
+                            sourceSize.height: 44
+                            fillMode: Image.PreserveAspectFit
+                            smooth: true
+                            mipmap: true
+                        }
                     }
                     Text {
                         objectName: "appName"
@@ -204,6 +217,17 @@ Item {
         }
     }
 
+    // Measures the height of a tile whose description fills its two lines, at the current fonts.
+    ModernActionTile {
+        id: twoLineTile
+        width: 120
+        opacity: 0
+        enabled: false
+        icon: "keyboard"
+        title: "M"
+        description: "M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M M"
+    }
+
     Component {
         id: cardDelegate
         Item {
@@ -213,7 +237,8 @@ Item {
             readonly property int columns: root.columnsFor(gridWidth)
             Layout.fillWidth: true
             Layout.preferredWidth: (gridWidth - (columns - 1) * 12) / columns
-            Layout.preferredHeight: Layout.preferredWidth / root.aspectFor(gridWidth)
+            // The width's share, but never less than a tile with two lines of description needs.
+            Layout.preferredHeight: Math.max(Layout.preferredWidth / root.aspectFor(gridWidth), twoLineTile.implicitHeight)
             scale: tap.pressed ? 0.955 : (tap.containsMouse ? 1.014 : 1.0)
             Behavior on scale { NumberAnimation { duration: tap.pressed ? 90 : 140; easing.type: tap.pressed ? Easing.InQuad : Easing.OutCubic } }
             ModernActionTile {

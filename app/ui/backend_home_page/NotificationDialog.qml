@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtMultimedia
 import Scrivo
@@ -9,9 +10,10 @@ import Scrivo.DesignSystem
 // cleaned by the controller, videos that start only when asked), and two ways to close.
 Popup {
     id: dialog
-    property QtObject controller: null
+    property BackendHomePageController controller: null
     readonly property var note: controller ? controller.notification : ({})
     readonly property AppTheme theme: Theme.current
+    Material.theme: theme.dark ? Material.Dark : Material.Light
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -94,6 +96,7 @@ Popup {
             wrapMode: Text.Wrap
             text: part.html
             color: dialog.theme.onSurface
+            linkColor: dialog.theme.primary
             onLinkActivated: (link) => dialog.controller.handleNotificationLink(link)
         }
     }
@@ -133,7 +136,7 @@ Popup {
                     }
                     onReleased: {
                         if (player.playbackState === MediaPlayer.PlayingState) { player.pause(); return }
-                        if (player.source.toString() === "") player.source = part.src
+                        if (String(player.source) === "") player.source = part.src
                         player.play()
                     }
                 }
