@@ -39,6 +39,15 @@ TEST_F(AnalyticsBench, DISABLED_NotificationToRedrawAndSwipeFrames) {
   standin::fillHistory(*server, kEmail, kRequests, from, qint64{kDays} * 86400 / kRequests,
                        {QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("Translate DE"),
                         QStringLiteral("explain"), QStringLiteral("email_reply"), QStringLiteral("My Hotkey")});
+  // Connected before the dashboard exists, so that the time counts from the notification's start,
+  // the dashboard's own handling of it included.
+  QElapsedTimer clock;
+  clock.start();
+  qint64 notifiedAt = -1;
+  bool measuring = false;
+  auto notified = QObject::connect(&app().services().get<StatsService>(), &StatsService::changed, [&] {
+    if (measuring) notifiedAt = clock.nsecsElapsed();
+  });
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/analytics")));
   auto* page = item(QStringLiteral("analyticsDashboardPage"));
   ASSERT_TRUE(waitFor([&] { return (page = item(QStringLiteral("analyticsDashboardPage"))) != nullptr; }, 10000));
@@ -52,13 +61,10 @@ TEST_F(AnalyticsBench, DISABLED_NotificationToRedrawAndSwipeFrames) {
   const qsizetype dailyEntries = dashboard->snapshot().dailyUsage.size();
   const qint64 total = dashboard->snapshot().totalQueries;
 
-  QElapsedTimer clock;
-  clock.start();
-  // From the last notification of the statistics client in a load to the first frame that shows
-  // the tab again.
-  qint64 notifiedAt = -1;
+  // From a notification of the statistics client to the next frame that shows the tab.
+  ASSERT_EQ(dashboard->stats(), &app().services().get<StatsService>());
+  measuring = true;
   QList<double> notifiedToDrawn;
-  auto notified = QObject::connect(dashboard->stats(), &StatsService::changed, [&] { notifiedAt = clock.nsecsElapsed(); });
   auto drawn = QObject::connect(window(), &QQuickWindow::frameSwapped, [&] {
     if (notifiedAt < 0 || dashboard->isLoading()) return;
     notifiedToDrawn.append((clock.nsecsElapsed() - notifiedAt) / 1e6);
