@@ -2,12 +2,16 @@
 // the bars in their colours, the way to the activity log and to the custom hotkeys screen and back,
 // the CSV through the clipboard, the empty state, and screenshots of the tabs and a tips dialog.
 #include <QDir>
-#include <algorithm>
+#include <QLineSeries>
+#include <QProcess>
 #include <QQuickWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "fakes/fake_desktop.h"
 #include "fakes/test_platform.h"
+#include "platform/platform.h"
+#include "qt_clipboard.h"
 #include "routes_stats.h"
 #include "services/backend_ai_service.h"
 #include "support/screen_fixture.h"
@@ -17,6 +21,25 @@ namespace scrivo::test {
 namespace {
 
 const QString kEmail = QStringLiteral("ada@example.com");
+
+// The bytes another X client reads from the CLIPBOARD selection. xclip runs while this event loop
+// serves the selection, so the wait is the loop's, never a blocking one.
+QByteArray clipboardBytesAsOthersSeeThem() {
+  QProcess xclip;
+  xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  if (!xclip.waitForStarted(3000)) return "<xclip did not start>";
+  waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
+  return xclip.readAllStandardOutput();
+}
+
+// Every item under `from` whose objectName starts with `prefix`.
+QList<QQuickItem*> itemsNamed(QQuickItem* from, const QString& prefix) {
+  QList<QQuickItem*> found;
+  if (!from) return found;
+  if (from->objectName().startsWith(prefix)) found.append(from);
+  for (QQuickItem* child : from->childItems()) found.append(itemsNamed(child, prefix));
+  return found;
+}
 
 class AnalyticsScreen : public ScreenFixture {
  protected:
@@ -224,6 +247,14 @@ TEST_F(AnalyticsScreen, TheEmptyStateAndScreenshots) {
   EXPECT_TRUE(waitForText(QStringLiteral("No insights yet for this period.")));
   EXPECT_TRUE(waitForText(QStringLiteral("$0.0000")));
   EXPECT_TRUE(waitForText(QStringLiteral("Keep It Up")));
+  showTab("overview");
+  setDark(true);
+  waitFor([] { return false; }, 300);
+  EXPECT_TRUE(screenshot(QStringLiteral("empty-dark-en")));
+  setDark(false);
+  setLanguage(QStringLiteral("ar"));
+  waitFor([] { return false; }, 300);
+  EXPECT_TRUE(screenshot(QStringLiteral("empty-light-ar")));
 }
 
 TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
@@ -252,6 +283,34 @@ TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
       showTab(tab);
       EXPECT_TRUE(screenshot(QStringLiteral("%1-%2").arg(QString::fromLatin1(tab), suffix)));
     }
+    SCOPED_TRACE(suffix.toStdString());
+    // The trend's dots take the pen's colour: the theme's, not the charts' default black.
+    QQuickItem* trend = item(QStringLiteral("trendChart"));
+    ASSERT_NE(trend, nullptr);
+    auto* view = trend->findChild<QQuickItem*>(QStringLiteral("lineChartView"));
+    ASSERT_NE(view, nullptr);
+    int dotted = 0;
+    for (int i = 0; i < view->property("count").toInt(); ++i) {
+      QAbstractSeries* any = nullptr;
+      QMetaObject::invokeMethod(view, "series", Q_RETURN_ARG(QAbstractSeries*, any), Q_ARG(int, i));
+      auto* series = qobject_cast<QLineSeries*>(any);
+      if (!series || !series->pointsVisible()) continue;
+      ++dotted;
+      EXPECT_EQ(series->pen().color(), themeColour("primary"));
+    }
+    EXPECT_EQ(dotted, 1);
+    // Back points the way the reading goes.
+    EXPECT_EQ(item(QStringLiteral("backIcon"))->property("name").toString(),
+              QString::fromLatin1(look.language) == u"ar" ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"));
+    showTab("insights");
+    QQuickItem* tips = item(QStringLiteral("recommendation_view_tips"));
+    reveal(tips);
+    click(tips);
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("tipsDialogButton")) && item(QStringLiteral("tipsDialogButton"))->isVisible(); }, 3000));
+    waitFor([] { return false; }, 400);
+    EXPECT_TRUE(screenshot(QStringLiteral("tips-") + suffix));
+    click(item(QStringLiteral("tipsDialogButton")));
+    EXPECT_TRUE(waitFor([&] { return !item(QStringLiteral("tipsDialogButton")) || !item(QStringLiteral("tipsDialogButton"))->isVisible(); }, 3000));
   }
   setDark(false);
   setLanguage(QStringLiteral("en"));
@@ -263,9 +322,86 @@ TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
   click(tips);
   ASSERT_TRUE(waitForText(QStringLiteral("3. Use the default hotkeys like Command + Option + T for a clean rewrite.")));
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Try these quick adjustments:")));
-  EXPECT_TRUE(screenshot(QStringLiteral("tips-light-en")));
   click(item(QStringLiteral("tipsDialogButton")));
   EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("Try these quick adjustments:")); }, 3000));
+}
+
+TEST_F(AnalyticsScreen, TheExportReadsBackFromTheDesktopsClipboardByteForByte) {
+  // The copy goes to the real CLIPBOARD selection, read back by another X client.
+  Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
+  startSignedIn(kEmail, kTall);
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  // Each served request of a four-character input: 201 ms, 2 tokens.
+  const auto serve = [&](const QString& name, int times) {
+    const bool builtIn = name == u"summarize";
+    for (int i = 0; i < times; ++i)
+      standin::recordServedRequest(*server, kEmail, name, builtIn ? QStringLiteral("text_transformation") : QStringLiteral("custom_hotkey"),
+                                   QStringLiteral("abcd"), QStringLiteral("b"), true, now.addSecs(-600 + i));
+  };
+  serve(QStringLiteral("Say \"hi\""), 1);
+  serve(QStringLiteral("Übersetzen, kurz"), 2);
+  serve(QStringLiteral("=1+1"), 3);
+  serve(QStringLiteral("summarize"), 4);
+  openDashboard();
+  click(item(QStringLiteral("exportButton")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Analytics data copied to clipboard as CSV")));
+  const QByteArray expected =
+      "Metric,Value,Period\r\n"
+      "Total Queries,10,Last 7 Days\r\n"
+      "Success Rate,100.0%,Last 7 Days\r\n"
+      "Avg Response Time,201ms,Last 7 Days\r\n"
+      "Total Tokens,20,Last 7 Days\r\n"
+      "Total Cost,$0.0000,Last 7 Days\r\n"
+      "Top Hotkeys,\"Summarize (4), =1+1 (3), \xC3\x9C" "bersetzen, kurz (2), Say \"\"hi\"\" (1)\",Last 7 Days";
+  EXPECT_EQ(clipboardBytesAsOthersSeeThem(), expected);
+}
+
+TEST_F(AnalyticsScreen, FiveThousandHotkeysFillALazyTable) {
+  startSignedIn(kEmail, kTall);
+  const QDateTime from = QDateTime::currentDateTimeUtc().addDays(-6);
+  // A long name over two lines and a right-to-left one first, then 4,998 others, one use each.
+  const QString longName = QStringLiteral("A custom hotkey with a name far longer than its column\nand a second line");
+  const QString rtlName = QStringLiteral("ترجمة إلى الإنجليزية بأسلوب رسمي ومهذب جداً للرسائل الطويلة ").repeated(3);
+  QStringList names{longName, rtlName};
+  for (int i = 0; i < 4998; ++i) names.append(QStringLiteral("Hotkey %1").arg(i + 1, 4, 10, QLatin1Char('0')));
+  standin::fillHistory(*server, kEmail, static_cast<int>(names.size()), from, 100, names);
+  openDashboard();
+  showTab("hotkeys");
+  ASSERT_TRUE(waitForText(QStringLiteral("Detailed Statistics")));
+
+  QQuickItem* table = item(QStringLiteral("hotkeysTab"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->property("count").toInt(), 5000);
+  // Rows are made only as they come into view.
+  const auto rowsMade = [&] { return itemsNamed(table, QStringLiteral("tableRow_")); };
+  EXPECT_GT(rowsMade().size(), 0);
+  EXPECT_LT(rowsMade().size(), 100);
+  // The chart keeps its five bars.
+  EXPECT_NE(item(QStringLiteral("hotkeyBar_4")), nullptr);
+  EXPECT_EQ(item(QStringLiteral("hotkeyBar_5")), nullptr);
+
+  // Names too long for their column end elided on one line.
+  for (const char* row : {"tableRow_0", "tableRow_1"}) {
+    SCOPED_TRACE(row);
+    QQuickItem* found = item(QString::fromLatin1(row));
+    ASSERT_NE(found, nullptr);
+    const QList<QQuickItem*> cells = itemsNamed(found, QStringLiteral("tableCell"));
+    ASSERT_EQ(cells.size(), 4);
+    QQuickItem* name = *std::min_element(cells.begin(), cells.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+    EXPECT_TRUE(name->property("truncated").toBool()) << name->property("text").toString().toStdString();
+    EXPECT_EQ(name->property("lineCount").toInt(), 1);
+  }
+
+  // At the end the last row shows, still with few rows made.
+  QMetaObject::invokeMethod(table, "positionViewAtEnd");
+  waitFor([] { return false; }, 300);
+  QQuickItem* last = item(QStringLiteral("tableRow_4999"));
+  ASSERT_NE(last, nullptr);
+  QStringList texts;
+  for (QQuickItem* cell : itemsNamed(last, QStringLiteral("tableCell"))) texts.append(cell->property("text").toString());
+  EXPECT_TRUE(texts.contains(QStringLiteral("Hotkey 4998"))) << texts.join(u'|').toStdString();
+  EXPECT_LT(rowsMade().size(), 100);
+  EXPECT_TRUE(screenshot(QStringLiteral("hotkeys-5000-light-en")));
 }
 
 }  // namespace scrivo::test

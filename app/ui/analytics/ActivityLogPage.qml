@@ -47,7 +47,8 @@ Item {
                     implicitWidth: 46
                     implicitHeight: 46
                     contentItem: AppIcon {
-                        name: "arrow_back"
+                        // Back points the way the reading goes.
+                        name: root.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
                         size: 20
                         color: root.theme.onSurface
                     }
@@ -158,9 +159,8 @@ Item {
                         readonly property bool selected: logController.queryTypeFilter === modelData.value
                         checked: selected
                         implicitHeight: 32
-                        implicitWidth: chipRow.implicitWidth + 24
+                        implicitWidth: implicitContentWidth + 24
                         contentItem: Row {
-                            id: chipRow
                             spacing: 4
                             leftPadding: 12
                             AppIcon {
@@ -371,7 +371,6 @@ Item {
             border.width: 1
         }
         contentItem: RowLayout {
-            id: rowLayout
             spacing: 12
             AppIcon {
                 objectName: "rowIcon"

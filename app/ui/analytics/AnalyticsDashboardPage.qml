@@ -20,6 +20,12 @@ Item {
     readonly property alias controller: dashboard
     readonly property AppTheme theme: Theme.current
     readonly property var t: L10n.texts
+    // The tabs' figures as plain values: the views' checker looks for the keys of a QVariantMap
+    // property among its own properties.
+    readonly property var overview: dashboard.overview
+    readonly property var hotkeys: dashboard.hotkeys
+    readonly property var usageTrends: dashboard.usageTrends
+    readonly property var insights: dashboard.insights
 
     AnalyticsDashboardController {
         id: dashboard
@@ -193,7 +199,9 @@ Item {
                     implicitWidth: 46
                     implicitHeight: 46
                     contentItem: AppIcon {
-                        name: "arrow_back"
+                        objectName: "backIcon"
+                        // Back points the way the reading goes.
+                        name: L10n.layoutMirrored ? "arrow_forward" : "arrow_back"
                         size: 20
                         color: root.theme.onSurface
                     }
@@ -389,7 +397,7 @@ Item {
                         rowSpacing: 16
                         readonly property real cardWidth: (width - columnSpacing) / 2
                         Repeater {
-                            model: dashboard.overview.cards
+                            model: root.overview.cards
                             delegate: Rectangle {
                                 required property var modelData
                                 required property int index
@@ -445,7 +453,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 200
                             controller: dashboard
-                            chart: dashboard.overview.usageChart
+                            chart: root.overview.usageChart
                             gradientLine: true
                         }
                     }
@@ -454,11 +462,11 @@ Item {
                         title: root.t.analyticsTopHotkeys
                         icon: "keyboard"
                         EmptyText {
-                            visible: dashboard.overview.topHotkeys.length === 0
+                            visible: root.overview.topHotkeys.length === 0
                             text: root.t.analyticsNoActivityForPeriod
                         }
                         Repeater {
-                            model: dashboard.overview.topHotkeys
+                            model: root.overview.topHotkeys
                             delegate: Rectangle {
                                 id: topRow
                                 required property var modelData
@@ -537,11 +545,11 @@ Item {
                         title: root.t.analyticsRecentActivity
                         icon: "history"
                         EmptyText {
-                            visible: dashboard.overview.recentActivity.length === 0
+                            visible: root.overview.recentActivity.length === 0
                             text: root.t.analyticsNoRecentActivity
                         }
                         Repeater {
-                            model: dashboard.overview.recentActivity
+                            model: root.overview.recentActivity
                             delegate: ItemDelegate {
                                 id: activityRow
                                 required property var modelData
@@ -602,7 +610,7 @@ Item {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
-                    readonly property var table: dashboard.hotkeys.table
+                    readonly property var table: root.hotkeys.table
                     readonly property real columnUnit: (width - 64) / 9
                     model: table
                     header: ColumnLayout {
@@ -624,7 +632,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 250
                                 barNamePrefix: "hotkeyBar"
-                                chart: dashboard.hotkeys.chart
+                                chart: root.hotkeys.chart
                                 colourOf: function(bar) { return bar.isDefault ? root.theme.secondary : root.theme.primary }
                             }
                         }
@@ -699,6 +707,7 @@ Item {
                         id: tableRow
                         required property var modelData
                         required property int index
+                        objectName: "tableRow_" + index
                         width: hotkeysTab.width - 32
                         x: 16
                         height: 36
@@ -715,6 +724,7 @@ Item {
                                 ]
                                 delegate: Text {
                                     required property var modelData
+                                    objectName: "tableCell"
                                     width: hotkeysTab.columnUnit * modelData.share
                                     height: 36
                                     verticalAlignment: Text.AlignVCenter
@@ -758,16 +768,16 @@ Item {
                         title: root.t.analyticsDailyUsageTrend
                         icon: "calendar_today"
                         EmptyText {
-                            visible: !dashboard.usageTrends.hasTrend
+                            visible: !root.usageTrends.hasTrend
                             text: root.t.analyticsNoTrendDataForPeriod
                         }
                         AnalyticsLineChart {
                             objectName: "trendChart"
-                            visible: dashboard.usageTrends.hasTrend
+                            visible: root.usageTrends.hasTrend
                             Layout.fillWidth: true
                             Layout.preferredHeight: 200
                             controller: dashboard
-                            chart: dashboard.usageTrends.trendChart
+                            chart: root.usageTrends.trendChart
                             gradientLine: false
                             dots: true
                         }
@@ -780,7 +790,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 200
                             barNamePrefix: "hourBar"
-                            chart: dashboard.usageTrends.hourlyChart
+                            chart: root.usageTrends.hourlyChart
                         }
                     }
                     Card {
@@ -792,7 +802,7 @@ Item {
                             columnSpacing: 12
                             rowSpacing: 12
                             Repeater {
-                                model: dashboard.usageTrends.weekly
+                                model: root.usageTrends.weekly
                                 delegate: SmallCard {
                                     required property var modelData
                                     required property int index
@@ -811,11 +821,11 @@ Item {
                         title: root.t.analyticsAiGeneratedInsights
                         icon: "lightbulb"
                         EmptyText {
-                            visible: dashboard.insights.insights.length === 0
+                            visible: root.insights.insights.length === 0
                             text: root.t.analyticsNoInsightsForPeriod
                         }
                         Repeater {
-                            model: dashboard.insights.insights
+                            model: root.insights.insights
                             delegate: Rectangle {
                                 id: insightBox
                                 required property var modelData
@@ -869,7 +879,7 @@ Item {
                             columnSpacing: 12
                             rowSpacing: 12
                             Repeater {
-                                model: dashboard.insights.productivity
+                                model: root.insights.productivity
                                 delegate: SmallCard {
                                     required property var modelData
                                     required property int index
@@ -884,7 +894,7 @@ Item {
                         title: root.t.analyticsRecommendations
                         icon: "recommend"
                         Repeater {
-                            model: dashboard.insights.recommendations
+                            model: root.insights.recommendations
                             delegate: Rectangle {
                                 id: advice
                                 required property var modelData

@@ -34,9 +34,13 @@ Item {
     onPointsChanged: rebuild()
     onWidthChanged: ++revision
     onHeightChanged: ++revision
-    onVisibleChanged: Qt.callLater(root.relabel)
+    onVisibleChanged: relabelLater.restart()
     // The chart maps points only after its own layout: the labels follow one turn later.
-    function relabel() { ++revision }
+    Timer {
+        id: relabelLater
+        interval: 0
+        onTriggered: ++root.revision
+    }
     onThemeChanged: rebuild()
     Component.onCompleted: rebuild()
 
@@ -55,11 +59,13 @@ Item {
         margins.bottom: 0
         margins.left: 0
         margins.right: 8
-        onPlotAreaChanged: Qt.callLater(root.relabel)
+        onPlotAreaChanged: relabelLater.restart()
         animationOptions: ChartView.SeriesAnimations
         animationDuration: 150
 
-        ValueAxis {
+        // ValuesAxis is QValueAxis under its older name: Qt 6.4's type information lists the
+        // class's properties under that name only, so the views' checker can read them there.
+        ValuesAxis {
             id: axisX
             min: root.chart.xMin || 0
             max: root.chart.xMax || 1
@@ -68,11 +74,11 @@ Item {
             labelsVisible: false
             lineVisible: false
         }
-        ValueAxis {
+        ValuesAxis {
             id: axisY
             min: root.yAxis.min || 0
             max: root.yAxis.max || 1
-            tickType: ValueAxis.TicksDynamic
+            tickType: ValuesAxis.TicksDynamic
             tickAnchor: 0
             tickInterval: root.yAxis.labelStep || 1
             minorTickCount: Math.max(0, Math.round((root.yAxis.labelStep || 1) / (root.yAxis.gridStep || 1)) - 1)

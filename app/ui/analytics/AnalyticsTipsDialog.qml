@@ -74,7 +74,7 @@ Dialog {
             objectName: "tipsDialogButton"
             flat: true
             text: dialog.buttonText
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: dialog.accept()
         }
     }
 }

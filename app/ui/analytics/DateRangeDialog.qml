@@ -41,7 +41,8 @@ Dialog {
         border.width: 1
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
         LayoutMirroring.enabled: dialog.layoutMirrored
         LayoutMirroring.childrenInherit: true
@@ -90,7 +91,8 @@ Dialog {
         }
         DayOfWeekRow {
             Layout.fillWidth: true
-            locale: Qt.locale("en_US")
+            // Set once rather than bound: Qt 6.4's type information gives `locale` no type.
+            Component.onCompleted: locale = Qt.locale("en_US")
             delegate: Text {
                 required property string shortName
                 text: shortName
@@ -107,7 +109,7 @@ Dialog {
             implicitWidth: 300
             year: dialog.shownYear
             month: dialog.shownMonth
-            locale: Qt.locale("en_US")
+            Component.onCompleted: locale = Qt.locale("en_US")
             delegate: AbstractButton {
                 id: dayCell
                 required property int day
@@ -150,7 +152,7 @@ Dialog {
             text: "Cancel"
             flat: true
             font.capitalization: Font.MixedCase
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: dialog.reject()
         }
         Button {
             objectName: "rangeOkButton"
@@ -158,7 +160,7 @@ Dialog {
             flat: true
             enabled: selection.complete
             font.capitalization: Font.MixedCase
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: dialog.accept()
         }
     }
 

@@ -304,11 +304,14 @@ void AnalyticsDashboardController::goBack() {
 
 void AnalyticsDashboardController::paintSeries(QObject* line, QObject* area, const QColor& lineFrom, const QColor& lineTo,
                                                const QColor& fill, bool fading, bool dots) const {
+  // Across the whole chart: in object mode each segment of the line would start over.
   QLinearGradient along(0, 0, 1, 0);
-  along.setCoordinateMode(QGradient::ObjectMode);
+  along.setCoordinateMode(QGradient::StretchToDeviceMode);
   along.setColorAt(0, lineFrom);
   along.setColorAt(1, lineTo);
-  QPen pen(QBrush(along), 3);
+  // One colour as a plain pen: QtCharts fills the dots with the pen's colour, which a gradient
+  // pen leaves black.
+  QPen pen = lineFrom == lineTo ? QPen(lineFrom, 3) : QPen(QBrush(along), 3);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   if (auto* series = qobject_cast<QLineSeries*>(line)) {
