@@ -328,9 +328,11 @@ TEST_F(HomeScreen, TheCustomCardGridTakesOneTwoOrThreeColumnsByItsOwnWidth) {
         EXPECT_GE(card->x(), 0) << i;
         EXPECT_LE(card->x() + card->width(), grid->width() + 0.5) << i;
         // Nothing of the tile is cut off or runs into the next row.
-        for (QQuickItem* part : card->childItems())
-          if (QString::fromLatin1(part->metaObject()->className()).startsWith(QLatin1String("ModernActionTile")))
+        for (QQuickItem* part : card->childItems()) {
+          if (QString::fromLatin1(part->metaObject()->className()).startsWith(QLatin1String("ModernActionTile"))) {
             EXPECT_GE(card->height() + 0.5, part->implicitHeight()) << i;
+          }
+        }
         places.insert({qRound(card->x()), qRound(card->y())});
       }
       EXPECT_EQ(places.size(), 6);
