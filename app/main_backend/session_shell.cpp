@@ -14,6 +14,7 @@ SessionShell::SessionShell(ShellServices& services, Navigator& navigator, QObjec
     : QObject(parent), services_(services), navigator_(&navigator) {
   passwordResetSubscription_ = connect(&DesktopCallbackEvents::instance(), &DesktopCallbackEvents::passwordReset, this,
                                        [this](const QString& token) { openPasswordReset(token); });
+  connect(&navigator, &Navigator::stackChanged, this, &SessionShell::leaveResetScreenSignedOut);
   // The view depends on the session and the language: every notification rebuilds it.
   if (QObject* session = services_.sessionNotifier())
     sessionConnection_ = connect(session, SIGNAL(changed()), this, SLOT(rebuild()));
@@ -103,8 +104,30 @@ void SessionShell::resetStackOnSessionChange(bool signedIn) {
   const bool flipped = signedIn != wasSignedIn_;
   wasSignedIn_ = signedIn;
   if (!flipped || !navigator_ || !navigator_->attached()) return;
+  signOutAfterResetScreen_ = false;
+  // A password reset ends the session while its screen shows: that screen stays with its success box,
+  // and the sign-in screen alone follows once it goes.
+  if (!signedIn && navigator_->stack().value(navigator_->stack().size() - 1) == kResetPasswordRoute) {
+    signOutAfterResetScreen_ = true;
+    return;
+  }
   // A sign-in ends on the root page alone; a sign-out leaves only the sign-in screen.
   navigator_->resetTo(signedIn ? Navigator::kRootRoute : QStringLiteral("/signin"));
+}
+
+void SessionShell::leaveResetScreenSignedOut() {
+  if (!signOutAfterResetScreen_ || !navigator_ || !navigator_->attached()) return;
+  const QStringList stack = navigator_->stack();
+  const QString top = stack.value(stack.size() - 1);
+  if (top == kResetPasswordRoute) return;
+  signOutAfterResetScreen_ = false;
+  if (services_.isSignedIn() || top == QLatin1String("/signin")) return;
+  // Not from within the stack's own change (a pop that is still running takes no other change).
+  QPointer<SessionShell> self(this);
+  FrameSchedule::afterNextFrame([self] {
+    if (!self || !self->navigator_ || !self->navigator_->attached() || self->services_.isSignedIn()) return;
+    if (self->navigator_->stack() != QStringList{QStringLiteral("/signin")}) self->navigator_->resetTo(QStringLiteral("/signin"));
+  });
 }
 
 void SessionShell::checkServerReachability() { runDetached(runHealthCheck(), QStringLiteral("Health check failed")); }
@@ -263,7 +286,7 @@ void SessionShell::refreshTrayMenu() {
 void SessionShell::openPasswordReset(const QString& token) {
   QPointer<Navigator> navigator = navigator_;
   FrameSchedule::afterNextFrame([navigator, token] {
-    if (navigator && navigator->attached()) navigator->pushNamed(QStringLiteral("/reset-password"), token);
+    if (navigator && navigator->attached()) navigator->pushNamed(kResetPasswordRoute, token);
   });
 }
 

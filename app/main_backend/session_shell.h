@@ -81,6 +81,9 @@ class SessionShell : public QObject {
   void stopAutoConnect();
   void openPasswordReset(const QString& token);
   void resetStackOnSessionChange(bool signedIn);
+  void leaveResetScreenSignedOut();
+
+  static inline const QString kResetPasswordRoute = QStringLiteral("/reset-password");
 
   ShellServices& services_;
   QPointer<Navigator> navigator_;
@@ -99,6 +102,8 @@ class SessionShell : public QObject {
   std::optional<bool> serverReachable_;
   bool checkingServer_ = false;
   bool wasSignedIn_ = false;
+  // Signed out under the reset-password screen: the stack becomes the sign-in screen's once it goes.
+  bool signOutAfterResetScreen_ = false;
   bool followingSession_ = false;
   QMetaObject::Connection sessionConnection_;
   QMetaObject::Connection localeConnection_;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
+#include <cstdio>
 #include <unistd.h>
 
 #include "linux_secure_storage.h"
@@ -64,7 +65,22 @@ void StandinBackend::stop() {
   process_->terminate();
   if (!process_->waitForFinished(3000)) process_->kill();
   process_->waitForFinished(2000);
+  takeErrorOutput();
   process_.reset();
+}
+
+void StandinBackend::takeErrorOutput() {
+  if (!process_) return;
+  const QByteArray bytes = process_->readAllStandardError();
+  if (bytes.isEmpty()) return;
+  errorOutput_ += bytes;
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+  std::fflush(stderr);
+}
+
+QString StandinBackend::errorOutput() {
+  takeErrorOutput();
+  return QString::fromUtf8(errorOutput_);
 }
 
 StandinBackend::~StandinBackend() {
@@ -100,7 +116,7 @@ QString StandinBackend::start() {
 
   const QString portFile = dir_.filePath(QStringLiteral("port"));
   process_ = std::make_unique<QProcess>();
-  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QObject::connect(process_.get(), &QProcess::readyReadStandardError, [this] { takeErrorOutput(); });
   process_->start(QStringLiteral(SCRIVO_STANDIN),
                   {QStringLiteral("--address"), QStringLiteral("127.0.0.2"), QStringLiteral("--port"), QStringLiteral("0"),
                    QStringLiteral("--cert"), dir_.filePath(QStringLiteral("server.pem")), QStringLiteral("--key"),

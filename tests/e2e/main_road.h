@@ -49,12 +49,19 @@ class StandinBackend {
   // The request log entries to one path.
   QList<Json> requestsTo(const QString& path) const;
 
+  // What the stand-in wrote to its standard error so far (what it would mail, among others); it is
+  // passed on to the test's own standard error as it comes.
+  QString errorOutput();
+
  private:
+  void takeErrorOutput();
+
   QTemporaryDir dir_;
   QString trustedCaFile_;
   QString pin_;
   quint16 port_ = 0;
   std::unique_ptr<QProcess> process_;
+  QByteArray errorOutput_;
 };
 
 // A session created in the stand-in and stored in the Secret Service under the program's names.

@@ -1,8 +1,10 @@
 // Signing in with the keyboard alone, in the program's window: the first field has the focus, Tab
-// walks to the password, Return submits, and the two-factor dialog takes its code the same way.
+// walks to the password, Return submits, and the two-factor dialog takes its code the same way; a new
+// account's verification code goes into the field of the screen the root shows after the sign-up.
 #include <gtest/gtest.h>
 
 #include "support/screen_fixture.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 namespace {
@@ -55,6 +57,41 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   EXPECT_EQ(appAuth().userEmailText(), "grace@example.com");
   QQuickItem* code = item(QStringLiteral("twoFactorCodeField"));
   EXPECT_TRUE(!code || !code->isVisible()) << "the dialog is gone";
+}
+
+TEST_F(SignInKeyboard, AfterASignUpTheRootsVerificationScreenTakesTheTypedCode) {
+  const QString email = QStringLiteral("ada@example.com");
+  startApp();
+  ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
+  ASSERT_TRUE(focused("signInEmailField"));
+  // The sign-up link is the page's last item: one step back from the first field.
+  pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  pressKey(Qt::Key_Return);
+  ASSERT_TRUE(focused("signUpFirstNameField"));
+  for (const QString& text : {QStringLiteral("Ada"), QStringLiteral("Lovelace"), email, kPassword, kPassword}) {
+    typeKeys(text);
+    pressKey(Qt::Key_Tab);
+  }
+  pressKey(Qt::Key_Return);
+
+  // The new session shows the verification screen at the root while the sign-up page still lies
+  // above it; once that page is gone, the code field still has the keyboard.
+  ASSERT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")} && item(QStringLiteral("emailVerificationPage")); }, 20000))
+      << navigator().stack().join(", ").toStdString() << ": " << visibleTexts().join(" | ").toStdString();
+  waitForTransitions();
+  ASSERT_TRUE(focused("verificationCodeField"));
+  typeKeys(state().verificationCodes.value(email));
+  pressKey(Qt::Key_Return);
+  EXPECT_TRUE(waitFor([&] {
+    fakeClock().advance(100);
+    return item(QStringLiteral("backendHomePage")) != nullptr;
+  }));
+  EXPECT_EQ(server->requestsTo("/api/auth/verify-email").size(), 1);
+  // The verification screen's pause before it leaves ends, though the screen went with the session.
+  EXPECT_TRUE(waitFor([&] {
+    fakeClock().advance(100);
+    return detachedTasksRunning() == 0;
+  }));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@ import QtQuick
 import Scrivo
 
 // The route "/": the screen the session shell chooses, chosen again on each of its changes. The
-// screen's name and the signed-in user's e-mail reach the page by binding.
-Item {
+// screen's name and the signed-in user's e-mail reach the page by binding. A focus scope: the stack
+// focuses its current page, and the chosen screen keeps the field it focused, also when it was chosen
+// while another page lay above the root.
+FocusScope {
     id: root
     required property SessionShell shell
     property string routeName: "/"
@@ -15,6 +17,7 @@ Item {
     Loader {
         id: chosen
         anchors.fill: parent
+        focus: true
         active: root.shell.screen !== "NetworkIssuePage"
         source: root.shell.screenView
         // A screen's own view takes what it declares of these; the placeholder takes both. Bound, so
