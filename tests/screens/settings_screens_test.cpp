@@ -425,6 +425,17 @@ TEST_F(SettingsScreens, TheHubShowsItsFooterAndItsSectionsInTheLanguageAndLooksR
   EXPECT_EQ(textOf(QStringLiteral("sectionLabel_account")), QStringLiteral("ACCOUNT"));
   EXPECT_EQ(textOf(QStringLiteral("infoAccountEmailValue")), QStringLiteral("ada@example.com"));
   shoot(QStringLiteral("hub"));
+  // The rows below the fold: each stands inside its card.
+  QQuickItem* list = need(QStringLiteral("settingsList"));
+  ASSERT_TRUE(list);
+  QMetaObject::invokeMethod(list, "positionViewAtEnd");
+  settle();
+  for (const QString& name : {QStringLiteral("infoAccountEmailRow"), QStringLiteral("languageRow")}) {
+    QQuickItem* row = need(name);
+    ASSERT_TRUE(row);
+    EXPECT_GE(row->height(), 40) << name.toStdString();
+  }
+  shoot(QStringLiteral("hub-end"));
 
   setLanguage(QStringLiteral("ar"));
   settle();

@@ -244,11 +244,13 @@ Page {
     Component {
         id: languageTile
         RowLayout {
+            objectName: "languageRow"
             width: parent ? parent.width : 0
-            height: 60
             spacing: 12
             Rectangle {
                 Layout.leftMargin: 16
+                Layout.topMargin: 14
+                Layout.bottomMargin: 14
                 Layout.preferredWidth: 32
                 Layout.preferredHeight: 32
                 radius: 8
@@ -295,10 +297,12 @@ Page {
         RowLayout {
             objectName: "infoAccountEmailRow"
             width: parent ? parent.width : 0
-            height: 52
             Text {
                 Layout.leftMargin: 16
                 Layout.fillWidth: true
+                // The row's height: a layout's own implicit height comes from its children.
+                Layout.preferredHeight: 52
+                verticalAlignment: Text.AlignVCenter
                 text: row.title
                 textFormat: Text.PlainText
                 font.pixelSize: 14
