@@ -424,7 +424,6 @@ TEST_F(SettingsScreens, TheHubShowsItsFooterAndItsSectionsInTheLanguageAndLooksR
   EXPECT_EQ(textOf(QStringLiteral("footerVersion")), QStringLiteral("v1.4.0+42  \u00B7  Server-side AI Processing"));
   EXPECT_EQ(textOf(QStringLiteral("sectionLabel_account")), QStringLiteral("ACCOUNT"));
   EXPECT_EQ(textOf(QStringLiteral("infoAccountEmailValue")), QStringLiteral("ada@example.com"));
-  shoot(QStringLiteral("hub"));
   // The rows below the fold: each stands inside its card.
   QQuickItem* list = need(QStringLiteral("settingsList"));
   ASSERT_TRUE(list);
@@ -436,6 +435,9 @@ TEST_F(SettingsScreens, TheHubShowsItsFooterAndItsSectionsInTheLanguageAndLooksR
     EXPECT_GE(row->height(), 40) << name.toStdString();
   }
   shoot(QStringLiteral("hub-end"));
+  QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+  settle();
+  shoot(QStringLiteral("hub"));
 
   setLanguage(QStringLiteral("ar"));
   settle();
