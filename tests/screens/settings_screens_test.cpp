@@ -195,6 +195,12 @@ TEST_F(SettingsScreens, TheSmallPagesAct) {
   openPage(QStringLiteral("/startup-settings"), QStringLiteral("startupSettingsPage"));
   EXPECT_TRUE(need(QStringLiteral("minimizeToTraySwitch"))->property("checked").toBool());
   EXPECT_FALSE(need(QStringLiteral("startMinimizedSwitch"))->property("checked").toBool());
+  // Each switch stands in its own row.
+  QQuickItem* trayOn = need(QStringLiteral("minimizeToTraySwitch"));
+  QQuickItem* startOff = need(QStringLiteral("startMinimizedSwitch"));
+  ASSERT_TRUE(trayOn && startOff);
+  EXPECT_GE(startOff->mapToScene(QPointF(0, 0)).y() - trayOn->mapToScene(QPointF(0, 0)).y(), trayOn->height())
+      << "the tray switches lie one over the other";
   shoot(QStringLiteral("startup"));
 
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/theme-settings")));
