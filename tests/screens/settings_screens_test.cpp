@@ -430,11 +430,19 @@ TEST_F(SettingsScreens, TheHubShowsItsFooterAndItsSectionsInTheLanguageAndLooksR
   EXPECT_EQ(textOf(QStringLiteral("footerVersion")), QStringLiteral("v1.4.0+42  \u00B7  Server-side AI Processing"));
   EXPECT_EQ(textOf(QStringLiteral("sectionLabel_account")), QStringLiteral("ACCOUNT"));
   EXPECT_EQ(textOf(QStringLiteral("infoAccountEmailValue")), QStringLiteral("ada@example.com"));
-  // The rows below the fold: each stands inside its card.
+  // The rows below the fold, after a language change rendered them anew: each stands inside its
+  // card, and the automatic-paste switch stays at the top of its block.
+  setLanguage(QStringLiteral("fr"));
+  setLanguage(QStringLiteral("en"));
+  settle();
   QQuickItem* list = need(QStringLiteral("settingsList"));
   ASSERT_TRUE(list);
   QMetaObject::invokeMethod(list, "positionViewAtEnd");
   settle();
+  QQuickItem* pasteSwitch = item(QStringLiteral("automaticPasteSwitch"));
+  QQuickItem* pasteSection = item(QStringLiteral("automaticPasteSection"));
+  ASSERT_TRUE(pasteSwitch && pasteSection);
+  EXPECT_LT(pasteSwitch->mapToItem(pasteSection, QPointF(0, 0)).y(), 60) << "the switch left the block's first row";
   for (const QString& name : {QStringLiteral("infoAccountEmailRow"), QStringLiteral("languageRow")}) {
     QQuickItem* row = need(name);
     ASSERT_TRUE(row);

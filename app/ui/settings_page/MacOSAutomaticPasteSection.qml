@@ -79,6 +79,9 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
+                // Wrapped text takes the width it is given, or the row is laid out twice and the
+                // switch stays where the first pass put it.
+                Layout.preferredWidth: 0
                 color: root.theme.onSurfaceVariant
             }
         }
