@@ -2,6 +2,7 @@
 // with the keyboard, each with the controller and services the shell hands it: controls found by
 // objectName, clicks and keys, the texts on screen and the requests the stand-in received.
 // Screenshots in light, dark and Arabic go to $SCRIVO_BUILD_DIR/looks.
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,17 +12,22 @@
 
 #include "fakes/test_platform.h"
 #include "l10n/localization_bridge.h"
+#include "core_routes.h"
 #include "routes_engine.h"
 #include "services/keystroke_sender.h"
 #include "services/sound_service.h"
+#include "services/theme_service.h"
+#include "services/tray_service.h"
 #include "support/screen_fixture.h"
 #include "ui/settings_page/macos_automatic_paste_controller.h"
 #include "ui/settings_page/settings_controller.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 namespace {
 
 const QString kSoundSettings = QStringLiteral("/api/sounds/settings");
+const QString kReports = QStringLiteral("/api/ai/content-reports");
 const QSize kWindow{900, 960};
 
 // Warnings Qt reports about the settings views while a test runs.
@@ -116,7 +122,7 @@ class SettingsScreens : public ScreenFixture {
     settle(10);
   }
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window(), code, modifiers);
+    pressKey(code, modifiers);
     settle(5);
   }
   QString focusedName() const {
@@ -125,17 +131,30 @@ class SettingsScreens : public ScreenFixture {
     while (focused && focused->objectName().isEmpty()) focused = focused->parentItem();
     return focused ? focused->objectName() : QString();
   }
-  // Tabs through the page until `name` has the focus; false after a full round without it.
-  bool tabTo(const QString& name, const QString& pageName = QStringLiteral("settingsPage")) {
-    // A page just shown has no focused control yet: Tab starts from the page.
-    if (!window()->activeFocusItem() || window()->activeFocusItem() == window()->contentItem())
-      if (QQuickItem* page = visible(pageName)) page->forceActiveFocus(Qt::TabFocusReason);
+  // Tabs on from wherever the focus is until `name` has it; false after a full round without it.
+  bool tabTo(const QString& name) {
     for (int i = 0; i < 60; ++i) {
       if (focusedName() == name) return true;
       key(Qt::Key_Tab);
     }
     return false;
   }
+  // The names given the focus by `count` presses of Tab, in order.
+  QStringList tabWalk(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+      key(Qt::Key_Tab);
+      const QString name = focusedName();
+      if (!name.isEmpty() && (names.isEmpty() || names.last() != name)) names << name;
+    }
+    return names;
+  }
+  QString trayLabel(const QString& itemKey) {
+    for (const TrayMenuItem& entry : app().services().get<TrayService>().menu())
+      if (entry.key == itemKey) return entry.label;
+    return {};
+  }
+
   // Presses at `from`, moves in steps to `to` and releases there.
   void drag(const QPointF& from, const QPointF& to, int steps = 8) {
     auto send = [&](QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -148,8 +167,10 @@ class SettingsScreens : public ScreenFixture {
       send(QEvent::MouseMove, from + (to - from) * (double(i) / steps), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
   }
-  // The window in light, dark and Arabic (dark), back to light English after.
+  // The window in light, dark and Arabic (dark), back to English and the theme mode it had after.
   void shoot(const QString& name) {
+    ThemeService& theme = app().services().get<ThemeService>();
+    const ThemeService::ThemeMode mode = theme.themeMode();
     const QString dir = QDir(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath())).filePath(QStringLiteral("looks"));
     QDir().mkpath(dir);
     EXPECT_TRUE(saveScreenshot(dir + QStringLiteral("/settings-") + name + QStringLiteral("-light.png")));
@@ -158,7 +179,8 @@ class SettingsScreens : public ScreenFixture {
     setLanguage(QStringLiteral("ar"));
     EXPECT_TRUE(saveScreenshot(dir + QStringLiteral("/settings-") + name + QStringLiteral("-arabic.png")));
     setLanguage(QStringLiteral("en"));
-    setDark(false);
+    await(theme.setThemeMode(mode));
+    processEvents();
   }
   nlohmann::ordered_json bodyOf(const standin::LoggedRequest& request) {
     return nlohmann::ordered_json::parse(request.body.constData(), request.body.constData() + request.body.size());
@@ -168,12 +190,18 @@ class SettingsScreens : public ScreenFixture {
 
 }  // namespace
 
-// Off until taps reach the theme cards again with the home screen at the root (found at merge).
 TEST_F(SettingsScreens, TheSmallPagesAct) {
   data().emailReplyStyle = QStringLiteral("formal");
   openPage(QStringLiteral("/startup-settings"), QStringLiteral("startupSettingsPage"));
   EXPECT_TRUE(need(QStringLiteral("minimizeToTraySwitch"))->property("checked").toBool());
   EXPECT_FALSE(need(QStringLiteral("startMinimizedSwitch"))->property("checked").toBool());
+  // Each switch stands in its own row.
+  QQuickItem* trayOn = need(QStringLiteral("minimizeToTraySwitch"));
+  QQuickItem* startOff = need(QStringLiteral("startMinimizedSwitch"));
+  ASSERT_TRUE(trayOn && startOff);
+  EXPECT_GE(startOff->mapToScene(QPointF(0, 0)).y() - trayOn->mapToScene(QPointF(0, 0)).y(), trayOn->height())
+      << "the tray switches lie one over the other";
+  shoot(QStringLiteral("startup"));
 
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/theme-settings")));
   ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("themeSettingsPage")) != nullptr; }));
@@ -181,6 +209,7 @@ TEST_F(SettingsScreens, TheSmallPagesAct) {
   settle();
   EXPECT_EQ(textOf(QStringLiteral("themeModeLine")), QStringLiteral("Mode: System"));
   EXPECT_TRUE(need(QStringLiteral("themeCardCheck_System")));
+  shoot(QStringLiteral("theme"));
   const QColor lightBackground = window()->grabWindow().pixelColor(5, window()->height() - 5);
   tap(QStringLiteral("themeCardTap_Dark"));
   EXPECT_TRUE(waitForText(QStringLiteral("Mode: Dark")));
@@ -188,16 +217,29 @@ TEST_F(SettingsScreens, TheSmallPagesAct) {
   processEvents(400);
   const QColor darkBackground = window()->grabWindow().pixelColor(5, window()->height() - 5);
   EXPECT_LT(darkBackground.lightness(), lightBackground.lightness() - 60) << "the window did not darken";
+  // The keyboard reaches the cards: Tab to "Light", Space.
+  ASSERT_TRUE(tabTo(QStringLiteral("themeCard_Light")));
+  key(Qt::Key_Space);
+  EXPECT_TRUE(waitForText(QStringLiteral("Mode: Light")));
+  EXPECT_EQ(fakePreferences().getString("theme_mode"), QStringLiteral("light"));
 
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/email-reply-settings")));
   ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("emailStyleField")) != nullptr; }));
   EXPECT_TRUE(waitFor([&] { return textOf(QStringLiteral("emailStyleField")) == QStringLiteral("formal"); }));
+  shoot(QStringLiteral("email-reply"));
 }
 
 TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAddDialog) {
   openPage(QStringLiteral("/sound-settings"), QStringLiteral("soundSettingsPage"));
   ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("volumePercent")) && textOf(QStringLiteral("volumePercent")) == "50%"; }));
   EXPECT_EQ(textOf(QStringLiteral("completionSoundName")), QStringLiteral("Success Bell"));
+  shoot(QStringLiteral("sounds"));
+  tap(QStringLiteral("completionChangeButton"));
+  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("pickerCancel")) != nullptr; }));
+  settle();
+  shoot(QStringLiteral("sound-picker"));
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("pickerCancel")) == nullptr; }));
 
   // One drag: one update, with the value at release.
   settle();
@@ -231,7 +273,6 @@ TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAd
   shoot(QStringLiteral("add-sound-dialog"));
 }
 
-// Off until taps reach the hub's tiles again with the home screen at the root (found at merge).
 TEST_F(SettingsScreens, TheHubsRowsPushTheirRoutesAndAConfirmedSignOutLeavesOnlyTheSignInScreen) {
   grantPermissions(true, true);
   openHub();
@@ -281,6 +322,209 @@ TEST_F(SettingsScreens, SwitchingAutomaticPasteOnWithAPermissionMissingGoesThrou
   settle();
   EXPECT_EQ(fakeMethodChannel().count(QStringLiteral("isAccessibilityTrusted")), reads);
   EXPECT_FALSE(app().services().get<KeystrokeSender>().macOSAutomaticPasteEnabled());
+}
+
+TEST_F(SettingsScreens, TheHubIsReachedAndUsedWithTheKeyboardAlone) {
+  grantPermissions(true, true);
+  startSignedIn(QStringLiteral("ada@example.com"), kWindow);
+  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("titleSettingsButton")) != nullptr; }));
+  settle();
+  ASSERT_TRUE(tabTo(QStringLiteral("titleSettingsButton"))) << "Tab never reached the home screen's settings button";
+  key(Qt::Key_Space);
+  ASSERT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/", "/settings"}; })) << navigator().stack().join(", ").toStdString();
+  ASSERT_TRUE(waitFor([&] { return hub() && !hub()->isLoading() && !hub()->automaticPaste()->isRefreshing(); }, 20000));
+  settle();
+  waitForTransitions();
+
+  // Tab walks the hub in reading order, rows scrolled out of sight included, and comes round again.
+  const QStringList walked = tabWalk(40);
+  const QStringList readingOrder{"settingsBackButton", "tile_user-management", "tile_signOut", "tile_analytics",
+                                 "tile_sound-settings", "tile_email-reply-settings", "tile_theme-settings",
+                                 "tile_startup-settings", "automaticPasteSwitch", "automaticPasteRefresh",
+                                 "automaticPasteOpenAccessibility", "automaticPasteOpenInputMonitoring",
+                                 "automaticPasteRequestPermissions", "languageDropdown", "tile_custom-hotkeys",
+                                 "tile_report"};
+  QStringList onThePage;
+  for (const QString& name : walked)
+    if (readingOrder.contains(name)) onThePage << name;
+  const qsizetype first = onThePage.indexOf(readingOrder.first());
+  ASSERT_GE(first, 0) << walked.join(", ").toStdString();
+  EXPECT_EQ(onThePage.mid(first, readingOrder.size()), readingOrder) << walked.join(", ").toStdString();
+  EXPECT_GE(onThePage.count(readingOrder.first()), 2) << "Tab did not come round: " << walked.join(", ").toStdString();
+  ASSERT_TRUE(tabTo(QStringLiteral("tile_report")));
+  QQuickItem* report = need(QStringLiteral("tile_report"));
+  QQuickItem* list = need(QStringLiteral("settingsList"));
+  ASSERT_TRUE(report && list);
+  const QPointF reportTop = report->mapToItem(list, QPointF(0, 0));
+  EXPECT_TRUE(reportTop.y() >= 0 && reportTop.y() + report->height() <= list->height())
+      << "the focused row is out of sight at " << reportTop.y();
+
+  // Return opens a row, and the page's back button returns with Space.
+  ASSERT_TRUE(tabTo(QStringLiteral("tile_theme-settings")));
+  key(Qt::Key_Return);
+  ASSERT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/", "/settings", "/theme-settings"}; }));
+  waitForTransitions();
+  ASSERT_TRUE(tabTo(QStringLiteral("themeBackButton")));
+  key(Qt::Key_Space);
+  ASSERT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/", "/settings"}; }));
+  waitForTransitions();
+
+  // The language by the drop-down's keys: German at once on the hub, the home screen below and the tray.
+  ASSERT_TRUE(tabTo(QStringLiteral("languageDropdown")));
+  const QString englishTray = trayLabel(QStringLiteral("settings"));
+  key(Qt::Key_Space);
+  settle();
+  QStringList codes;
+  for (const QVariant& language : hub()->languages()) codes << language.toMap()[QStringLiteral("code")].toString();
+  for (qsizetype i = codes.indexOf(hub()->currentLanguage()); i < codes.indexOf(QStringLiteral("de")); ++i) key(Qt::Key_Down);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(waitFor([&] { return fakePreferences().getString("app_locale") == QStringLiteral("de"); }))
+      << fakePreferences().getString("app_locale").value_or(QString()).toStdString();
+  const LocalizationBridge german(QStringLiteral("de"));
+  EXPECT_TRUE(waitFor([&] {
+    return visible(QStringLiteral("sectionLabel_account")) &&
+           textOf(QStringLiteral("sectionLabel_account")) == german.text(QStringLiteral("sectionAccount")).toUpper();
+  }));
+  QQuickItem* home = item(QStringLiteral("backendHomePage"));
+  QQuickItem* greeting = item(QStringLiteral("greeting"));
+  ASSERT_TRUE(home && greeting);
+  const QString name = home->property("controller").value<QObject*>()->property("greetingName").toString();
+  EXPECT_EQ(greeting->property("text").toString().toStdString(),
+            german.message(QStringLiteral("welcomeUser"), {name}).toStdString());
+  EXPECT_TRUE(waitFor([&] { return trayLabel(QStringLiteral("settings")) == german.text(QStringLiteral("traySettings")); }))
+      << trayLabel(QStringLiteral("settings")).toStdString() << " (was " << englishTray.toStdString() << ")";
+  EXPECT_TRUE(waitFor([&] { return focusedName() == QStringLiteral("languageDropdown"); }))
+      << "the choice lost the keyboard's place: " << focusedName().toStdString();
+  EXPECT_EQ(navigator().stack(), (QStringList{"/", "/settings"}));
+
+  // The sign-out dialog: Space opens it, Escape is Cancel, Return opens it again, Tab and Space confirm.
+  setLanguage(QStringLiteral("en"));
+  settle();
+  ASSERT_TRUE(tabTo(QStringLiteral("tile_signOut")));
+  key(Qt::Key_Space);
+  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }));
+  settle();
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("signOutConfirm")) == nullptr; }));
+  settle();
+  EXPECT_TRUE(appAuth().isAuthenticated());
+  EXPECT_EQ(focusedName().toStdString(), "tile_signOut") << "the focus did not come back to the row";
+  ASSERT_TRUE(tabTo(QStringLiteral("tile_signOut")));
+  key(Qt::Key_Return);
+  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }));
+  settle();
+  ASSERT_TRUE(tabTo(QStringLiteral("signOutConfirm")));
+  key(Qt::Key_Space);
+  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/signin"}; })) << navigator().stack().join(", ").toStdString();
+  EXPECT_EQ(server->requestsTo(QStringLiteral("/api/auth/signout")).size(), 1);
+}
+
+TEST_F(SettingsScreens, TheHubShowsItsFooterAndItsSectionsInTheLanguageAndLooksRight) {
+  fakeAppInfo().version_ = QStringLiteral("1.4.0");
+  fakeAppInfo().buildNumber_ = QStringLiteral("42");
+  grantPermissions(true, true);
+  openHub();
+  ASSERT_TRUE(waitFor([&] { return !hub()->automaticPaste()->isRefreshing(); }));
+  settle();
+  EXPECT_EQ(textOf(QStringLiteral("footerAppName")), QStringLiteral("Scrivo"));
+  EXPECT_EQ(textOf(QStringLiteral("footerVersion")), QStringLiteral("v1.4.0+42  \u00B7  Server-side AI Processing"));
+  EXPECT_EQ(textOf(QStringLiteral("sectionLabel_account")), QStringLiteral("ACCOUNT"));
+  EXPECT_EQ(textOf(QStringLiteral("infoAccountEmailValue")), QStringLiteral("ada@example.com"));
+  // The rows below the fold, after a language change rendered them anew: each stands inside its
+  // card, and the automatic-paste switch stays at the top of its block.
+  setLanguage(QStringLiteral("fr"));
+  setLanguage(QStringLiteral("en"));
+  settle();
+  QQuickItem* list = need(QStringLiteral("settingsList"));
+  ASSERT_TRUE(list);
+  QMetaObject::invokeMethod(list, "positionViewAtEnd");
+  settle();
+  QQuickItem* pasteSwitch = item(QStringLiteral("automaticPasteSwitch"));
+  QQuickItem* pasteSection = item(QStringLiteral("automaticPasteSection"));
+  ASSERT_TRUE(pasteSwitch && pasteSection);
+  EXPECT_LT(pasteSwitch->mapToItem(pasteSection, QPointF(0, 0)).y(), 60) << "the switch left the block's first row";
+  for (const QString& name : {QStringLiteral("infoAccountEmailRow"), QStringLiteral("languageRow")}) {
+    QQuickItem* row = need(name);
+    ASSERT_TRUE(row);
+    EXPECT_GE(row->height(), 40) << name.toStdString();
+  }
+  shoot(QStringLiteral("hub-end"));
+  QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+  settle();
+  shoot(QStringLiteral("hub"));
+
+  setLanguage(QStringLiteral("ar"));
+  settle();
+  const LocalizationBridge arabic(QStringLiteral("ar"));
+  EXPECT_EQ(textOf(QStringLiteral("sectionLabel_account")), arabic.text(QStringLiteral("sectionAccount")).toUpper());
+  EXPECT_EQ(textOf(QStringLiteral("footerVersion")),
+            QStringLiteral("v1.4.0+42  \u00B7  ") + arabic.text(QStringLiteral("serverSideProcessing")));
+  setLanguage(QStringLiteral("en"));
+  settle();
+}
+
+TEST_F(SettingsScreens, TheReportDialogChecksItsFieldsKeepsThemOnAFailureAndStartsAfreshEachTime) {
+  grantPermissions(true, true);
+  openHub();
+  // By the keyboard: the row lies below the fold.
+  auto openReport = [&] {
+    ASSERT_TRUE(tabTo(QStringLiteral("tile_report")));
+    key(Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("reportSubmit")) != nullptr; }));
+    settle();
+  };
+  openReport();
+  // The first field takes the keyboard; "Other" is chosen.
+  EXPECT_EQ(focusedName().toStdString(), "reportCategory");
+  EXPECT_EQ(need(QStringLiteral("reportCategory"))->property("currentValue").toString(), QStringLiteral("other"));
+  shoot(QStringLiteral("report-dialog"));
+
+  // Blank: the validation text, no request.
+  tap(QStringLiteral("reportSubmit"));
+  EXPECT_EQ(textOf(QStringLiteral("reportError")), QStringLiteral("Add the generated content or describe what happened."));
+  settle();
+  EXPECT_TRUE(server->requestsTo(kReports).isEmpty());
+
+  // 8001 characters pasted keep 8000.
+  QGuiApplication::clipboard()->setText(QString(8001, QLatin1Char('z')));
+  ASSERT_TRUE(tabTo(QStringLiteral("reportContent")));
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(textOf(QStringLiteral("reportContent")).size(), 8000);
+  EXPECT_EQ(textOf(QStringLiteral("reportContentCounter")), QStringLiteral("8000/8000"));
+
+  // "Privacy issue" by the keyboard, a description typed; a 500 keeps all of it.
+  ASSERT_TRUE(tabTo(QStringLiteral("reportCategory")));
+  key(Qt::Key_Up);
+  EXPECT_EQ(need(QStringLiteral("reportCategory"))->property("currentValue").toString(), QStringLiteral("privacy"));
+  ASSERT_TRUE(tabTo(QStringLiteral("reportDescription")));
+  typeKeys(QStringLiteral("It leaked <b>my</b> address"));
+  server->failNext(kReports, 500, nlohmann::json{{"success", false}, {"message", "Boom"}});
+  ASSERT_TRUE(tabTo(QStringLiteral("reportSubmit")));
+  key(Qt::Key_Space);
+  ASSERT_TRUE(waitForText(QStringLiteral("Could not submit the report. Please try again.")));
+  EXPECT_EQ(textOf(QStringLiteral("reportContent")).size(), 8000);
+  EXPECT_EQ(textOf(QStringLiteral("reportDescription")), QStringLiteral("It leaked <b>my</b> address"));
+  EXPECT_EQ(need(QStringLiteral("reportCategory"))->property("currentValue").toString(), QStringLiteral("privacy"));
+
+  // Again: sent, the dialog closes and the hub says so.
+  tap(QStringLiteral("reportSubmit"));
+  ASSERT_TRUE(waitForText(QStringLiteral("Report submitted for review.")));
+  EXPECT_TRUE(waitFor([&] { return visible(QStringLiteral("aiContentReportDialog")) == nullptr; }));
+  const auto& reports = server->state<standin::ContentReportState>().reports;
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_EQ(reports[0]["category"], "privacy");
+  EXPECT_EQ(reports[0]["description"], "It leaked <b>my</b> address");
+  EXPECT_EQ(reports[0]["generatedContent"].get<std::string>().size(), 8000u);
+
+  // Reopened: empty, "Other"; Escape closes it.
+  openReport();
+  EXPECT_TRUE(textOf(QStringLiteral("reportContent")).isEmpty());
+  EXPECT_TRUE(textOf(QStringLiteral("reportDescription")).isEmpty());
+  EXPECT_EQ(textOf(QStringLiteral("reportContentCounter")), QStringLiteral("0/8000"));
+  EXPECT_EQ(need(QStringLiteral("reportCategory"))->property("currentValue").toString(), QStringLiteral("other"));
+  key(Qt::Key_Escape);
+  EXPECT_TRUE(waitFor([&] { return visible(QStringLiteral("aiContentReportDialog")) == nullptr; }));
+  waitFor([] { return detachedTasksRunning() == 0; });
 }
 
 }  // namespace scrivo::test

@@ -48,6 +48,8 @@ Page {
         Label { text: "Style instructions"; textFormat: Text.PlainText }
         ScrollView {
             Layout.fillWidth: true
+            // The field has the keyboard when the page opens.
+            focus: true
             // The wrapped text takes the width it is given: neither the view's width nor its
             // content's may come from the text.
             Layout.preferredWidth: 0
@@ -56,6 +58,7 @@ Page {
             TextArea {
                 id: styleField
                 objectName: "emailStyleField"
+                focus: true
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 text: root.controller ? root.controller.style : ""

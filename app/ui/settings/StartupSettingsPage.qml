@@ -46,9 +46,11 @@ Page {
             Layout.fillWidth: true
             spacing: 2
             Text { Layout.fillWidth: true; text: tile.title; textFormat: Text.PlainText; font.weight: Font.Bold; font.pixelSize: 14; color: root.theme.textColor }
-            Text { text: tile.subtitle; textFormat: Text.PlainText; font.pixelSize: 12; color: root.theme.onSurfaceVariant; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            // Wrapped text takes the width it is given: its width may not come from the text, or the
+            // row is laid out twice and the switch stays where the first pass put it.
+            Text { text: tile.subtitle; textFormat: Text.PlainText; font.pixelSize: 12; color: root.theme.onSurfaceVariant; wrapMode: Text.Wrap; Layout.fillWidth: true; Layout.preferredWidth: 0 }
         }
-        Switch { id: tileSwitch; onToggled: tile.toggled(checked) }
+        Switch { id: tileSwitch; Layout.alignment: Qt.AlignVCenter; onToggled: tile.toggled(checked) }
     }
 
     BusyIndicator {

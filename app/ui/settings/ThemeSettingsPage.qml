@@ -70,6 +70,20 @@ Page {
                     Layout.rightMargin: 16
                     implicitHeight: 68
                     highlighted: selected
+                    // A card takes the keyboard like a button: Tab reaches it, Space or Return chooses it.
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: root.controller.choose(card.modelData.label)
+                    Keys.onReturnPressed: root.controller.choose(card.modelData.label)
+                    Keys.onEnterPressed: root.controller.choose(card.modelData.label)
+                    Rectangle {
+                        objectName: "themeCardFocus_" + card.modelData.label
+                        anchors.fill: parent
+                        radius: 12
+                        color: "transparent"
+                        border.width: 2
+                        border.color: root.theme.primary
+                        visible: card.activeFocus
+                    }
                     MouseArea {
                         objectName: "themeCardTap_" + card.modelData.label
                         width: card.width
@@ -123,8 +137,9 @@ Page {
                             Text { text: "Sample Title"; textFormat: Text.PlainText; font.weight: Font.Bold; font.pixelSize: 16; color: root.theme.textColor }
                             Text { Layout.fillWidth: true; text: "This is how your app will look with the selected theme mode."; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: root.theme.onSurfaceVariant }
                             RowLayout {
-                                Button { objectName: "previewButton"; text: "Button"; highlighted: true }
-                                Button { objectName: "previewOutlineButton"; text: "Outline"; flat: true }
+                                // The preview does nothing: the keyboard passes it by.
+                                Button { objectName: "previewButton"; text: "Button"; highlighted: true; focusPolicy: Qt.NoFocus; hoverEnabled: false }
+                                Button { objectName: "previewOutlineButton"; text: "Outline"; flat: true; focusPolicy: Qt.NoFocus; hoverEnabled: false }
                             }
                         }
                     }

@@ -18,9 +18,12 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    // Takes the keyboard while open: Tab stays inside, Escape closes.
+    focus: true
     background: Rectangle { color: dialog.theme.surface; radius: 12; border.color: dialog.theme.alpha(dialog.theme.outline, 0.5) }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: t("reportAiDialogTitle", "Report AI Content")
+    header: DialogTitle { text: dialog.title }
 
     Connections {
         target: dialog.controller
@@ -29,7 +32,7 @@ Dialog {
     onClosed: {
         if (controller) {
             controller.dialogClosed()
-            controller.deleteLater()
+            controller.release()
         }
         dialog.destroy()
     }
@@ -48,6 +51,8 @@ Dialog {
     // The dialog's only child: it fills the content area, and the dialog takes its implicit size.
     ScrollView {
         anchors.fill: parent
+        // A control is a focus scope: the first field's focus reaches through it.
+        focus: true
         implicitWidth: 520
         implicitHeight: Math.min(column.implicitHeight, 460)
         clip: true
@@ -61,6 +66,8 @@ Dialog {
             }
             ComboBox {
                 objectName: "reportCategory"
+                // The first field has the keyboard when the dialog opens.
+                focus: true
                 Layout.fillWidth: true
                 enabled: dialog.controller && !dialog.controller.isSubmitting
                 model: dialog.controller ? dialog.controller.categories : []

@@ -6,7 +6,10 @@ import Scrivo.DesignSystem
 Button {
     id: button
     readonly property AppTheme theme: Theme.current
-    implicitHeight: 40
+    // Drawn as tall as the style's buttons beside it, the same insets above and below.
+    implicitHeight: 48
+    topInset: 6
+    bottomInset: 6
     leftPadding: 18
     rightPadding: 18
     background: Rectangle {

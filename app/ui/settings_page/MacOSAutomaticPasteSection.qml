@@ -79,6 +79,9 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
+                // Wrapped text takes the width it is given, or the row is laid out twice and the
+                // switch stays where the first pass put it.
+                Layout.preferredWidth: 0
                 color: root.theme.onSurfaceVariant
             }
         }
@@ -190,8 +193,11 @@ ColumnLayout {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        // Takes the keyboard while open: Tab stays inside, Escape closes.
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         title: root.t("macOSAutomaticPasteDialogTitle", "Enable automatic paste?")
+        header: DialogTitle { text: enableDialog.title }
         Material.theme: root.theme.dark ? Material.Dark : Material.Light
         Material.accent: root.theme.primary
         background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }

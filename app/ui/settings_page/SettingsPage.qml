@@ -17,6 +17,7 @@ Page {
     // Where rows push their routes and the back button pops (the window's navigator).
     property var navigator: null
     property MessageBars messageBars: null
+    property bool languageKeepsFocus: false
 
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
@@ -68,6 +69,8 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // Every row exists, so Tab reaches the ones scrolled out of sight.
+            cacheBuffer: 100000
             boundsBehavior: Flickable.DragAndOvershootBounds
             topMargin: 16
             bottomMargin: 16
@@ -157,6 +160,23 @@ Page {
         }
     }
 
+    // Whatever in the list the keyboard gives the focus to is scrolled into sight.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const focused = root.Window.window ? root.Window.window.activeFocusItem : null
+            for (let item = focused; item; item = item.parent)
+                if (item === list.contentItem) { root.reveal(focused); return }
+        }
+    }
+    function reveal(target) {
+        const top = target.mapToItem(list.contentItem, 0, 0).y
+        const viewTop = list.contentY + list.topMargin
+        const viewBottom = list.contentY + list.height - list.bottomMargin
+        if (top < viewTop) list.contentY = top - list.topMargin
+        else if (top + target.height > viewBottom) list.contentY = top + target.height - list.height + list.bottomMargin
+    }
+
     function activate(row) {
         if (row.action === "signOut") signOutDialog.open()
         else if (row.action === "report") root.openReportDialog()
@@ -169,7 +189,11 @@ Page {
             objectName: "tile_" + (row.route ? row.route.substring(1) : row.action)
             width: parent ? parent.width : 0
             implicitHeight: 64
+            // Rows take the keyboard like buttons: Tab reaches them, Space or Return opens them.
+            focusPolicy: Qt.StrongFocus
             onClicked: root.activate(row)
+            Keys.onReturnPressed: root.activate(row)
+            Keys.onEnterPressed: root.activate(row)
             readonly property color tint: row.tone === "error" || row.tone === "errorIcon" ? root.theme.error
                                         : row.tone === "secondary" ? root.theme.secondary : root.theme.primary
             contentItem: RowLayout {
@@ -220,11 +244,13 @@ Page {
     Component {
         id: languageTile
         RowLayout {
+            objectName: "languageRow"
             width: parent ? parent.width : 0
-            height: 60
             spacing: 12
             Rectangle {
                 Layout.leftMargin: 16
+                Layout.topMargin: 14
+                Layout.bottomMargin: 14
                 Layout.preferredWidth: 32
                 Layout.preferredHeight: 32
                 radius: 8
@@ -253,7 +279,15 @@ Page {
                         if (items[i].code === root.controller.currentLanguage) return i
                     return 0
                 }
-                onActivated: (index) => root.controller.chooseLanguage(model[index].code)
+                // The new language renders every row anew: the keyboard stays on the drop-down.
+                onActivated: (index) => {
+                    root.languageKeepsFocus = activeFocus
+                    root.controller.chooseLanguage(model[index].code)
+                }
+                Component.onCompleted: if (root.languageKeepsFocus) Qt.callLater(() => {
+                    root.languageKeepsFocus = false
+                    languageBox.forceActiveFocus(Qt.TabFocusReason)
+                })
             }
         }
     }
@@ -263,10 +297,12 @@ Page {
         RowLayout {
             objectName: "infoAccountEmailRow"
             width: parent ? parent.width : 0
-            height: 52
             Text {
                 Layout.leftMargin: 16
                 Layout.fillWidth: true
+                // The row's height: a layout's own implicit height comes from its children.
+                Layout.preferredHeight: 52
+                verticalAlignment: Text.AlignVCenter
                 text: row.title
                 textFormat: Text.PlainText
                 font.pixelSize: 14
@@ -322,8 +358,11 @@ Page {
         // The question wraps: the dialog's width cannot come from it.
         width: 400
         modal: true
+        // Takes the keyboard while open: Tab stays inside, Escape closes.
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         title: root.t("signOutDialogTitle", "Sign Out")
+        header: DialogTitle { text: signOutDialog.title }
         background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
         property bool confirmed: false
         onAboutToShow: confirmed = false

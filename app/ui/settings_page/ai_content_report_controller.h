@@ -59,6 +59,9 @@ class AiContentReportController : public QObject {
   Q_INVOKABLE void submit();
   // The dialog went away, however it closed: a send still out then shows nothing.
   Q_INVOKABLE void dialogClosed();
+  // The closed dialog lets its controller go (QML cannot call deleteLater); a send still on its way
+  // finds it gone and touches nothing.
+  Q_INVOKABLE void release() { deleteLater(); }
 
   // For a text field: `text` cut to `limit` graphemes, with the cursor kept where it was (or at the
   // cut). Answers {"text", "cursor", "cut"}.

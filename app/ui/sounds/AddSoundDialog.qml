@@ -20,6 +20,8 @@ Dialog {
     width: 500
     height: Math.min(implicitHeight, 600)
     modal: true
+    // Takes the keyboard while open: Tab stays inside, Escape closes.
+    focus: true
     background: Rectangle { color: dialog.theme.surface; radius: 12; border.color: dialog.theme.alpha(dialog.theme.outline, 0.5) }
     closePolicy: Popup.CloseOnEscape
 
@@ -30,7 +32,7 @@ Dialog {
     onClosed: {
         if (controller) {
             controller.dialogClosed()
-            controller.deleteLater()
+            controller.release()
         }
         dialog.destroy()
     }
@@ -40,6 +42,7 @@ Dialog {
         AppIcon { Layout.leftMargin: 20; Layout.topMargin: 16; name: "library_add"; color: dialog.theme.primary }
         Text {
             Layout.topMargin: 16
+            Layout.fillWidth: true
             text: "Add custom sound"
             textFormat: Text.PlainText
             font.weight: Font.Bold

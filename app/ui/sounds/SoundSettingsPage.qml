@@ -297,7 +297,10 @@ Page {
         anchors.centerIn: parent
         width: 400
         modal: true
+        // Takes the keyboard while open: Tab stays inside, Escape closes.
+        focus: true
         title: "Select Sound"
+        header: DialogTitle { text: picker.title }
         property string kind
         property string current
         function openFor(which, fileName) { kind = which; current = fileName; open() }
@@ -360,7 +363,10 @@ Page {
         // The question wraps: the dialog's width cannot come from it.
         width: 400
         modal: true
+        // Takes the keyboard while open: Tab stays inside, Escape closes.
+        focus: true
         title: "Delete Custom Sound"
+        header: DialogTitle { text: deleteDialog.title }
         property var entry: ({})
         function openFor(sound) { entry = sound; root.controller.clearDeleteError(); open() }
         Connections {

@@ -115,6 +115,9 @@ class AddSoundDialogController : public QObject {
   Q_INVOKABLE void save();
   // The dialog closed: a running step then shows nothing.
   Q_INVOKABLE void dialogClosed() { open_ = false; }
+  // The closed dialog lets its controller go (QML cannot call deleteLater); work still on its way
+  // finds it gone and touches nothing.
+  Q_INVOKABLE void release() { deleteLater(); }
 
   QCoro::Task<> runFileChoice();
   QCoro::Task<> runSave();
