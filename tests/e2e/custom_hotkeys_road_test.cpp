@@ -2,8 +2,6 @@
 // keyboard (Tab and Space) and the pointer (Stop, which a recording keyboard cannot reach), its
 // combination recorded by pressing it, then pressed in another window, whose selection the stand-in's
 // answer replaces; deleted again, its keys are free for other programs.
-#include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 #include <QRect>
 #include <QSize>
@@ -56,19 +54,13 @@ class CustomHotkeysRoadTest : public ::testing::Test {
     const QString signedIn = signInThroughKeychain(backend, QStringLiteral("keys@example.com"), user);
     ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
     scrivo.setPreference(QStringLiteral("macos_automatic_copy_paste_enabled"), true);
-    scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), dir.filePath(QStringLiteral("texts")));
-    scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), dir.filePath(QStringLiteral("items")));
-    scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_FOCUS"), dir.filePath(QStringLiteral("focus")));
+    dump.attachTo(scrivo);
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), QStringLiteral("/custom-hotkeys"));
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"), QStringLiteral(SCRIVO_BUILD_DIR "/window-custom-hotkeys.png"));
   }
   void TearDown() override { signOutOfKeychain(); }
 
-  QStringList shownTexts() const {
-    QFile file(dir.filePath(QStringLiteral("texts")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
+  QStringList shownTexts() const { return dump.texts(); }
   // Waits until the window shows every one of `texts` (or, with `shown` false, none of them).
   ::testing::AssertionResult shows(const QStringList& texts, bool shown = true, int timeoutMs = 10000) {
     const auto holds = [&] {
@@ -81,28 +73,13 @@ class CustomHotkeysRoadTest : public ::testing::Test {
   }
 
   // The name of the item that has the keyboard focus.
-  QString focused() const {
-    QFile file(dir.filePath(QStringLiteral("focus")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
-  }
+  QString focused() const { return dump.focused(); }
   ::testing::AssertionResult focusIs(const QString& name, int timeoutMs = 10000) {
     if (waitUntil([&] { return focused() == name; }, timeoutMs)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the focus is on \"" << focused().toStdString() << "\", not on \"" << name.toStdString()
                                          << "\"";
   }
-  // The window's named items that can be clicked, by name, in window coordinates.
-  QHash<QString, QRect> itemBoxes() const {
-    QHash<QString, QRect> boxes;
-    QFile file(dir.filePath(QStringLiteral("items")));
-    if (!file.open(QIODevice::ReadOnly)) return boxes;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-      const QStringList fields = line.split(QLatin1Char(' '));
-      if (fields.size() == 5 && !boxes.contains(fields[0]))
-        boxes.insert(fields[0], QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()));
-    }
-    return boxes;
-  }
+  QHash<QString, QRect> itemBoxes() const { return dump.itemBoxes(); }
 
   // Keys pressed one after the other into the window in front.
   void keys(const QStringList& names) {
@@ -117,15 +94,7 @@ class CustomHotkeysRoadTest : public ::testing::Test {
       ASSERT_TRUE(focusIs(stop)) << "walking to " << stop.toStdString();
     }
   }
-  QSize windowSize() const {
-    QSize size;
-    const QString shell = QString::fromUtf8(xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).output);
-    for (const QString& line : shell.split(u'\n')) {
-      if (line.startsWith(QLatin1String("WIDTH="))) size.setWidth(line.mid(6).toInt());
-      if (line.startsWith(QLatin1String("HEIGHT="))) size.setHeight(line.mid(7).toInt());
-    }
-    return size;
-  }
+  QSize windowSize() const { return windowSizeOf(window); }
   std::string where(const QString& name) const {
     const QRect box = itemBoxes().value(name);
     const QSize size = windowSize();
@@ -143,35 +112,9 @@ class CustomHotkeysRoadTest : public ::testing::Test {
     }
     ASSERT_TRUE(focusIs(name, 0));
   }
-  // A left click in the middle of the named item, once it is shown; the wheel scrolls it into the
-  // window first when it lies below.
   void click(const QString& name) {
-    QRect box;
-    ASSERT_TRUE(waitUntil([&] { return (box = itemBoxes().value(name)).isValid(); }, 10000)) << name.toStdString();
-    const QSize size = windowSize();
-    ASSERT_TRUE(size.isValid());
-    for (int turn = 0; box.bottom() >= size.height() && turn < 30; ++turn) {
-      const QRect before = box;
-      const ProgramRun run = xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(size.width() / 2),
-                                      QString::number(size.height() / 2), QStringLiteral("click"), QStringLiteral("5")});
-      ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-      waitUntil([&] { return (box = itemBoxes().value(name)) != before; }, 2000);
-    }
-    ASSERT_LT(box.bottom(), size.height()) << name.toStdString() << " stays below the window";
-    // A press on a list still moving only stops it: the box first stays put for half a second.
-    QElapsedTimer still;
-    still.start();
-    ASSERT_TRUE(waitUntil([&] {
-      const QRect now = itemBoxes().value(name);
-      if (now != box) {
-        box = now;
-        still.restart();
-      }
-      return box.isValid() && still.elapsed() >= 500;
-    }, 10000)) << name.toStdString() << " keeps moving";
-    const ProgramRun run = xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(box.center().x()),
-                                    QString::number(box.center().y()), QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QString failure = clickItem(dump, window, name);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
   }
 
   void activateScrivo() {
@@ -179,10 +122,12 @@ class CustomHotkeysRoadTest : public ::testing::Test {
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     ASSERT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == scrivo.pid(); }, 10000)) << front().toStdString();
   }
-  // Another window takes the focus for a moment: the recording ends.
-  void focusElsewhere() {
+  // Another window takes the focus until the recording has ended: a focus that came back before the
+  // program saw it leave (on a loaded machine) would end nothing.
+  void focusElsewhereUntilTheRecordingEnds() {
     TextWindow other(QStringLiteral("ScrivoElsewhere"), QStringLiteral("elsewhere"));
     ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoElsewhere"); }, 10000)) << front().toStdString();
+    EXPECT_TRUE(shows({QStringLiteral("Press your desired key combination now...")}, false));
   }
 
   int requests(const char* method, const QString& path) const {
@@ -196,6 +141,7 @@ class CustomHotkeysRoadTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  WindowDump dump{dir.path()};
   StandinBackend backend;
   SignedInUser user;
   ScrivoProgram scrivo;
@@ -239,9 +185,8 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
   EXPECT_EQ(requests("POST", kTransformPath), 0);
 
   // Losing the focus ends the recording; Record again starts from nothing.
-  ASSERT_NO_FATAL_FAILURE(focusElsewhere());
+  ASSERT_NO_FATAL_FAILURE(focusElsewhereUntilTheRecordingEnds());
   ASSERT_NO_FATAL_FAILURE(activateScrivo());
-  EXPECT_TRUE(shows({QStringLiteral("Press your desired key combination now...")}, false));
   ASSERT_TRUE(focusIs(QStringLiteral("recordButton")));
   ASSERT_NO_FATAL_FAILURE(keys({QStringLiteral("space")}));
   ASSERT_TRUE(shows({QStringLiteral("Press your desired key combination now...")}));

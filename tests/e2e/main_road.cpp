@@ -1,6 +1,7 @@
 #include "main_road.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -231,6 +232,74 @@ bool ScrivoProgram::waitForLog(const QString& line, int timeoutMs) {
 QString ScrivoProgram::log() {
   log_ += process_.readAll();
   return QString::fromUtf8(log_);
+}
+
+void WindowDump::attachTo(ScrivoProgram& program) const {
+  program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), QDir(folder_).filePath(QStringLiteral("texts")));
+  program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), QDir(folder_).filePath(QStringLiteral("items")));
+  program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_FOCUS"), QDir(folder_).filePath(QStringLiteral("focus")));
+}
+
+QStringList WindowDump::linesOf(const char* name) const {
+  QFile file(QDir(folder_).filePath(QString::fromLatin1(name)));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList WindowDump::texts() const { return linesOf("texts"); }
+
+QHash<QString, QRect> WindowDump::itemBoxes() const {
+  QHash<QString, QRect> boxes;
+  for (const QString& line : linesOf("items")) {
+    const QStringList fields = line.split(QLatin1Char(' '));
+    if (fields.size() == 5 && !boxes.contains(fields[0]))
+      boxes.insert(fields[0], QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()));
+  }
+  return boxes;
+}
+
+QString WindowDump::focused() const { return linesOf("focus").value(0).trimmed(); }
+
+QSize windowSizeOf(const QString& window) {
+  QSize size;
+  const ProgramRun run =
+      runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+  for (const QString& line : QString::fromUtf8(run.output).split(u'\n')) {
+    if (line.startsWith(QLatin1String("WIDTH="))) size.setWidth(line.mid(6).toInt());
+    if (line.startsWith(QLatin1String("HEIGHT="))) size.setHeight(line.mid(7).toInt());
+  }
+  return size;
+}
+
+QString clickItem(const WindowDump& dump, const QString& window, const QString& name) {
+  const auto xdotool = [](const QStringList& arguments) { return runProgram(QStringLiteral("/usr/bin/xdotool"), arguments); };
+  QRect box;
+  if (!waitUntil([&] { return (box = dump.itemBoxes().value(name)).isValid(); }, 10000)) return name + QStringLiteral(" not shown");
+  const QSize size = windowSizeOf(window);
+  if (!size.isValid()) return QStringLiteral("no size of the window ") + window;
+  for (int turn = 0; box.bottom() >= size.height() && turn < 30; ++turn) {
+    const QRect before = box;
+    const ProgramRun run = xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(size.width() / 2),
+                                    QString::number(size.height() / 2), QStringLiteral("click"), QStringLiteral("5")});
+    if (run.exitCode != 0) return QString::fromUtf8(run.output);
+    waitUntil([&] { return (box = dump.itemBoxes().value(name)) != before; }, 2000);
+  }
+  if (box.bottom() >= size.height()) return name + QStringLiteral(" stays below the window");
+  // A press on a list still moving only stops it: the box first stays put for half a second.
+  QElapsedTimer still;
+  still.start();
+  const bool settled = waitUntil([&] {
+    const QRect now = dump.itemBoxes().value(name);
+    if (now != box) {
+      box = now;
+      still.restart();
+    }
+    return box.isValid() && still.elapsed() >= 500;
+  }, 10000);
+  if (!settled) return name + QStringLiteral(" keeps moving");
+  const ProgramRun run = xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(box.center().x()),
+                                  QString::number(box.center().y()), QStringLiteral("click"), QStringLiteral("1")});
+  return run.exitCode == 0 ? QString() : QString::fromUtf8(run.output);
 }
 
 }  // namespace scrivo::test

@@ -2,7 +2,11 @@
 // The pieces of the end-to-end runs: the stand-in backend on 127.0.0.2 with a certificate of a local CA
 // that the system trusts while the tests run, a signed-in session in the Secret Service, and the real
 // `scrivo` program started against them.
+#include <QHash>
 #include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -103,6 +107,30 @@ class ScrivoProgram {
   QProcess process_;
   QByteArray log_;
 };
+
+// What the program's window shows, written by its test seams into `folder`: the visible texts, the
+// named items that can be clicked with their boxes, and the name of the focused item.
+class WindowDump {
+ public:
+  explicit WindowDump(QString folder) : folder_(std::move(folder)) {}
+  // Has `program` write the three files.
+  void attachTo(ScrivoProgram& program) const;
+  QStringList texts() const;
+  // By name (the first item of a name), in window coordinates.
+  QHash<QString, QRect> itemBoxes() const;
+  QString focused() const;
+
+ private:
+  QStringList linesOf(const char* name) const;
+  QString folder_;
+};
+
+// The size of the X window `window` (an xdotool window id).
+QSize windowSizeOf(const QString& window);
+// A left click of the real pointer in the middle of the named item of the program's window `window`,
+// once it is shown and has stopped moving; the wheel scrolls it into the window first when it lies
+// below. An empty text on success, else why not.
+QString clickItem(const WindowDump& dump, const QString& window, const QString& name);
 
 // The default hotkeys as xdotool presses them (Command = Super, Option = Alt).
 struct DefaultHotkey {

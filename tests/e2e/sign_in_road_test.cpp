@@ -3,7 +3,6 @@
 // password refused, a reset link asked for again, and a sign-in through the two-factor dialog. Keys go
 // through the X server (xdotool) to the window that has the focus; the window is read through the
 // text and item dumps.
-#include <QFile>
 #include <QHash>
 #include <QRect>
 #include <QRegularExpression>
@@ -35,28 +34,12 @@ class SignInRoadTest : public ::testing::Test {
     ASSERT_TRUE(signOutOfKeychain().isEmpty());
     const QString failure = backend.start();
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), dir.filePath(QStringLiteral("texts")));
-    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), dir.filePath(QStringLiteral("items")));
+    dump.attachTo(program);
   }
   void TearDown() override { signOutOfKeychain(); }
 
-  QStringList shownTexts() const {
-    QFile file(dir.filePath(QStringLiteral("texts")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
-  // The named items that are visible and enabled, by name.
-  QHash<QString, QRect> itemBoxes() const {
-    QHash<QString, QRect> boxes;
-    QFile file(dir.filePath(QStringLiteral("items")));
-    if (!file.open(QIODevice::ReadOnly)) return boxes;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-      const QStringList fields = line.split(QLatin1Char(' '));
-      if (fields.size() == 5 && !boxes.contains(fields[0]))
-        boxes.insert(fields[0], QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()));
-    }
-    return boxes;
-  }
+  QStringList shownTexts() const { return dump.texts(); }
+  QHash<QString, QRect> itemBoxes() const { return dump.itemBoxes(); }
   // The pages that show: the named items whose names end in "Page".
   QStringList shownPages() const {
     QStringList pages;
@@ -156,6 +139,7 @@ class SignInRoadTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  WindowDump dump{dir.path()};
   StandinBackend backend;
   ScrivoProgram program;
   QString window;

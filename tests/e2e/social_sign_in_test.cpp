@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRect>
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "desktop_fixture.h"
@@ -124,15 +126,14 @@ class SocialSignInProgram : public ::testing::Test {
 
   // Presses the item with the real pointer once its box has settled.
   void pressWithThePointer(const QString& objectName) {
-    const QStringList box = settledBoxOf(objectName);
-    ASSERT_EQ(box.size(), 4) << "no " << objectName.toStdString() << "; the window shows ["
-                             << linesOf(path("texts")).join(" | ").toStdString() << "], items ["
-                             << linesOf(path("items")).join(" | ").toStdString() << "]; log:\n"
-                             << program.log().right(6000).toStdString();
+    const std::optional<QRect> box = settledBoxOf(objectName);
+    ASSERT_TRUE(box) << "no " << objectName.toStdString() << "; the window shows [" << dump.texts().join(" | ").toStdString()
+                     << "], items [" << dump.itemBoxes().keys().join(" | ").toStdString() << "]; log:\n"
+                     << program.log().right(6000).toStdString();
     const QString window = visibleWindow();
     ASSERT_FALSE(window.isEmpty());
-    const int x = box[0].toInt() + box[2].toInt() / 2;
-    const int y = box[1].toInt() + box[3].toInt() / 2;
+    const int x = box->center().x();
+    const int y = box->center().y();
     const ProgramRun click = runProgram(QStringLiteral("/usr/bin/xdotool"),
                                         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
                                          QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
@@ -141,8 +142,7 @@ class SocialSignInProgram : public ::testing::Test {
   }
 
   void startShowingTheWindow(const char* screenshot) {
-    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), path("texts"));
-    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), path("items"));
+    dump.attachTo(program);
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"),
                            QStringLiteral(SCRIVO_BUILD_DIR "/") + QString::fromLatin1(screenshot));
     program.start(backend);
@@ -150,15 +150,11 @@ class SocialSignInProgram : public ::testing::Test {
 
   // Signed in by `email`: the home screen shown, the sign-in screen gone, the session in the keychain.
   void expectSignedInOnHome(const char* email) {
-    const bool home = waitUntil([&] {
-      const QStringList items = linesOf(path("items"));
-      return std::any_of(items.cbegin(), items.cend(),
-                         [](const QString& line) { return line.startsWith(QStringLiteral("backendHomePage ")); });
-    }, 30000);
-    EXPECT_TRUE(home) << "the window shows [" << linesOf(path("texts")).join(" | ").toStdString() << "]; log:\n"
+    const bool home = waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, 30000);
+    EXPECT_TRUE(home) << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n"
                       << program.log().right(6000).toStdString();
     // Once the sign-in screen has slid out.
-    EXPECT_TRUE(waitUntil([&] { return !linesOf(path("texts")).contains(QStringLiteral("Forgot password?")); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return !dump.texts().contains(QStringLiteral("Forgot password?")); }, 10000));
     const std::optional<QString> stored = keychainRead(AuthService::kUserDataKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->contains(QString::fromLatin1(email))) << stored->toStdString();
@@ -167,23 +163,20 @@ class SocialSignInProgram : public ::testing::Test {
     EXPECT_TRUE(program.running());
   }
 
-  // The item's box in the window once it has stayed in place for a moment: "x y width height".
-  QStringList settledBoxOf(const QString& objectName, int timeoutMs = 60000) {
-    QStringList box;
-    QStringList previous;
+  // The item's box in the window once it has stayed in place for a moment.
+  std::optional<QRect> settledBoxOf(const QString& objectName, int timeoutMs = 60000) {
+    std::optional<QRect> box;
+    std::optional<QRect> previous;
     int steady = 0;
     waitUntil([&] {
-      box.clear();
-      for (const QString& line : linesOf(path("items"))) {
-        const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.size() == 5 && parts[0] == objectName) box = parts.mid(1);
-      }
-      steady = !box.isEmpty() && box == previous ? steady + 1 : 0;
+      const QHash<QString, QRect> boxes = dump.itemBoxes();
+      box = boxes.contains(objectName) ? std::optional<QRect>(boxes.value(objectName)) : std::nullopt;
+      steady = box && box == previous ? steady + 1 : 0;
       previous = box;
       processEvents(100);
       return steady >= 5;
     }, timeoutMs);
-    return steady >= 5 ? box : QStringList();
+    return steady >= 5 ? box : std::nullopt;
   }
 
   QString visibleWindow() {
@@ -194,6 +187,7 @@ class SocialSignInProgram : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  WindowDump dump{dir.path()};
   StandinBackend backend;
   ScrivoProgram program;
 };

@@ -1,7 +1,6 @@
 // What the real program's window shows, read from its item tree through the text-dump seam: the
 // sign-in screen signed out, the home screen signed in, the network-issue page without a backend.
 #include <QRegularExpression>
-#include <QFile>
 #include <QHash>
 #include <QRect>
 #include <algorithm>
@@ -24,32 +23,15 @@ class WindowTextsTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     const QString failure = backend.start();
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), dumpPath());
-    program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), dir.filePath(QStringLiteral("items")));
+    dump.attachTo(program);
     // What the window looked like, to look at after the run.
     const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"),
                            QStringLiteral(SCRIVO_BUILD_DIR "/window-") + name + QStringLiteral(".png"));
   }
 
-  QString dumpPath() const { return dir.filePath(QStringLiteral("texts")); }
-  QStringList shownTexts() const {
-    QFile file(dumpPath());
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
-  // The window's named items that can be clicked, by name, in window coordinates.
-  QHash<QString, QRect> itemBoxes() const {
-    QHash<QString, QRect> boxes;
-    QFile file(dir.filePath(QStringLiteral("items")));
-    if (!file.open(QIODevice::ReadOnly)) return boxes;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-      const QStringList fields = line.split(QLatin1Char(' '));
-      if (fields.size() == 5 && !boxes.contains(fields[0]))
-        boxes.insert(fields[0], QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()));
-    }
-    return boxes;
-  }
+  QStringList shownTexts() const { return dump.texts(); }
+  QHash<QString, QRect> itemBoxes() const { return dump.itemBoxes(); }
   // Waits until the window shows every one of `texts`; the failure names what it showed.
   ::testing::AssertionResult showsAll(const QStringList& texts, int timeoutMs = 60000) {
     const bool shown = waitUntil([&] {
@@ -62,6 +44,7 @@ class WindowTextsTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  WindowDump dump{dir.path()};
   StandinBackend backend;
   ScrivoProgram program;
 };

@@ -295,13 +295,14 @@ TEST_F(UserManagementScreen, ExportAndARefusingMailOpenerFillTheClipboard) {
 TEST_F(UserManagementScreen, BackWhileAnUpdateIsOnItsWayShowsNothing) {
   openScreen();
   retype("firstNameField", "Ada");
-  server->delayNext("/api/auth/profile", 300);
+  // Long enough that, even on a loaded machine, the user is back before the answer comes.
+  server->delayNext("/api/auth/profile", 2000);
   clickNamed("updateProfileButton");
-  EXPECT_TRUE(waitFor([&] { return shown("userManagementSpinner"); }));
+  ASSERT_TRUE(waitFor([&] { return shown("userManagementSpinner"); }));
   clickNamed("userManagementBackButton");
   EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/"}; }));
   EXPECT_TRUE(waitFor([&] { return requests("/auth/profile", "PUT") == 1; }));
-  waitFor([] { return false; }, 600);
+  waitFor([] { return false; }, 2600);
   EXPECT_FALSE(bars().isVisible()) << bars().text().toStdString();
   EXPECT_EQ(state().user(kEmail)->record["first_name"], "Ada");
 }
