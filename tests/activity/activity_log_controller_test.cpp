@@ -3,8 +3,8 @@
 // decodes it, late answers, the date range, failures and the readers of odd replies.
 #include <QTimeZone>
 #include <cstdlib>
-#include <ctime>
 
+#include "support/zone_guard.h"
 #include "engine_ai/engine_fixture.h"
 #include "fakes/fake_desktop.h"
 #include "fakes/test_platform.h"
@@ -20,26 +20,6 @@ using namespace scrivo::test;
 namespace {
 const QString kHistory = QStringLiteral("/api/ai/history");
 const QString kEmail = QStringLiteral("ada@example.com");
-
-// Runs the test in one time zone, restoring the previous one afterwards.
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) : previous_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (had_)
-      qputenv("TZ", previous_);
-    else
-      qunsetenv("TZ");
-    tzset();
-  }
-
- private:
-  QByteArray previous_;
-  bool had_;
-};
 
 class ActivityLogTest : public EngineFixture {
  public:

@@ -8,8 +8,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimeZone>
-#include <ctime>
 
+#include "support/zone_guard.h"
 #include "services/theme_controller.h"
 #include "engine_ai/engine_fixture.h"
 #include "fakes/fake_desktop.h"
@@ -76,25 +76,6 @@ Rectangle {
     MessageBarHost { anchors.fill: parent; bars: root.bars }
 }
 )";
-
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) : previous_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (had_)
-      qputenv("TZ", previous_);
-    else
-      qunsetenv("TZ");
-    tzset();
-  }
-
- private:
-  QByteArray previous_;
-  bool had_;
-};
 
 class ActivityLogView : public EngineFixture {
  public:

@@ -2,10 +2,8 @@
 // client against the stand-in: controls found by objectName, keys and clicks, the texts on screen
 // and the requests the stand-in received. Screenshots go to $SCRIVO_BUILD_DIR/looks.
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 #include <QTimeZone>
-#include <ctime>
 #include <gtest/gtest.h>
 
 #include "l10n/app_localizations.h"
@@ -21,35 +19,6 @@ namespace {
 
 const QString kHistory = QStringLiteral("/api/ai/history");
 const QString kEmail = QStringLiteral("ada@example.com");
-
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) : previous_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (had_)
-      qputenv("TZ", previous_);
-    else
-      qunsetenv("TZ");
-    tzset();
-  }
-
- private:
-  QByteArray previous_;
-  bool had_;
-};
-
-// What another X client reads from the CLIPBOARD selection. xclip runs while this event loop
-// serves the selection, so the wait is the loop's, never a blocking one.
-QString clipboardAsOthersSeeIt() {
-  QProcess xclip;
-  xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-  if (!xclip.waitForStarted(3000)) return QStringLiteral("<xclip did not start>");
-  waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
-  return QString::fromUtf8(xclip.readAllStandardOutput());
-}
 
 class ActivityLogScreen : public ScreenFixture {
  protected:
@@ -170,7 +139,7 @@ TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboa
   EXPECT_TRUE(visible("copyResponseButton")->isEnabled());
   shoot(QStringLiteral("sheet-light"));
   tap(visible("copyResponseButton"));
-  EXPECT_EQ(clipboardAsOthersSeeIt(), QStringLiteral("  Untrimmed answer\n"));
+  EXPECT_EQ(QString::fromUtf8(clipboardAsOtherClientsSeeIt()), QStringLiteral("  Untrimmed answer\n"));
   EXPECT_TRUE(waitForText(QStringLiteral("Copied to clipboard")));
   // A tap outside the sheet closes it.
   clickAt(QPointF(450, 100));

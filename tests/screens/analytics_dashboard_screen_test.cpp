@@ -3,7 +3,6 @@
 // the CSV through the clipboard, the empty state, and screenshots of the tabs and a tips dialog.
 #include <QDir>
 #include <QLineSeries>
-#include <QProcess>
 #include <QQuickWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,16 +20,6 @@ namespace scrivo::test {
 namespace {
 
 const QString kEmail = QStringLiteral("ada@example.com");
-
-// The bytes another X client reads from the CLIPBOARD selection. xclip runs while this event loop
-// serves the selection, so the wait is the loop's, never a blocking one.
-QByteArray clipboardBytesAsOthersSeeThem() {
-  QProcess xclip;
-  xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-  if (!xclip.waitForStarted(3000)) return "<xclip did not start>";
-  waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
-  return xclip.readAllStandardOutput();
-}
 
 // Every item under `from` whose objectName starts with `prefix`.
 QList<QQuickItem*> itemsNamed(QQuickItem* from, const QString& prefix) {
@@ -353,7 +342,7 @@ TEST_F(AnalyticsScreen, TheExportReadsBackFromTheDesktopsClipboardByteForByte) {
       "Total Tokens,20,Last 7 Days\r\n"
       "Total Cost,$0.0000,Last 7 Days\r\n"
       "Top Hotkeys,\"Summarize (4), =1+1 (3), \xC3\x9C" "bersetzen, kurz (2), Say \"\"hi\"\" (1)\",Last 7 Days";
-  EXPECT_EQ(clipboardBytesAsOthersSeeThem(), expected);
+  EXPECT_EQ(clipboardAsOtherClientsSeeIt(), expected);
 }
 
 TEST_F(AnalyticsScreen, FiveThousandHotkeysFillALazyTable) {

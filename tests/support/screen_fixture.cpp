@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -121,6 +122,14 @@ bool ScreenFixture::waitFor(const std::function<bool()>& condition, int timeoutM
   if (waitFor([&] { return visibleTexts().contains(text); }, timeoutMs)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not on screen; it shows ["
                                        << visibleTexts().join(" | ").toStdString() << "]";
+}
+
+QByteArray clipboardAsOtherClientsSeeIt() {
+  QProcess xclip;
+  xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  if (!xclip.waitForStarted(3000)) return "<xclip did not start>";
+  waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
+  return xclip.readAllStandardOutput();
 }
 
 void ScreenFixture::waitForTransitions() {

@@ -15,6 +15,10 @@
 
 namespace scrivo::test {
 
+// The bytes another X client (xclip) reads from the CLIPBOARD selection. xclip runs while this event
+// loop serves the selection, so the wait is the loop's, never a blocking one.
+QByteArray clipboardAsOtherClientsSeeIt();
+
 class ScreenFixture : public AuthFixture {
  public:
   // The window's smallest size, and a tall one.
