@@ -88,7 +88,12 @@ bool Navigator::pushReplacementNamed(const QString& name, const QVariant& argume
   return push(name, argument, Mode::Replace);
 }
 
-bool Navigator::resetTo(const QString& name, const QVariant& argument) { return push(name, argument, Mode::Reset); }
+bool Navigator::resetTo(const QString& name, const QVariant& argument) {
+  // The root page follows the session by itself: a new one in place of the root alone would only
+  // make its screen (and the home screen's start-up requests) again.
+  if (name == kRootRoute && stack_ == QStringList{kRootRoute}) return true;
+  return push(name, argument, Mode::Reset);
+}
 
 void Navigator::pushPage(const QUrl& view, const QVariantMap& properties) {
   Q_EMIT pushRequested(view, properties, false);

@@ -48,7 +48,8 @@ class Navigator : public QObject {
   // its "routeArgument" property.
   Q_INVOKABLE bool pushNamed(const QString& name, const QVariant& argument = {});
   Q_INVOKABLE bool pushReplacementNamed(const QString& name, const QVariant& argument = {});
-  // The stack becomes exactly [name]; false for a name outside the table.
+  // The stack becomes exactly [name]; false for a name outside the table. The root page alone stays
+  // as it is.
   Q_INVOKABLE bool resetTo(const QString& name, const QVariant& argument = {});
   // Pushes a screen's view directly as a page, outside the route table, with its properties
   // (the verification page with its e-mail, the forgot-password page with its initial e-mail).

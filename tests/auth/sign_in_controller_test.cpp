@@ -88,8 +88,13 @@ TEST_F(SignInControllerTest, SuccessSendsTheTrimmedEmailAndThePasswordAsTypedThe
   // After the current frame, once (the session's notice and the sign-in both end on "/").
   EXPECT_FALSE(nav.events.contains("resetTo /"));
   fakeClock().runDue();
-  EXPECT_TRUE(nav.events.contains("resetTo /"));
-  for (const QString& event : nav.events) EXPECT_EQ(event, "resetTo /");
+  EXPECT_EQ(nav.events, QStringList{"resetTo /"});
+  // The page outlives the reset while it slides out; the home screen's profile fetch notifies the
+  // session again, and that must not reset the stack (making a new home screen) once more.
+  ASSERT_TRUE(await(auth->getUserProfile()).has_value());
+  fakeClock().runDue();
+  processEvents(20);
+  EXPECT_EQ(nav.events, QStringList{"resetTo /"});
 }
 
 TEST_F(SignInControllerTest, OnlyTheAtSignIsCheckedAndBlankPasswordsPass) {

@@ -31,6 +31,12 @@ class SignInKeyboard : public ScreenFixture {
     typeKeys(kPassword);
     pressKey(Qt::Key_Return);
   }
+  // Each home screen asks once at its start for the active notification: how many were made, once
+  // the late steps of a sign-in (a reset of the stack a frame later) have run.
+  int homeScreensMade() {
+    waitFor([] { return false; }, 300);
+    return int(server->requestsTo("/api/app/notification/active").size());
+  }
 };
 
 TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
@@ -45,10 +51,11 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   const Json sent = Json::parse(server->requestsTo("/api/auth/signin").last().body.toStdString());
   EXPECT_EQ(sent["email"], "ada@example.com");
   EXPECT_EQ(sent["password"], kPassword.toStdString());
+  EXPECT_EQ(homeScreensMade(), 1);
 
   await(appAuth().signOut());
   signInByKeyboard(QStringLiteral("grace@example.com"));
-  ASSERT_TRUE(focused("twoFactorCodeField"));
+  ASSERT_TRUE(shownWithTheFocus(QStringLiteral("twoFactorCodeField")));
   EXPECT_FALSE(appAuth().isAuthenticated());
   typeKeys(state().user(QStringLiteral("grace@example.com"))->twoFactorCode);
   pressKey(Qt::Key_Return);
@@ -57,6 +64,9 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   EXPECT_EQ(appAuth().userEmailText(), "grace@example.com");
   QQuickItem* code = item(QStringLiteral("twoFactorCodeField"));
   EXPECT_TRUE(!code || !code->isVisible()) << "the dialog is gone";
+  // The sign-in route's page, still sliding out, resets the stack no more on the home screen's own
+  // notices of the session (each reset made a new home screen).
+  EXPECT_EQ(homeScreensMade(), 2);
 }
 
 TEST_F(SignInKeyboard, AfterASignUpTheRootsVerificationScreenTakesTheTypedCode) {

@@ -144,7 +144,7 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
 
   // A wrong first code.
   clickNamed("twoFactorButton");
-  ASSERT_TRUE(waitFor([&] { return shown("setupCodeField"); }));
+  ASSERT_TRUE(shownWithTheFocus(QStringLiteral("setupCodeField")));
   type(item("setupCodeField"), "000000");
   clickNamed("setupVerifyButton");
   EXPECT_TRUE(bar("Failed to enable 2FA"));
@@ -174,7 +174,7 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
   }
 
   clickNamed("twoFactorButton");
-  ASSERT_TRUE(waitFor([&] { return shown("disableCodeField"); }));
+  ASSERT_TRUE(shownWithTheFocus(QStringLiteral("disableCodeField")));
   type(item("disableCodeField"), standin::totp::code(standin::totp::base32Decode(secret), QDateTime::currentSecsSinceEpoch()));
   clickNamed("disableConfirmButton");
   EXPECT_TRUE(bar("Two-factor authentication disabled"));
@@ -215,7 +215,7 @@ TEST_F(UserManagementScreen, PasswordChecksShowTheirTextsAndASuccessEmptiesTheFi
 TEST_F(UserManagementScreen, DeletionWithAWrongPasswordThenWithTheCode) {
   openScreen(true);
   clickNamed("deleteTile");
-  ASSERT_TRUE(waitFor([&] { return shown("deletePasswordField"); }));
+  ASSERT_TRUE(shownWithTheFocus(QStringLiteral("deletePasswordField")));
   EXPECT_TRUE(shown("deleteCodeField"));
   type(item("deletePasswordField"), "pw");
   clickNamed("deleteConfirmButton");

@@ -124,6 +124,19 @@ bool ScreenFixture::waitFor(const std::function<bool()>& condition, int timeoutM
                                        << visibleTexts().join(" | ").toStdString() << "]";
 }
 
+::testing::AssertionResult ScreenFixture::shownWithTheFocus(const QString& objectName, int timeoutMs) {
+  if (!waitFor([&] {
+        QQuickItem* target = item(objectName);
+        return target && target->isVisible();
+      }, timeoutMs))
+    return ::testing::AssertionFailure() << objectName.toStdString() << " does not show";
+  if (item(objectName)->hasActiveFocus()) return ::testing::AssertionSuccess();
+  QQuickItem* focus = window_->activeFocusItem();
+  return ::testing::AssertionFailure() << objectName.toStdString() << " shows without the focus; it is on "
+                                       << (focus ? focus->objectName().toStdString() + " (" + focus->metaObject()->className() + ")"
+                                                 : std::string("nothing"));
+}
+
 QByteArray clipboardAsOtherClientsSeeIt() {
   QProcess xclip;
   xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});

@@ -49,6 +49,9 @@ class ScreenFixture : public AuthFixture {
   ::testing::AssertionResult waitForText(const QString& text, int timeoutMs = 5000);
   // Runs the event loop until `condition` holds, due timers of the manual clock included.
   bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+  // Waits until the item shows; it must have the keyboard focus from that moment, so that keys typed at
+  // once (a dialog's opening transition still running) reach it.
+  ::testing::AssertionResult shownWithTheFocus(const QString& objectName, int timeoutMs = 5000);
 
   // Clicks the item's centre once no page transition is running.
   void click(QQuickItem* target);

@@ -27,7 +27,10 @@ Dialog {
             else if (!dialog.controller.twoFactorOpen && dialog.visible) dialog.close()
         }
     }
-    onOpened: codeField.forceActiveFocus()
+    // The field takes the keys from the moment the dialog shows, not after its opening transition:
+    // a code typed at once keeps its first digit.
+    focus: true
+    onAboutToShow: codeField.focus = true
     title: tx("authTwoFactorTitle")
     Material.background: Theme.current.dialogBackground
     Material.theme: Theme.current.dark ? Material.Dark : Material.Light

@@ -91,7 +91,7 @@ QCoro::Task<> SignInController::signInTask() {
     }
     if (!self) co_return;
     if (resultFlag(result, "success")) {
-      afterFrame([self] { self->navigateResetTo(QStringLiteral("/")); });
+      resetToRootOnce();
     } else if (resultFlag(result, "requiresVerification")) {
       if (!shown()) co_return;
       pushPage(QStringLiteral("EmailVerificationPage"), {{QStringLiteral("email"), email}});
@@ -168,7 +168,16 @@ void SignInController::closeTwoFactor() {
 }
 
 void SignInController::onAuthStateChanged() {
-  if (!auth() || !auth()->isAuthenticated() || !shown()) return;
+  if (!auth() || !auth()->isAuthenticated()) {
+    rootRequested_ = false;
+    return;
+  }
+  if (shown()) resetToRootOnce();
+}
+
+void SignInController::resetToRootOnce() {
+  if (rootRequested_) return;
+  rootRequested_ = true;
   QPointer<SignInController> self(this);
   afterFrame([self] { self->navigateResetTo(QStringLiteral("/")); });
 }

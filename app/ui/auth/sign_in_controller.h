@@ -56,6 +56,10 @@ class SignInController : public scrivo::AuthPageController {
 
  private:
   void onAuthStateChanged();
+  // Sends the stack to "/" once per session: a page that has left the stack lives on until its
+  // exit transition ends, and every later notice of the session would otherwise reset it again,
+  // each time making a new home screen.
+  void resetToRootOnce();
   void closeTwoFactor();
   // The next frame's step, if the screen is still shown then.
   void afterFrame(std::function<void()> step);
@@ -68,6 +72,7 @@ class SignInController : public scrivo::AuthPageController {
   QString twoFactorCode_;
   QString tempToken_;
   bool twoFactorSubmitting_ = false;
+  bool rootRequested_ = false;
   QMetaObject::Connection authSubscription_;
 };
 

@@ -22,8 +22,9 @@ Dialog {
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
     background: Rectangle { color: dialog.theme.surface; radius: 12; border.color: dialog.theme.alpha(dialog.theme.outline, 0.5) }
-    onOpened: codeField.forceActiveFocus()
-    onAboutToShow: codeField.text = ""
+    // The field takes the keys from the moment the dialog shows, not after its opening transition.
+    focus: true
+    onAboutToShow: { codeField.text = ""; codeField.focus = true }
 
     header: Text {
         padding: 20

@@ -539,6 +539,8 @@ Page {
     component ConfirmDialog: Dialog {
         id: confirm
         property string name
+        // The first field takes the keys from the moment the dialog shows, not after its opening transition.
+        focus: true
         anchors.centerIn: Overlay.overlay
         width: Math.min(440, root.width - 32)
         modal: true
@@ -555,8 +557,7 @@ Page {
         id: disableDialog
         objectName: "disableTwoFactorDialog"
         name: "disable"
-        onAboutToShow: disableCode.text = ""
-        onOpened: disableCode.forceActiveFocus()
+        onAboutToShow: { disableCode.text = ""; disableCode.focus = true }
         header: Text {
             padding: 20
             bottomPadding: 0
@@ -600,9 +601,8 @@ Page {
         id: deleteDialog
         objectName: "deleteAccountDialog"
         name: "delete"
-        onAboutToShow: { deletePassword.text = ""; deleteCode.text = "" }
+        onAboutToShow: { deletePassword.text = ""; deleteCode.text = ""; deletePassword.focus = true }
         onAboutToHide: { deletePassword.text = ""; deleteCode.text = "" }
-        onOpened: deletePassword.forceActiveFocus()
         header: Text {
             padding: 20
             bottomPadding: 0
