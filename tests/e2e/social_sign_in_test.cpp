@@ -141,11 +141,15 @@ class SocialSignInProgram : public ::testing::Test {
     ASSERT_EQ(click.exitCode, 0) << click.output.toStdString();
   }
 
+  // Up to the loaded session: its notice fetches the providers again, and the buttons make way for
+  // a spinner meanwhile, so a press before it could land on a button that is about to go.
   void startShowingTheWindow(const char* screenshot) {
     dump.attachTo(program);
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"),
                            QStringLiteral(SCRIVO_BUILD_DIR "/") + QString::fromLatin1(screenshot));
     program.start(backend);
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Auth state loaded: isAuthenticated=false"), 60000))
+        << program.log().right(6000).toStdString();
   }
 
   // Signed in by `email`: the home screen shown, the sign-in screen gone, the session in the keychain.
@@ -197,7 +201,7 @@ TEST_F(SocialSignInProgram, GoogleOnTheSignInScreenEndsOnHomeThroughTheBrowser) 
   HeadlessChromium chromium(backend.spkiPin());
   chromium.keepScreenshotAs(QStringLiteral(SCRIVO_BUILD_DIR "/browser-program-success.png"));
   ASSERT_NO_FATAL_FAILURE(registerBrowser(chromium));
-  startShowingTheWindow("window-social-sign-in.png");
+  ASSERT_NO_FATAL_FAILURE(startShowingTheWindow("window-social-sign-in.png"));
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
 
   // xdg-open started the registered browser on the stand-in's authorization page.
@@ -230,7 +234,7 @@ TEST_F(SocialSignInProgram, ALinkOfTheSchemeReachesTheRunningProgramThroughASeco
                             Json{{"provider", "google"}, {"outcome", "scheme"}, {"email", "scheme.user@example.com"}})
                 .status,
             200);
-  startShowingTheWindow("window-social-sign-in-scheme.png");
+  ASSERT_NO_FATAL_FAILURE(startShowingTheWindow("window-social-sign-in-scheme.png"));
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
 
   // The browser got the authorization page's link of the scheme and gave it to xdg-open.
