@@ -31,11 +31,14 @@ class SignInKeyboard : public ScreenFixture {
     typeKeys(kPassword);
     pressKey(Qt::Key_Return);
   }
-  // Each home screen asks once at its start for the active notification: how many were made, once
-  // the late steps of a sign-in (a reset of the stack a frame later) have run.
-  int homeScreensMade() {
-    waitFor([] { return false; }, 300);
-    return int(server->requestsTo("/api/app/notification/active").size());
+  // Each home screen asks once at its start for the active notification: `expected` were made, also
+  // once the late steps of a sign-in (a reset of the stack a frame later) have run.
+  ::testing::AssertionResult homeScreensMade(int expected) {
+    const auto made = [&] { return int(server->requestsTo("/api/app/notification/active").size()); };
+    waitFor([&] { return made() >= expected; }, 15000);
+    waitFor([] { return false; }, 500);
+    if (made() == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << made() << " home screens made, not " << expected;
   }
 };
 
@@ -51,7 +54,7 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   const Json sent = Json::parse(server->requestsTo("/api/auth/signin").last().body.toStdString());
   EXPECT_EQ(sent["email"], "ada@example.com");
   EXPECT_EQ(sent["password"], kPassword.toStdString());
-  EXPECT_EQ(homeScreensMade(), 1);
+  EXPECT_TRUE(homeScreensMade(1));
 
   await(appAuth().signOut());
   signInByKeyboard(QStringLiteral("grace@example.com"));
@@ -62,11 +65,14 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("backendHomePage")) != nullptr; }));
   EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }));
   EXPECT_EQ(appAuth().userEmailText(), "grace@example.com");
-  QQuickItem* code = item(QStringLiteral("twoFactorCodeField"));
-  EXPECT_TRUE(!code || !code->isVisible()) << "the dialog is gone";
+  // Once its closing transition has run.
+  EXPECT_TRUE(waitFor([&] {
+    QQuickItem* code = item(QStringLiteral("twoFactorCodeField"));
+    return !code || !code->isVisible();
+  })) << "the dialog is gone";
   // The sign-in route's page, still sliding out, resets the stack no more on the home screen's own
   // notices of the session (each reset made a new home screen).
-  EXPECT_EQ(homeScreensMade(), 2);
+  EXPECT_TRUE(homeScreensMade(2));
 }
 
 TEST_F(SignInKeyboard, AfterASignUpTheRootsVerificationScreenTakesTheTypedCode) {

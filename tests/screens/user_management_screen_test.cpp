@@ -296,7 +296,7 @@ TEST_F(UserManagementScreen, BackWhileAnUpdateIsOnItsWayShowsNothing) {
   openScreen();
   retype("firstNameField", "Ada");
   // Long enough that, even on a loaded machine, the user is back before the answer comes.
-  server->delayNext("/api/auth/profile", 2000);
+  server->delayNext("/api/auth/profile", 2000, "PUT");
   clickNamed("updateProfileButton");
   ASSERT_TRUE(waitFor([&] { return shown("userManagementSpinner"); }));
   clickNamed("userManagementBackButton");

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace scrivo::standin {
 namespace {
@@ -136,7 +137,12 @@ void Server::failNextRaw(const QString& path, int status, QByteArray body, QByte
   overrides_[path].append(Override{status, std::move(body), std::move(contentType), 0, false});
 }
 
-void Server::delayNext(const QString& path, int delayMs) { overrides_[path].append(Override{0, {}, {}, delayMs, false}); }
+void Server::delayNext(const QString& path, int delayMs, const QByteArray& method) {
+  Override override;
+  override.delayMs = delayMs;
+  override.method = method;
+  overrides_[path].append(std::move(override));
+}
 
 void Server::stallNext(const QString& path) { overrides_[path].append(Override{0, {}, {}, 0, true}); }
 
@@ -215,6 +221,18 @@ void Server::onReadable(QTcpSocket* socket) {
   }
 }
 
+std::optional<Server::Override> Server::takeOverride(const Request& request) {
+  const auto pending = overrides_.find(request.path);
+  if (pending == overrides_.end()) return std::nullopt;
+  const auto next = std::find_if(pending->begin(), pending->end(), [&](const Override& candidate) {
+    return candidate.method.isEmpty() || candidate.method == request.method;
+  });
+  if (next == pending->end()) return std::nullopt;
+  Override taken = *next;
+  pending->erase(next);
+  return taken;
+}
+
 void Server::dispatch(QTcpSocket* socket, Request request) {
   if (request.path.startsWith(QLatin1String(kControlPrefix))) {
     write(socket, answer(request));
@@ -223,9 +241,8 @@ void Server::dispatch(QTcpSocket* socket, Request request) {
   log_.append(LoggedRequest{request.method, request.path, request.query.toString(QUrl::FullyEncoded),
                             request.headers, request.body});
 
-  auto pending = overrides_.find(request.path);
-  if (pending != overrides_.end() && !pending->isEmpty()) {
-    const Override override = pending->takeFirst();
+  if (const std::optional<Override> found = takeOverride(request)) {
+    const Override& override = *found;
     if (override.stall) return;
     if (override.declaredLength) {
       const QByteArray length = *override.declaredLength < 0

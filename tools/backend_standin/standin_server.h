@@ -99,7 +99,9 @@ class Server : public QObject {
   // Control interface.
   void failNext(const QString& path, int status, Json body = Json::object());
   void failNextRaw(const QString& path, int status, QByteArray body, QByteArray contentType);
-  void delayNext(const QString& path, int delayMs);
+  // With a method, only the next request of that method is delayed (a read of the same path from
+  // elsewhere in the program passes).
+  void delayNext(const QString& path, int delayMs, const QByteArray& method = {});
   // The next request to `path` gets no answer at all until the connection is closed.
   void stallNext(const QString& path);
   // The next request to `path` is answered with a redirect (301, 302, 303, 307 or 308) to `location`.
@@ -135,10 +137,13 @@ class Server : public QObject {
     QByteArray location;        // a redirect's target
     std::optional<qint64> declaredLength;  // a short reply's announced length (negative: none)
     bool keepOpen = false;
+    QByteArray method;  // empty: any
   };
 
   void onConnection();
   void onReadable(QTcpSocket* socket);
+  // The first override waiting for this request, taken off its list.
+  std::optional<Override> takeOverride(const Request& request);
   void dispatch(QTcpSocket* socket, Request request);
   Response answer(Request& request);
   void write(QTcpSocket* socket, const Response& response);
