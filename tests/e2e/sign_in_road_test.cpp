@@ -75,28 +75,38 @@ class SignInRoadTest : public ::testing::Test {
     return failureWithWindow("no item " + name.toStdString());
   }
 
+  // The program's first shown window, or "".
+  QString shownWindow() {
+    const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"),
+                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                       QString::number(program.pid())});
+    return QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
+  }
   // The program's window, found once it shows.
   ::testing::AssertionResult startProgram() {
     program.start(backend);
     const bool found = waitUntil([&] {
-      const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"),
-                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                         QString::number(program.pid())});
-      window = QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
+      window = shownWindow();
       return !window.isEmpty();
     }, 60000);
     return found ? ::testing::AssertionSuccess() : failureWithWindow("scrivo showed no window");
   }
 
   // Keys reach the window that has the input focus: the program's, which the window manager gives it.
+  // Asked again until it does: a window only just mapped may not be managed yet, and the first one
+  // found need not stay the program's shown window.
   void focusWindow() {
     const auto active = [&] {
       return QString::fromUtf8(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getactivewindow")}).output)
                  .trimmed() == window;
     };
     if (active()) return;
-    runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-    ASSERT_TRUE(waitUntil(active, 10000)) << "the program's window did not get the focus";
+    const bool focused = waitUntil([&] {
+      if (const QString found = shownWindow(); !found.isEmpty()) window = found;
+      runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}, 3000);
+      return active();
+    }, 20000);
+    ASSERT_TRUE(focused) << "the program's window did not get the focus";
   }
   void press(const QString& keys) {
     ASSERT_NO_FATAL_FAILURE(focusWindow());
