@@ -85,14 +85,19 @@ int main(int argc, char** argv) {
 
   registerPlugins();
 
-  QQmlApplicationEngine engine;
-  QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject*, const QUrl&) { keepOutOfTaskbar(); });
-  QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive) keepOutOfTaskbar();
-  });
-  const int exitCode = startApplication(engine, QCoreApplication::arguments());
-  if (exitCode >= 0) return exitCode;
-  const int result = QApplication::exec();
+  int result = 0;
+  {
+    // The views end before the platform: a page's controller gives the window back its close button
+    // as it goes.
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject*, const QUrl&) { keepOutOfTaskbar(); });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
+      if (state == Qt::ApplicationActive) keepOutOfTaskbar();
+    });
+    const int exitCode = startApplication(engine, QCoreApplication::arguments());
+    if (exitCode >= 0) return exitCode;
+    result = QApplication::exec();
+  }
   Platform::clear();
   return result;
 }
