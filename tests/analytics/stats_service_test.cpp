@@ -221,16 +221,18 @@ TEST_F(StatsServiceTest, AStalledRequestFailsAfterFifteenSecondsOnTheClock) {
 TEST_F(StatsServiceTest, AnOlderAnswerArrivingLastDoesNotReplaceTheNewerPeriod) {
   served(0);
   served(20);  // counts for "30d" only
-  // Long enough that the "7d" answers arrive first even on a loaded machine.
-  server->delayNext(kUser, 3000);
-  server->delayNext(kTrends, 3000);
+  // The "30d" answers are held until the "7d" ones have arrived.
+  server->holdNext(kUser);
+  server->holdNext(kTrends);
   auto slow = std::make_shared<Outcome>();
   auto fast = std::make_shared<Outcome>();
   auto thirty = track(stats->refreshAllStats(QStringLiteral("30d")), slow);
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 2; }));
   auto seven = track(stats->refreshAllStats(QStringLiteral("7d")), fast);
   waitFor(*fast);
   EXPECT_FALSE(slow->done);
   EXPECT_EQ(stats->totalQueries(), 1);
+  server->releaseHeld();
   waitFor(*slow);
   EXPECT_EQ(slow->error, "");
   EXPECT_EQ(stats->userStatsPeriod(), QStringLiteral("7d"));
@@ -239,15 +241,16 @@ TEST_F(StatsServiceTest, AnOlderAnswerArrivingLastDoesNotReplaceTheNewerPeriod) 
   EXPECT_EQ(stats->trendsData().size(), 7);
 
   // A later request that fails does not void an earlier answer.
-  server->delayNext(kUser, 300);
+  server->holdNext(kUser);
   auto earlier = std::make_shared<Outcome>();
   auto later = std::make_shared<Outcome>();
   auto first = track(stats->fetchUserStats(QStringLiteral("30d")), earlier);
-  ASSERT_TRUE(waitUntil([&] { return server->requestsTo(kUser).size() == 3; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   server->failNext(kUser, 500, Json{{"message", "Boom"}});
   auto second = track(stats->fetchUserStats(QStringLiteral("7d")), later);
   waitFor(*later);
   EXPECT_EQ(later->error, "Exception: Boom");
+  server->releaseHeld();
   waitFor(*earlier);
   EXPECT_EQ(stats->userStatsPeriod(), QStringLiteral("30d"));
   EXPECT_EQ(stats->totalQueries(), 2);
@@ -259,14 +262,15 @@ TEST_F(StatsServiceTest, ClearDropsTheFiguresAndAnswersStillOnTheirWay) {
   ASSERT_EQ(stats->totalQueries(), 1);
   ASSERT_EQ(stats->recentActivity().size(), 1);
 
-  server->delayNext(kUser, 2000);
-  server->delayNext(kTrends, 2000);
+  server->holdNext(kUser);
+  server->holdNext(kTrends);
   auto outcome = std::make_shared<Outcome>();
   auto running = track(stats->refreshAllStats(QStringLiteral("7d")), outcome);
-  ASSERT_TRUE(waitUntil([&] { return server->requestsTo(kUser).size() == 2 && server->requestsTo(kTrends).size() == 2; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 2; }));
   notifications = 0;
   stats->clear();
   EXPECT_EQ(notifications, 1);
+  server->releaseHeld();
   waitFor(*outcome);
   EXPECT_EQ(outcome->error, "");
   EXPECT_FALSE(stats->userStats().has_value());

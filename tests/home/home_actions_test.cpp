@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "engine_ai/engine_fixture.h"
+#include "home_waits.h"
 #include "fakes/fake_method_channel.h"
 #include "fakes/test_platform.h"
 #include "l10n/localization_bridge.h"
@@ -52,11 +53,7 @@ class HomeActions : public EngineFixture {
     page = std::make_unique<BackendHomePageController>(std::move(services));
   }
   void TearDown() override {
-    // A request cut off by the stand-in's end never resumes: the update check finishes first.
-    for (int i = 0; page && i < 300 && page->checkingForUpdates(); ++i) {
-      QTest::qWait(20);
-      fakeClock().runDue();
-    }
+    EXPECT_TRUE(updateCheckEnded(page.get()));
     // The error sound's wait ends too.
     for (int i = 0; i < 20; ++i) {
       QTest::qWait(5);

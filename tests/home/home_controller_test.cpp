@@ -18,6 +18,7 @@
 #include "services/message_bars.h"
 #include "services/tray_service.h"
 #include "support/auth_fixture.h"
+#include "home_waits.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
 #include "routes_updates.h"
 
@@ -31,11 +32,7 @@ class HomeController : public AuthFixture {
     GlobalHotkeyManager::resetForTesting();
   }
   void TearDown() override {
-    // Lets the start's update check finish: a request cut off by the stand-in's end never resumes.
-    for (int i = 0; page && i < 300 && page->checkingForUpdates(); ++i) {
-      QTest::qWait(20);
-      fakeClock().runDue();
-    }
+    EXPECT_TRUE(updateCheckEnded(page.get()));
     page.reset();
     GlobalHotkeyManager::resetForTesting();
     AuthFixture::TearDown();
@@ -58,6 +55,7 @@ class HomeController : public AuthFixture {
       co_return served;
     };
     services.exit = [this](int code) { exitCodes.append(code); };
+    EXPECT_TRUE(updateCheckEnded(page.get()));
     page = std::make_unique<BackendHomePageController>(std::move(services));
     page->initState();
     page->didChangeDependencies();
@@ -207,10 +205,7 @@ TEST_F(HomeController, TheStatusTickRecomputesWithoutRequests) {
   signIn();
   BackendHomePageController& home = open();
   // The start's own requests first: the update check.
-  for (int i = 0; i < 300 && home.checkingForUpdates(); ++i) {
-    QTest::qWait(20);
-    fakeClock().runDue();
-  }
+  ASSERT_TRUE(updateCheckEnded(&home));
   const int requests = int(server->requestLog().size());
   home.localizeStatus("x");
   fakeClock().advance(BackendHomePageController::kStatusTickMs);
@@ -309,16 +304,6 @@ TEST_F(HomeController, CustomCardSubtitles) {
 
 namespace scrivo::test {
 namespace {
-
-// Waits, on the manual clock and the event loop, until `done` holds or about 10 s of real time pass.
-template <typename Condition>
-bool settleUntil(Condition done) {
-  for (int i = 0; i < 500 && !done(); ++i) {
-    QTest::qWait(20);
-    fakeClock().runDue();
-  }
-  return done();
-}
 
 TEST_F(HomeController, UpdateChecksComeAtMostOncePerTenSeconds) {
   signIn();

@@ -12,6 +12,7 @@
 #include "fakes/fake_url_opener.h"
 #include "fakes/fake_window_control.h"
 #include "fakes/test_platform.h"
+#include "home_waits.h"
 #include "l10n/localization_bridge.h"
 #include "routes_engine.h"
 #include "services/backend_ai_service.h"
@@ -79,10 +80,7 @@ class HomeView : public AuthFixture {
     designSystemTheme();
   }
   void TearDown() override {
-    for (int i = 0; page && i < 300 && page->checkingForUpdates(); ++i) {
-      QTest::qWait(20);
-      fakeClock().runDue();
-    }
+    EXPECT_TRUE(updateCheckEnded(page.get()));
     view.reset();
     page.reset();
     ai.reset();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace scrivo::standin {
 namespace {
@@ -146,6 +147,18 @@ void Server::delayNext(const QString& path, int delayMs, const QByteArray& metho
 
 void Server::stallNext(const QString& path) { overrides_[path].append(Override{0, {}, {}, 0, true}); }
 
+void Server::holdNext(const QString& path) {
+  Override override;
+  override.hold = true;
+  overrides_[path].append(std::move(override));
+}
+
+void Server::releaseHeld() {
+  for (auto& [socket, request] : std::exchange(held_, {})) {
+    if (socket) write(socket, answer(request));
+  }
+}
+
 void Server::redirectNext(const QString& path, int status, QByteArray location) {
   Override override;
   override.status = status;
@@ -244,6 +257,10 @@ void Server::dispatch(QTcpSocket* socket, Request request) {
   if (const std::optional<Override> found = takeOverride(request)) {
     const Override& override = *found;
     if (override.stall) return;
+    if (override.hold) {
+      held_.append({QPointer<QTcpSocket>(socket), std::move(request)});
+      return;
+    }
     if (override.declaredLength) {
       const QByteArray length = *override.declaredLength < 0
                                     ? QByteArray("Connection: close\r\n")

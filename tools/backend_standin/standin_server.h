@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QPair>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -104,6 +105,12 @@ class Server : public QObject {
   void delayNext(const QString& path, int delayMs, const QByteArray& method = {});
   // The next request to `path` gets no answer at all until the connection is closed.
   void stallNext(const QString& path);
+  // The next request to `path` waits, unanswered, until releaseHeld(): an order of answers that no
+  // machine's load can change.
+  void holdNext(const QString& path);
+  // Answers every held request, in the order they came.
+  void releaseHeld();
+  int heldCount() const { return held_.size(); }
   // The next request to `path` is answered with a redirect (301, 302, 303, 307 or 308) to `location`.
   void redirectNext(const QString& path, int status, QByteArray location);
   // The next request to `path` gets a 200 whose header announces `declaredLength` bytes, followed by
@@ -134,6 +141,7 @@ class Server : public QObject {
     QByteArray contentType;
     int delayMs = 0;
     bool stall = false;
+    bool hold = false;
     QByteArray location;        // a redirect's target
     std::optional<qint64> declaredLength;  // a short reply's announced length (negative: none)
     bool keepOpen = false;
@@ -152,6 +160,7 @@ class Server : public QObject {
   QSslServer* server_;
   QList<Route> routes_;
   QMap<QString, QList<Override>> overrides_;
+  QList<std::pair<QPointer<QTcpSocket>, Request>> held_;
   QList<LoggedRequest> log_;
   QMap<QTcpSocket*, QByteArray> buffers_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
