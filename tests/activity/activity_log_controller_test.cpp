@@ -210,13 +210,14 @@ TEST_F(ActivityLogTest, ChipsReloadOnlyOnAChange) {
 
 TEST_F(ActivityLogTest, ALateAnswerOfAnOlderQueryChangesNothing) {
   seed(30, {QStringLiteral("rewrite"), QStringLiteral("My Hotkey"), QStringLiteral("summarize")});
-  server->delayNext(kHistory, 800);
+  server->holdNext(kHistory);
   controller->start();
-  ASSERT_TRUE(waitUntil([&] { return queries().size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller->selectFilter(QStringLiteral("custom_hotkey"));
   // The custom page arrives first; the late page of all records comes after it.
-  ASSERT_TRUE(waitUntil([&] { return !controller->isLoading(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return !controller->isLoading(); }));
   EXPECT_EQ(controller->countText(), "10 / 10");
+  server->releaseHeld();
   processEvents(1200);
   EXPECT_EQ(controller->countText(), "10 / 10");
   EXPECT_FALSE(controller->isLoading());
@@ -229,12 +230,14 @@ TEST_F(ActivityLogTest, ALateNextPageAfterANewSearchIsDropped) {
   addRecord(QDateTime::currentDateTimeUtc(), QStringLiteral("explain"), QStringLiteral("text_transformation"),
             QStringLiteral("needle"), QStringLiteral("found"));
   startAndSettle();
-  server->delayNext(kHistory, 800);
+  server->holdNext(kHistory);
   controller->loadMore();
-  ASSERT_TRUE(waitUntil([&] { return queries().size() == 2; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller->searchChanged(QStringLiteral("needle"));
   fakeClock().advance(350);
   settle();
+  ASSERT_TRUE(waitUntil([&] { return titles() == QStringList{"Used \"explain\""}; }));
+  server->releaseHeld();
   processEvents(1200);
   EXPECT_EQ(titles(), QStringList{"Used \"explain\""});
   EXPECT_EQ(controller->countText(), "1 / 1");

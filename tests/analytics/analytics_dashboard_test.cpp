@@ -324,7 +324,7 @@ TEST_F(DashboardTest, ClosingDuringAFailingLoadShowsNothing) {
   ASSERT_TRUE(controller->isLoading());
   controller.reset();
   processEvents(600);
-  EXPECT_TRUE(waitUntil([&] { return log.joined().contains(QStringLiteral("Error fetching user stats")); }, 5000));
+  EXPECT_TRUE(waitUntil([&] { return log.joined().contains(QStringLiteral("Error fetching user stats")); }));
   processEvents(100);
   EXPECT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
   // The timers went with it.

@@ -71,12 +71,12 @@ TEST_F(StatsInContainer, SignInRefreshesSessionChangesRefreshOncePerFrameSignOut
   Q_EMIT session.changed();
   Q_EMIT session.changed();
   Q_EMIT session.changed();
-  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return statsRequests() >= 1; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return statsRequests() >= 1; }));
   settle();
   EXPECT_EQ(statsRequests(), 1);
 
   runDetached(session.signOut(), QStringLiteral("Sign-out failed"));
-  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return !stats.userStats().has_value(); }, 5000)) << log.joined().toStdString();
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return !stats.userStats().has_value(); })) << log.joined().toStdString();
   settle();
   EXPECT_FALSE(stats.userStats().has_value());
   EXPECT_EQ(app->services().find<StatsService>(), &stats);

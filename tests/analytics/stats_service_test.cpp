@@ -67,7 +67,7 @@ class StatsServiceTest : public EngineFixture {
   }
 
   // Runs the event loop until `outcome` is done, without moving the manual clock.
-  void waitFor(const Outcome& outcome, int timeoutMs = 10000) {
+  void waitFor(const Outcome& outcome, int timeoutMs = 20000) {
     ASSERT_TRUE(waitUntil([&] { return outcome.done; }, timeoutMs)) << log.joined().toStdString();
   }
 

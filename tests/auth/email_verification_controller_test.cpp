@@ -112,13 +112,14 @@ TEST_F(EmailVerificationControllerTest, EachResendMakesANewCodeAndTheOldOneStops
 }
 
 TEST_F(EmailVerificationControllerTest, BackWhileARequestIsDelayedSignsOutAndIgnoresTheLateAnswer) {
-  server->delayNext("/api/auth/verify-email", 200);
+  server->holdNext("/api/auth/verify-email");
   controller->setCode(QStringLiteral("000000"));
   controller->verify();
-  ASSERT_TRUE(waitUntil([&] { return server->requestsTo("/api/auth/verify-email").size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   EXPECT_TRUE(controller->busy());
   controller->back();  // enabled while busy
   ASSERT_TRUE(waitUntil([&] { return nav.events.contains("popToRoot"); }));
+  server->releaseHeld();
   EXPECT_EQ(server->requestsTo("/api/auth/signout").size(), 1);
   EXPECT_FALSE(auth->isAuthenticated());
   processEvents(400);
@@ -130,13 +131,14 @@ TEST_F(EmailVerificationControllerTest, BackWhileARequestIsDelayedSignsOutAndIgn
 // The code was right, but the user backed out before the answer came: the verified session that
 // the late answer carries is not stored.
 TEST_F(EmailVerificationControllerTest, ALateSuccessAfterBackingOutStoresNoSession) {
-  server->delayNext("/api/auth/verify-email", 200);
+  server->holdNext("/api/auth/verify-email");
   controller->setCode(mailedCode());
   controller->verify();
-  ASSERT_TRUE(waitUntil([&] { return server->requestsTo("/api/auth/verify-email").size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller->back();
   ASSERT_TRUE(waitUntil([&] { return nav.events.contains("popToRoot"); }));
   ASSERT_FALSE(auth->isAuthenticated());
+  server->releaseHeld();
   // The stand-in answers with tokens for the now verified account.
   ASSERT_TRUE(waitUntil([&] { return state().user(kEmail)->record.value("email_verified", false) == true; }));
   processEvents(300);
@@ -174,11 +176,12 @@ TEST_F(EmailVerificationControllerTest, OpenedByTheAccountScreenTheBackArrowOnly
 }
 
 TEST_F(EmailVerificationControllerTest, LeavingWhileTheStandInDelaysChangesNothing) {
-  server->delayNext("/api/auth/verify-email", 150);
+  server->holdNext("/api/auth/verify-email");
   controller->setCode(mailedCode());
   controller->verify();
-  ASSERT_TRUE(waitUntil([&] { return server->requestsTo("/api/auth/verify-email").size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller.reset();
+  server->releaseHeld();
   ASSERT_TRUE(waitUntil([&] { return auth->isEmailVerified(); }));
   fakeClock().advance(1000);
   EXPECT_TRUE(nav.events.isEmpty());

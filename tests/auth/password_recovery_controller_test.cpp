@@ -220,10 +220,11 @@ TEST_F(ResetPasswordControllerTest, SuccessWhileSignedInSignsOutLocallyAndEmptie
 TEST_F(ResetPasswordControllerTest, LeavingWhileTheStandInDelaysChangesNothing) {
   controller->setToken(issueToken());
   fillPasswords();
-  server->delayNext("/api/auth/reset-password", 150);
+  server->holdNext("/api/auth/reset-password");
   controller->resetPassword();
-  ASSERT_TRUE(waitUntil([&] { return server->requestsTo("/api/auth/reset-password").size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller->backToSignIn();
+  server->releaseHeld();
   ASSERT_TRUE(waitUntil([&] { return !state().resetTokens.contains(controller->token()); }));
   processEvents(50);
   EXPECT_TRUE(controller->successText().isEmpty());

@@ -288,11 +288,12 @@ TEST_F(SignInControllerTest, ASessionFromElsewhereTakesTheScreenToRootNextFrame)
 
 TEST_F(SignInControllerTest, LeavingWhileTheStandInDelaysChangesNothing) {
   state().addUser(kEmail, kPassword);
-  server->delayNext("/api/auth/signin", 200);
+  server->holdNext("/api/auth/signin");
   fill(kEmail, kPassword);
   controller->signIn();
-  ASSERT_TRUE(waitUntil([&] { return server->requestsTo("/api/auth/signin").size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller.reset();
+  server->releaseHeld();
   ASSERT_TRUE(waitUntil([&] { return auth->isAuthenticated(); }));
   fakeClock().runDue();
   processEvents(20);

@@ -221,7 +221,7 @@ TEST_F(X11GlobalHotkeysTest, SuspendedGrabsAreLetGoAndTakenAgainOnResume) {
   EXPECT_FALSE(other.grab(t, Mod4Mask | Mod1Mask));
   hotkeys.unregisterHotkey(QStringLiteral("rewrite"));
   // The release travels on the plug-in's own connection: give the server a moment to read it.
-  EXPECT_TRUE(waitUntil([&] { return other.grab(t, Mod4Mask | Mod1Mask); }, 2000));
+  EXPECT_TRUE(waitUntil([&] { return other.grab(t, Mod4Mask | Mod1Mask); }));
   other.ungrab(t, Mod4Mask | Mod1Mask);
 }
 
@@ -257,7 +257,7 @@ TEST_F(QtClipboardTest, ServesItsTextToOtherProgramsAndReadsTheirs) {
   QProcess reader;
   reader.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
   // The event loop must keep running while the other program asks for the text.
-  ASSERT_TRUE(waitUntil([&] { return reader.state() == QProcess::NotRunning; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return reader.state() == QProcess::NotRunning; }));
   EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()), QStringLiteral("from scrivo ✓"));
 
   QProcess writer;
@@ -265,7 +265,7 @@ TEST_F(QtClipboardTest, ServesItsTextToOtherProgramsAndReadsTheirs) {
   ASSERT_TRUE(writer.waitForStarted());
   writer.write("from another program");
   writer.closeWriteChannel();
-  ASSERT_TRUE(waitUntil([&] { return writer.state() == QProcess::NotRunning; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return writer.state() == QProcess::NotRunning; }));
   // xclip stays in the background as the owner; wait until the change of owner has reached us.
   std::optional<QString> text;
   waitUntil([&] {

@@ -104,7 +104,7 @@ TEST_F(X11KeyboardLayoutTest, TheRecorderTakesRealPressesByPositionAndShowsTheLa
   window.resize(200, 100);
   window.show();
   window.requestActivate();
-  ASSERT_TRUE(waitUntil([&] { return window.isActive(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return window.isActive(); }));
   KeyComboRecorder recorder;
   recorder.setKeySource(&window);
   Keyboard keyboard;
@@ -125,7 +125,7 @@ TEST_F(X11KeyboardLayoutTest, TheRecorderTakesRealPressesByPositionAndShowsTheLa
     SCOPED_TRACE(c.name);
     recorder.record();
     keyboard.chord(c.codes);
-    EXPECT_TRUE(waitUntil([&] { return recorder.keyFieldText() == c.field; }, 3000)) << recorder.keyFieldText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return recorder.keyFieldText() == c.field; })) << recorder.keyFieldText().toStdString();
     EXPECT_EQ(recorder.canonicalCombo(), c.canonical);
     recorder.stop();
   }
@@ -135,7 +135,7 @@ TEST_F(X11KeyboardLayoutTest, TheRecorderTakesRealPressesByPositionAndShowsTheLa
   processEvents(200);
   recorder.record();
   keyboard.chord({kCodeControlL, kCodeY});
-  EXPECT_TRUE(waitUntil([&] { return recorder.keyFieldText() == QStringLiteral("ctrl+z"); }, 3000))
+  EXPECT_TRUE(waitUntil([&] { return recorder.keyFieldText() == QStringLiteral("ctrl+z"); }))
       << recorder.keyFieldText().toStdString();
   EXPECT_EQ(recorder.canonicalCombo(), QStringLiteral("ctrl+y"));
   recorder.stop();

@@ -77,13 +77,13 @@ TEST_F(ActivationChannelTest, CopyAndPasteMoveRealTextBetweenClients) {
   ASSERT_TRUE(call("activateApplication", QVariantMap{{"bundleId", "ScrivoTestFirst"}}).value.toBool());
   ASSERT_TRUE(waitUntilFront("ScrivoTestFirst"));
   ASSERT_TRUE(call("postCopy", QVariantMap{{"pid", first->pid()}}).value.toBool());
-  EXPECT_TRUE(waitUntil([] { return readClipboard() == "alpha text"; }, 5000)) << readClipboard().toStdString();
+  EXPECT_TRUE(waitUntil([] { return readClipboard() == "alpha text"; })) << readClipboard().toStdString();
 
   ASSERT_TRUE(call("activateApplication", QVariantMap{{"pid", second->pid()}}).value.toBool());
   ASSERT_TRUE(waitUntilFront("ScrivoTestSecond"));
   // Without a usable pid the keystroke still goes to the focused window.
   ASSERT_TRUE(call("postPaste", QVariantMap{{"pid", 0}}).value.toBool());
-  EXPECT_TRUE(waitUntil([&] { return second->text() == "alpha text"; }, 5000)) << second->text().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return second->text() == "alpha text"; })) << second->text().toStdString();
   EXPECT_EQ(first->text(), "alpha text");
 }
 

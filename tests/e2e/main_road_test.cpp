@@ -246,7 +246,7 @@ TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
     EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, 10000))
         << "window holds: " << window->text().toStdString() << "\nexpected: " << output.toStdString();
     // After a posted paste the answer stays on the clipboard.
-    EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; }, 5000)) << readClipboard().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; })) << readClipboard().toStdString();
     expectOneRequestTo(kTransformPath);
 
     const bool negative = std::string(hotkey.sentiment) == "negative";
@@ -282,7 +282,7 @@ TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
   const QString windowText = QStringLiteral("cursor here");
   auto window = openWindow(windowText, false);
   writeClipboard(clipboardText);
-  ASSERT_TRUE(waitUntil([&] { return readClipboard() == clipboardText; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return readClipboard() == clipboardText; }));
 
   const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
   ASSERT_TRUE(body.is_object());

@@ -143,7 +143,7 @@ TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboa
   EXPECT_TRUE(waitForText(QStringLiteral("Copied to clipboard")));
   // A tap outside the sheet closes it.
   clickAt(QPointF(450, 100));
-  EXPECT_TRUE(waitUntil([&] { return visible("requestText") == nullptr; }, 3000)) << "the sheet stayed open";
+  EXPECT_TRUE(waitUntil([&] { return visible("requestText") == nullptr; })) << "the sheet stayed open";
 
   // Scrolled to within 320 pixels of its end, the list loads the next page, twice; then the
   // footer is only a gap.

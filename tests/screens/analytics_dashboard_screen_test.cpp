@@ -154,9 +154,9 @@ TEST_F(AnalyticsScreen, ViewAllActivityOpensTheActivityLog) {
   QQuickItem* button = item(QStringLiteral("viewAllActivityButton"));
   reveal(button);
   click(button);
-  EXPECT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/activity")); }, 5000))
+  EXPECT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/activity")); }))
       << navigator().stack().join(", ").toStdString();
-  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("activityLogPage")) != nullptr; }, 5000));
+  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("activityLogPage")) != nullptr; }));
 }
 
 TEST_F(AnalyticsScreen, CreateHotkeyAndBackShowsTheInsightsTab) {
@@ -168,12 +168,12 @@ TEST_F(AnalyticsScreen, CreateHotkeyAndBackShowsTheInsightsTab) {
   QQuickItem* create = item(QStringLiteral("recommendation_create_hotkey"));
   reveal(create);
   click(create);
-  ASSERT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/custom-hotkeys")); }, 5000))
+  ASSERT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/custom-hotkeys")); }))
       << navigator().stack().join(", ").toStdString();
   waitFor([] { return false; }, 500);
 
   navigator().pop();
-  ASSERT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/analytics")); }, 5000));
+  ASSERT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/analytics")); }));
   waitFor([] { return false; }, 500);
   QQuickItem* tabs = item(QStringLiteral("tabs"));
   ASSERT_NE(tabs, nullptr);
@@ -211,7 +211,7 @@ TEST_F(AnalyticsScreen, ExportPutsTheCsvOnTheClipboard) {
   ASSERT_TRUE(waitFor([&] { return dashboard()->stats()->userStatsPeriod() == QStringLiteral("30d") && !dashboard()->isLoading(); }, 15000));
   fakeClock().advance(5000);
   click(item(QStringLiteral("exportButton")));
-  EXPECT_TRUE(waitFor([&] { return fakeClipboard().text()->contains(QStringLiteral("Total Queries,4,Last 30 Days")); }, 3000))
+  EXPECT_TRUE(waitFor([&] { return fakeClipboard().text()->contains(QStringLiteral("Total Queries,4,Last 30 Days")); }))
       << fakeClipboard().text()->toStdString();
 }
 
@@ -295,11 +295,11 @@ TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
     QQuickItem* tips = item(QStringLiteral("recommendation_view_tips"));
     reveal(tips);
     click(tips);
-    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("tipsDialogButton")) && item(QStringLiteral("tipsDialogButton"))->isVisible(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("tipsDialogButton")) && item(QStringLiteral("tipsDialogButton"))->isVisible(); }));
     waitFor([] { return false; }, 400);
     EXPECT_TRUE(screenshot(QStringLiteral("tips-") + suffix));
     click(item(QStringLiteral("tipsDialogButton")));
-    EXPECT_TRUE(waitFor([&] { return !item(QStringLiteral("tipsDialogButton")) || !item(QStringLiteral("tipsDialogButton"))->isVisible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !item(QStringLiteral("tipsDialogButton")) || !item(QStringLiteral("tipsDialogButton"))->isVisible(); }));
   }
   setDark(false);
   setLanguage(QStringLiteral("en"));
@@ -312,7 +312,7 @@ TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
   ASSERT_TRUE(waitForText(QStringLiteral("3. Use the default hotkeys like Command + Option + T for a clean rewrite.")));
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Try these quick adjustments:")));
   click(item(QStringLiteral("tipsDialogButton")));
-  EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("Try these quick adjustments:")); }, 3000));
+  EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("Try these quick adjustments:")); }));
 }
 
 TEST_F(AnalyticsScreen, TheExportReadsBackFromTheDesktopsClipboardByteForByte) {

@@ -70,7 +70,7 @@ TEST_F(AppRoot, AfterStartOnlyTheGivenSessionAndTrayServicesExist) {
   EXPECT_EQ(onlyTheseAndSocial(), atStart);
   // Signed out, the first frame creates none of the user's services.
   showFirstFrame();
-  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return app->shell().screen() != QStringLiteral("NetworkIssuePage"); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return app->shell().screen() != QStringLiteral("NetworkIssuePage"); }));
   EXPECT_EQ(onlyTheseAndSocial(), atStart);
   EXPECT_EQ(app->shell().screen(), QStringLiteral("SignInPage"));
 }
@@ -79,9 +79,9 @@ TEST_F(AppRoot, SessionNotificationsOfOneFrameUpdateEachDependentServiceOnce) {
   storeSession();
   startApp();
   AuthService& session = app->services().get<AuthService>();
-  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return session.isAuthenticated(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return session.isAuthenticated(); }));
   auto& transformer = app->services().get<BackendTextTransformerService>();
-  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return requestsEndingWith("/email-settings/style") >= 1; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return requestsEndingWith("/email-settings/style") >= 1; }));
   // Let the start-up's own fetches (the reload of the user's data) finish before counting.
   for (qsizetype seen = -1; seen != server->requestLog().size();) {
     seen = server->requestLog().size();

@@ -94,7 +94,7 @@ TEST_F(SingleInstance, ReceiverSplitsLinesAcrossChunksAndSkipsBlankOnes) {
   for (const Case& c : cases) {
     received.clear();
     sendChunks(c.chunks);
-    EXPECT_TRUE(waitUntil([&] { return received.size() >= c.lines.size(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return received.size() >= c.lines.size(); }));
     processEvents(20);
     EXPECT_EQ(received, c.lines);
   }

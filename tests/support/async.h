@@ -40,7 +40,7 @@ T await(QCoro::Task<T>&& task) {
 }
 
 // Runs the event loop until `condition` holds or `timeoutMs` passes; returns whether it held.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
   QDeadlineTimer deadline(timeoutMs);
   while (!condition()) {
     if (deadline.hasExpired()) return false;

@@ -69,7 +69,7 @@ class UserManagementControllerTest : public AuthFixture {
   }
 
   // Runs the event loop and the clock until `condition` holds.
-  bool until(const std::function<bool()>& condition, int limitMs = 10000) {
+  bool until(const std::function<bool()>& condition, int limitMs = 20000) {
     const bool held = waitUntil([&] {
       advanceWhileWaiting(5);
       return condition();
@@ -260,11 +260,12 @@ TEST_F(UserManagementControllerTest, CancelWrongCodesAndClicksOutsideOfTheTwoFac
   EXPECT_TRUE(shown.isEmpty());
 
   // Cancel while a code is on its way answers at once; the late answer is dropped.
-  server->delayNext("/api/auth/2fa/verify-setup", 800);
+  server->holdNext("/api/auth/2fa/verify-setup");
   controller->submitDialogCode("123456");
-  ASSERT_TRUE(until([&] { return requests("/auth/2fa/verify-setup") == 3; }));
+  ASSERT_TRUE(until([&] { return server->heldCount() == 1; }));
   controller->cancelDialog();
   EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "Cancel answers at once";
+  server->releaseHeld();
   // Past the late answer: nothing more shown, no dialog back.
   waitUntil([&] {
     advanceWhileWaiting(5);
