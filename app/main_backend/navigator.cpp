@@ -99,7 +99,10 @@ void Navigator::pushPage(const QUrl& view, const QVariantMap& properties) {
   Q_EMIT pushRequested(view, properties, false);
 }
 
-void Navigator::pop() { Q_EMIT popRequested(false); }
+void Navigator::pop() {
+  if (depth_ == 1) Q_EMIT backRequestedAtRoot();
+  Q_EMIT popRequested(false);
+}
 
 void Navigator::popToRoot() { Q_EMIT popRequested(true); }
 

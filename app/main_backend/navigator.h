@@ -54,6 +54,7 @@ class Navigator : public QObject {
   // Pushes a screen's view directly as a page, outside the route table, with its properties
   // (the verification page with its e-mail, the forgot-password page with its initial e-mail).
   Q_INVOKABLE void pushPage(const QUrl& view, const QVariantMap& properties = {});
+  // At the root the page stays; the pop is then the root screen's back request.
   Q_INVOKABLE void pop();
   Q_INVOKABLE void popToRoot();
   // The page below the one popped is shown again (screens listen for their own route name).
@@ -63,6 +64,7 @@ class Navigator : public QObject {
   void pushRequested(const QUrl& view, const QVariantMap& properties, bool replace);
   void resetRequested(const QUrl& view, const QVariantMap& properties);
   void popRequested(bool toRoot);
+  void backRequestedAtRoot();
   void didPopNext(const QString& route);
   void attachedChanged();
   void depthChanged();

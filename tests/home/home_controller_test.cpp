@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QSignalSpy>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "fakes/test_platform.h"
 #include "l10n/localization_bridge.h"
 #include "main_backend/global_hotkey_manager.h"
+#include "main_backend/navigator.h"
 #include "platform/preferences.h"
 #include "services/message_bars.h"
 #include "services/tray_service.h"
@@ -48,6 +50,7 @@ class HomeController : public AuthFixture {
     services.window = &fakeWindowControl();
     services.opener = &fakeUrlOpener();
     services.preferences = &fakePreferences();
+    services.navigator = &navigator;
     services.fetchNotification = [this]() -> QCoro::Task<std::optional<AppNotification>> {
       ++notificationFetches;
       // A copy: GCC 12 moves a member named in co_return.
@@ -71,6 +74,7 @@ class HomeController : public AuthFixture {
   }
 
   MessageBars bars;
+  Navigator navigator;
   std::unique_ptr<LocalizationBridge> l10n;
   std::unique_ptr<BackendHomePageController> page;
   std::optional<AppNotification> nextNotification;
@@ -174,6 +178,29 @@ TEST_F(HomeController, TheEndUnhooksTrayWindowAndTimers) {
   const QString before = home.status();
   fakeClock().advance(BackendHomePageController::kStatusTickMs * 3);
   EXPECT_EQ(home.status(), before);
+}
+
+// With no tray the window is hidden directly.
+TEST_F(HomeController, APopAtTheRootHidesTheWindowAndThePageStays) {
+  signIn();
+  BackendHomePageController& home = open();
+  navigator.reportDepth(2);
+  navigator.pop();  // a page above the root goes
+  settle();
+  EXPECT_TRUE(fakeWindowControl().visible);
+
+  navigator.reportDepth(1);
+  QSignalSpy pops(&navigator, &Navigator::popRequested);
+  navigator.pop();
+  ASSERT_TRUE(settleUntil([] { return !fakeWindowControl().visible; }));
+  EXPECT_TRUE(log.contains("Failed to hide to tray: "));
+  EXPECT_EQ(pops.count(), 1) << "the view is still asked, and keeps the root";
+
+  fakeWindowControl().visible = true;
+  home.dispose();
+  navigator.pop();
+  settle();
+  EXPECT_TRUE(fakeWindowControl().visible) << "a page that has ended hides nothing";
 }
 
 TEST_F(HomeController, AnOlderPagesEndLeavesTheNewerPagesHooksInPlace) {

@@ -194,6 +194,10 @@ void BackendHomePageController::didChangeDependencies() {
   routeConnection_ = connect(services_.navigator, &Navigator::didPopNext, this, [this](const QString& route) {
     if (route == QLatin1String("/")) didPopNext();
   });
+  // The page stays and the window goes to the tray.
+  backConnection_ = connect(services_.navigator, &Navigator::backRequestedAtRoot, this, [this] {
+    if (shown_) backRequested();
+  });
   subscribedToRoutes_ = true;
 }
 
@@ -219,6 +223,7 @@ void BackendHomePageController::dispose() {
   if (services_.tray && services_.tray->homePage() == this) services_.tray->setHomePage(nullptr);
   if (subscribedToRoutes_) {
     disconnect(routeConnection_);
+    disconnect(backConnection_);
     subscribedToRoutes_ = false;
   }
   if (services_.window && latest) {

@@ -210,6 +210,7 @@ class BackendHomePageController : public QObject, public HomePageActions {
   QMetaObject::Connection languageConnection_;
   QMetaObject::Connection aiConnection_;
   QMetaObject::Connection routeConnection_;
+  QMetaObject::Connection backConnection_;
   QVariantMap dialog_;
   std::shared_ptr<std::optional<bool>> dialogAnswer_;
   std::shared_ptr<class Completion> dialogDone_;

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "services/theme_controller.h"
+#include "ui/design_system/view_network_access.h"
 #include "platform/window_control.h"
 #include "services/tray_service.h"
 #include "utils/debug_log.h"
@@ -61,7 +62,12 @@ WindowActions* WindowActions::create(QQmlEngine*, QJSEngine*) { return new Windo
 
 void setDesignSystemTray(TrayService* tray) { designSystemTray() = tray; }
 
-void prepareQmlEngine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
+void prepareQmlEngine(QQmlEngine& engine) {
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  // One factory for every engine: it makes no manager of its own and outlives them all.
+  static HttpsOnlyNetworkAccessFactory httpsOnly;
+  engine.setNetworkAccessManagerFactory(&httpsOnly);
+}
 
 void setDesignSystemTheme(ThemeController* theme) { designSystemTheme() = theme; }
 
