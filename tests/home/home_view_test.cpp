@@ -203,8 +203,8 @@ TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {
       {{"id", 3}, {"name", "<img src=http://evil.example/x.png>"}, {"key_combination", "Command+Shift+1"},
        {"is_active", true}},
       {{"id", 4}, {"name", "Off"}, {"is_active", false}},
-      {{"id", 5}, {"name", "Four"}, {"is_active", true}},
-      {{"id", 6}, {"name", "Five"}, {"is_active", true}},
+      {{"id", 5}, {"name", 4}, {"is_active", true}},
+      {{"id", 6}, {"name", "Five"}, {"description", {{"tone", "warm"}}}, {"is_active", true}},
       {{"id", 7}, {"name", "Six"}, {"is_active", true}},
   };
   for (const Json& record : records) hotkeys.append(record);
@@ -221,6 +221,9 @@ TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {
   EXPECT_EQ(cards[0].toMap()["description"].toString(), QString::fromStdString("Turn this into " + std::string(57, 'x')) + QChar(0x2026));
   EXPECT_EQ(cards[1].toMap()["title"], "Polite");
   EXPECT_EQ(cards[1].toMap()["description"], "Be kind");
+  // A number or an object where text belongs shows its JSON text.
+  EXPECT_EQ(cards[3].toMap()["title"], "4");
+  EXPECT_EQ(cards[4].toMap()["description"], R"({"tone":"warm"})");
   QStringList accents;
   for (const QVariant& card : cards) accents.append(card.toMap()["accent"].toString());
   EXPECT_EQ(accents, (QStringList{"secondary", "primary", "amber", "sky", "green", "secondary"}));
