@@ -210,10 +210,7 @@ TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {
   for (const Json& record : records) hotkeys.append(record);
   ai = std::make_unique<BackendAIService>(*auth);
   show();
-  for (int i = 0; i < 100 && page->customCards().size() < 6; ++i) {
-    QTest::qWait(20);
-    fakeClock().runDue();
-  }
+  settleUntil([&] { return page->customCards().size() >= 6; });
   const QVariantList cards = page->customCards();
   ASSERT_EQ(cards.size(), 6);
   EXPECT_EQ(cards[0].toMap()["title"], "Custom Hotkeys");
@@ -242,7 +239,8 @@ TEST_F(HomeView, TheNotificationDialogShowsTheCleanPartsInOrder) {
       "<p>Thanks!</p>",
       QString("2026-03-01"), {}};
   show();
-  ASSERT_TRUE(item("notificationTitle"));
+  // The check runs after the first frame; the dialog follows its answer.
+  ASSERT_TRUE(settleUntil([&] { return item("notificationTitle") && item("notificationTitle")->isVisible(); }));
   EXPECT_EQ(item("notificationTitle")->property("text").toString(), "What's new in Scrivo");
   const QVariantList parts = page->notification()["parts"].toList();
   ASSERT_EQ(parts.size(), 3);
@@ -256,9 +254,8 @@ TEST_F(HomeView, TheNotificationDialogShowsTheCleanPartsInOrder) {
   EXPECT_TRUE(page->handleNotificationLink("https://site.example/blog"));
   EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://site.example/blog")});
   click(item("notificationCloseButton"));
-  settle();
-  EXPECT_TRUE(page->notification().isEmpty());
-  EXPECT_EQ(fakePreferences().getString("last_seen_app_notification"), QString("n7:2026-03-01"));
+  EXPECT_TRUE(settleUntil([&] { return page->notification().isEmpty(); }));
+  EXPECT_TRUE(settleUntil([] { return fakePreferences().getString("last_seen_app_notification") == QString("n7:2026-03-01"); }));
 }
 
 }  // namespace
