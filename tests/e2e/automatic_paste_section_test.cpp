@@ -8,6 +8,7 @@
 #include "desktop_fixture.h"
 #include "main_road.h"
 #include "support/async.h"
+#include "scrivo_test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

@@ -14,6 +14,7 @@
 #include "support/async.h"
 #include "x11_activation_channel.h"
 #include "x11_global_hotkeys.h"
+#include "scrivo_test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

@@ -1,6 +1,7 @@
 #include "desktop_fixture.h"
 
 #include "support/async.h"
+#include "scrivo_test_paths.h"
 
 namespace scrivo::test {
 

@@ -13,6 +13,7 @@
 #include "linux_secure_storage.h"
 #include "services/auth_service.h"
 #include "support/async.h"
+#include "scrivo_test_paths.h"
 
 namespace scrivo::test {
 namespace {

@@ -11,6 +11,7 @@
 #include "main_road.h"
 #include "support/async.h"
 #include "x11_activation_channel.h"
+#include "scrivo_test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

@@ -15,6 +15,7 @@
 #include "main_road.h"
 #include "services/auth_service.h"
 #include "support/async.h"
+#include "scrivo_test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

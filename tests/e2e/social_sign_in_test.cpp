@@ -19,6 +19,7 @@
 #include "services/auth_service.h"
 #include "support/async.h"
 #include "support/headless_chromium.h"
+#include "scrivo_test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

@@ -16,6 +16,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localized_texts.h"
+#include "scrivo_test_paths.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -17,6 +17,7 @@
 #include "support/log_capture.h"
 #include "update_fixtures.h"
 #include "utils/errors.h"
+#include "scrivo_test_paths.h"
 
 namespace scrivo::test {
 namespace {
