@@ -155,11 +155,11 @@ class SocialSignInProgram : public ::testing::Test {
 
   // Signed in by `email`: the home screen shown, the sign-in screen gone, the session in the keychain.
   void expectSignedInOnHome(const char* email) {
-    const bool home = waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, 30000);
+    const bool home = waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, WaitClock::Stopped, 30000);
     EXPECT_TRUE(home) << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n"
                       << program.log().right(6000).toStdString();
     // Once the sign-in screen has slid out.
-    EXPECT_TRUE(waitUntil([&] { return !dump.texts().contains(QStringLiteral("Forgot password?")); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return !dump.texts().contains(QStringLiteral("Forgot password?")); }, WaitClock::Stopped, 10000));
     const std::optional<QString> stored = keychainRead(AuthService::kUserDataKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->contains(QString::fromLatin1(email))) << stored->toStdString();
@@ -180,7 +180,7 @@ class SocialSignInProgram : public ::testing::Test {
       previous = box;
       processEvents(100);
       return steady >= 5;
-    }, timeoutMs);
+    }, WaitClock::Stopped, timeoutMs);
     return steady >= 5 ? box : std::nullopt;
   }
 
@@ -206,7 +206,7 @@ TEST_F(SocialSignInProgram, GoogleOnTheSignInScreenEndsOnHomeThroughTheBrowser) 
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
 
   // xdg-open started the registered browser on the stand-in's authorization page.
-  ASSERT_TRUE(waitUntil([&] { return chromium.ended(); }, 90000))
+  ASSERT_TRUE(waitUntil([&] { return chromium.ended(); }, WaitClock::Stopped, 90000))
       << "the browser did not run or end; scrivo's log:\n" << program.log().right(6000).toStdString()
       << "\nbrowser log:\n" << chromium.log().right(3000).toStdString();
   EXPECT_EQ(chromium.exitStatus(), 0) << chromium.log().right(3000).toStdString();
@@ -239,7 +239,7 @@ TEST_F(SocialSignInProgram, ALinkOfTheSchemeReachesTheRunningProgramThroughASeco
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
 
   // The browser got the authorization page's link of the scheme and gave it to xdg-open.
-  ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, 60000))
+  ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, WaitClock::Stopped, 60000))
       << "the browser did not run; log:\n" << program.log().right(6000).toStdString();
   const QStringList seen = linesOf(path("browser-urls"));
   EXPECT_TRUE(seen[0].startsWith(backend.baseUrl() + QStringLiteral("/oauth/google/authorize?"))) << seen[0].toStdString();

@@ -176,7 +176,7 @@ class LockHolder {
     process_.waitForFinished(5000);
   }
   bool holding() {
-    return waitUntil([&] { return process_.state() == QProcess::NotRunning || process_.canReadLine(); }, 10000) &&
+    return waitUntil([&] { return process_.state() == QProcess::NotRunning || process_.canReadLine(); }, WaitClock::Stopped, 10000) &&
            process_.readLine() == "locked\n";
   }
   bool killHard() {
@@ -249,7 +249,7 @@ TEST(SingleInstanceProgram, TerminationSignalsQuitNormallyAndReleaseTheSocketAnd
     ASSERT_TRUE(scrivo.waitForStarted(5000));
     const QString socket = runtime + "/scrivo_single_instance.sock";
     const QString lock = runtime + "/scrivo_single_instance.lock";
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket) || scrivo.state() != QProcess::Running; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket) || scrivo.state() != QProcess::Running; }, WaitClock::Stopped, 60000));
     ASSERT_TRUE(QFileInfo::exists(socket)) << scrivo.readAll().toStdString();
 
     ::kill(static_cast<pid_t>(scrivo.processId()), number);

@@ -126,8 +126,7 @@ class SocialFixture : public AuthFixture {
         [&] {
           answer.bytes += socket.readAll();
           return socket.state() == QAbstractSocket::UnconnectedState;
-        },
-        waitMs);
+        }, WaitClock::Stopped, waitMs);
     answer.bytes += socket.readAll();
     return answer;
   }
