@@ -58,6 +58,8 @@ inline constexpr int kWaitLimitMs = 20000;
 namespace detail {
 inline void waitRound(WaitClock clock) {
   QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  // As QTest::qWait does: objects handed to deleteLater go, so a QPointer to them reads null.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QThread::msleep(1);
   if (clock == WaitClock::Advancing) advanceWhileWaiting(5);
   if (clock != WaitClock::Stopped) fakeClock().runDue();
