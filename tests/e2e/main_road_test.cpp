@@ -178,6 +178,11 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
   const QByteArray entryText = entry.readAll();
   EXPECT_TRUE(entryText.contains("MimeType=x-scheme-handler/scrivo;"));
   EXPECT_TRUE(entryText.contains(program.toUtf8())) << entryText.toStdString();
+  // Desktops that honour D-Bus activation hand links to the running program over the session bus.
+  EXPECT_TRUE(entryText.contains("\nDBusActivatable=true\n")) << entryText.toStdString();
+  QFile service(prefix.filePath(QStringLiteral("share/dbus-1/services/app.scrivo.Scrivo.service")));
+  ASSERT_TRUE(service.open(QIODevice::ReadOnly));
+  EXPECT_EQ(service.readAll(), "[D-BUS Service]\nName=app.scrivo.Scrivo\nExec=" + program.toUtf8() + "\n");
 
   // The desktop file registered for the scheme in a data home of the test's own.
   QTemporaryDir dataHome;

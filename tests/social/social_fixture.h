@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QTcpSocket>
+#include <QUrlQuery>
 #include <memory>
 
 #include "fakes/fake_url_scheme_source.h"
@@ -90,6 +91,14 @@ class SocialFixture : public AuthFixture {
     const int before = opener->requested.size();
     ASSERT_TRUE(await(social->startSocialLogin(QStringLiteral("google"), intent)));
     ASSERT_EQ(opener->requested.size(), before + 1);
+  }
+
+  // The `state` of the page the opener got last, and `target` carrying it as a callback of that flow.
+  QString flowState() const {
+    return QUrlQuery(opener->requested.last()).queryItemValue(QStringLiteral("state"), QUrl::FullyEncoded);
+  }
+  QByteArray ofFlow(const QByteArray& target) const {
+    return target + (target.contains('?') ? "&state=" : "?state=") + flowState().toLatin1();
   }
 
   QNetworkAccessManager& browser() { return browser_.manager(); }
