@@ -50,7 +50,7 @@ TEST_F(ViewNetworkAccess, AnHttpsRequestThatGetsNoAnswerEndsAtTheTimeLimit) {
   ASSERT_TRUE(waitUntil([&] { return connections == 1; }));
   QElapsedTimer elapsed;
   elapsed.start();
-  ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, HttpRequest::kDefaultTimeoutMs + 20'000));
+  ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, WaitClock::Stopped, HttpRequest::kDefaultTimeoutMs + 20'000));
   EXPECT_GE(elapsed.elapsed(), HttpRequest::kDefaultTimeoutMs - 5'000);
   EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
   EXPECT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("View request timed out: https://127.0.0.1:%1/pixel.png")

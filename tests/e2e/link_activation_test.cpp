@@ -79,7 +79,7 @@ TEST_F(LinkActivation, AResetLinkReachesTheRunningProgramOverTheBusAndNoCommandL
   program.start(backend);
   ASSERT_TRUE(program.waitForLog(QStringLiteral("Registered ") + busName + QStringLiteral(" on the session bus"), 60000))
       << program.log().right(6000).toStdString();
-  ASSERT_TRUE(waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, 60000))
+  ASSERT_TRUE(waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, WaitClock::Stopped, 60000))
       << program.log().right(6000).toStdString();
   const QProcessEnvironment environment = desktopWithEntry();
 

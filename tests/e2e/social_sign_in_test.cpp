@@ -296,7 +296,7 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   ASSERT_NO_FATAL_FAILURE(registerRedirectFollower(gate));
   ASSERT_NO_FATAL_FAILURE(startShowingTheWindow("window-social-sign-in-forged.png"));
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
-  ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, 60000))
+  ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, WaitClock::Stopped, 60000))
       << "the browser did not run; log:\n" << program.log().right(6000).toStdString();
   const QUrlQuery page(QUrl(linesOf(path("browser-urls"))[0]));
   const QUrl callbackAddress(page.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
@@ -325,7 +325,7 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
     EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
   }
   const QString ignored = QStringLiteral("OAuth callback ignored: its state is not the pending sign-in's");
-  EXPECT_TRUE(waitUntil([&] { return program.log().count(ignored) >= 7; }, 30000)) << program.log().right(6000).toStdString();
+  EXPECT_TRUE(waitUntil([&] { return program.log().count(ignored) >= 7; }, WaitClock::Stopped, 30000)) << program.log().right(6000).toStdString();
   processEvents(500);
   EXPECT_TRUE(backend.requestsTo(QStringLiteral("/auth/oauth/exchange")).isEmpty());
   for (const char* text : {"Attacker text", "Social login failed", "OAuth code exchange failed"})

@@ -63,7 +63,7 @@ TEST(QtProcessRunner, MacosToolsAreRefusedAndSharedToolsRun) {
     EXPECT_TRUE(runner.runSync(tool.program, tool.arguments, 5000).started);
   }
   EXPECT_TRUE(runner.startDetached("/bin/bash", {"-c", "touch \"$0\"", marker}));
-  EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(marker); }, 5000));
+  EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(marker); }, test::WaitClock::Stopped, 5000));
 }
 
 }  // namespace
