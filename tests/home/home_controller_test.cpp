@@ -22,6 +22,7 @@
 #include "support/auth_fixture.h"
 #include "home_waits.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
+#include "ui/backend_home_page/home_status_dot.h"
 #include "routes_updates.h"
 
 namespace scrivo::test {
@@ -116,8 +117,7 @@ TEST_F(HomeController, TransformerStatusesShowTranslatedWithTheEnglishDot) {
         EXPECT_EQ(shown, c.german) << c.posted.toStdString();
       }
       // The dot is the one English gets, in both languages.
-      home.setStatusForTesting(shown);
-      EXPECT_EQ(home.computeStatusDot(), c.dot) << language.toStdString() << " " << c.posted.toStdString();
+      EXPECT_EQ(homeStatusDot(shown, l10n->table(), {}), c.dot) << language.toStdString() << " " << c.posted.toStdString();
     }
     page->dispose();
     // Once the page is gone, a status passes untouched.

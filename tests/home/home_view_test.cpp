@@ -109,7 +109,7 @@ class HomeView : public AuthFixture {
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(width, height);
     view->setInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(page.get()))}});
-    view->setSource(QUrl(QStringLiteral("qrc:/Scrivo/BackendHomePage.qml")));
+    view->setSource(QUrl(QStringLiteral("qrc:/Scrivo/backend_home_page/BackendHomePage.qml")));
     ASSERT_EQ(view->status(), QQuickView::Ready) << QDebug::toString(view->errors()).toStdString();
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));

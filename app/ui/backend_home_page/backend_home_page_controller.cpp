@@ -23,6 +23,7 @@
 #include "services/message_bars.h"
 #include "services/quick_actions.h"
 #include "services/sound_service.h"
+#include "ui/backend_home_page/home_status_dot.h"
 #include "ui/backend_home_page/notification_html.h"
 #include "utils/completion.h"
 #include "utils/debug_log.h"
@@ -296,50 +297,7 @@ QString BackendHomePageController::localizeStatus(const QString& text) const {
 }
 
 TitleBarStatusDot::Value BackendHomePageController::computeStatusDot() const {
-  // The dot is decided on the English form of the status, so every language shows the dot English
-  // shows: a translated status is matched back to its English text first.
-  QString english = status_;
-  if (services_.l10n && services_.l10n->language() != QLatin1String("en")) {
-    static const std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(QStringLiteral("en"));
-    const AppLocalizations& shown = texts();
-    using Getter = QString (AppLocalizations::*)() const;
-    static const Getter getters[] = {
-        &AppLocalizations::statusPleaseSignIn, &AppLocalizations::statusStarting,
-        &AppLocalizations::statusCopyingSelection, &AppLocalizations::statusNoTextSelected,
-        &AppLocalizations::statusProcessingWithAI, &AppLocalizations::statusTransformationFailed,
-        &AppLocalizations::statusEmptyResponse, &AppLocalizations::statusPastingResult,
-        &AppLocalizations::statusTransformationCompleted, &AppLocalizations::statusCustomHotkeyCompleted,
-        &AppLocalizations::statusPasteFailedClipboard, &AppLocalizations::statusInitializing,
-        &AppLocalizations::statusGlobalHotkeysActive, &AppLocalizations::statusServiceNotAvailable,
-        &AppLocalizations::statusHotkeysNotRegistered, &AppLocalizations::statusNoActiveCustomHotkeys,
-        &AppLocalizations::statusSignInToRegister, &AppLocalizations::statusProcessing,
-        &AppLocalizations::statusDone,
-    };
-    bool matched = false;
-    for (Getter getter : getters) {
-      const QString translated = (shown.*getter)();
-      if (status_ == translated || status_.startsWith(translated + QStringLiteral(": "))) {
-        english = (en.get()->*getter)() + status_.mid(translated.size());
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) {
-      // Statuses with a value: "Error: …", conflicts, counts.
-      const QString error = shown.statusError();
-      if (status_.startsWith(error + QStringLiteral(": "))) english = en->statusError() + status_.mid(error.size());
-      else if (!conflictingHotkeys_.isEmpty() &&
-               status_ == shown.hotkeyConflictStatus(KeyboardShortcutHelper::formatShortcut(conflictingHotkeys_.first())))
-        english = en->hotkeyConflictStatus(KeyboardShortcutHelper::formatShortcut(conflictingHotkeys_.first()));
-    }
-  }
-  const QString lower = english.toLower();
-  if (lower.contains(QLatin1String("error"))) return TitleBarStatusDot::Error;
-  if (lower.contains(QLatin1String("active"))) return TitleBarStatusDot::Active;
-  if (lower.contains(QLatin1String("done"))) return TitleBarStatusDot::Active;
-  for (const char* word : {"not registered", "not available", "sign in", "processing"})
-    if (lower.contains(QLatin1String(word))) return TitleBarStatusDot::Warning;
-  return TitleBarStatusDot::Idle;
+  return homeStatusDot(status_, texts(), conflictingHotkeys_);
 }
 
 // ---- conflicts ----

@@ -118,8 +118,6 @@ class BackendHomePageController : public QObject, public HomePageActions {
   bool checkingForUpdates() const { return checkingForUpdates_; }
   bool checkingNotifications() const { return checkingNotifications_; }
 
-  void setStatusForTesting(const QString& status) { setStatus(status); }
-
   // One transformer status as the page shows it.
   QString localizeStatus(const QString& text) const;
   void updateHotkeyStatus();
