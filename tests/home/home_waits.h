@@ -24,7 +24,7 @@ bool settleUntil(Condition done, int limitMs = 30000) {
 // A page's start-up update check must end before the page or the session goes: a request the
 // shared client drops at its end never resumes its waiter, and the waiting check leaks.
 inline bool updateCheckEnded(const BackendHomePageController* page) {
-  return settleUntil([page] { return !page || !page->checkingForUpdates(); });
+  return settleUntil([page] { return !page || !page->updates().checkingForUpdates(); });
 }
 
 }  // namespace scrivo::test
