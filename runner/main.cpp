@@ -19,7 +19,7 @@
 #include "qt_system_tray.h"
 #include "qt_window_control.h"
 #include "x11_activation_channel.h"
-#include "main_backend/entry_point.h"
+#include "ui/shell/entry_point.h"
 #include "platform/audio_player.h"
 #include "platform/clock.h"
 #include "platform/file_chooser.h"

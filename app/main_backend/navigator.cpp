@@ -1,6 +1,7 @@
 #include "main_backend/navigator.h"
 
 #include <QFile>
+#include <QMap>
 #include <QPointer>
 
 namespace scrivo {
@@ -17,29 +18,48 @@ Navigator* Navigator::current() { return currentNavigator(); }
 
 const QList<Navigator::Route>& Navigator::routes() {
   static const QList<Route> table{
-      {kRootRoute, QString(), QStringLiteral("RootPage.qml")},
-      {QStringLiteral("/signin"), QStringLiteral("SignInPage"), QStringLiteral("SignInPage.qml")},
-      {QStringLiteral("/signup"), QStringLiteral("SignUpPage"), QStringLiteral("SignUpPage.qml")},
-      {QStringLiteral("/forgot-password"), QStringLiteral("ForgotPasswordPage"), QStringLiteral("ForgotPasswordPage.qml")},
-      {QStringLiteral("/reset-password"), QStringLiteral("ResetPasswordPage"), QStringLiteral("ResetPasswordPage.qml")},
-      {QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("SettingsPage.qml")},
-      {QStringLiteral("/sound-settings"), QStringLiteral("SoundSettingsPage"), QStringLiteral("SoundSettingsPage.qml")},
-      {QStringLiteral("/email-reply-settings"), QStringLiteral("EmailReplySettingsPage"), QStringLiteral("EmailReplySettingsPage.qml")},
-      {QStringLiteral("/startup-settings"), QStringLiteral("StartupSettingsPage"), QStringLiteral("StartupSettingsPage.qml")},
-      {QStringLiteral("/theme-settings"), QStringLiteral("ThemeSettingsPage"), QStringLiteral("ThemeSettingsPage.qml")},
-      {QStringLiteral("/custom-hotkeys"), QStringLiteral("CustomHotkeyPage"), QStringLiteral("CustomHotkeyPage.qml")},
-      {QStringLiteral("/user-management"), QStringLiteral("UserManagementPage"), QStringLiteral("UserManagementPage.qml")},
-      {QStringLiteral("/analytics"), QStringLiteral("AnalyticsDashboardPage"), QStringLiteral("AnalyticsDashboardPage.qml")},
-      {QStringLiteral("/activity"), QStringLiteral("ActivityLogPage"), QStringLiteral("ActivityLogPage.qml")},
+      {kRootRoute, QString()},
+      {QStringLiteral("/signin"), QStringLiteral("SignInPage")},
+      {QStringLiteral("/signup"), QStringLiteral("SignUpPage")},
+      {QStringLiteral("/forgot-password"), QStringLiteral("ForgotPasswordPage")},
+      {QStringLiteral("/reset-password"), QStringLiteral("ResetPasswordPage")},
+      {QStringLiteral("/settings"), QStringLiteral("SettingsPage")},
+      {QStringLiteral("/sound-settings"), QStringLiteral("SoundSettingsPage")},
+      {QStringLiteral("/email-reply-settings"), QStringLiteral("EmailReplySettingsPage")},
+      {QStringLiteral("/startup-settings"), QStringLiteral("StartupSettingsPage")},
+      {QStringLiteral("/theme-settings"), QStringLiteral("ThemeSettingsPage")},
+      {QStringLiteral("/custom-hotkeys"), QStringLiteral("CustomHotkeyPage")},
+      {QStringLiteral("/user-management"), QStringLiteral("UserManagementPage")},
+      {QStringLiteral("/analytics"), QStringLiteral("AnalyticsDashboardPage")},
+      {QStringLiteral("/activity"), QStringLiteral("ActivityLogPage")},
   };
   return table;
 }
 
-QUrl Navigator::viewOf(const QString& screenName, const QString& viewPath) {
-  Q_UNUSED(screenName);
+QUrl Navigator::viewOf(const QString& screenName) {
+  // Every screen's view, by its folder in the QML module "Scrivo"; the routes, the session shell's
+  // root screens and the pages pushed directly all find their view here.
+  static const QMap<QString, QString> views{
+      {QStringLiteral("SignInPage"), QStringLiteral("auth/SignInPage.qml")},
+      {QStringLiteral("SignUpPage"), QStringLiteral("auth/SignUpPage.qml")},
+      {QStringLiteral("ForgotPasswordPage"), QStringLiteral("auth/ForgotPasswordPage.qml")},
+      {QStringLiteral("ResetPasswordPage"), QStringLiteral("auth/ResetPasswordPage.qml")},
+      {QStringLiteral("EmailVerificationPage"), QStringLiteral("auth/EmailVerificationPage.qml")},
+      {QStringLiteral("BackendHomePage"), QStringLiteral("backend_home_page/BackendHomePage.qml")},
+      {QStringLiteral("SettingsPage"), QStringLiteral("settings_page/SettingsPage.qml")},
+      {QStringLiteral("SoundSettingsPage"), QStringLiteral("sounds/SoundSettingsPage.qml")},
+      {QStringLiteral("EmailReplySettingsPage"), QStringLiteral("settings/EmailReplySettingsPage.qml")},
+      {QStringLiteral("StartupSettingsPage"), QStringLiteral("settings/StartupSettingsPage.qml")},
+      {QStringLiteral("ThemeSettingsPage"), QStringLiteral("settings/ThemeSettingsPage.qml")},
+      {QStringLiteral("CustomHotkeyPage"), QStringLiteral("hotkeys/CustomHotkeyPage.qml")},
+      {QStringLiteral("UserManagementPage"), QStringLiteral("user/UserManagementPage.qml")},
+      {QStringLiteral("AnalyticsDashboardPage"), QStringLiteral("analytics/AnalyticsDashboardPage.qml")},
+      {QStringLiteral("ActivityLogPage"), QStringLiteral("analytics/ActivityLogPage.qml")},
+  };
   const QString module = QStringLiteral("/Scrivo/");
+  const QString viewPath = views.value(screenName);
   if (!viewPath.isEmpty() && QFile::exists(QLatin1Char(':') + module + viewPath)) return QUrl(QStringLiteral("qrc:") + module + viewPath);
-  return QUrl(QStringLiteral("qrc:") + module + QStringLiteral("PlaceholderPage.qml"));
+  return QUrl(QStringLiteral("qrc:") + module + QStringLiteral("shell/PlaceholderPage.qml"));
 }
 
 void Navigator::attach(bool attached) {
@@ -72,7 +92,7 @@ bool Navigator::push(const QString& name, const QVariant& argument, Mode mode) {
         properties.insert(QStringLiteral("routeArgument"), argument);
     }
     Q_EMIT navigated(name, properties.value(QStringLiteral("routeArgument")));
-    const QUrl view = viewOf(route.screenName, route.viewPath);
+    const QUrl view = viewOf(route.screenName);
     if (mode == Mode::Reset)
       Q_EMIT resetRequested(view, properties);
     else

@@ -20,8 +20,7 @@ class Navigator : public QObject {
  public:
   struct Route {
     QString name;        // "/signin"
-    QString screenName;  // "SignInPage"
-    QString viewPath;    // the screen's own view in the QML module, once it exists ("SignInPage.qml")
+    QString screenName;  // "SignInPage"; none for the root route, whose page is the shell's
   };
 
   static inline const QString kRootRoute = QStringLiteral("/");
@@ -30,7 +29,7 @@ class Navigator : public QObject {
 
   static const QList<Route>& routes();
   // The view of a screen: its own when the library holds it, else the placeholder with its name.
-  static QUrl viewOf(const QString& screenName, const QString& viewPath);
+  static QUrl viewOf(const QString& screenName);
 
   // The process-wide navigator of the main window (the navigator key); null while there is none.
   static Navigator* current();

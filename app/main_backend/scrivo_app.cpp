@@ -55,8 +55,14 @@ class ContainerShellServices : public ShellServices {
   // `context` carries the message table of the interface language, for the tray's texts.
   ContainerShellServices(ServiceContainer& container, QObject* context) : container_(container), context_(context) {}
 
-  QObject* sessionNotifier() override { return container_.find<AuthService>(); }
-  QObject* localeNotifier() override { return &container_.get<LocaleService>(); }
+  QMetaObject::Connection followSession(QObject* context, std::function<void()> onChange) override {
+    AuthService* auth = container_.find<AuthService>();
+    if (!auth) return {};
+    return QObject::connect(auth, &AuthService::changed, context, std::move(onChange));
+  }
+  QMetaObject::Connection followLocale(QObject* context, std::function<void()> onChange) override {
+    return QObject::connect(&container_.get<LocaleService>(), &LocaleService::changed, context, std::move(onChange));
+  }
   bool isSignedIn() const override {
     const AuthService* auth = container_.find<AuthService>();
     return auth && auth->isAuthenticated();

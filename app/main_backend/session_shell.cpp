@@ -16,44 +16,29 @@ SessionShell::SessionShell(ShellServices& services, Navigator& navigator, QObjec
                                        [this](const QString& token) { openPasswordReset(token); });
   connect(&navigator, &Navigator::stackChanged, this, &SessionShell::leaveResetScreenSignedOut);
   // The view depends on the session and the language: every notification rebuilds it.
-  if (QObject* session = services_.sessionNotifier())
-    sessionConnection_ = connect(session, SIGNAL(changed()), this, SLOT(rebuild()));
-  if (QObject* locale = services_.localeNotifier())
-    localeConnection_ = connect(locale, SIGNAL(changed()), this, SLOT(rebuild()));
+  serviceConnections_ << services_.followSession(this, [this] { rebuild(); })
+                      << services_.followLocale(this, [this] { rebuild(); });
   rebuild();
   checkServerReachability();
 }
 
 SessionShell::~SessionShell() {
   disconnect(passwordResetSubscription_);
-  disconnect(sessionConnection_);
-  disconnect(localeConnection_);
-  if (QObject* session = services_.sessionNotifier()) disconnect(session, nullptr, this, nullptr);
-  if (QObject* locale = services_.localeNotifier()) disconnect(locale, nullptr, this, nullptr);
+  for (const QMetaObject::Connection& connection : serviceConnections_) disconnect(connection);
   services_.disposeUrlScheme();
   autoConnectTimer_.reset();
   networkRetryTimer_.reset();
 }
 
-QUrl SessionShell::screenView() const {
-  static const QMap<QString, QString> views{
-      {QStringLiteral("NetworkIssuePage"), QStringLiteral("ShellNetworkIssue.qml")},
-      {QStringLiteral("SignInPage"), QStringLiteral("SignInPage.qml")},
-      {QStringLiteral("EmailVerificationPage"), QStringLiteral("EmailVerificationPage.qml")},
-      {QStringLiteral("BackendHomePage"), QStringLiteral("BackendHomePage.qml")},
-  };
-  return Navigator::viewOf(screen_, views.value(screen_));
-}
+QUrl SessionShell::screenView() const { return Navigator::viewOf(screen_); }
 
 void SessionShell::firstFrameDrawn() {
   services_.attachUrlScheme();
   if (trayInitialized_ || followingSession_) return;
   followingSession_ = true;
-  if (QObject* session = services_.sessionNotifier()) {
-    connect(session, SIGNAL(changed()), this, SLOT(refreshTrayMenu()));
-    connect(session, SIGNAL(changed()), this, SLOT(onAuthSessionChanged()));
-  }
-  if (QObject* locale = services_.localeNotifier()) connect(locale, SIGNAL(changed()), this, SLOT(refreshTrayMenu()));
+  serviceConnections_ << services_.followSession(this, [this] { refreshTrayMenu(); })
+                      << services_.followSession(this, [this] { onAuthSessionChanged(); })
+                      << services_.followLocale(this, [this] { refreshTrayMenu(); });
   onAuthSessionChanged();
   QPointer<SessionShell> self(this);
   auto initializeTray = [](QPointer<SessionShell> shell) -> QCoro::Task<> {

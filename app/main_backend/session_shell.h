@@ -2,6 +2,7 @@
 // The session shell: chooses the screen for the session, checks that the backend can be reached,
 // wires the hotkey engine once a user is signed in, reloads and clears the user's data, keeps the
 // tray in step, opens reset links and refreshes on return to the foreground.
+#include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -65,11 +66,9 @@ class SessionShell : public QObject {
  Q_SIGNALS:
   void changed();
 
- private Q_SLOTS:
+ private:
   void onAuthSessionChanged();
   void refreshTrayMenu();
-
- private:
   QCoro::Task<> runHealthCheck();
   void ensureNetworkRetryTimer();
   QCoro::Task<> setupAuthenticatedServices();
@@ -105,8 +104,8 @@ class SessionShell : public QObject {
   // Signed out under the reset-password screen: the stack becomes the sign-in screen's once it goes.
   bool signOutAfterResetScreen_ = false;
   bool followingSession_ = false;
-  QMetaObject::Connection sessionConnection_;
-  QMetaObject::Connection localeConnection_;
+  // The session's and the language's notifications to this shell.
+  QList<QMetaObject::Connection> serviceConnections_;
   std::optional<QString> currentUserKey_;
   bool sessionReloadInProgress_ = false;
 };

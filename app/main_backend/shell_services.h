@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace scrivo {
@@ -12,10 +13,10 @@ class ShellServices {
  public:
   virtual ~ShellServices() = default;
 
-  // The session service (it signals changed()), or null while the container has none.
-  virtual QObject* sessionNotifier() = 0;
-  // The language service (it signals changed()).
-  virtual QObject* localeNotifier() = 0;
+  // Calls `onChange` after each change of the session (nothing while the container has no session
+  // service) or of the interface language; the connection ends with `context`.
+  virtual QMetaObject::Connection followSession(QObject* context, std::function<void()> onChange) = 0;
+  virtual QMetaObject::Connection followLocale(QObject* context, std::function<void()> onChange) = 0;
   virtual bool isSignedIn() const = 0;
   // The text form of the user record's "id", else of its "email"; nothing without both.
   virtual std::optional<QString> userKey() const = 0;

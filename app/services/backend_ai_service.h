@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -33,8 +32,6 @@ class InputTooLongException : public ScrivoError {
 
 class BackendAIService : public QObject {
   Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("The service comes from the session")
   Q_PROPERTY(QVariantList customHotkeys READ customHotkeysForView NOTIFY changed)
   Q_PROPERTY(QVariantList defaultHotkeys READ defaultHotkeysForView NOTIFY changed)
 

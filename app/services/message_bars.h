@@ -4,7 +4,6 @@
 #include <QJSValue>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,8 +14,6 @@ namespace scrivo {
 
 class MessageBars : public QObject {
   Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("The window's MessageBars come from the container")
   Q_PROPERTY(QString text READ text NOTIFY currentChanged)
   Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
   Q_PROPERTY(bool visible READ isVisible NOTIFY currentChanged)

@@ -95,7 +95,7 @@ class ActivityLogView : public EngineFixture {
     window = std::make_unique<QQuickWindow>();
     window->resize(900, 720);
     QQmlComponent component(&qmlEngine());
-    component.setData(kHarness, QUrl(QStringLiteral("qrc:/Scrivo/ActivityLogHarness.qml")));
+    component.setData(kHarness, QUrl(QStringLiteral("qrc:/Scrivo/analytics/ActivityLogHarness.qml")));
     ASSERT_EQ(component.status(), QQmlComponent::Ready) << component.errorString().toStdString();
     QObject* made = component.createWithInitialProperties(
         {{"aiService", QVariant::fromValue<QObject*>(ai.get())},

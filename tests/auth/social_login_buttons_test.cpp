@@ -3,7 +3,8 @@
 
 #include "auth/auth_screen_support.h"
 #include "support/async.h"
-#include "ui/auth/social_login_buttons_controller.h"
+#include "ui/widgets/oauth_error_snackbar_host_controller.h"
+#include "ui/widgets/social_login_buttons_controller.h"
 
 namespace scrivo::test {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(SocialButtonsTest, FailedStartsShowABarNamingTheIdentifier) {
 TEST(OauthErrorBarHostTest, SubscribesOnAttachShortensLongTextsAndShowsBarsInTurn) {
   FakeSocialLogin social;
   MessageBars bars;
-  OauthErrorBarHostController host;
+  OauthErrorSnackbarHostController host;
   host.setSocial(&social);
   host.setMessageBars(&bars);
   Q_EMIT social.oauthError(QStringLiteral("before the first frame"));

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"DesignSystem/SectionHeader.qml", {{"title", kImage}, {"subtitle", kBold}}},
         ViewCase{"DesignSystem/StoreUpdateBanner.qml", {{"version", kBold}}},
         ViewCase{"DesignSystem/MandatoryStoreUpdateOverlay.qml", {{"version", kBold}, {"notes", kImage}}},
-        ViewCase{"NetworkIssuePage.qml", {{"title", kImage}, {"message", kBold}}}));
+        ViewCase{"auth/NetworkIssuePage.qml", {{"title", kImage}, {"message", kBold}}}));
 
 // The tile's title keeps every character of a custom hotkey's name, tags included.
 TEST(ModernActionTile, AHotkeyNamedLikeAnImageTagShowsThatName) {

@@ -22,6 +22,7 @@
 #include "support/auth_fixture.h"
 #include "home_waits.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
+#include "ui/backend_home_page/home_status_dot.h"
 #include "routes_updates.h"
 
 namespace scrivo::test {
@@ -116,8 +117,7 @@ TEST_F(HomeController, TransformerStatusesShowTranslatedWithTheEnglishDot) {
         EXPECT_EQ(shown, c.german) << c.posted.toStdString();
       }
       // The dot is the one English gets, in both languages.
-      home.setStatusForTesting(shown);
-      EXPECT_EQ(home.computeStatusDot(), c.dot) << language.toStdString() << " " << c.posted.toStdString();
+      EXPECT_EQ(homeStatusDot(shown, l10n->table(), {}), c.dot) << language.toStdString() << " " << c.posted.toStdString();
     }
     page->dispose();
     // Once the page is gone, a status passes untouched.
@@ -247,9 +247,9 @@ TEST_F(HomeController, ANotificationShowsOncePerMarkAndTheMarkIsStoredAfterClosi
   signIn();
   nextNotification = AppNotification{"n1", "News", "<h1>Hi</h1><script>x()</script>", QString("2026-01-01"), {}};
   BackendHomePageController& home = open();
-  ASSERT_FALSE(home.notification().isEmpty());
-  EXPECT_EQ(home.notification()["title"].toString(), "News");
-  const QVariantList parts = home.notification()["parts"].toList();
+  ASSERT_FALSE(home.notice().notification().isEmpty());
+  EXPECT_EQ(home.notice().notification()["title"].toString(), "News");
+  const QVariantList parts = home.notice().notification()["parts"].toList();
   ASSERT_EQ(parts.size(), 1);
   EXPECT_EQ(parts[0].toMap()["html"].toString(), "<h1>Hi</h1>");
   EXPECT_FALSE(fakePreferences().getString("last_seen_app_notification"));
@@ -257,29 +257,29 @@ TEST_F(HomeController, ANotificationShowsOncePerMarkAndTheMarkIsStoredAfterClosi
   home.didPopNext();
   settle();
   EXPECT_EQ(notificationFetches, 1);
-  home.closeNotification();
+  home.notice().closeNotification();
   settle();
   EXPECT_EQ(fakePreferences().getString("last_seen_app_notification"), QString("n1:2026-01-01"));
 
   home.didPopNext();
   settle();
   EXPECT_EQ(notificationFetches, 2);
-  EXPECT_TRUE(home.notification().isEmpty());
+  EXPECT_TRUE(home.notice().notification().isEmpty());
 
   nextNotification->publishedAt = QString("2026-02-01");
   home.didPopNext();
   settle();
   EXPECT_EQ(notificationFetches, 3);
-  EXPECT_FALSE(home.notification().isEmpty());
+  EXPECT_FALSE(home.notice().notification().isEmpty());
 }
 
 TEST_F(HomeController, NotificationLinksOpenOnlyHttps) {
   signIn();
   BackendHomePageController& home = open();
-  EXPECT_FALSE(home.handleNotificationLink("javascript:alert(1)"));
-  EXPECT_FALSE(home.handleNotificationLink("scrivo://reset-password?token=x"));
-  EXPECT_FALSE(home.handleNotificationLink("#"));
-  EXPECT_TRUE(home.handleNotificationLink("https://site.example/a"));
+  EXPECT_FALSE(home.notice().handleNotificationLink("javascript:alert(1)"));
+  EXPECT_FALSE(home.notice().handleNotificationLink("scrivo://reset-password?token=x"));
+  EXPECT_FALSE(home.notice().handleNotificationLink("#"));
+  EXPECT_TRUE(home.notice().handleNotificationLink("https://site.example/a"));
   ASSERT_EQ(fakeUrlOpener().requested.size(), 1);
   EXPECT_EQ(fakeUrlOpener().requested[0], QUrl("https://site.example/a"));
 }
@@ -336,10 +336,10 @@ TEST_F(HomeController, UpdateChecksComeAtMostOncePerTenSeconds) {
   signIn();
   const QString check = QStringLiteral("/api/app/version/check-public");
   BackendHomePageController& home = open();
-  ASSERT_TRUE(waitUntil([&] { return !home.checkingForUpdates() && server->requestsTo(check).size() == 1; }, WaitClock::RunDue));
+  ASSERT_TRUE(waitUntil([&] { return !home.updates().checkingForUpdates() && server->requestsTo(check).size() == 1; }, WaitClock::RunDue));
   fakeClock().advance(5000);
   home.didPopNext();
-  waitUntil([&] { return !home.checkingForUpdates(); }, WaitClock::RunDue);
+  waitUntil([&] { return !home.updates().checkingForUpdates(); }, WaitClock::RunDue);
   EXPECT_EQ(server->requestsTo(check).size(), 1);
   fakeClock().advance(5000);
   home.didPopNext();
@@ -368,7 +368,7 @@ TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning
   fakeClock().advance(1000);
   settle();
   EXPECT_TRUE(exitCodes.isEmpty());
-  EXPECT_FALSE(home.checkingForUpdates());
+  EXPECT_FALSE(home.updates().checkingForUpdates());
 }
 
 TEST_F(HomeController, AnInstalledDirectUpdateEndsTheProcess600MsLater) {
@@ -402,7 +402,7 @@ TEST_F(HomeController, AnInstalledDirectUpdateEndsTheProcess600MsLater) {
   ASSERT_TRUE(waitUntil([&] { return !tools.commandsOf("/bin/bash").isEmpty(); }, WaitClock::RunDue)) << log.joined().toStdString();
   EXPECT_TRUE(home.dialog().isEmpty());
   settle();
-  fakeClock().advance(BackendHomePageController::kExitAfterInstallMs - 1);
+  fakeClock().advance(HomeUpdatePrompt::kExitAfterInstallMs - 1);
   settle();
   EXPECT_TRUE(exitCodes.isEmpty());
   fakeClock().advance(1);
@@ -424,34 +424,34 @@ TEST_F(HomeController, StoreUpdatesAskThenBannerOrOverlay) {
   ASSERT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }, WaitClock::RunDue));
   EXPECT_EQ(home.dialog()["yes"], "Open Store");
   home.answerDialog(false);  // Later
-  ASSERT_TRUE(waitUntil([&] { return home.storeBannerShown(); }, WaitClock::RunDue));
-  EXPECT_EQ(home.pendingVersion(), "3.0.0");
+  ASSERT_TRUE(waitUntil([&] { return home.updates().storeBannerShown(); }, WaitClock::RunDue));
+  EXPECT_EQ(home.updates().pendingVersion(), "3.0.0");
   // While the banner shows, the next check does not ask.
   fakeClock().advance(10000);
   home.didPopNext();
-  ASSERT_TRUE(waitUntil([&] { return server->requestsTo(check).size() == 2 && !home.checkingForUpdates(); }, WaitClock::RunDue));
+  ASSERT_TRUE(waitUntil([&] { return server->requestsTo(check).size() == 2 && !home.updates().checkingForUpdates(); }, WaitClock::RunDue));
   EXPECT_TRUE(home.dialog().isEmpty());
-  home.bannerDismiss();
-  EXPECT_FALSE(home.storeBannerShown());
+  home.updates().bannerDismiss();
+  EXPECT_FALSE(home.updates().storeBannerShown());
   fakeClock().advance(10000);
   home.didPopNext();
   EXPECT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }, WaitClock::RunDue));
   home.answerDialog(true);  // Open Store
-  ASSERT_TRUE(waitUntil([&] { return !home.checkingForUpdates(); }, WaitClock::RunDue));
+  ASSERT_TRUE(waitUntil([&] { return !home.updates().checkingForUpdates(); }, WaitClock::RunDue));
   EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://store.example/scrivo")});
-  EXPECT_FALSE(home.storeBannerShown());
+  EXPECT_FALSE(home.updates().storeBannerShown());
 
   // Mandatory: overlay at once, the store page opened at every check that finds it.
   release.isMandatory = true;
   server->state<standin::UpdatesState>().release = release;
   fakeClock().advance(10000);
   home.didPopNext();
-  ASSERT_TRUE(waitUntil([&] { return home.mandatoryOverlayShown(); }, WaitClock::RunDue));
-  EXPECT_FALSE(home.storeBannerShown());
+  ASSERT_TRUE(waitUntil([&] { return home.updates().mandatoryOverlayShown(); }, WaitClock::RunDue));
+  EXPECT_FALSE(home.updates().storeBannerShown());
   EXPECT_EQ(fakeUrlOpener().requested.size(), 2);
-  home.overlayOpenStore();
+  home.updates().overlayOpenStore();
   EXPECT_EQ(fakeUrlOpener().requested.size(), 3);
-  EXPECT_TRUE(home.mandatoryOverlayShown());
+  EXPECT_TRUE(home.updates().mandatoryOverlayShown());
 }
 
 TEST_F(HomeController, AStoreUrlOtherThanHttpsIsLoggedAndIgnored) {
@@ -463,7 +463,7 @@ TEST_F(HomeController, AStoreUrlOtherThanHttpsIsLoggedAndIgnored) {
   server->state<standin::UpdatesState>().release = release;
   BackendHomePageController& home = open();
   ASSERT_TRUE(waitUntil([&] { return log.contains("Update available but storeUrl is invalid: http://store.example/scrivo"); }, WaitClock::RunDue));
-  EXPECT_FALSE(home.mandatoryOverlayShown());
+  EXPECT_FALSE(home.updates().mandatoryOverlayShown());
   EXPECT_TRUE(fakeUrlOpener().requested.isEmpty());
 }
 
@@ -476,11 +476,11 @@ TEST_F(HomeController, ANotificationRefused401FailsOnlyTheCheck) {
   services.exit = [](int) {};
   BackendHomePageController home(std::move(services));
   home.initState();
-  ASSERT_TRUE(waitUntil([&] { return !home.checkingNotifications(); }, WaitClock::RunDue));
+  ASSERT_TRUE(waitUntil([&] { return !home.notice().checkingNotifications(); }, WaitClock::RunDue));
   EXPECT_TRUE(log.contains("Notification check failed: "));
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/auth/refresh-token")).isEmpty());
-  waitUntil([&] { return !home.checkingForUpdates(); }, WaitClock::RunDue);
+  waitUntil([&] { return !home.updates().checkingForUpdates(); }, WaitClock::RunDue);
   home.dispose();
 }
 

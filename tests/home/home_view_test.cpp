@@ -109,7 +109,7 @@ class HomeView : public AuthFixture {
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(width, height);
     view->setInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(page.get()))}});
-    view->setSource(QUrl(QStringLiteral("qrc:/Scrivo/BackendHomePage.qml")));
+    view->setSource(QUrl(QStringLiteral("qrc:/Scrivo/backend_home_page/BackendHomePage.qml")));
     ASSERT_EQ(view->status(), QQuickView::Ready) << QDebug::toString(view->errors()).toStdString();
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -242,7 +242,7 @@ TEST_F(HomeView, TheNotificationDialogShowsTheCleanPartsInOrder) {
   // The check runs after the first frame; the dialog follows its answer.
   ASSERT_TRUE(waitUntil([&] { return item("notificationTitle") && item("notificationTitle")->isVisible(); }, WaitClock::RunDue));
   EXPECT_EQ(item("notificationTitle")->property("text").toString(), "What's new in Scrivo");
-  const QVariantList parts = page->notification()["parts"].toList();
+  const QVariantList parts = page->notice().notification()["parts"].toList();
   ASSERT_EQ(parts.size(), 3);
   EXPECT_EQ(parts[1].toMap()["src"].toString(), "https://127.0.0.2:1/v.mp4");
   EXPECT_EQ(parts[1].toMap()["poster"].toString(), "https://127.0.0.2:1/poster.jpg");
@@ -250,11 +250,11 @@ TEST_F(HomeView, TheNotificationDialogShowsTheCleanPartsInOrder) {
   EXPECT_FALSE(parts[0].toMap()["html"].toString().contains("javascript"));
   shot("notification-light");
   // Only the https link opens.
-  EXPECT_FALSE(page->handleNotificationLink("scrivo://reset-password?token=x"));
-  EXPECT_TRUE(page->handleNotificationLink("https://site.example/blog"));
+  EXPECT_FALSE(page->notice().handleNotificationLink("scrivo://reset-password?token=x"));
+  EXPECT_TRUE(page->notice().handleNotificationLink("https://site.example/blog"));
   EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://site.example/blog")});
   click(item("notificationCloseButton"));
-  EXPECT_TRUE(waitUntil([&] { return page->notification().isEmpty(); }, WaitClock::RunDue));
+  EXPECT_TRUE(waitUntil([&] { return page->notice().notification().isEmpty(); }, WaitClock::RunDue));
   EXPECT_TRUE(waitUntil([] { return fakePreferences().getString("last_seen_app_notification") == QString("n7:2026-03-01"); }, WaitClock::RunDue));
 }
 

@@ -10,7 +10,7 @@ namespace scrivo::test {
 // shared client drops at its end never resumes its waiter, and the waiting check leaks. The check
 // can take long on a loaded machine, so this wait allows more than the default.
 inline ::testing::AssertionResult updateCheckEnded(const BackendHomePageController* page) {
-  return waitUntil([page] { return !page || !page->checkingForUpdates(); }, WaitClock::RunDue, 30000);
+  return waitUntil([page] { return !page || !page->updates().checkingForUpdates(); }, WaitClock::RunDue, 30000);
 }
 
 }  // namespace scrivo::test

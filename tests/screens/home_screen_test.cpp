@@ -48,7 +48,7 @@ class HomeScreen : public ScreenFixture {
   void TearDown() override {
     // The page's own requests end before the services go.
     if (BackendHomePageController* home = page())
-      waitUntil([&] { return !home->checkingForUpdates() && !home->checkingNotifications(); }, WaitClock::Advancing);
+      waitUntil([&] { return !home->updates().checkingForUpdates() && !home->notice().checkingNotifications(); }, WaitClock::Advancing);
     ScreenFixture::TearDown();
     KeystrokeSender::resetTargetsForTesting();
   }
@@ -167,7 +167,7 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
 
   // A token refresh of the same user reloads neither the profile nor the custom hotkeys (the sound
   // settings follow every session notification through the service container, not the page).
-  waitUntil([&] { return !page()->checkingForUpdates() && !page()->checkingNotifications(); }, WaitClock::Advancing);
+  waitUntil([&] { return !page()->updates().checkingForUpdates() && !page()->notice().checkingNotifications(); }, WaitClock::Advancing);
   processEvents(200);
   server->clearLog();
   ASSERT_TRUE(await(appAuth().refreshToken()));
@@ -364,7 +364,7 @@ TEST_F(HomeScreen, StoreUpdatesAskThenShowTheBannerOrTheOverlayOverTheWholeWindo
   // Mandatory: no question, the overlay over everything and the store page opened.
   release.isMandatory = true;
   server->state<standin::UpdatesState>().release = release;
-  fakeClock().advance(BackendHomePageController::kMinUpdateSpacingMs);
+  fakeClock().advance(HomeUpdatePrompt::kMinUpdateSpacingMs);
   returnToHome();
   ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("mandatoryUpdateOverlay")); }, WaitClock::Advancing));
   EXPECT_FALSE(shown(QStringLiteral("storeUpdateBanner")));
@@ -403,7 +403,7 @@ TEST_F(HomeScreen, TheNotificationShowsItsCleanPartsAndOnlyItsHttpsLinkOpens) {
       {"id", "n7"}, {"title", "What's new in Scrivo"}, {"htmlContent", html}, {"publishedAt", "2026-03-01"}};
   startHome();
   ASSERT_TRUE(waitForText(QStringLiteral("What's new in Scrivo")));
-  const QVariantList parts = page()->notification()[QStringLiteral("parts")].toList();
+  const QVariantList parts = page()->notice().notification()[QStringLiteral("parts")].toList();
   ASSERT_EQ(parts.size(), 3);
   EXPECT_EQ(parts[0].toMap()[QStringLiteral("kind")], QStringLiteral("html"));
   EXPECT_EQ(parts[1].toMap()[QStringLiteral("kind")], QStringLiteral("video"));
@@ -441,7 +441,7 @@ TEST_F(HomeScreen, TheNotificationShowsItsCleanPartsAndOnlyItsHttpsLinkOpens) {
   const auto fetches = [&] { return server->requestsTo(QStringLiteral("/api/app/notification/active")).size(); };
   const qsizetype before = fetches();
   returnToHome();
-  ASSERT_TRUE(waitUntil([&] { return fetches() == before + 1 && !page()->checkingNotifications(); }, WaitClock::Advancing));
+  ASSERT_TRUE(waitUntil([&] { return fetches() == before + 1 && !page()->notice().checkingNotifications(); }, WaitClock::Advancing));
   EXPECT_FALSE(visibleTexts().contains(QStringLiteral("What's new in Scrivo")));
   server->state<standin::NotificationState>().active["publishedAt"] = "2026-04-01";
   returnToHome();

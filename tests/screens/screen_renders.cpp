@@ -20,7 +20,7 @@ class SceneRun : public ScreenFixture {
 
 // Steps of scenes that need more than a route.
 void openVerification(SceneRun& run) {
-  run.navigator().pushPage(Navigator::viewOf(QStringLiteral("EmailVerificationPage"), QStringLiteral("EmailVerificationPage.qml")),
+  run.navigator().pushPage(Navigator::viewOf(QStringLiteral("EmailVerificationPage")),
                            {{QStringLiteral("screenName"), QStringLiteral("EmailVerificationPage")},
                             {QStringLiteral("email"), QStringLiteral("new@example.com")}});
 }

@@ -5,7 +5,9 @@
 #include "services/startup_service.h"
 #include "services/theme_service.h"
 #include "settings_fixture.h"
-#include "ui/settings/settings_pages_controllers.h"
+#include "ui/settings/email_reply_settings_controller.h"
+#include "ui/settings/startup_settings_controller.h"
+#include "ui/settings/theme_settings_controller.h"
 
 namespace scrivo {
 namespace {

@@ -26,8 +26,12 @@ class Notifier : public QObject {
 // Records the shell's steps; the session and the health answers are set by the test.
 class RecordingServices : public ShellServices {
  public:
-  QObject* sessionNotifier() override { return &session; }
-  QObject* localeNotifier() override { return &locale; }
+  QMetaObject::Connection followSession(QObject* context, std::function<void()> onChange) override {
+    return QObject::connect(&session, &Notifier::changed, context, std::move(onChange));
+  }
+  QMetaObject::Connection followLocale(QObject* context, std::function<void()> onChange) override {
+    return QObject::connect(&locale, &Notifier::changed, context, std::move(onChange));
+  }
   bool isSignedIn() const override { return signedIn; }
   std::optional<QString> userKey() const override { return key; }
   bool requiresEmailVerification() const override { return unverified; }

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <memory>
 
-#include "main_backend/entry_point.h"
+#include "ui/shell/entry_point.h"
 #include "support/auth_fixture.h"
 
 #include <QQmlEngine>

@@ -30,6 +30,7 @@ const char* kTitleBarScene = R"(
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Scrivo
 import Scrivo.DesignSystem
 
 // A bar chart of the dashboard drawn in Qt Quick: one bar per entry of the model in its order,

@@ -1,5 +1,6 @@
 import QtQuick
 import QtCharts
+import Scrivo
 import Scrivo.DesignSystem
 
 // A line chart of the dashboard: the area below a line, value axes from the controller's model,

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 #include <memory>
 #include <optional>
 #include <utility>

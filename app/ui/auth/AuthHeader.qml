@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // The logo of the theme in a tinted tile beside a small label, a heading and a line.

@@ -1,4 +1,5 @@
 import QtQuick
+import Scrivo
 
 // An icon of the Material Icons font, by its ligature name.
 Text {

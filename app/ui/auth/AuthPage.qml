@@ -17,8 +17,6 @@ FocusScope {
     property Navigator navigator: AppServices.navigator
     property SocialLogin social: AppServices.social
     // The message table of the interface language.
-    readonly property var t: L10n.texts
-    function tx(name) { return root.t ? root.t[name] : "" }
 
     property string title
     property string backName: "backButton"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // A labelled text field with a leading icon, an optional eye button for secret text, and the

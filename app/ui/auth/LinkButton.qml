@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Scrivo
 import Scrivo.DesignSystem
 
 // A text button; an optional second run of text in bold primary colour.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // One rule of the sign-up screen's requirements panel.

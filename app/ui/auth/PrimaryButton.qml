@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // The screens' main button: disabled while busy, with a small spinner (and the busy label, when

@@ -10,7 +10,7 @@ import Scrivo
 AuthPage {
     id: page
     objectName: "signInPage"
-    title: tx("authSignInTitle")
+    title: L10n.texts.authSignInTitle
     backName: "signInBackButton"
     readonly property bool compact: height < 700
     readonly property real logoSize: height < 700 ? 72 : height < 820 ? 88 : 104
@@ -26,9 +26,9 @@ AuthPage {
 
     AuthHeader {
         logoSize: page.logoSize
-        label: page.tx("authCompactAiWorkspace")
-        heading: page.tx("authWelcomeBack")
-        line: page.tx("authSignInSubtitle")
+        label: L10n.texts.authCompactAiWorkspace
+        heading: L10n.texts.authWelcomeBack
+        line: L10n.texts.authSignInSubtitle
         headingFont: page.height < 820 ? Theme.current.headlineSmall : Theme.current.headlineMedium
     }
 
@@ -43,7 +43,7 @@ AuthPage {
     AuthTextField {
         id: emailField
         name: "signInEmailField"
-        label: page.tx("authEmailLabel")
+        label: L10n.texts.authEmailLabel
         iconName: "mail_outline"
         errorText: controller.emailError
         field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -55,7 +55,7 @@ AuthPage {
         id: passwordField
         name: "signInPasswordField"
         toggleName: "signInPasswordToggle"
-        label: page.tx("authPasswordLabel")
+        label: L10n.texts.authPasswordLabel
         iconName: "lock_outline"
         secret: true
         errorText: controller.passwordError
@@ -84,8 +84,8 @@ AuthPage {
         objectName: "signInButton"
         implicitHeight: 46
         busy: controller.busy
-        label: page.tx("authSignInButton")
-        busyLabel: page.tx("authSigningIn")
+        label: L10n.texts.authSignInButton
+        busyLabel: L10n.texts.authSigningIn
         onClicked: controller.signIn()
     }
 
@@ -94,7 +94,7 @@ AuthPage {
         spacing: 10
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.current.divider }
         Text {
-            text: page.tx("authOrContinueWith")
+            text: L10n.texts.authOrContinueWith
             textFormat: Text.PlainText
             font: Theme.current.bodySmall
             color: Theme.current.onSurfaceVariant
@@ -112,7 +112,7 @@ AuthPage {
 
     StatusBox {
         objectName: "signInHintBox"
-        text: page.tx("authSignInFeatureHint")
+        text: L10n.texts.authSignInFeatureHint
         iconName: "bolt"
         tone: Theme.current.primary
         small: true
@@ -123,15 +123,14 @@ AuthPage {
     LinkButton {
         objectName: "signUpLink"
         Layout.alignment: Qt.AlignHCenter
-        label: page.tx("authNoAccountPrompt")
-        accentLabel: page.tx("authSignUpForFree")
+        label: L10n.texts.authNoAccountPrompt
+        accentLabel: L10n.texts.authSignUpForFree
         tone: Theme.current.onSurfaceVariant
         onClicked: controller.openSignUp()
     }
 
     TwoFactorDialog {
         id: twoFactor
-        texts: page.t
         controller: controller
     }
 

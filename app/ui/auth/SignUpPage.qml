@@ -10,7 +10,7 @@ import Scrivo
 AuthPage {
     id: page
     objectName: "signUpPage"
-    title: tx("authSignUpTitle")
+    title: L10n.texts.authSignUpTitle
     backName: "signUpBackButton"
     readonly property real logoSize: height >= 860 ? 168 : height >= 720 ? 116 : 90
     cardMaxWidth: 400
@@ -37,7 +37,7 @@ AuthPage {
     Text {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        text: page.tx("authJoinScrivo")
+        text: L10n.texts.authJoinScrivo
         textFormat: Text.PlainText
         font: page.height < 860 ? Theme.current.headlineSmall : Theme.current.headlineMedium
         color: Theme.current.textColor
@@ -76,14 +76,14 @@ AuthPage {
         AuthTextField {
             id: firstNameField
             name: "signUpFirstNameField"
-            label: page.tx("userMgmtFirstName")
+            label: L10n.texts.userMgmtFirstName
             iconName: "person_outline"
             errorText: controller.firstNameError
             field.onTextChanged: controller.firstName = field.text
         }
         AuthTextField {
             name: "signUpLastNameField"
-            label: page.tx("userMgmtLastName")
+            label: L10n.texts.userMgmtLastName
             iconName: "person_outline"
             errorText: controller.lastNameError
             field.onTextChanged: controller.lastName = field.text
@@ -91,7 +91,7 @@ AuthPage {
     }
     AuthTextField {
         name: "signUpEmailField"
-        label: page.tx("authEmailLabel")
+        label: L10n.texts.authEmailLabel
         iconName: "mail_outline"
         errorText: controller.emailError
         field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -100,7 +100,7 @@ AuthPage {
     AuthTextField {
         name: "signUpPasswordField"
         toggleName: "signUpPasswordToggle"
-        label: page.tx("authPasswordLabel")
+        label: L10n.texts.authPasswordLabel
         iconName: "lock_outline"
         secret: true
         errorText: controller.passwordError
@@ -123,15 +123,15 @@ AuthPage {
             anchors.margins: 12
             spacing: 6
             Text {
-                text: page.tx("authPasswordRequirementsTitle")
+                text: L10n.texts.authPasswordRequirementsTitle
                 textFormat: Text.PlainText
                 font: Theme.current.titleSmall
                 color: Theme.current.textColor
             }
-            PasswordRuleRow { objectName: "ruleMinLength"; text: page.tx("authPasswordRuleMinLength"); met: controller.ruleMinLength }
-            PasswordRuleRow { objectName: "ruleLetter"; text: page.tx("authPasswordRuleLetter"); met: controller.ruleLetter }
-            PasswordRuleRow { objectName: "ruleNumber"; text: page.tx("authPasswordRuleNumber"); met: controller.ruleNumber }
-            PasswordRuleRow { objectName: "ruleSpecial"; text: page.tx("authPasswordRuleSpecial"); met: controller.ruleSpecial }
+            PasswordRuleRow { objectName: "ruleMinLength"; text: L10n.texts.authPasswordRuleMinLength; met: controller.ruleMinLength }
+            PasswordRuleRow { objectName: "ruleLetter"; text: L10n.texts.authPasswordRuleLetter; met: controller.ruleLetter }
+            PasswordRuleRow { objectName: "ruleNumber"; text: L10n.texts.authPasswordRuleNumber; met: controller.ruleNumber }
+            PasswordRuleRow { objectName: "ruleSpecial"; text: L10n.texts.authPasswordRuleSpecial; met: controller.ruleSpecial }
             Text {
                 objectName: "passwordComplexityText"
                 text: controller.complexityText
@@ -158,7 +158,7 @@ AuthPage {
     AuthTextField {
         name: "signUpConfirmField"
         toggleName: "signUpConfirmToggle"
-        label: page.tx("authConfirmPasswordLabel")
+        label: L10n.texts.authConfirmPasswordLabel
         iconName: "lock_outline"
         secret: true
         errorText: controller.confirmPasswordError
@@ -168,15 +168,15 @@ AuthPage {
         objectName: "createAccountButton"
         implicitHeight: page.height < 720 ? 44 : 48
         busy: controller.busy
-        label: page.tx("authCreateAccountButton")
-        busyLabel: page.tx("authCreatingAccount")
+        label: L10n.texts.authCreateAccountButton
+        busyLabel: L10n.texts.authCreatingAccount
         onClicked: controller.signUp()
     }
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.current.divider }
-        Text { text: page.tx("authOr"); textFormat: Text.PlainText; font: Theme.current.bodySmall; color: Theme.current.onSurfaceVariant }
+        Text { text: L10n.texts.authOr; textFormat: Text.PlainText; font: Theme.current.bodySmall; color: Theme.current.onSurfaceVariant }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.current.divider }
     }
     SocialLoginButtons {
@@ -189,8 +189,8 @@ AuthPage {
     LinkButton {
         objectName: "signInLink"
         Layout.alignment: Qt.AlignHCenter
-        label: page.tx("authAlreadyHaveAccount")
-        accentLabel: page.tx("authSignInLink")
+        label: L10n.texts.authAlreadyHaveAccount
+        accentLabel: L10n.texts.authSignInLink
         tone: Theme.current.onSurfaceVariant
         onClicked: controller.openSignIn()
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // A message box: an icon and a text in one colour, on a tint of it. Backend texts stay plain text.

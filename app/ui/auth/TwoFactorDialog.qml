@@ -11,8 +11,6 @@ Dialog {
     id: dialog
     objectName: "twoFactorDialog"
     property SignInController controller
-    property var texts
-    function tx(name) { return dialog.texts ? dialog.texts[name] : "" }
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(380, (parent ? parent.width : 400) - 32)
@@ -31,7 +29,7 @@ Dialog {
     // a code typed at once keeps its first digit.
     focus: true
     onAboutToShow: codeField.focus = true
-    title: tx("authTwoFactorTitle")
+    title: L10n.texts.authTwoFactorTitle
     Material.background: Theme.current.dialogBackground
     Material.theme: Theme.current.dark ? Material.Dark : Material.Light
     Material.accent: Theme.current.primary
@@ -44,7 +42,7 @@ Dialog {
             id: codeField
             objectName: "twoFactorCodeField"
             Layout.fillWidth: true
-            placeholderText: dialog.tx("userMgmtEnter6DigitCode")
+            placeholderText: L10n.texts.userMgmtEnter6DigitCode
             inputMethodHints: Qt.ImhDigitsOnly
             text: dialog.controller ? dialog.controller.twoFactorCode : ""
             onTextChanged: if (dialog.controller) dialog.controller.twoFactorCode = text
@@ -61,7 +59,7 @@ Dialog {
         Button {
             objectName: "twoFactorCancelButton"
             flat: true
-            text: dialog.tx("cancel")
+            text: L10n.texts.cancel
             font.capitalization: Font.MixedCase
             enabled: dialog.controller && !dialog.controller.twoFactorSubmitting
             onClicked: dialog.controller.cancelTwoFactor()
@@ -69,7 +67,7 @@ Dialog {
         Button {
             objectName: "twoFactorVerifyButton"
             flat: true
-            text: dialog.controller && dialog.controller.twoFactorSubmitting ? "" : dialog.tx("userMgmtVerify")
+            text: dialog.controller && dialog.controller.twoFactorSubmitting ? "" : L10n.texts.userMgmtVerify
             font.capitalization: Font.MixedCase
             enabled: dialog.controller && !dialog.controller.twoFactorSubmitting
             onClicked: dialog.controller.submitTwoFactor()

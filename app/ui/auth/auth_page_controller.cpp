@@ -21,7 +21,7 @@ void AuthPageController::setNavigator(Navigator* navigator) {
 }
 
 QUrl AuthPageController::authView(const QString& screenName) {
-  return Navigator::viewOf(screenName, screenName + QStringLiteral(".qml"));
+  return Navigator::viewOf(screenName);
 }
 
 void AuthPageController::setBusy(bool busy) {

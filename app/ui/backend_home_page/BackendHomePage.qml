@@ -128,10 +128,10 @@ Item {
         StoreUpdateBanner {
             objectName: "storeUpdateBanner"
             Layout.fillWidth: true
-            visible: root.controller !== null && root.controller.storeBannerShown
-            version: root.controller ? root.controller.pendingVersion : ""
-            onOpenStore: root.controller.bannerOpenStore()
-            onDismiss: root.controller.bannerDismiss()
+            visible: root.controller !== null && root.controller.updates.storeBannerShown
+            version: root.controller ? root.controller.updates.pendingVersion : ""
+            onOpenStore: root.controller.updates.bannerOpenStore()
+            onDismiss: root.controller.updates.bannerDismiss()
         }
 
         Flickable {
@@ -266,10 +266,10 @@ Item {
     MandatoryStoreUpdateOverlay {
         objectName: "mandatoryUpdateOverlay"
         anchors.fill: parent
-        visible: root.controller !== null && root.controller.mandatoryOverlayShown
-        version: root.controller ? root.controller.pendingVersion : ""
-        notes: root.controller ? root.controller.pendingNotes : null
-        onOpenStore: root.controller.overlayOpenStore()
+        visible: root.controller !== null && root.controller.updates.mandatoryOverlayShown
+        version: root.controller ? root.controller.updates.pendingVersion : ""
+        notes: root.controller ? root.controller.updates.pendingNotes : null
+        onOpenStore: root.controller.updates.overlayOpenStore()
     }
 
     // The controller's questions: sign-out, close, automatic paste, updates.

@@ -11,7 +11,7 @@ import Scrivo.DesignSystem
 Popup {
     id: dialog
     property BackendHomePageController controller: null
-    readonly property var note: controller ? controller.notification : ({})
+    readonly property var note: controller ? controller.notice.notification : ({})
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
     parent: Overlay.overlay
@@ -21,7 +21,7 @@ Popup {
     height: Math.min(640, (parent ? parent.height : 700) - 48)
     visible: note.title !== undefined
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onClosed: if (controller && note.title !== undefined) controller.closeNotification()
+    onClosed: if (controller && note.title !== undefined) controller.notice.closeNotification()
     padding: 0
     background: Rectangle { radius: 16; color: dialog.theme.surface }
 
@@ -49,7 +49,7 @@ Popup {
                 ToolTip.visible: hovered
                 ToolTip.text: "Close"
                 contentItem: AppIcon { name: "close"; size: 18; color: dialog.theme.onSurfaceVariant }
-                onReleased: dialog.controller.closeNotification()
+                onReleased: dialog.controller.notice.closeNotification()
             }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: dialog.theme.divider }
@@ -83,7 +83,7 @@ Popup {
             highlighted: true
             font.capitalization: Font.MixedCase
             text: "Close"
-            onReleased: dialog.controller.closeNotification()
+            onReleased: dialog.controller.notice.closeNotification()
         }
     }
 
@@ -97,7 +97,7 @@ Popup {
             text: part.html
             color: dialog.theme.onSurface
             linkColor: dialog.theme.primary
-            onLinkActivated: (link) => dialog.controller.handleNotificationLink(link)
+            onLinkActivated: (link) => dialog.controller.notice.handleNotificationLink(link)
         }
     }
 

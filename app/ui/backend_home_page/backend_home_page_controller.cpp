@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "config/app_config.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_bridge.h"
 #include "main_backend/frame_schedule.h"
@@ -12,9 +11,7 @@
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
 #include "platform/window_control.h"
-#include "services/api_service.h"
 #include "services/auth_service.h"
-#include "services/auth_session.h"
 #include "services/backend_ai_service.h"
 #include "services/backend_text_transformer_service.h"
 #include "services/email_reply_settings_service.h"
@@ -23,7 +20,7 @@
 #include "services/message_bars.h"
 #include "services/quick_actions.h"
 #include "services/sound_service.h"
-#include "ui/backend_home_page/notification_html.h"
+#include "ui/backend_home_page/home_status_dot.h"
 #include "utils/completion.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
@@ -35,7 +32,6 @@ namespace scrivo {
 namespace {
 
 const QString kAutomaticPastePromptSeen = QStringLiteral("macos_automatic_paste_prompt_seen");
-const QString kLastSeenNotification = QStringLiteral("last_seen_app_notification");
 
 std::optional<QString> memberText(const Json& record, const char* key) {
   if (!record.is_object() || !record.contains(key) || record[key].is_null()) return std::nullopt;
@@ -81,20 +77,13 @@ QPointer<BackendHomePageController>& latestPage() {
   return page;
 }
 
-// The notification fetch carries no identity, so its answer has no say over the session: a 401
-// fails the check and neither refreshes the tokens nor signs the user out.
-class NoIdentitySession : public AuthSession {
- public:
-  bool isAuthenticated() const override { return false; }
-  QCoro::Task<std::optional<QString>> getAccessToken() override { co_return std::nullopt; }
-  QCoro::Task<bool> refreshToken() override { co_return false; }
-  QCoro::Task<> signOut() override { co_return; }
-};
-
 }  // namespace
 
 BackendHomePageController::BackendHomePageController(HomePageServices services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {}
+    : QObject(parent),
+      services_(std::move(services)),
+      updates_(new HomeUpdatePrompt(*this)),
+      notice_(new HomeNotice(*this)) {}
 
 BackendHomePageController::~BackendHomePageController() {
   if (shown_) dispose();
@@ -157,12 +146,10 @@ void BackendHomePageController::initState() {
   hotkeyStatusTimer_ = clock().repeating(kStatusTickMs, [this] {
     if (shown_) updateHotkeyStatus();
   });
-  updateCheckTimer_ = clock().repeating(kUpdateTickMs, [this] {
-    if (shown_) checkForUpdatesOnStart();
-  });
+  updates_->start();
   primeCustomHotkeys();
-  checkForUpdatesOnStart();
-  checkForNotificationsOnStart();
+  updates_->checkForUpdatesOnStart();
+  notice_->checkForNotificationsOnStart();
 
   authService_ = services_.auth;
   if (authService_) {
@@ -203,8 +190,8 @@ void BackendHomePageController::didChangeDependencies() {
 
 void BackendHomePageController::didPopNext() {
   if (!shown_) return;
-  checkForUpdatesOnStart();
-  checkForNotificationsOnStart();
+  updates_->checkForUpdatesOnStart();
+  notice_->checkForNotificationsOnStart();
   runDetached(refreshCustomHotkeysOnResume(), QStringLiteral("Refresh custom hotkeys on resume failed"));
 }
 
@@ -217,7 +204,7 @@ void BackendHomePageController::dispose() {
   disconnect(languageConnection_);
   disconnect(statusSubscription_);
   hotkeyStatusTimer_.reset();
-  updateCheckTimer_.reset();
+  updates_->stop();
   disconnect(authConnection_);
   disconnect(aiConnection_);
   if (services_.tray && services_.tray->homePage() == this) services_.tray->setHomePage(nullptr);
@@ -237,7 +224,7 @@ void BackendHomePageController::dispose() {
   }
   // A dialog still open answers no; the waiting steps then stop on the page being gone.
   if (dialogDone_) dialogDone_->complete();
-  if (notificationClosed_) notificationClosed_->complete();
+  notice_->end();
 }
 
 // ---- status ----
@@ -296,50 +283,7 @@ QString BackendHomePageController::localizeStatus(const QString& text) const {
 }
 
 TitleBarStatusDot::Value BackendHomePageController::computeStatusDot() const {
-  // The dot is decided on the English form of the status, so every language shows the dot English
-  // shows: a translated status is matched back to its English text first.
-  QString english = status_;
-  if (services_.l10n && services_.l10n->language() != QLatin1String("en")) {
-    static const std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(QStringLiteral("en"));
-    const AppLocalizations& shown = texts();
-    using Getter = QString (AppLocalizations::*)() const;
-    static const Getter getters[] = {
-        &AppLocalizations::statusPleaseSignIn, &AppLocalizations::statusStarting,
-        &AppLocalizations::statusCopyingSelection, &AppLocalizations::statusNoTextSelected,
-        &AppLocalizations::statusProcessingWithAI, &AppLocalizations::statusTransformationFailed,
-        &AppLocalizations::statusEmptyResponse, &AppLocalizations::statusPastingResult,
-        &AppLocalizations::statusTransformationCompleted, &AppLocalizations::statusCustomHotkeyCompleted,
-        &AppLocalizations::statusPasteFailedClipboard, &AppLocalizations::statusInitializing,
-        &AppLocalizations::statusGlobalHotkeysActive, &AppLocalizations::statusServiceNotAvailable,
-        &AppLocalizations::statusHotkeysNotRegistered, &AppLocalizations::statusNoActiveCustomHotkeys,
-        &AppLocalizations::statusSignInToRegister, &AppLocalizations::statusProcessing,
-        &AppLocalizations::statusDone,
-    };
-    bool matched = false;
-    for (Getter getter : getters) {
-      const QString translated = (shown.*getter)();
-      if (status_ == translated || status_.startsWith(translated + QStringLiteral(": "))) {
-        english = (en.get()->*getter)() + status_.mid(translated.size());
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) {
-      // Statuses with a value: "Error: …", conflicts, counts.
-      const QString error = shown.statusError();
-      if (status_.startsWith(error + QStringLiteral(": "))) english = en->statusError() + status_.mid(error.size());
-      else if (!conflictingHotkeys_.isEmpty() &&
-               status_ == shown.hotkeyConflictStatus(KeyboardShortcutHelper::formatShortcut(conflictingHotkeys_.first())))
-        english = en->hotkeyConflictStatus(KeyboardShortcutHelper::formatShortcut(conflictingHotkeys_.first()));
-    }
-  }
-  const QString lower = english.toLower();
-  if (lower.contains(QLatin1String("error"))) return TitleBarStatusDot::Error;
-  if (lower.contains(QLatin1String("active"))) return TitleBarStatusDot::Active;
-  if (lower.contains(QLatin1String("done"))) return TitleBarStatusDot::Active;
-  for (const char* word : {"not registered", "not available", "sign in", "processing"})
-    if (lower.contains(QLatin1String(word))) return TitleBarStatusDot::Warning;
-  return TitleBarStatusDot::Idle;
+  return homeStatusDot(status_, texts(), conflictingHotkeys_);
 }
 
 // ---- conflicts ----
@@ -407,8 +351,8 @@ void BackendHomePageController::onAuthChanged() {
   lastUserKey_ = key;
   customHotkeysPrimed_ = false;
   runDetached(refreshHomeSessionData(), QStringLiteral("Home session refresh failed"));
-  checkForUpdatesOnStart();
-  checkForNotificationsOnStart();
+  updates_->checkForUpdatesOnStart();
+  notice_->checkForNotificationsOnStart();
 }
 
 void BackendHomePageController::onLocaleChanged() {
@@ -779,263 +723,6 @@ QCoro::Task<> BackendHomePageController::hideApp() {
 void BackendHomePageController::exitProcess(int code) {
   if (services_.exit) services_.exit(code);
   else std::exit(code);
-}
-
-// ---- notification ----
-
-void BackendHomePageController::checkForNotificationsOnStart() {
-  if (checkingNotifications_) return;
-  checkingNotifications_ = true;
-  QPointer<BackendHomePageController> self(this);
-  FrameSchedule::afterNextFrame([self] {
-    if (!self) return;
-    if (!self->shown_) {
-      self->checkingNotifications_ = false;
-      return;
-    }
-    runDetached(self->runNotificationCheck(), QStringLiteral("Notification check failed"));
-  });
-}
-
-QCoro::Task<> BackendHomePageController::runNotificationCheck() {
-  QPointer<BackendHomePageController> self(this);
-  try {
-    std::optional<AppNotification> found;
-    if (services_.fetchNotification) {
-      auto fetch = services_.fetchNotification();
-      std::optional<AppNotification> fetched = co_await fetch;
-      found = fetched;
-    } else {
-      NoIdentitySession noIdentity;
-      AppNotificationService service{ApiService(noIdentity)};
-      std::optional<AppNotification> fetched = co_await service.fetchActiveNotification();
-      found = fetched;
-    }
-    if (!self) co_return;
-    if (found && self->shown_ && self->services_.preferences) {
-      const AppNotification notification = *found;
-      const QString mark = notification.id + QLatin1Char(':') +
-                           notification.publishedAt.value_or(notification.updatedAt.value_or(QString()));
-      if (self->services_.preferences->getString(kLastSeenNotification) != mark) {
-        QVariantList parts;
-        for (const MacNotificationPart& part :
-             prepareNotificationParts(notification.htmlContent, AppConfig::websiteUrl())) {
-          if (part.kind == MacNotificationPart::Kind::Html)
-            parts.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("html")},
-                                     {QStringLiteral("html"), part.html}});
-          else
-            parts.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("video")},
-                                     {QStringLiteral("src"), part.src},
-                                     {QStringLiteral("poster"), part.poster.value_or(QString())}});
-        }
-        auto closed = std::make_shared<Completion>();
-        self->notificationClosed_ = closed;
-        self->notification_ = {{QStringLiteral("title"), notification.title}, {QStringLiteral("parts"), parts}};
-        Q_EMIT self->notificationChanged();
-        co_await *closed;
-        if (!self) co_return;
-        // Stored only once the dialog is closed: ended while open, it shows again at the next start.
-        if (self->shown_) self->services_.preferences->setString(kLastSeenNotification, mark);
-      }
-    }
-  } catch (...) {
-    debugLog(QStringLiteral("Notification check failed: ") + describeCurrentException(std::current_exception()));
-  }
-  if (self) self->checkingNotifications_ = false;
-}
-
-void BackendHomePageController::closeNotification() {
-  if (!notificationClosed_) return;
-  auto closed = std::move(notificationClosed_);
-  notification_.clear();
-  Q_EMIT notificationChanged();
-  closed->complete();
-}
-
-bool BackendHomePageController::handleNotificationLink(const QString& url) {
-  const std::optional<QString> target = notificationLinkTarget(url, AppConfig::websiteUrl());
-  if (!target) return false;
-  if (services_.opener) services_.opener->openUrl(QUrl(*target, QUrl::StrictMode));
-  return true;
-}
-
-// ---- updates ----
-
-std::unique_ptr<AppUpdateService> BackendHomePageController::makeUpdateService() const {
-  if (services_.makeUpdateService) return services_.makeUpdateService();
-  if (!services_.auth) return nullptr;
-  return std::make_unique<AppUpdateService>(*services_.auth);
-}
-
-void BackendHomePageController::checkForUpdatesOnStart() {
-  if (checkingForUpdates_) return;
-  checkingForUpdates_ = true;
-  QPointer<BackendHomePageController> self(this);
-  FrameSchedule::afterNextFrame([self] {
-    if (!self) return;
-    if (!self->shown_) {
-      self->checkingForUpdates_ = false;
-      return;
-    }
-    runDetached(self->runUpdateCheck(), QStringLiteral("Update check failed"));
-  });
-}
-
-QCoro::Task<> BackendHomePageController::runUpdateCheck() {
-  QPointer<BackendHomePageController> self(this);
-  const qint64 now = clock().nowMs();
-  if (lastUpdateCheckAt_ && now - *lastUpdateCheckAt_ < kMinUpdateSpacingMs) {
-    checkingForUpdates_ = false;
-    co_return;
-  }
-  lastUpdateCheckAt_ = now;
-  debugLog(QStringLiteral("BackendHomePage: running update check..."));
-  std::shared_ptr<AppUpdateService> service = makeUpdateService();
-  if (!service) {
-    checkingForUpdates_ = false;
-    co_return;
-  }
-  const AppUpdateResult result = co_await service->checkForUpdates();
-  if (!self) co_return;
-  if (!self->shown_) {
-    self->checkingForUpdates_ = false;
-    co_return;
-  }
-  debugLog(QStringLiteral("BackendHomePage: update check completed (available=") +
-           (result.updateAvailable ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(", version=") +
-           result.version.value_or(QStringLiteral("null")) + QStringLiteral(", channel=") +
-           result.updateChannel.value_or(QStringLiteral("null")) + QLatin1Char(')'));
-  try {
-    if (result.updateAvailable && result.storeUrl) {
-      co_await self->handleStoreUpdate(result);
-    } else if (result.updateAvailable && result.downloadUrl) {
-      co_await self->handleDirectDownloadUpdate(result, service);
-    }
-  } catch (...) {
-    debugLog(QStringLiteral("Update check failed: ") + describeCurrentException(std::current_exception()));
-  }
-  if (self) self->checkingForUpdates_ = false;
-}
-
-namespace {
-QString updateDialogText(const AppUpdateResult& result) {
-  QString text = QStringLiteral("Version ") + result.version.value_or(QString()) + QStringLiteral(" is available.");
-  if (result.notes && !result.notes->isEmpty()) text += QStringLiteral("\n\n") + *result.notes;
-  return text;
-}
-
-// The store page, when its address is an https URL.
-std::optional<QUrl> storeUri(const std::optional<QString>& storeUrl) {
-  if (!storeUrl) return std::nullopt;
-  const QUrl uri(storeUrl->trimmed(), QUrl::StrictMode);
-  if (!uri.isValid() || uri.scheme() != QLatin1String("https") || uri.host().isEmpty()) return std::nullopt;
-  return uri;
-}
-}  // namespace
-
-QCoro::Task<> BackendHomePageController::handleStoreUpdate(AppUpdateResult result) {
-  QPointer<BackendHomePageController> self(this);
-  const std::optional<QUrl> uri = storeUri(result.storeUrl);
-  if (!uri) {
-    debugLog(QStringLiteral("Update available but storeUrl is invalid: ") + result.storeUrl.value_or(QString()));
-    co_return;
-  }
-  if (result.isMandatory) {
-    pendingStoreUpdate_ = result;
-    mandatoryStoreUpdate_ = true;
-    Q_EMIT updateStateChanged();
-    openStoreUrl(uri->toString(QUrl::FullyEncoded));
-    co_return;
-  }
-  if (pendingStoreUpdate_) co_return;
-  const QVariantMap request{
-      {QStringLiteral("kind"), QStringLiteral("storeUpdate")},
-      {QStringLiteral("title"), QStringLiteral("Update Available")},
-      {QStringLiteral("text"), updateDialogText(result)},
-      {QStringLiteral("no"), QStringLiteral("Later")},
-      {QStringLiteral("yes"), QStringLiteral("Open Store")},
-      {QStringLiteral("dismissible"), true},
-  };
-  const bool open = co_await askDialog(request);
-  if (!self || !self->shown_) co_return;
-  if (open) {
-    self->openStoreUrl(uri->toString(QUrl::FullyEncoded));
-  } else {
-    self->pendingStoreUpdate_ = result;
-    Q_EMIT self->updateStateChanged();
-  }
-}
-
-void BackendHomePageController::openStoreUrl(const QString& url) {
-  try {
-    if (!services_.opener || !services_.opener->openUrl(QUrl(url, QUrl::StrictMode)))
-      debugLog(QStringLiteral("Failed to open store URL: ") + url);
-  } catch (...) {
-    debugLog(QStringLiteral("Open store URL failed: ") + describeCurrentException(std::current_exception()));
-  }
-}
-
-QCoro::Task<> BackendHomePageController::handleDirectDownloadUpdate(AppUpdateResult result,
-                                                                    std::shared_ptr<AppUpdateService> service) {
-  QPointer<BackendHomePageController> self(this);
-  if (!result.isMandatory && !result.autoInstall) {
-    const QVariantMap request{
-        {QStringLiteral("kind"), QStringLiteral("directUpdate")},
-        {QStringLiteral("title"), QStringLiteral("Update Available")},
-        {QStringLiteral("text"), updateDialogText(result)},
-        {QStringLiteral("no"), QStringLiteral("Later")},
-        {QStringLiteral("yes"), QStringLiteral("Update Now")},
-        {QStringLiteral("dismissible"), true},
-    };
-    const bool now = co_await askDialog(request);
-    if (!now) co_return;
-  }
-  if (!self || !self->shown_) co_return;
-  try {
-    const QString downloadUrl = result.downloadUrl.value_or(QString());
-    const std::optional<QString> checksum = result.checksum;
-    const std::optional<QString> fileName = result.fileName;
-    const QString file = co_await service->downloadUpdate(downloadUrl, checksum, fileName);
-    co_await service->installUpdate(file);
-    co_await delay(kExitAfterInstallMs);
-    if (!self) co_return;
-    self->exitProcess(0);
-  } catch (...) {
-    debugLog(QStringLiteral("Update install failed: ") + describeCurrentException(std::current_exception()));
-    if (self && self->shown_ && self->services_.bars)
-      self->services_.bars->post(
-          QStringLiteral("Could not download the update. The installer may be missing on the server \u2014 try "
-                         "again later or reinstall from the website."),
-          MessageBars::Long);
-  }
-}
-
-QString BackendHomePageController::pendingVersion() const {
-  return pendingStoreUpdate_ ? pendingStoreUpdate_->version.value_or(QString()) : QString();
-}
-
-QVariant BackendHomePageController::pendingNotes() const {
-  if (!pendingStoreUpdate_ || !pendingStoreUpdate_->notes) return {};
-  return *pendingStoreUpdate_->notes;
-}
-
-void BackendHomePageController::bannerOpenStore() {
-  if (!pendingStoreUpdate_) return;
-  const std::optional<QUrl> uri = storeUri(pendingStoreUpdate_->storeUrl);
-  if (!uri) return;
-  pendingStoreUpdate_.reset();
-  Q_EMIT updateStateChanged();
-  openStoreUrl(uri->toString(QUrl::FullyEncoded));
-}
-
-void BackendHomePageController::bannerDismiss() {
-  pendingStoreUpdate_.reset();
-  Q_EMIT updateStateChanged();
-}
-
-void BackendHomePageController::overlayOpenStore() {
-  if (!pendingStoreUpdate_) return;
-  if (const std::optional<QUrl> uri = storeUri(pendingStoreUpdate_->storeUrl)) openStoreUrl(uri->toString(QUrl::FullyEncoded));
 }
 
 }  // namespace scrivo

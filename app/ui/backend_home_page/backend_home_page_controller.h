@@ -1,8 +1,9 @@
 #pragma once
 // The signed-in user's home page: the status line and its dot, hotkey conflicts, the custom hotkeys'
-// loading, the built-in and custom actions, the tray's entry points, sign-out, close and hide, the
-// notification check and the update prompts. The view (BackendHomePage.qml) shows this state and
-// forwards its controls here; dialogs are asked for through `dialog` and answered by the view.
+// loading, the built-in and custom actions, the tray's entry points, sign-out, close and hide. It owns
+// the update check and prompts (`updates`) and the backend's notice (`notice`). The view
+// (BackendHomePage.qml) shows this state and forwards its controls here; dialogs are asked for through
+// `dialog` and answered by the view.
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -20,6 +21,8 @@
 #include "services/app_update_service.h"
 #include "services/custom_hotkey.h"
 #include "services/tray_service.h"
+#include "ui/backend_home_page/home_notice.h"
+#include "ui/backend_home_page/home_update_prompt.h"
 #include "ui/design_system/design_system_types.h"
 
 namespace scrivo {
@@ -74,18 +77,12 @@ class BackendHomePageController : public QObject, public HomePageActions {
   Q_PROPERTY(bool showRetryButton READ showRetryButton NOTIFY statusChanged)
   Q_PROPERTY(QVariantList builtinCards READ builtinCards NOTIFY builtinCardsChanged)
   Q_PROPERTY(QVariantList customCards READ customCards NOTIFY customCardsChanged)
-  Q_PROPERTY(bool storeBannerShown READ storeBannerShown NOTIFY updateStateChanged)
-  Q_PROPERTY(bool mandatoryOverlayShown READ mandatoryOverlayShown NOTIFY updateStateChanged)
-  Q_PROPERTY(QString pendingVersion READ pendingVersion NOTIFY updateStateChanged)
-  Q_PROPERTY(QVariant pendingNotes READ pendingNotes NOTIFY updateStateChanged)
   Q_PROPERTY(QVariantMap dialog READ dialog NOTIFY dialogChanged)
-  Q_PROPERTY(QVariantMap notification READ notification NOTIFY notificationChanged)
+  Q_PROPERTY(scrivo::HomeUpdatePrompt* updates READ updatesForView CONSTANT)
+  Q_PROPERTY(scrivo::HomeNotice* notice READ noticeForView CONSTANT)
 
  public:
   static constexpr qint64 kStatusTickMs = 2000;
-  static constexpr qint64 kUpdateTickMs = 14'400'000;
-  static constexpr qint64 kMinUpdateSpacingMs = 10'000;
-  static constexpr qint64 kExitAfterInstallMs = 600;
 
   explicit BackendHomePageController(HomePageServices services, QObject* parent = nullptr);
   ~BackendHomePageController() override;
@@ -108,17 +105,13 @@ class BackendHomePageController : public QObject, public HomePageActions {
   bool showRetryButton() const;
   QVariantList builtinCards() const;
   QVariantList customCards() const;
-  bool storeBannerShown() const { return pendingStoreUpdate_ && !mandatoryStoreUpdate_; }
-  bool mandatoryOverlayShown() const { return pendingStoreUpdate_ && mandatoryStoreUpdate_; }
-  QString pendingVersion() const;
-  QVariant pendingNotes() const;
   QVariantMap dialog() const { return dialog_; }
-  QVariantMap notification() const { return notification_; }
   QStringList conflictingHotkeys() const { return conflictingHotkeys_; }
-  bool checkingForUpdates() const { return checkingForUpdates_; }
-  bool checkingNotifications() const { return checkingNotifications_; }
-
-  void setStatusForTesting(const QString& status) { setStatus(status); }
+  HomeUpdatePrompt& updates() { return *updates_; }
+  const HomeUpdatePrompt& updates() const { return *updates_; }
+  HomeNotice& notice() { return *notice_; }
+  const HomeNotice& notice() const { return *notice_; }
+  const HomePageServices& services() const { return services_; }
 
   // One transformer status as the page shows it.
   QString localizeStatus(const QString& text) const;
@@ -137,8 +130,9 @@ class BackendHomePageController : public QObject, public HomePageActions {
   QCoro::Task<> requestClose();
   QCoro::Task<> hideApp();
   QCoro::Task<> registerCustomHotkeysNow();
-  void checkForUpdatesOnStart();
-  void checkForNotificationsOnStart();
+  // Asks the view for a dialog and waits for its answer; false at once when the page is gone.
+  QCoro::Task<bool> askDialog(QVariantMap dialog);
+  void exitProcess(int code);
 
   // From the view.
   Q_INVOKABLE void tapBuiltinCard(int index);
@@ -149,20 +143,13 @@ class BackendHomePageController : public QObject, public HomePageActions {
   Q_INVOKABLE void closeRequested();
   Q_INVOKABLE void backRequested();
   Q_INVOKABLE void answerDialog(bool yes);
-  Q_INVOKABLE void closeNotification();
-  Q_INVOKABLE bool handleNotificationLink(const QString& url);
-  Q_INVOKABLE void bannerOpenStore();
-  Q_INVOKABLE void bannerDismiss();
-  Q_INVOKABLE void overlayOpenStore();
 
  Q_SIGNALS:
   void statusChanged();
   void sessionChanged();
   void builtinCardsChanged();
   void customCardsChanged();
-  void updateStateChanged();
   void dialogChanged();
-  void notificationChanged();
 
  private:
   const AppLocalizations& texts() const;
@@ -177,15 +164,8 @@ class BackendHomePageController : public QObject, public HomePageActions {
   void primeCustomHotkeys();
   QCoro::Task<> refreshCustomHotkeysOnResume();
   QCoro::Task<> maybeOfferAutomaticPaste();
-  // Asks the view for a dialog and waits for its answer; false at once when the page is gone.
-  QCoro::Task<bool> askDialog(QVariantMap dialog);
-  QCoro::Task<> runUpdateCheck();
-  QCoro::Task<> handleStoreUpdate(AppUpdateResult result);
-  QCoro::Task<> handleDirectDownloadUpdate(AppUpdateResult result, std::shared_ptr<AppUpdateService> service);
-  void openStoreUrl(const QString& url);
-  QCoro::Task<> runNotificationCheck();
-  std::unique_ptr<AppUpdateService> makeUpdateService() const;
-  void exitProcess(int code);
+  HomeUpdatePrompt* updatesForView() const { return updates_; }
+  HomeNotice* noticeForView() const { return notice_; }
   void afterNextFrame(std::function<void()> step);
 
   HomePageServices services_;
@@ -194,16 +174,10 @@ class BackendHomePageController : public QObject, public HomePageActions {
   QMetaObject::Connection statusSubscription_;
   std::unique_ptr<Timer> hotkeyStatusTimer_;
   QStringList conflictingHotkeys_;
-  std::unique_ptr<Timer> updateCheckTimer_;
-  bool checkingForUpdates_ = false;
-  std::optional<qint64> lastUpdateCheckAt_;
-  std::optional<AppUpdateResult> pendingStoreUpdate_;
-  bool mandatoryStoreUpdate_ = false;
   QPointer<AuthService> authService_;
   std::optional<QString> lastUserKey_;
   bool registeringCustomHotkeys_ = false;
   bool customHotkeysPrimed_ = false;
-  bool checkingNotifications_ = false;
   bool subscribedToRoutes_ = false;
   QMetaObject::Connection authConnection_;
   QMetaObject::Connection localeConnection_;
@@ -214,8 +188,9 @@ class BackendHomePageController : public QObject, public HomePageActions {
   QVariantMap dialog_;
   std::shared_ptr<std::optional<bool>> dialogAnswer_;
   std::shared_ptr<class Completion> dialogDone_;
-  QVariantMap notification_;
-  std::shared_ptr<class Completion> notificationClosed_;
+  // Children of the page, made with it.
+  HomeUpdatePrompt* updates_ = nullptr;
+  HomeNotice* notice_ = nullptr;
   std::unique_ptr<Timer> exitTimer_;
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 // The design system's C++ side of the QML module "Scrivo.DesignSystem": the singletons Theme (the
-// active theme) and WindowActions (the title bar's window steps), the AppTheme type and the
-// TitleBarStatusDot values.
+// active theme) and WindowActions (the title bar's window steps), the AppTheme and MessageBars types and
+// the TitleBarStatusDot values.
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqml.h>
 
 #include "config/app_theme.h"
+#include "services/message_bars.h"
 #include "services/theme_controller.h"
 #include "services/tray_service.h"
 
@@ -61,6 +62,14 @@ struct ThemeSingleton {
   QML_SINGLETON
  public:
   static ThemeController* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+};
+
+// The window's message bars, which MessageBarHost shows.
+struct MessageBarsType {
+  Q_GADGET
+  QML_FOREIGN(scrivo::MessageBars)
+  QML_NAMED_ELEMENT(MessageBars)
+  QML_UNCREATABLE("The window's MessageBars come from the container")
 };
 
 struct AppThemeType {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // The title bar of the small settings pages: a back arrow, an icon and a bold title in the area

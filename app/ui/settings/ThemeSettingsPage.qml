@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // The theme mode: three cards (the current one raised, with a check) and an inert preview.

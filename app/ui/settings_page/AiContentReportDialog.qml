@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // One opening of the AI-content report dialog over its own AiContentReportController; both go

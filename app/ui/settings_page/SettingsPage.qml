@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // The signed-in user's settings hub: grouped rows leading to the other settings screens, the

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Scrivo
 
 // Stands for a screen whose own view is not in the library yet: shows the screen's name and, where
 // the screen has one, the signed-in user's e-mail.

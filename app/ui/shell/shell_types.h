@@ -35,9 +35,6 @@ struct SessionShellType {
   QML_UNCREATABLE("The root makes the shell")
 };
 
-// `Navigator` is known to both modules through Scrivo.DesignSystem (ui/auth/auth_qml_types.h), so that
-// the screens' controllers there take it typed.
-
 struct StartupErrorControllerType {
   Q_GADGET
   QML_FOREIGN(scrivo::StartupErrorController)

@@ -12,7 +12,6 @@ Dialog {
     objectName: "twoFactorSetupDialog"
     property UserManagementController controller: null
     readonly property AppTheme theme: Theme.current
-    readonly property var t: L10n.texts
 
     anchors.centerIn: Overlay.overlay
     width: Math.min(480, (parent ? parent.width : 480) - 32)
@@ -29,7 +28,7 @@ Dialog {
     header: Text {
         padding: 20
         bottomPadding: 0
-        text: dialog.t ? dialog.t.userMgmtEnable2fa : ""
+        text: L10n.texts.userMgmtEnable2fa
         textFormat: Text.PlainText
         font.pixelSize: 18
         font.weight: Font.DemiBold
@@ -51,7 +50,7 @@ Dialog {
             spacing: 14
             Text {
                 Layout.fillWidth: true
-                text: dialog.t ? dialog.t.userMgmtScanQrCode : ""
+                text: L10n.texts.userMgmtScanQrCode
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: dialog.theme.textColor
@@ -73,7 +72,7 @@ Dialog {
             Text {
                 objectName: "setupManualKey"
                 Layout.fillWidth: true
-                text: dialog.t && dialog.controller ? dialog.t.userMgmtManualKey(dialog.controller.setupSecret) : ""
+                text: dialog.controller ? L10n.texts.userMgmtManualKey(dialog.controller.setupSecret) : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
                 font.family: "monospace"
@@ -83,7 +82,7 @@ Dialog {
                 id: codeField
                 objectName: "setupCodeField"
                 Layout.fillWidth: true
-                placeholderText: dialog.t ? dialog.t.userMgmtEnter6DigitCode : ""
+                placeholderText: L10n.texts.userMgmtEnter6DigitCode
                 inputMethodHints: Qt.ImhDigitsOnly
                 color: dialog.theme.textColor
                 onAccepted: verifyButton.clicked()
@@ -95,7 +94,7 @@ Dialog {
         background: null
         Button {
             objectName: "setupCancelButton"
-            text: dialog.t ? dialog.t.cancel : ""
+            text: L10n.texts.cancel
             flat: true
             font.capitalization: Font.MixedCase
             onClicked: if (dialog.controller) dialog.controller.cancelDialog()
@@ -103,7 +102,7 @@ Dialog {
         Button {
             id: verifyButton
             objectName: "setupVerifyButton"
-            text: dialog.t ? dialog.t.userMgmtVerify : ""
+            text: L10n.texts.userMgmtVerify
             enabled: dialog.controller && !dialog.controller.dialogPending
             highlighted: true
             font.capitalization: Font.MixedCase

@@ -19,8 +19,6 @@ Page {
     property var navigator: null
 
     readonly property AppTheme theme: Theme.current
-    readonly property var t: L10n.texts
-    function tx(name) { return root.t ? root.t[name] : "" }
 
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
@@ -50,7 +48,7 @@ Page {
                 AppIcon { name: "person"; size: 20; color: root.theme.primary }
                 Text {
                     Layout.fillWidth: true
-                    text: root.tx("tileUserManagement")
+                    text: L10n.texts.tileUserManagement
                     textFormat: Text.PlainText
                     font.weight: Font.Bold
                     font.pixelSize: 16
@@ -66,177 +64,6 @@ Page {
         anchors.centerIn: parent
         running: visible
         visible: !root.controller || root.controller.busy
-    }
-
-    component FieldLabel: Text {
-        textFormat: Text.PlainText
-        font.pixelSize: 12
-        color: root.theme.onSurfaceVariant
-    }
-
-    component LabelledField: ColumnLayout {
-        id: labelled
-        property alias label: fieldLabel.text
-        property alias field: input
-        property alias name: input.objectName
-        property string iconName
-        property bool secret: false
-        property bool readOnly: false
-        property string value
-        signal edited(string text)
-        Layout.fillWidth: true
-        spacing: 4
-        FieldLabel { id: fieldLabel }
-        TextField {
-            id: input
-            Layout.fillWidth: true
-            text: labelled.value
-            readOnly: labelled.readOnly
-            echoMode: labelled.secret ? TextInput.Password : TextInput.Normal
-            passwordCharacter: "\u2022"
-            selectByMouse: true
-            color: labelled.readOnly ? root.theme.onSurfaceVariant : root.theme.textColor
-            leftPadding: labelled.iconName !== "" && !root.LayoutMirroring.enabled ? 36 : 8
-            rightPadding: labelled.iconName !== "" && root.LayoutMirroring.enabled ? 36 : 8
-            onTextEdited: labelled.edited(text)
-            AppIcon {
-                anchors.left: parent.left
-                anchors.leftMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                visible: labelled.iconName !== ""
-                name: labelled.iconName
-                size: 18
-                color: root.theme.onSurfaceVariant
-            }
-        }
-    }
-
-    component InfoRow: RowLayout {
-        property string label
-        property string value
-        property string valueName
-        Layout.fillWidth: true
-        spacing: 8
-        Text {
-            Layout.preferredWidth: 140
-            text: parent.label + ":"
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            color: root.theme.onSurfaceVariant
-            elide: Text.ElideRight
-        }
-        Text {
-            objectName: parent.valueName
-            Layout.fillWidth: true
-            text: parent.value
-            textFormat: Text.PlainText
-            // At the start of the line in both directions (a number alone would keep to the left).
-            horizontalAlignment: Text.AlignLeft
-            font.pixelSize: 13
-            color: root.theme.textColor
-            wrapMode: Text.WrapAnywhere
-        }
-    }
-
-    // A button with an icon before its text.
-    component IconTextButton: Button {
-        id: iconButton
-        property string iconName
-        readonly property color ink: !enabled ? Material.hintTextColor
-                                   : highlighted ? Material.primaryHighlightedTextColor : Material.foreground
-        font.capitalization: Font.MixedCase
-        contentItem: RowLayout {
-            spacing: 8
-            Item { Layout.fillWidth: true }
-            AppIcon { name: iconButton.iconName; size: 18; color: iconButton.ink }
-            Text {
-                text: iconButton.text
-                textFormat: Text.PlainText
-                font: iconButton.font
-                color: iconButton.ink
-                elide: Text.ElideRight
-                Layout.maximumWidth: iconButton.availableWidth - 26
-            }
-            Item { Layout.fillWidth: true }
-        }
-    }
-
-    component StatCard: Rectangle {
-        id: card
-        property string icon
-        property string value
-        property string label
-        property string valueName
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        implicitHeight: 96
-        radius: 10
-        color: root.theme.alpha(root.theme.primary, 0.06)
-        border.color: root.theme.alpha(root.theme.primary, 0.15)
-        ColumnLayout {
-            anchors.centerIn: parent
-            spacing: 4
-            AppIcon { Layout.alignment: Qt.AlignHCenter; name: card.icon; size: 22; color: root.theme.primary }
-            Text {
-                objectName: card.valueName
-                Layout.alignment: Qt.AlignHCenter
-                text: card.value
-                textFormat: Text.PlainText
-                font.pixelSize: 20
-                font.weight: Font.Bold
-                color: root.theme.textColor
-            }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                text: card.label
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: root.theme.onSurfaceVariant
-            }
-        }
-    }
-
-    component ActionTile: ItemDelegate {
-        id: tile
-        property string iconName
-        property string title
-        property string subtitle
-        property color tint: root.theme.primary
-        Layout.fillWidth: true
-        implicitHeight: 64
-        contentItem: RowLayout {
-            spacing: 12
-            Rectangle {
-                Layout.preferredWidth: 36
-                Layout.preferredHeight: 36
-                radius: 8
-                color: root.theme.alpha(tile.tint, 0.12)
-                AppIcon { anchors.centerIn: parent; name: tile.iconName; size: 20; color: tile.tint }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Text {
-                    Layout.fillWidth: true
-                    text: tile.title
-                    textFormat: Text.PlainText
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    color: root.theme.textColor
-                    elide: Text.ElideRight
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: tile.subtitle
-                    textFormat: Text.PlainText
-                    font.pixelSize: 12
-                    color: root.theme.onSurfaceVariant
-                    elide: Text.ElideRight
-                }
-            }
-            AppIcon { name: root.LayoutMirroring.enabled ? "chevron_left" : "chevron_right"; size: 20; color: root.theme.onSurfaceVariant }
-        }
     }
 
     Flickable {
@@ -260,7 +87,7 @@ Page {
             UserSectionCard {
                 objectName: "profileSection"
                 icon: "person"
-                title: root.tx("userMgmtProfileInformation")
+                title: L10n.texts.userMgmtProfileInformation
                 RowLayout {
                     spacing: 16
                     Rectangle {
@@ -300,14 +127,14 @@ Page {
                     spacing: 12
                     LabelledField {
                         name: "firstNameField"
-                        label: root.tx("userMgmtFirstName")
+                        label: L10n.texts.userMgmtFirstName
                         iconName: "badge"
                         value: root.controller ? root.controller.firstName : ""
                         onEdited: (text) => root.controller.firstName = text
                     }
                     LabelledField {
                         name: "lastNameField"
-                        label: root.tx("userMgmtLastName")
+                        label: L10n.texts.userMgmtLastName
                         iconName: "badge"
                         value: root.controller ? root.controller.lastName : ""
                         onEdited: (text) => root.controller.lastName = text
@@ -315,7 +142,7 @@ Page {
                 }
                 LabelledField {
                     name: "emailField"
-                    label: root.tx("userMgmtEmailAddress")
+                    label: L10n.texts.userMgmtEmailAddress
                     iconName: "email"
                     readOnly: true
                     value: root.controller ? root.controller.email : ""
@@ -326,7 +153,7 @@ Page {
                         objectName: "changePhotoButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        text: root.tx("userMgmtChangePhoto")
+                        text: L10n.texts.userMgmtChangePhoto
                         iconName: "photo_camera"
                         onClicked: root.controller.changePhoto()
                     }
@@ -334,7 +161,7 @@ Page {
                         objectName: "updateProfileButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        text: root.tx("userMgmtUpdateProfile")
+                        text: L10n.texts.userMgmtUpdateProfile
                         iconName: "save"
                         highlighted: true
                         onClicked: root.controller.updateProfile()
@@ -346,7 +173,7 @@ Page {
             UserSectionCard {
                 objectName: "accountSection"
                 icon: "info"
-                title: root.tx("userMgmtAccountInformation")
+                title: L10n.texts.userMgmtAccountInformation
                 Rectangle {
                     objectName: "verificationReminder"
                     Layout.fillWidth: true
@@ -366,7 +193,7 @@ Page {
                             AppIcon { name: "warning"; size: 20; color: "#F59E0B" }
                             Text {
                                 Layout.fillWidth: true
-                                text: root.tx("userMgmtEmailNotVerifiedMessage")
+                                text: L10n.texts.userMgmtEmailNotVerifiedMessage
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font.pixelSize: 13
@@ -377,14 +204,14 @@ Page {
                             spacing: 8
                             Button {
                                 objectName: "verifyEmailButton"
-                                text: root.tx("userMgmtVerify")
+                                text: L10n.texts.userMgmtVerify
                                 highlighted: true
                                 font.capitalization: Font.MixedCase
                                 onClicked: root.controller.verifyEmail()
                             }
                             Button {
                                 objectName: "resendCodeButton"
-                                text: root.tx("userMgmtResendCode")
+                                text: L10n.texts.userMgmtResendCode
                                 flat: true
                                 enabled: root.controller && !root.controller.resending
                                 font.capitalization: Font.MixedCase
@@ -401,10 +228,10 @@ Page {
                         }
                     }
                 }
-                InfoRow { label: root.tx("userMgmtUserId"); value: root.controller ? root.controller.userIdText : ""; valueName: "userIdValue" }
-                InfoRow { label: root.tx("userMgmtEmailVerified"); value: root.controller ? root.controller.emailVerifiedText : ""; valueName: "emailVerifiedValue" }
-                InfoRow { label: root.tx("userMgmtAccountCreated"); value: root.controller ? root.controller.accountCreatedText : ""; valueName: "accountCreatedValue" }
-                InfoRow { label: root.tx("userMgmtLastLogin"); value: root.controller ? root.controller.lastLoginText : ""; valueName: "lastLoginValue" }
+                InfoRow { label: L10n.texts.userMgmtUserId; value: root.controller ? root.controller.userIdText : ""; valueName: "userIdValue" }
+                InfoRow { label: L10n.texts.userMgmtEmailVerified; value: root.controller ? root.controller.emailVerifiedText : ""; valueName: "emailVerifiedValue" }
+                InfoRow { label: L10n.texts.userMgmtAccountCreated; value: root.controller ? root.controller.accountCreatedText : ""; valueName: "accountCreatedValue" }
+                InfoRow { label: L10n.texts.userMgmtLastLogin; value: root.controller ? root.controller.lastLoginText : ""; valueName: "lastLoginValue" }
             }
 
             // Security, for e-mail and password accounts only
@@ -412,10 +239,10 @@ Page {
                 objectName: "securitySection"
                 visible: root.controller && root.controller.showsSecurity
                 icon: "security"
-                title: root.tx("userMgmtSecuritySettings")
+                title: L10n.texts.userMgmtSecuritySettings
                 LabelledField {
                     name: "currentPasswordField"
-                    label: root.tx("userMgmtCurrentPassword")
+                    label: L10n.texts.userMgmtCurrentPassword
                     iconName: "lock"
                     secret: true
                     value: root.controller ? root.controller.currentPassword : ""
@@ -423,7 +250,7 @@ Page {
                 }
                 LabelledField {
                     name: "newPasswordField"
-                    label: root.tx("userMgmtNewPassword")
+                    label: L10n.texts.userMgmtNewPassword
                     iconName: "lock"
                     secret: true
                     value: root.controller ? root.controller.newPassword : ""
@@ -431,7 +258,7 @@ Page {
                 }
                 LabelledField {
                     name: "confirmPasswordField"
-                    label: root.tx("userMgmtConfirmNewPassword")
+                    label: L10n.texts.userMgmtConfirmNewPassword
                     iconName: "lock"
                     secret: true
                     value: root.controller ? root.controller.confirmPassword : ""
@@ -443,7 +270,7 @@ Page {
                         objectName: "changePasswordButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        text: root.tx("userMgmtChangePassword")
+                        text: L10n.texts.userMgmtChangePassword
                         highlighted: true
                         font.capitalization: Font.MixedCase
                         onClicked: root.controller.changePassword()
@@ -456,7 +283,7 @@ Page {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         flat: true
-                        text: on ? root.tx("userMgmtDisable2fa") : root.tx("userMgmtEnable2fa")
+                        text: on ? L10n.texts.userMgmtDisable2fa : L10n.texts.userMgmtEnable2fa
                         font.capitalization: Font.MixedCase
                         Material.foreground: tone
                         background: Rectangle {
@@ -474,26 +301,26 @@ Page {
             UserSectionCard {
                 objectName: "usageSection"
                 icon: "bar_chart"
-                title: root.tx("userMgmtUsageStatistics")
+                title: L10n.texts.userMgmtUsageStatistics
                 RowLayout {
                     spacing: 12
                     StatCard {
                         icon: "keyboard"
                         value: root.controller ? String(root.controller.customHotkeyCount) : ""
-                        label: root.tx("userMgmtCustomHotkeys")
+                        label: L10n.texts.userMgmtCustomHotkeys
                         valueName: "customHotkeyCountValue"
                     }
                     StatCard {
                         icon: "calendar_today"
                         value: root.controller ? root.controller.accountAge : ""
-                        label: root.tx("userMgmtAccountAge")
+                        label: L10n.texts.userMgmtAccountAge
                         valueName: "accountAgeValue"
                     }
                 }
                 IconTextButton {
                     objectName: "viewAnalyticsButton"
                     Layout.fillWidth: true
-                    text: root.tx("userMgmtViewDetailedAnalytics")
+                    text: L10n.texts.userMgmtViewDetailedAnalytics
                     iconName: "analytics"
                     onClicked: root.controller.openAnalytics()
                 }
@@ -503,28 +330,28 @@ Page {
             UserSectionCard {
                 objectName: "actionsSection"
                 icon: "manage_accounts"
-                title: root.tx("userMgmtAccountActions")
+                title: L10n.texts.userMgmtAccountActions
                 ActionTile {
                     objectName: "exportTile"
                     iconName: "download"
-                    title: root.tx("userMgmtExportAccountData")
-                    subtitle: root.tx("userMgmtExportAccountDataSubtitle")
+                    title: L10n.texts.userMgmtExportAccountData
+                    subtitle: L10n.texts.userMgmtExportAccountDataSubtitle
                     onClicked: root.controller.exportAccountData()
                 }
                 ActionTile {
                     objectName: "contactTile"
                     iconName: "support_agent"
                     tint: root.theme.secondary
-                    title: root.tx("userMgmtContactSupport")
-                    subtitle: root.tx("userMgmtContactSupportSubtitle")
+                    title: L10n.texts.userMgmtContactSupport
+                    subtitle: L10n.texts.userMgmtContactSupportSubtitle
                     onClicked: root.controller.contactSupport()
                 }
                 ActionTile {
                     objectName: "deleteTile"
                     iconName: "delete_forever"
                     tint: root.theme.error
-                    title: root.tx("userMgmtDeleteAccount")
-                    subtitle: root.tx("userMgmtDeleteAccountSubtitle")
+                    title: L10n.texts.userMgmtDeleteAccount
+                    subtitle: L10n.texts.userMgmtDeleteAccountSubtitle
                     onClicked: root.controller.deleteAccount()
                 }
             }
@@ -561,7 +388,7 @@ Page {
         header: Text {
             padding: 20
             bottomPadding: 0
-            text: root.tx("userMgmtDisable2fa")
+            text: L10n.texts.userMgmtDisable2fa
             textFormat: Text.PlainText
             font.pixelSize: 18
             font.weight: Font.DemiBold
@@ -571,7 +398,7 @@ Page {
             id: disableCode
             width: parent.width
             objectName: "disableCodeField"
-            placeholderText: root.tx("userMgmtCode6Digit")
+            placeholderText: L10n.texts.userMgmtCode6Digit
             inputMethodHints: Qt.ImhDigitsOnly
             color: root.theme.textColor
             onAccepted: disableButton.clicked()
@@ -580,7 +407,7 @@ Page {
             background: null
             Button {
                 objectName: "disableCancelButton"
-                text: root.tx("cancel")
+                text: L10n.texts.cancel
                 flat: true
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
@@ -588,7 +415,7 @@ Page {
             Button {
                 id: disableButton
                 objectName: "disableConfirmButton"
-                text: root.tx("userMgmtDisable")
+                text: L10n.texts.userMgmtDisable
                 enabled: root.controller && !root.controller.dialogPending
                 font.capitalization: Font.MixedCase
                 Material.foreground: root.theme.error
@@ -606,7 +433,7 @@ Page {
         header: Text {
             padding: 20
             bottomPadding: 0
-            text: root.tx("userMgmtDeleteAccount")
+            text: L10n.texts.userMgmtDeleteAccount
             textFormat: Text.PlainText
             font.pixelSize: 18
             font.weight: Font.DemiBold
@@ -617,7 +444,7 @@ Page {
             spacing: 12
             Text {
                 Layout.fillWidth: true
-                text: root.tx("userMgmtDeleteAccountConfirmMessage")
+                text: L10n.texts.userMgmtDeleteAccountConfirmMessage
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: root.theme.textColor
@@ -626,7 +453,7 @@ Page {
                 id: deletePassword
                 objectName: "deletePasswordField"
                 Layout.fillWidth: true
-                placeholderText: root.tx("userMgmtConfirmPassword")
+                placeholderText: L10n.texts.userMgmtConfirmPassword
                 echoMode: TextInput.Password
                 passwordCharacter: "\u2022"
                 color: root.theme.textColor
@@ -636,7 +463,7 @@ Page {
                 objectName: "deleteCodeField"
                 Layout.fillWidth: true
                 visible: root.controller && root.controller.twoFactorEnabled
-                placeholderText: root.tx("userMgmtDeleteAccount2faCode")
+                placeholderText: L10n.texts.userMgmtDeleteAccount2faCode
                 inputMethodHints: Qt.ImhDigitsOnly
                 color: root.theme.textColor
             }
@@ -645,14 +472,14 @@ Page {
             background: null
             Button {
                 objectName: "deleteCancelButton"
-                text: root.tx("cancel")
+                text: L10n.texts.cancel
                 flat: true
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
             }
             Button {
                 objectName: "deleteConfirmButton"
-                text: root.tx("userMgmtDelete")
+                text: L10n.texts.userMgmtDelete
                 font.capitalization: Font.MixedCase
                 Material.foreground: root.theme.error
                 onClicked: root.controller.confirmDeletion(deletePassword.text, deleteCode.text)
@@ -667,7 +494,7 @@ Page {
         header: Text {
             padding: 20
             bottomPadding: 0
-            text: root.tx("userMgmtDeleteAccount")
+            text: L10n.texts.userMgmtDeleteAccount
             textFormat: Text.PlainText
             font.pixelSize: 18
             font.weight: Font.DemiBold
@@ -675,7 +502,7 @@ Page {
         }
         contentItem: Text {
             objectName: "deleteSsoMessage"
-            text: root.t && root.controller ? root.t.userMgmtDeleteAccountSsoConfirmMessage(root.controller.providerDisplayName) : ""
+            text: root.controller ? L10n.texts.userMgmtDeleteAccountSsoConfirmMessage(root.controller.providerDisplayName) : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: root.theme.textColor
@@ -684,14 +511,14 @@ Page {
             background: null
             Button {
                 objectName: "ssoCancelButton"
-                text: root.tx("cancel")
+                text: L10n.texts.cancel
                 flat: true
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
             }
             Button {
                 objectName: "ssoContinueButton"
-                text: root.t && root.controller ? root.t.userMgmtDeleteAccountSsoContinue(root.controller.providerDisplayName) : ""
+                text: root.controller ? L10n.texts.userMgmtDeleteAccountSsoContinue(root.controller.providerDisplayName) : ""
                 font.capitalization: Font.MixedCase
                 Material.foreground: root.theme.error
                 onClicked: root.controller.confirmProviderDeletion()

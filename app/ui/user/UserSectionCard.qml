@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // One section of the account screen: an icon and its title above the content.

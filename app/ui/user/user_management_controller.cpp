@@ -346,7 +346,7 @@ void UserManagementController::verifyEmail() {
   const QString address = rules::textField(record(), {"email"});
   if (address.isEmpty() || !navigator_) return;
   awaitingVerification_ = true;
-  navigator_->pushPage(Navigator::viewOf(QStringLiteral("EmailVerificationPage"), QStringLiteral("EmailVerificationPage.qml")),
+  navigator_->pushPage(Navigator::viewOf(QStringLiteral("EmailVerificationPage")),
                        {{QStringLiteral("screenName"), QStringLiteral("EmailVerificationPage")},
                         {QStringLiteral("email"), address},
                         {QStringLiteral("returnsToCaller"), true}});

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
+import Scrivo
 import Scrivo.DesignSystem
 
 // One provider button: brand tint and border, icon and label, and a spinner while it starts.

@@ -54,8 +54,8 @@ class AppHost : public QObject {
 };
 
 // The views of the program: the QML modules "Scrivo" (the shell) and "Scrivo.DesignSystem".
-inline const QString kMainWindowView = QStringLiteral("qrc:/Scrivo/Main.qml");
-inline const QString kShellView = QStringLiteral("qrc:/Scrivo/ShellView.qml");
+inline const QString kMainWindowView = QStringLiteral("qrc:/Scrivo/shell/Main.qml");
+inline const QString kShellView = QStringLiteral("qrc:/Scrivo/shell/ShellView.qml");
 
 // The texts that `root` and the items below it show, in the order of the item tree: what a reader of
 // the window sees (hidden items and their children left out).

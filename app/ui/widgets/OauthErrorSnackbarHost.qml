@@ -11,7 +11,7 @@ Item {
     default property alias content: holder.data
     readonly property alias controller: controller
 
-    OauthErrorBarHostController {
+    OauthErrorSnackbarHostController {
         id: controller
         social: root.social
         messageBars: root.messageBars

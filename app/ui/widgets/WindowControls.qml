@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Scrivo
 import Scrivo.DesignSystem
 
 // Minimise, maximise or restore, and close. Without a closeHandler, Close hides the window

@@ -1,4 +1,4 @@
-#include "main_backend/entry_point.h"
+#include "ui/shell/entry_point.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>

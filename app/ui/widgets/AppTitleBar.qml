@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
+import Scrivo
 import Scrivo.DesignSystem
 
 // The window's own title bar: leading button, drag area with the title and status dot, actions,

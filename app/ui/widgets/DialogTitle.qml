@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Scrivo
 import Scrivo.DesignSystem
 
 // A dialog's title over the dialog's own background: the style's title strip has a colour of its

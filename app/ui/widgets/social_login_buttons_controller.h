@@ -1,7 +1,7 @@
 #pragma once
 // The social sign-in buttons: which providers get a button, each button's look and label by mode
 // and width, the waiting state of the one being started, and the bar of a failed start (on the
-// window's message bars). Also the host that posts the social sign-in service's error texts as bars.
+// window's message bars).
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -74,39 +74,4 @@ class SocialLoginButtonsController : public QObject {
   QString loadingProvider_;
   QPointer<MessageBars> bars_;
 };
-
-// Posts the social sign-in service's error texts to the window's message bars, which show them in
-// turn; it subscribes once `attach` runs (after its first frame) and drops what arrives before.
-class OauthErrorBarHostController : public QObject {
-  Q_OBJECT
-  QML_ELEMENT
-  Q_PROPERTY(scrivo::SocialLogin* social READ social WRITE setSocial NOTIFY socialChanged)
-  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY messageBarsChanged)
-
- public:
-  static constexpr int kMaxLength = 300;
-
-  explicit OauthErrorBarHostController(QObject* parent = nullptr);
-
-  SocialLogin* social() const { return social_; }
-  void setSocial(SocialLogin* social);
-  MessageBars* messageBars() const { return bars_; }
-  void setMessageBars(MessageBars* bars);
-
-  // Longer than 300: the first 297 characters and "...".
-  static QString shortened(const QString& text);
-
-  Q_INVOKABLE void attach();
-
- Q_SIGNALS:
-  void socialChanged();
-  void messageBarsChanged();
-
- private:
-  QPointer<SocialLogin> social_;
-  QMetaObject::Connection subscription_;
-  bool attached_ = false;
-  QPointer<MessageBars> bars_;
-};
-
 }  // namespace scrivo

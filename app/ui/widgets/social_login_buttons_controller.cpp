@@ -1,4 +1,4 @@
-#include "ui/auth/social_login_buttons_controller.h"
+#include "ui/widgets/social_login_buttons_controller.h"
 
 #include <memory>
 
@@ -117,36 +117,6 @@ void SocialLoginButtonsController::setMessageBars(MessageBars* bars) {
   if (bars_ == bars) return;
   bars_ = bars;
   Q_EMIT changed();
-}
-
-OauthErrorBarHostController::OauthErrorBarHostController(QObject* parent) : QObject(parent) {}
-
-void OauthErrorBarHostController::setMessageBars(MessageBars* bars) {
-  if (bars_ == bars) return;
-  bars_ = bars;
-  Q_EMIT messageBarsChanged();
-}
-
-void OauthErrorBarHostController::setSocial(SocialLogin* social) {
-  if (social_ == social) return;
-  social_ = social;
-  Q_EMIT socialChanged();
-  if (attached_) attach();
-}
-
-QString OauthErrorBarHostController::shortened(const QString& text) {
-  if (text.size() <= kMaxLength) return text;
-  return text.left(kMaxLength - 3) + QStringLiteral("...");
-}
-
-void OauthErrorBarHostController::attach() {
-  attached_ = true;
-  disconnect(subscription_);
-  if (!social_) return;
-  subscription_ = connect(social_, &SocialLogin::oauthError, this,
-                          [this](const QString& text) {
-                            if (bars_) bars_->post(shortened(text));
-                          });
 }
 
 }  // namespace scrivo

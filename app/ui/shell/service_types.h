@@ -4,6 +4,7 @@
 #include <QtQml/qqml.h>
 
 #include "l10n/localized_texts.h"
+#include "services/backend_ai_service.h"
 #include "main_backend/navigator.h"
 #include "services/auth_service.h"
 #include "services/social_login.h"
@@ -15,6 +16,13 @@ struct AuthServiceType {
   QML_FOREIGN(scrivo::AuthService)
   QML_NAMED_ELEMENT(AuthService)
   QML_UNCREATABLE("Services come from the service container")
+};
+
+struct BackendAIServiceType {
+  Q_GADGET
+  QML_FOREIGN(scrivo::BackendAIService)
+  QML_NAMED_ELEMENT(BackendAIService)
+  QML_UNCREATABLE("The service comes from the session")
 };
 
 struct NavigatorType {

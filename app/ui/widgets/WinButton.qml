@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Scrivo
 import Scrivo.DesignSystem
 
 // One window button: a 36 px box that lights up under the pointer (red for Close).

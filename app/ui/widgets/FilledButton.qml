@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Scrivo
 import Scrivo.DesignSystem
 
 // The settings screens' filled action button, in the theme's primary colour.

@@ -1,0 +1,46 @@
+#pragma once
+// The theme page: the card of the current mode and the short spinner of its opening.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "platform/clock.h"
+
+namespace scrivo {
+
+class ThemeService;
+
+class ThemeSettingsController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+  Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY changed)
+
+ public:
+  static constexpr qint64 kSpinnerMs = 100;
+
+  explicit ThemeSettingsController(QObject* parent = nullptr);
+  ~ThemeSettingsController() override;
+  void setServices(ThemeService* theme);
+
+  bool isLoading() const { return isLoading_; }
+  // "System", "Light" or "Dark": the card of the current mode.
+  QString selectedLabel() const;
+
+  // The 100 ms spinner of the page's insertion.
+  Q_INVOKABLE void load();
+  // A tap on the card with `label`; the selected card changes nothing.
+  Q_INVOKABLE void choose(const QString& label);
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  QPointer<ThemeService> theme_;
+  bool isLoading_ = false;
+  std::unique_ptr<Timer> spinner_;
+};
+
+}  // namespace scrivo
