@@ -303,7 +303,7 @@ class IncomingConnection : public QObject {
       try {
         DesktopSingleInstance::onSecondaryInstanceMessage(line);
       } catch (...) {
-        debugLog(QStringLiteral("onSecondaryInstanceMessage failed: ") + describeCurrentException(std::current_exception()));
+        debugLog(QStringLiteral("onSecondaryInstanceMessage failed: ") + currentError());
       }
       return !alive.isNull() && !finished_;
     });
@@ -481,6 +481,7 @@ void DesktopSingleInstance::release() {
   releaseInstanceLock();
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 void DesktopSingleInstance::resetForTesting() {
   if (primaryServer) {
     primaryServer->close();
@@ -490,5 +491,6 @@ void DesktopSingleInstance::resetForTesting() {
   releaseInstanceLock();
   onSecondaryInstanceMessage = nullptr;
 }
+#endif
 
 }  // namespace scrivo

@@ -126,7 +126,7 @@ QCoro::Task<> SocialAuthService::fetchAvailableProviders() {
       }
     }
   } catch (...) {
-    const QString failure = describeCurrentException(std::current_exception());
+    const QString failure = currentError();
     if (!self) co_return;
     debugLog(QStringLiteral("Error fetching social providers: ") + failure);
     providers_.clear();
@@ -235,7 +235,7 @@ QCoro::Task<bool> SocialAuthService::startSocialLogin(QString providerName, std:
     startFlow();
     co_return true;
   } catch (...) {
-    debugLog(QStringLiteral("Error starting social login: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error starting social login: ") + currentError());
   }
   co_return false;
 }
@@ -263,7 +263,7 @@ QCoro::Task<SocialAuthService::CallbackOutcome> SocialAuthService::receiveOAuthC
       co_return outcome;
     }
   } catch (...) {
-    debugLog(QStringLiteral("Error handling OAuth callback: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error handling OAuth callback: ") + currentError());
   }
   co_return CallbackOutcome::Refused;
 }
@@ -325,7 +325,7 @@ QCoro::Task<bool> SocialAuthService::runOAuthExchange(QString code) {
   try {
     result = co_await exchangeOAuthCodeOnce(code);
   } catch (...) {
-    debugLog(QStringLiteral("OAuth code exchange failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("OAuth code exchange failed: ") + currentError());
     result = false;
   }
   if (self) {
@@ -347,7 +347,7 @@ QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code) {
       deleted = co_await authService_.deleteAccountWithSsoVerification(code);
     } catch (...) {
       debugLog(QStringLiteral("Account deletion after provider check failed: ") +
-               describeCurrentException(std::current_exception()));
+               currentError());
       deleted = false;
     }
     if (completer) completer->finish(deleted);
@@ -372,7 +372,7 @@ QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code) {
     response = co_await AppHttp::client().post(url, headers, payload, limitMs);
     reply = parseJsonObject(response.body);
   } catch (...) {
-    raised = describeCurrentException(std::current_exception());
+    raised = currentError();
   }
   if (!self) co_return false;
   if (raised) {
@@ -466,7 +466,7 @@ QCoro::Task<bool> SocialAuthService::verifyProviderIdentityForAccountDeletion(QS
     }
   } catch (...) {
     debugLog(QStringLiteral("Account deletion provider check failed: ") +
-             describeCurrentException(std::current_exception()));
+             currentError());
     if (self) resetAccountDeletionVerification();
     result = false;
   }

@@ -18,6 +18,7 @@
 #include "services/backend_ai_service.h"
 #include "services/backend_text_transformer_service.h"
 #include "services/email_reply_settings_service.h"
+#include "services/hotkey_conflicts.h"
 #include "services/keystroke_sender.h"
 #include "services/locale_service.h"
 #include "services/message_bars.h"
@@ -151,9 +152,9 @@ void BackendHomePageController::initState() {
                                     if (shown_) setStatus(localizeStatus(text));
                                   });
   });
-  GlobalHotkeyManager::onHotkeyConflict = [self = QPointer(this)](const QString& label) {
-    if (self) self->onHotkeyConflict(label);
-  };
+  if (services_.hotkeyConflicts)
+    conflictConnection_ = connect(services_.hotkeyConflicts, &HotkeyConflicts::refused, this,
+                                  &BackendHomePageController::onHotkeyConflict);
   hotkeyStatusTimer_ = clock().repeating(kStatusTickMs, [this] {
     if (shown_) updateHotkeyStatus();
   });
@@ -182,7 +183,7 @@ void BackendHomePageController::initState() {
     try {
       if (services_.window) services_.window->setPreventClose(true);
     } catch (...) {
-      debugLog(QStringLiteral("Prevent-close failed: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Prevent-close failed: ") + currentError());
     }
     if (services_.tray) services_.tray->setHomePage(this);
   });
@@ -212,7 +213,7 @@ void BackendHomePageController::dispose() {
   if (!shown_) return;
   shown_ = false;
   const bool latest = latestPage() == this;
-  if (latest && GlobalHotkeyManager::onHotkeyConflict) GlobalHotkeyManager::onHotkeyConflict = nullptr;
+  disconnect(conflictConnection_);
   disconnect(localeConnection_);
   disconnect(languageConnection_);
   disconnect(statusSubscription_);
@@ -232,7 +233,7 @@ void BackendHomePageController::dispose() {
       services_.window->setPreventClose(false);
       services_.window->setCloseRequestHandler({});
     } catch (...) {
-      debugLog(QStringLiteral("Window listener removal failed: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Window listener removal failed: ") + currentError());
     }
   }
   // A dialog still open answers no; the waiting steps then stop on the page being gone.
@@ -345,7 +346,8 @@ TitleBarStatusDot::Value BackendHomePageController::computeStatusDot() const {
 // ---- conflicts ----
 
 void BackendHomePageController::onHotkeyConflict(const QString& label) {
-  if (!shown_) return;
+  // While a sign-in replaces the page, the newer page alone shows conflicts.
+  if (!shown_ || latestPage() != this) return;
   if (conflictingHotkeys_.contains(label)) return;
   conflictingHotkeys_.append(label);
   const QString shortcut = KeyboardShortcutHelper::formatShortcut(label);
@@ -435,7 +437,7 @@ QCoro::Task<> BackendHomePageController::refreshHomeSessionData() {
     self->customHotkeysPrimed_ = false;
     self->primeCustomHotkeys();
   } catch (...) {
-    debugLog(QStringLiteral("Home session refresh failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Home session refresh failed: ") + currentError());
   }
 }
 
@@ -449,7 +451,7 @@ void BackendHomePageController::primeCustomHotkeys() {
             co_await self->registerCustomHotkeysNow();
             if (self) self->customHotkeysPrimed_ = true;
           } catch (...) {
-            debugLog(QStringLiteral("Custom hotkey preload failed: ") + describeCurrentException(std::current_exception()));
+            debugLog(QStringLiteral("Custom hotkey preload failed: ") + currentError());
           }
         }(QPointer(this)),
         QStringLiteral("Custom hotkey preload failed"));
@@ -477,7 +479,7 @@ QCoro::Task<> BackendHomePageController::registerCustomHotkeysNow() {
                                 : self->texts().statusNoActiveCustomHotkeys());
     }
   } catch (...) {
-    const QString error = describeCurrentException(std::current_exception());
+    const QString error = currentError();
     if (self) self->setStatus(self->texts().statusError() + QStringLiteral(": ") + error);
     debugLog(QStringLiteral("Custom hotkey registration failed: ") + error);
   }
@@ -493,7 +495,7 @@ QCoro::Task<> BackendHomePageController::refreshCustomHotkeysOnResume() {
     QPointer<BackendAIService> ai = services_.ai;
     co_await ai->fetchCustomHotkeys();
   } catch (...) {
-    debugLog(QStringLiteral("Refresh custom hotkeys on resume failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Refresh custom hotkeys on resume failed: ") + currentError());
   }
 }
 
@@ -592,7 +594,7 @@ QCoro::Task<> BackendHomePageController::triggerTransformNow(QString prompt, std
     // A failed request leaves its own status standing.
     if (self && succeeded) self->setStatus(self->texts().statusDone());
   } catch (...) {
-    const QString error = describeCurrentException(std::current_exception());
+    const QString error = currentError();
     if (self) self->setStatus(self->texts().statusError() + QStringLiteral(": ") + error);
   }
 }
@@ -613,7 +615,7 @@ QCoro::Task<> BackendHomePageController::triggerCustomHotkey(QString id) {
     if (!transformer) throw StateError(QStringLiteral("No text transformer"));
     co_await transformer->executeCustomHotkey(id);
   } catch (...) {
-    const QString error = describeCurrentException(std::current_exception());
+    const QString error = currentError();
     if (self && self->shown_) self->setStatus(self->texts().statusError() + QStringLiteral(": ") + error);
     debugLog(QStringLiteral("Custom hotkey from home failed: ") + error);
   }
@@ -679,7 +681,7 @@ QCoro::Task<> BackendHomePageController::openSettings() {
       co_await tray->showFromTray();
       restored = true;
     } catch (...) {
-      debugLog(QStringLiteral("Failed to restore app from tray: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Failed to restore app from tray: ") + currentError());
     }
   }
   if (!self) co_return;
@@ -688,7 +690,7 @@ QCoro::Task<> BackendHomePageController::openSettings() {
       self->services_.window->show();
       self->services_.window->focus();
     } catch (...) {
-      debugLog(QStringLiteral("Fallback restore from tray failed: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Fallback restore from tray failed: ") + currentError());
     }
   }
   if (self->shown_) self->pushSettings();
@@ -724,7 +726,7 @@ QCoro::Task<> BackendHomePageController::requestSignOut() {
     if (self && self->shown_ && self->services_.navigator)
       self->services_.navigator->pushReplacementNamed(QStringLiteral("/signin"));
   } catch (...) {
-    debugLog(QStringLiteral("Sign out error: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Sign out error: ") + currentError());
   }
 }
 
@@ -748,7 +750,7 @@ QCoro::Task<> BackendHomePageController::requestClose() {
   try {
     if (self->services_.window) self->services_.window->destroy();
   } catch (...) {
-    debugLog(QStringLiteral("Window destroy failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Window destroy failed: ") + currentError());
   }
   self->exitProcess(0);
 }
@@ -764,12 +766,12 @@ QCoro::Task<> BackendHomePageController::hideApp() {
     if (!tray) throw StateError(QStringLiteral("No tray"));
     co_await tray->hideToTray();
   } catch (...) {
-    const QString error = describeCurrentException(std::current_exception());
+    const QString error = currentError();
     if (self && self->services_.window) {
       try {
         self->services_.window->hide();
       } catch (...) {
-        debugLog(QStringLiteral("Failed to hide window: ") + describeCurrentException(std::current_exception()));
+        debugLog(QStringLiteral("Failed to hide window: ") + currentError());
       }
     }
     debugLog(QStringLiteral("Failed to hide to tray: ") + error);
@@ -839,7 +841,7 @@ QCoro::Task<> BackendHomePageController::runNotificationCheck() {
       }
     }
   } catch (...) {
-    debugLog(QStringLiteral("Notification check failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Notification check failed: ") + currentError());
   }
   if (self) self->checkingNotifications_ = false;
 }
@@ -912,7 +914,7 @@ QCoro::Task<> BackendHomePageController::runUpdateCheck() {
       co_await self->handleDirectDownloadUpdate(result, service);
     }
   } catch (...) {
-    debugLog(QStringLiteral("Update check failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Update check failed: ") + currentError());
   }
   if (self) self->checkingForUpdates_ = false;
 }
@@ -971,7 +973,7 @@ void BackendHomePageController::openStoreUrl(const QString& url) {
     if (!services_.opener || !services_.opener->openUrl(QUrl(url, QUrl::StrictMode)))
       debugLog(QStringLiteral("Failed to open store URL: ") + url);
   } catch (...) {
-    debugLog(QStringLiteral("Open store URL failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Open store URL failed: ") + currentError());
   }
 }
 
@@ -1001,7 +1003,7 @@ QCoro::Task<> BackendHomePageController::handleDirectDownloadUpdate(AppUpdateRes
     if (!self) co_return;
     self->exitProcess(0);
   } catch (...) {
-    debugLog(QStringLiteral("Update install failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Update install failed: ") + currentError());
     if (self && self->shown_ && self->services_.bars)
       self->services_.bars->post(
           QStringLiteral("Could not download the update. The installer may be missing on the server \u2014 try "
