@@ -8,13 +8,13 @@
 
 namespace scrivo {
 namespace {
+#ifdef SCRIVO_TEST_SEAMS
 std::optional<BackendSettings>& testSettings() {
   static std::optional<BackendSettings> settings;
   return settings;
 }
 
-#ifdef SCRIVO_TEST_SEAMS
-// Test builds only: the end-to-end tests point the real program at a stand-in backend made at test
+// The end-to-end tests point the real program at a stand-in backend made at test
 // time, whose URL and pin cannot be compiled in.
 std::optional<BackendSettings> environmentSettings() {
   if (qEnvironmentVariableIsEmpty("SCRIVO_TEST_BACKEND_URL")) return std::nullopt;
@@ -43,13 +43,17 @@ const BackendSettings& buildSettings() {
 }  // namespace
 
 const BackendSettings& AppConfig::settings() {
+#ifdef SCRIVO_TEST_SEAMS
   if (testSettings()) return *testSettings();
+#endif
   return buildSettings();
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 void AppConfig::setSettingsForTesting(std::optional<BackendSettings> settings) {
   testSettings() = std::move(settings);
 }
+#endif
 
 QString AppConfig::websiteUrl() { return QString::fromUtf8(build::kWebsiteUrl); }
 

@@ -28,7 +28,9 @@ class AppConfig {
 
   // The raw settings: the build's, or those a test put in place.
   static const BackendSettings& settings();
+#ifdef SCRIVO_TEST_SEAMS
   static void setSettingsForTesting(std::optional<BackendSettings> settings);
+#endif
 
   static QString enforceSecureTransport(const QString& url, const QString& settingName);
 

@@ -1,5 +1,6 @@
 #include "main_backend/global_hotkey_manager.h"
 
+#include <QPointer>
 #include <QUuid>
 #include <algorithm>
 #include <map>
@@ -8,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/physical_keys.h"
 #include "platform/platform.h"
+#include "services/hotkey_conflicts.h"
 #include "services/hotkey_transformer.h"
 #include "services/keystroke_sender.h"
 #include "services/quick_actions.h"
@@ -67,6 +69,7 @@ struct State {
   std::optional<LastPress> lastPress;
   int suspensions = 0;
   std::map<QString, QString> labels;  // of the facility's registrations, by identifier
+  QPointer<HotkeyConflicts> conflicts;
 };
 
 State& state() {
@@ -81,6 +84,10 @@ HotkeyTransformer* liveTransformer() {
   auto& s = state();
   if (s.transformer && s.transformerLifetime.expired()) s.transformer = nullptr;
   return s.transformer;
+}
+
+void announceConflict(const QString& label) {
+  if (HotkeyConflicts* conflicts = state().conflicts) conflicts->report(label);
 }
 
 QString newIdentifier() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
@@ -120,7 +127,9 @@ bool GlobalHotkeyManager::isRegistered() { return state().registered; }
 
 HotkeyTransformer* GlobalHotkeyManager::textTransformerService() { return liveTransformer(); }
 
+#ifdef SCRIVO_TEST_SEAMS
 void GlobalHotkeyManager::resetForTesting() { state() = State{}; }
+#endif
 
 void GlobalHotkeyManager::suspendHotkeys() {
   if (state().suspensions++ > 0) return;
@@ -138,7 +147,7 @@ void GlobalHotkeyManager::resumeHotkeys() {
     auto label = s.labels.find(hotkey.identifier);
     const QString name = label != s.labels.end() ? label->second : hotkey.identifier;
     debugLog(QStringLiteral("Failed to register hotkey %1: %2").arg(name, hotkey.error));
-    if (onHotkeyConflict) onHotkeyConflict(name);
+    announceConflict(name);
   }
 }
 
@@ -147,6 +156,8 @@ int GlobalHotkeyManager::suspensionCount() { return state().suspensions; }
 void GlobalHotkeyManager::forgetTextTransformerService(HotkeyTransformer* transformer) {
   if (state().transformer == transformer) state().transformer = nullptr;
 }
+
+void GlobalHotkeyManager::reportConflictsTo(HotkeyConflicts* conflicts) { state().conflicts = conflicts; }
 
 void GlobalHotkeyManager::setTextTransformerService(HotkeyTransformer* transformer) {
   auto& s = state();
@@ -281,7 +292,7 @@ bool GlobalHotkeyManager::registerWithFacility(const Hotkey& hotkey, const QStri
     return true;
   }
   debugLog(QStringLiteral("Failed to register hotkey %1: %2").arg(label, result.error));
-  if (reportConflict && onHotkeyConflict) onHotkeyConflict(label);
+  if (reportConflict) announceConflict(label);
   return false;
 }
 

@@ -16,6 +16,7 @@
 
 namespace scrivo {
 
+class HotkeyConflicts;
 class HotkeyTransformer;
 struct QuickAction;
 
@@ -29,9 +30,6 @@ class GlobalHotkeyManager {
     HotkeyCombination combination;
   };
 
-  // Told the label of a built-in or custom hotkey the system refused; set by the home screen.
-  static inline std::function<void(const QString& label)> onHotkeyConflict;
-
   static bool isRegistered();
   static HotkeyTransformer* textTransformerService();
 
@@ -39,6 +37,8 @@ class GlobalHotkeyManager {
   static void setTextTransformerService(HotkeyTransformer* transformer);
   // Called when a transformer goes away.
   static void forgetTextTransformerService(HotkeyTransformer* transformer);
+  // Where refused hotkeys are reported from now on; forgotten when it goes away.
+  static void reportConflictsTo(HotkeyConflicts* conflicts);
 
   static QCoro::Task<> registerHotkeys(bool force = false);
   static QCoro::Task<> ensureHotkeysRegistered(bool force = false);
@@ -55,8 +55,10 @@ class GlobalHotkeyManager {
   // reads (a modifier or a key name); nothing when a part is unknown or the manager reads no key.
   static std::optional<HotkeyCombination> strictCombination(const QString& combination);
 
-  // Back to the state at start; for tests only.
+#ifdef SCRIVO_TEST_SEAMS
+  // Back to the state at start.
   static void resetForTesting();
+#endif
 
  private:
   friend struct GlobalHotkeyManagerTestPeer;

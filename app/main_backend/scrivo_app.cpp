@@ -14,6 +14,7 @@
 #include "services/backend_ai_service.h"
 #include "services/backend_text_transformer_service.h"
 #include "services/email_reply_settings_service.h"
+#include "services/hotkey_conflicts.h"
 #include "services/sound_service.h"
 #include "services/stats_service.h"
 #include "services/keystroke_sender.h"
@@ -107,6 +108,8 @@ class ContainerShellServices : public ShellServices {
   QString wireTransformerIntoHotkeys() override {
     BackendTextTransformerService& transformer = container_.get<BackendTextTransformerService>();
     container_.get<BackendAIService>();
+    // Before the registration starts, so that its refusals are reported.
+    container_.get<HotkeyConflicts>();
     GlobalHotkeyManager::setTextTransformerService(&transformer);
     return QStringLiteral("Instance of 'BackendTextTransformerService'");
   }
@@ -290,6 +293,14 @@ void ScrivoApp::registerServices(AppBootstrapData bootstrap) {
                        ServiceContainer::dependsOn<AuthService>(), ServiceContainer::dependsOn<SoundService>(),
                        ServiceContainer::dependsOn<EmailReplySettingsService>()},
       .dispose = [](BackendTextTransformerService& transformer) { transformer.dispose(); },
+  });
+  // The hotkeys the system refused, reported by the hotkey manager to the screens that show them.
+  container_->add<HotkeyConflicts>({
+      .create = [](ServiceContainer&) {
+        auto conflicts = std::make_unique<HotkeyConflicts>();
+        GlobalHotkeyManager::reportConflictsTo(conflicts.get());
+        return conflicts;
+      },
   });
   // The window's message bars: one queue for every page, made when the window first shows one.
   container_->add<MessageBars>({.create = [](ServiceContainer&) { return std::make_unique<MessageBars>(); }});

@@ -46,7 +46,7 @@ void SessionShell::firstFrameDrawn() {
       co_await shell->services_.initializeTray(shell->services_.isSignedIn());
       if (shell) shell->trayInitialized_ = true;
     } catch (...) {
-      debugLog(QStringLiteral("Failed to initialize system tray: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Failed to initialize system tray: ") + currentError());
     }
   };
   runDetached(initializeTray(self), QStringLiteral("Failed to initialize system tray"));
@@ -172,7 +172,7 @@ QCoro::Task<> SessionShell::setupAuthenticatedServices() {
     servicesConfigured_ = true;
     debugLog(QStringLiteral("Service setup completed successfully"));
   } catch (...) {
-    debugLog(QStringLiteral("Failed to set BackendTextTransformerService: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Failed to set BackendTextTransformerService: ") + currentError());
   }
   if (self) servicesSetupInProgress_ = false;
 }
@@ -214,7 +214,7 @@ QCoro::Task<> SessionShell::reloadSessionDataForUser() {
       }
     }
   } catch (...) {
-    debugLog(QStringLiteral("Session reload failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Session reload failed: ") + currentError());
   }
   if (self) sessionReloadInProgress_ = false;
 }
@@ -253,7 +253,7 @@ QCoro::Task<> SessionShell::autoConnectAttempt() {
     co_await services_.fetchEmailReplyStyle();
   } catch (...) {
     debugLog(QStringLiteral("Auto-connect attempt ") + QString::number(attempt) + QStringLiteral(" failed: ") +
-             describeCurrentException(std::current_exception()));
+             currentError());
   }
   if (!self) co_return;
   if (autoConnectAttempts_ >= kAutoConnectAttempts) stopAutoConnect();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "services/startup_service.h"
+#include "utils/attempt.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
@@ -51,14 +52,14 @@ QCoro::Task<AppBootstrapData> runStartupInitialization() {
     const bool enabled = co_await StartupService::isAutoStartEnabled();
     debugLog(QStringLiteral("Auto-start with macOS: ") + (enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
   } catch (...) {
-    debugLog(QStringLiteral("Could not apply default macOS startup: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Could not apply default macOS startup: ") + currentError());
   }
 
   try {
     if (steps.unregisterAllHotkeys) steps.unregisterAllHotkeys();
     debugLog(QStringLiteral("Cleared existing hotkeys"));
   } catch (...) {
-    debugLog(QStringLiteral("Error clearing hotkeys: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error clearing hotkeys: ") + currentError());
   }
   co_return data;
 }
@@ -94,21 +95,16 @@ QCoro::Task<> StartupErrorController::retry() {
   retrying_ = true;
   Q_EMIT changed();
   QPointer<StartupErrorController> self(this);
-  std::optional<AppBootstrapData> data;
-  QString error;
-  try {
-    data = co_await runStartupInitialization();
-  } catch (...) {
-    error = describeCurrentException(std::current_exception());
-  }
-  if (data) {
+  Attempt<AppBootstrapData> started = co_await attempt(runStartupInitialization());
+  if (started.value) {
     if (!self) co_return;
     retryTimer_.reset();
     retrying_ = false;
-    if (onStarted) onStarted(std::move(*data));  // may destroy this screen
+    if (onStarted) onStarted(std::move(*started.value));  // may destroy this screen
     if (self) Q_EMIT changed();
     co_return;
   }
+  const QString error = started.error();
   debugLog(QStringLiteral("Startup retry failed: ") + error);
   if (!self) co_return;
   isNetworkError_ = looksLikeNetworkStartupError(error);

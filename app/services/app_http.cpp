@@ -69,10 +69,12 @@ bool isLoopbackHost(const QString& host) {
   return lower == QLatin1String("localhost") || lower == QLatin1String("127.0.0.1") || lower == QLatin1String("::1");
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 QList<QSslCertificate>& testCas() {
   static QList<QSslCertificate> cas;
   return cas;
 }
+#endif
 
 int defaultPort(const QUrl& url) { return url.port(url.scheme().toLower() == QLatin1String("http") ? 80 : 443); }
 
@@ -183,11 +185,13 @@ class PinnedHttpClient : public HttpClient {
     // HTTP/1.1 only: the pin check at the end of each handshake then runs before the request is written.
     qtRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     qtRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+#ifdef SCRIVO_TEST_SEAMS
     if (!testCas().isEmpty()) {
       QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
       tls.setCaCertificates(testCas());
       qtRequest.setSslConfiguration(tls);
     }
+#endif
 
     auto state = std::make_shared<ReplyState>();
     const qint64 maxBytes = request.maxBodyBytes;
@@ -315,10 +319,12 @@ HttpClient& AppHttp::client() {
   return *client;
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 void AppHttp::resetForTesting() { sharedClient().reset(); }
 
 void AppHttp::setTrustedCasForTesting(QList<QSslCertificate> cas) { testCas() = std::move(cas); }
 
 QList<QSslCertificate> AppHttp::trustedCasForTesting() { return testCas(); }
+#endif
 
 }  // namespace scrivo

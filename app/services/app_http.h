@@ -83,11 +83,13 @@ class AppHttp {
   // The shared client, built at its first read; a failed build raises and is tried again next read.
   static HttpClient& client();
 
-  // Test seams: forget the built client (the next read builds anew), and add CA certificates that
-  // the platform trust of this process accepts (in place of the system store).
+#ifdef SCRIVO_TEST_SEAMS
+  // Forget the built client (the next read builds anew), and add CA certificates that the platform
+  // trust of this process accepts (in place of the system store).
   static void resetForTesting();
   static void setTrustedCasForTesting(QList<QSslCertificate> cas);
   static QList<QSslCertificate> trustedCasForTesting();
+#endif
 };
 
 }  // namespace scrivo

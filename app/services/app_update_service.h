@@ -59,8 +59,10 @@ class AppUpdateService {
   // A stalled or endless download must not block every later check.
   static constexpr int kDownloadTimeoutMs = 10 * 60 * 1000;
   static constexpr qint64 kMaxDownloadBytes = 512LL * 1024 * 1024;
+#ifdef SCRIVO_TEST_SEAMS
   // Tests use a small size limit.
   void setMaxDownloadBytesForTesting(qint64 bytes) { maxDownloadBytes_ = bytes; }
+#endif
 
  private:
   QCoro::Task<HttpHeaders> getHeaders();

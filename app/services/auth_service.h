@@ -28,9 +28,16 @@ class AuthService : public AuthSession {
 
  public:
   using Json = nlohmann::ordered_json;
-  // "success", "message" (text or null) and, where they apply, "requiresVerification", "requires2fa",
-  // "tempToken", "email".
-  using AccountResult = Json;
+  // What an account operation answers: whether it succeeded and the text to show, if any; the fields
+  // below those are set by the operations that report them.
+  struct AccountResult {
+    bool success = false;
+    std::optional<QString> message;
+    bool requiresVerification = false;  // sign-in, sign-up
+    bool requires2fa = false;           // sign-in
+    std::optional<QString> tempToken;   // sign-in with two factors: what the code is sent with
+    std::optional<QString> email;       // sign-in that needs verification, sign-up
+  };
 
   // Keychain item names.
   static constexpr const char* kAccessTokenKey = "access_token";

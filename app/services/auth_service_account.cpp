@@ -20,8 +20,8 @@ namespace {
 constexpr int kSignInTimeoutMs = 15000;
 constexpr int kPasswordResetTimeoutMs = 15000;
 
-Json messageOr(const Json& reply, const char* fallback) {
-  return Json(utf8(messageOf(reply).value_or(QString::fromUtf8(fallback))));
+QString messageOr(const Json& reply, const char* fallback) {
+  return messageOf(reply).value_or(QString::fromUtf8(fallback));
 }
 
 // The validation-error rule: the text form of the first error's "msg".
@@ -33,11 +33,8 @@ std::optional<QString> validationMessage(const Json& reply) {
   return jsonText(msg);
 }
 
-Json result(bool success, Json message) {
-  Json r = Json::object();
-  r["success"] = success;
-  r["message"] = std::move(message);
-  return r;
+AuthService::AccountResult result(bool success, std::optional<QString> message) {
+  return {.success = success, .message = std::move(message)};
 }
 
 // The message shown for a failed sign-in, chosen from the error's text form.
@@ -84,7 +81,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::runAccountCall(AccountCall 
   std::exception_ptr failure;
   try {
     AccountReply reply = co_await accountRequest(call);
-    if (!self) co_return result(false, nullptr);
+    if (!self) co_return AccountResult{};
     QCoro::Task<AccountResult> step = onReply(std::move(reply));
     answer = co_await std::move(step);
   } catch (...) {
@@ -111,31 +108,22 @@ QCoro::Task<AuthService::AccountResult> AuthService::signInWithResult(QString em
         const std::optional<QString> message = messageOf(reply.body);
         if (reply.succeeded()) {
           co_await handleAuthSuccess(reply.body);
-          co_return Json{{"success", true}, {"requiresVerification", false}, {"message", nullptr}};
+          co_return AccountResult{.success = true};
         }
         if (reply.status == 200 && isTrue(member(reply.body, "requires2fa"))) {
-          co_return Json{{"success", false},
-                         {"requiresVerification", false},
-                         {"requires2fa", true},
-                         {"tempToken", member(reply.body, "tempToken")},
-                         {"message", "Two-factor authentication required"}};
+          AccountResult challenge{.message = QStringLiteral("Two-factor authentication required"), .requires2fa = true};
+          const Json& token = member(reply.body, "tempToken");
+          if (token.is_string()) challenge.tempToken = fromStd(token.get<std::string>());
+          co_return challenge;
         }
         if (reply.status == 403 && message && message->toLower().contains(QLatin1String("verification"))) {
           debugLog(QStringLiteral("Signin requires email verification"));
-          co_return Json{{"success", false}, {"requiresVerification", true}, {"message", utf8(*message)}, {"email", utf8(email)}};
+          co_return AccountResult{.message = message, .requiresVerification = true, .email = email};
         }
         debugLog(QStringLiteral("Signin failed: ") + messageForLog(reply.body));
-        co_return Json{{"success", false},
-                       {"requiresVerification", false},
-                       {"requires2fa", false},
-                       {"message", utf8(message.value_or(QStringLiteral("Sign in failed")))}};
+        co_return result(false, message.value_or(QStringLiteral("Sign in failed")));
       },
-      [](const QString& error) {
-        return Json{{"success", false},
-                    {"requiresVerification", false},
-                    {"requires2fa", false},
-                    {"message", utf8(failureMessageForSignIn(error))}};
-      });
+      [](const QString& error) { return result(false, failureMessageForSignIn(error)); });
   const AccountResult answer = co_await std::move(task);
   co_return answer;
 }
@@ -155,9 +143,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::signUpWithResult(QString em
       [this, email](AccountReply reply) -> QCoro::Task<AccountResult> {
         if (!reply.succeeded(201)) {
           debugLog(QStringLiteral("Signup failed: ") + messageForLog(reply.body));
-          co_return Json{{"success", false},
-                         {"requiresVerification", false},
-                         {"message", messageOr(reply.body, "Account creation failed")}};
+          co_return result(false, messageOr(reply.body, "Account creation failed"));
         }
         debugLog(QStringLiteral("Signup successful, email verification required"));
         std::exception_ptr storeFailure;
@@ -168,20 +154,14 @@ QCoro::Task<AuthService::AccountResult> AuthService::signUpWithResult(QString em
         }
         if (storeFailure) {
           debugLog(QStringLiteral("Failed to store signup session: ") + errorText(storeFailure));
-          co_return Json{{"success", false},
-                         {"requiresVerification", false},
-                         {"message", "Account created but could not save your session. Please sign in."}};
+          co_return result(false, QStringLiteral("Account created but could not save your session. Please sign in."));
         }
-        co_return Json{{"success", true},
-                       {"requiresVerification", true},
-                       {"message", messageOr(reply.body, "Account created! Please verify your email.")},
-                       {"email", utf8(email)}};
+        co_return AccountResult{.success = true,
+                                .message = messageOr(reply.body, "Account created! Please verify your email."),
+                                .requiresVerification = true,
+                                .email = email};
       },
-      [](const QString& error) {
-        return Json{{"success", false},
-                    {"requiresVerification", false},
-                    {"message", utf8(QStringLiteral("Sign up failed: ") + error)}};
-      });
+      [](const QString& error) { return result(false, QStringLiteral("Sign up failed: ") + error); });
   const AccountResult answer = co_await std::move(task);
   co_return answer;
 }
@@ -220,12 +200,12 @@ QCoro::Task<AuthService::AccountResult> AuthService::verifyEmail(QString code, Q
         } else if (authenticated_ && user_ && getUserEmail() == email) {
           (*user_)["email_verified"] = true;
           co_await storeUser();
-          if (!self) co_return result(false, nullptr);
+          if (!self) co_return AccountResult{};
           notifyListeners();
         }
         co_return result(true, messageOr(reply.body, "Email verified successfully"));
       },
-      [](const QString& error) { return result(false, utf8(QStringLiteral("Verification failed: ") + error)); });
+      [](const QString& error) { return result(false, QStringLiteral("Verification failed: ") + error); });
   const AccountResult answer = co_await std::move(task);
   co_return answer;
 }
@@ -242,7 +222,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::resendEmailVerification(QSt
         co_return result(false, messageOr(reply.body, "Failed to resend verification code"));
       },
       [](const QString& error) {
-        return result(false, utf8(QStringLiteral("Failed to resend verification code: ") + error));
+        return result(false, QStringLiteral("Failed to resend verification code: ") + error);
       });
   const AccountResult answer = co_await std::move(task);
   co_return answer;
@@ -260,10 +240,10 @@ QCoro::Task<AuthService::AccountResult> AuthService::requestPasswordReset(QStrin
         if (reply.succeeded())
           co_return result(true, messageOr(reply.body, "If an account exists, a password reset email has been sent."));
         if (const std::optional<QString> validation = validationMessage(reply.body))
-          co_return result(false, utf8(*validation));
+          co_return result(false, *validation);
         co_return result(false, messageOr(reply.body, "Failed to request password reset"));
       },
-      [](const QString&) { return result(false, "Could not request password reset. Please try again."); });
+      [](const QString&) { return result(false, QStringLiteral("Could not request password reset. Please try again.")); });
   const AccountResult answer = co_await std::move(task);
   co_return answer;
 }
@@ -282,16 +262,16 @@ QCoro::Task<AuthService::AccountResult> AuthService::resetPassword(QString newPa
           co_return result(true, messageOr(reply.body, "Password reset successfully"));
         }
         if (const std::optional<QString> validation = validationMessage(reply.body))
-          co_return result(false, utf8(*validation));
+          co_return result(false, *validation);
         co_return result(false, messageOr(reply.body, "Failed to reset password"));
       },
-      [](const QString&) { return result(false, "Could not reset password. Please try again."); });
+      [](const QString&) { return result(false, QStringLiteral("Could not reset password. Please try again.")); });
   const AccountResult answer = co_await std::move(task);
   co_return answer;
 }
 
 QCoro::Task<AuthService::AccountResult> AuthService::changePassword(QString currentPassword, QString newPassword) {
-  if (!authenticated_) co_return result(false, "Not authenticated");
+  if (!authenticated_) co_return result(false, QStringLiteral("Not authenticated"));
   Json body = Json::object();
   body["current_password"] = utf8(currentPassword);
   body["new_password"] = utf8(newPassword);
@@ -302,11 +282,11 @@ QCoro::Task<AuthService::AccountResult> AuthService::changePassword(QString curr
       [](AccountReply reply) -> QCoro::Task<AccountResult> {
         if (reply.succeeded()) co_return result(true, messageOr(reply.body, "Password changed successfully"));
         if (const std::optional<QString> validation = validationMessage(reply.body))
-          co_return result(false, utf8(*validation));
+          co_return result(false, *validation);
         debugLog(QStringLiteral("Password change failed: ") + QString::number(reply.status));
         co_return result(false, messageOr(reply.body, "Failed to change password"));
       },
-      [](const QString& error) { return result(false, utf8(QStringLiteral("Failed to change password: ") + error)); });
+      [](const QString& error) { return result(false, QStringLiteral("Failed to change password: ") + error); });
   const AccountResult answer = co_await std::move(task);
   co_return answer;
 }

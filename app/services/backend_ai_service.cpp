@@ -131,63 +131,60 @@ QCoro::Task<QString> BackendAIService::transformText(QString instruction, QStrin
                                                      std::optional<QString> emailReplyStyle, Callback onFailure,
                                                      Callback onSuccess) {
   if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
-  QPointer<BackendAIService> self(this);
-  std::exception_ptr failure;
-  try {
-    const QString type = transformationTypeFor(instruction);
-    Json body{{"inputText", str(inputText)}, {"transformationType", str(type)}, {"model", "gpt-4o-mini"}};
-    if (type == QStringLiteral("email_reply")) {
-      if (emailReplyStyle && !emailReplyStyle->trimmed().isEmpty()) body["email_style"] = str(emailReplyStyle->trimmed());
-      if (emailReplySentiment && !emailReplySentiment->trimmed().isEmpty())
-        body["email_sentiment"] = str(emailReplySentiment->trimmed());
-    }
-    const HttpResponse response = co_await send(method::post, QStringLiteral("/ai/transform"), toBody(body), kTransformTimeoutMs);
-    const Json reply = co_await handleResponse(response);
-    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("AI transformation failed")));
-    if (onSuccess) co_await onSuccess();
-    if (self) notifyListeners();
-    co_return outputText(reply);
-  } catch (const InputTooLongException&) {
-    throw;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-
-  if (onFailure) co_await onFailure();
-  debugLog(QStringLiteral("AI transformation error: ") + describeCurrentException(failure));
-  try {
-    std::rethrow_exception(failure);
-  } catch (const SocketException&) {
+  QCoro::Task<QString> request = requestTransform(instruction, inputText, emailReplySentiment, emailReplyStyle, onSuccess);
+  const Attempt<QString> run = co_await attempt(std::move(request));
+  if (!run.failed()) co_return *run.value;
+  co_await afterFailedRun(run, onFailure, QStringLiteral("AI transformation error: "));
+  if (run.raised<SocketException>())
     throw Exception(QStringLiteral("Cannot connect to server. Please check your internet connection and ensure the server is running."));
-  } catch (const TimeoutException&) {
+  if (run.raised<TimeoutException>())
     throw Exception(QStringLiteral("Server request timed out. The server may be slow or overloaded. Please try again."));
-  } catch (const HandshakeException&) {
-    throw Exception(QStringLiteral("SSL connection failed. Please check your network settings."));
-  } catch (...) {
-    throw Exception(QStringLiteral("Failed to transform text: ") + currentError());
+  if (run.raised<HandshakeException>()) throw Exception(QStringLiteral("SSL connection failed. Please check your network settings."));
+  throw Exception(QStringLiteral("Failed to transform text: ") + run.error());
+}
+
+QCoro::Task<QString> BackendAIService::requestTransform(QString instruction, QString inputText,
+                                                        std::optional<QString> emailReplySentiment,
+                                                        std::optional<QString> emailReplyStyle, Callback onSuccess) {
+  QPointer<BackendAIService> self(this);
+  const QString type = transformationTypeFor(instruction);
+  Json body{{"inputText", str(inputText)}, {"transformationType", str(type)}, {"model", "gpt-4o-mini"}};
+  if (type == QStringLiteral("email_reply")) {
+    if (emailReplyStyle && !emailReplyStyle->trimmed().isEmpty()) body["email_style"] = str(emailReplyStyle->trimmed());
+    if (emailReplySentiment && !emailReplySentiment->trimmed().isEmpty())
+      body["email_sentiment"] = str(emailReplySentiment->trimmed());
   }
+  const HttpResponse response = co_await send(method::post, QStringLiteral("/ai/transform"), toBody(body), kTransformTimeoutMs);
+  const Json reply = co_await handleResponse(response);
+  if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("AI transformation failed")));
+  if (onSuccess) co_await onSuccess();
+  if (self) notifyListeners();
+  co_return outputText(reply);
 }
 
 QCoro::Task<QString> BackendAIService::executeCustomHotkey(QString hotkeyId, QString inputText, Callback onFailure,
                                                            Callback onSuccess) {
   if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
-  std::exception_ptr failure;
-  try {
-    const Json body{{"hotkeyId", str(hotkeyId)}, {"clipboardText", str(inputText)}};
-    const HttpResponse response = co_await send(method::post, QStringLiteral("/ai/custom-hotkey"), toBody(body));
-    const Json reply = co_await handleResponse(response);
-    if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Custom hotkey execution failed")));
-    if (onSuccess) co_await onSuccess();
-    co_return outputText(reply);
-  } catch (const InputTooLongException&) {
-    throw;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  QCoro::Task<QString> request = requestCustomHotkey(hotkeyId, inputText, onSuccess);
+  const Attempt<QString> run = co_await attempt(std::move(request));
+  if (!run.failed()) co_return *run.value;
+  co_await afterFailedRun(run, onFailure, QStringLiteral("Custom hotkey execution error: "));
+  throw Exception(QStringLiteral("Failed to execute custom hotkey: ") + run.error());
+}
+
+QCoro::Task<QString> BackendAIService::requestCustomHotkey(QString hotkeyId, QString inputText, Callback onSuccess) {
+  const Json body{{"hotkeyId", str(hotkeyId)}, {"clipboardText", str(inputText)}};
+  const HttpResponse response = co_await send(method::post, QStringLiteral("/ai/custom-hotkey"), toBody(body));
+  const Json reply = co_await handleResponse(response);
+  if (!isTrue(member(reply, "success"))) throw Exception(replyMessage(reply, QStringLiteral("Custom hotkey execution failed")));
+  if (onSuccess) co_await onSuccess();
+  co_return outputText(reply);
+}
+
+QCoro::Task<> BackendAIService::afterFailedRun(Attempt<QString> run, Callback onFailure, QString logLead) {
+  if (run.raised<InputTooLongException>()) std::rethrow_exception(run.exception);
   if (onFailure) co_await onFailure();
-  const QString error = describeCurrentException(failure);
-  debugLog(QStringLiteral("Custom hotkey execution error: ") + error);
-  throw Exception(QStringLiteral("Failed to execute custom hotkey: ") + error);
+  debugLog(logLead + run.error());
 }
 
 // ---- custom hotkeys ----

@@ -15,6 +15,7 @@
 #include "services/request_headers.h"
 #include "utils/json_util.h"
 #include "services/custom_hotkey.h"
+#include "utils/attempt.h"
 #include "utils/errors.h"
 
 namespace scrivo {
@@ -117,6 +118,13 @@ class BackendAIService : public QObject {
   QCoro::Task<HttpResponse> send(QByteArray method, QString pathAndQuery, QByteArray body = {},
                                  std::optional<int> timeoutMs = {});
   QCoro::Task<> maybeFetchCustomHotkeys();
+  // The requests of the two runs, without their failure handling.
+  QCoro::Task<QString> requestTransform(QString instruction, QString inputText, std::optional<QString> emailReplySentiment,
+                                        std::optional<QString> emailReplyStyle, Callback onSuccess);
+  QCoro::Task<QString> requestCustomHotkey(QString hotkeyId, QString inputText, Callback onSuccess);
+  // What both runs do after a failure: an over-long input is raised as it is (nothing was sent);
+  // otherwise `onFailure` runs and the error is logged after `logLead`.
+  static QCoro::Task<> afterFailedRun(Attempt<QString> run, Callback onFailure, QString logLead);
   // One edit of a custom hotkey: "/hotkeys" (with the id and the suffix when given), the reply's
   // "success", then a refresh of the list. A failure is logged and raised as "Failed to <verb> custom
   // hotkey: <error>" (a create raises the server's own message bare). Answers the reply.

@@ -33,12 +33,14 @@ QCoro::Task<QSslCertificate> fetchPeerCertificate(QString host, int port) {
   QSslSocket socket;
   std::unique_ptr<Timer> connectLimit;
   socket.setProxy(QNetworkProxy::NoProxy);
+#ifdef SCRIVO_TEST_SEAMS
   const QList<QSslCertificate> testCas = AppHttp::trustedCasForTesting();
   if (!testCas.isEmpty()) {
     QSslConfiguration tls = socket.sslConfiguration();
     tls.setCaCertificates(testCas);
     socket.setSslConfiguration(tls);
   }
+#endif
 
   QObject::connect(&socket, &QAbstractSocket::stateChanged, &socket, [&](QAbstractSocket::SocketState state) {
     if (state == QAbstractSocket::ConnectingState && !connectLimit) {
@@ -121,7 +123,7 @@ QCoro::Task<> CertificatePinningService::validateBackendCertificatePinning() {
   } catch (const StateError&) {
     throw;
   } catch (...) {
-    throw StateError(QStringLiteral("Certificate pinning failed: ") + describeCurrentException(std::current_exception()));
+    throw StateError(QStringLiteral("Certificate pinning failed: ") + currentError());
   }
 
   if (peer.isNull())

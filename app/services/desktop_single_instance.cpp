@@ -297,7 +297,7 @@ class IncomingConnection : public QObject {
       try {
         DesktopSingleInstance::onSecondaryInstanceMessage(line);
       } catch (...) {
-        debugLog(QStringLiteral("onSecondaryInstanceMessage failed: ") + describeCurrentException(std::current_exception()));
+        debugLog(QStringLiteral("onSecondaryInstanceMessage failed: ") + currentError());
       }
       return !alive.isNull() && !finished_;
     });
@@ -499,6 +499,7 @@ void DesktopSingleInstance::release() {
   releaseInstanceLock();
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 void DesktopSingleInstance::resetForTesting() {
   if (primaryServer) {
     primaryServer->close();
@@ -509,5 +510,6 @@ void DesktopSingleInstance::resetForTesting() {
   onSecondaryInstanceMessage = nullptr;
   onPrimary = nullptr;
 }
+#endif
 
 }  // namespace scrivo

@@ -40,8 +40,10 @@ class DesktopSingleInstance {
   // application quits.
   static void release();
 
+#ifdef SCRIVO_TEST_SEAMS
   // Closes the server of this process so a test can start another primary.
   static void resetForTesting();
+#endif
 };
 
 // The receiving end's framing of one connection: lines end at "\n", "\r\n" or "\r" (or at the end

@@ -96,7 +96,9 @@ KeystrokeSender::~KeystrokeSender() = default;
 KeystrokeSender::Target KeystrokeSender::currentTarget() { return targets().current; }
 KeystrokeSender::Target KeystrokeSender::lastKnownTarget() { return targets().lastKnown; }
 
+#ifdef SCRIVO_TEST_SEAMS
 void KeystrokeSender::resetTargetsForTesting() { targets() = TargetMemory{}; }
+#endif
 
 void KeystrokeSender::clearMacOSFrontmostApplication() { targets().current = Target{}; }
 

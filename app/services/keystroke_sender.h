@@ -54,8 +54,10 @@ class KeystrokeSender : public QObject {
   void setClipboardText(const QString& text);
   QCoro::Task<> playCompletionBeep();
 
-  // Forgets every remembered target; for tests only.
+#ifdef SCRIVO_TEST_SEAMS
+  // Forgets every remembered target.
   static void resetTargetsForTesting();
+#endif
 
  Q_SIGNALS:
   void macOSAutomaticPasteEnabledChanged();

@@ -7,9 +7,18 @@ namespace {
 const QString kAppLocaleKey = QStringLiteral("app_locale");
 const QString kSystem = QStringLiteral("system");
 
+#ifdef SCRIVO_TEST_SEAMS
 std::optional<QLocale>& platformLocaleOverride() {
   static std::optional<QLocale> locale;
   return locale;
+}
+#endif
+
+QLocale platformLocale() {
+#ifdef SCRIVO_TEST_SEAMS
+  if (platformLocaleOverride()) return *platformLocaleOverride();
+#endif
+  return QLocale::system();
 }
 }  // namespace
 
@@ -22,7 +31,9 @@ const QStringList& LocaleService::supportedLanguageCodes() {
   return codes;
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 void LocaleService::setPlatformLocaleForTesting(std::optional<QLocale> locale) { platformLocaleOverride() = std::move(locale); }
+#endif
 
 QString LocaleService::currentCode() const {
   if (followSystem_) return kSystem;
@@ -39,7 +50,7 @@ QString LocaleService::mapToSupportedLocale(const QLocale& locale) {
 }
 
 QString LocaleService::resolvePlatformLocale() {
-  return mapToSupportedLocale(platformLocaleOverride().value_or(QLocale::system()));
+  return mapToSupportedLocale(platformLocale());
 }
 
 QCoro::Task<> LocaleService::initialize() {

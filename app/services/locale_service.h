@@ -35,8 +35,10 @@ class LocaleService : public QObject {
   // The locale's language code when supported; any Chinese gives "zh"; everything else "en".
   static QString mapToSupportedLocale(const QLocale& locale);
 
+#ifdef SCRIVO_TEST_SEAMS
   // Tests fix the platform's locale here; nothing restores the system's.
   static void setPlatformLocaleForTesting(std::optional<QLocale> locale);
+#endif
 
  Q_SIGNALS:
   void changed();

@@ -22,10 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+#ifdef SCRIVO_TEST_SEAMS
 std::optional<MacosUpdateInstaller::Tools>& toolsOverride() {
   static std::optional<MacosUpdateInstaller::Tools> tools;
   return tools;
 }
+#endif
 
 ProcessRunner& runner() { return Platform::get<ProcessRunner>(); }
 
@@ -59,10 +61,15 @@ QString makeWorkRoot() {
 
 const MacosUpdateInstaller::Tools& MacosUpdateInstaller::tools() {
   static const Tools defaults;
-  return toolsOverride() ? *toolsOverride() : defaults;
+#ifdef SCRIVO_TEST_SEAMS
+  if (toolsOverride()) return *toolsOverride();
+#endif
+  return defaults;
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 void MacosUpdateInstaller::setToolsForTesting(std::optional<Tools> tools) { toolsOverride() = std::move(tools); }
+#endif
 
 QCoro::Task<> MacosUpdateInstaller::installAndRelaunch(QString file) {
   const Tools& tool = tools();

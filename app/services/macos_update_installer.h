@@ -43,8 +43,10 @@ class MacosUpdateInstaller {
   static QString swapScript();
 
   static const Tools& tools();
+#ifdef SCRIVO_TEST_SEAMS
   // Tests point the tools at stand-ins; nothing restores the defaults.
   static void setToolsForTesting(std::optional<Tools> tools);
+#endif
 
  private:
   static QCoro::Task<QString> extractAppFromZip(QString file, QString workRoot);

@@ -14,10 +14,12 @@ namespace scrivo {
 
 namespace {
 
+#ifdef SCRIVO_TEST_SEAMS
 OAuthCallbackServer::Binder& binderSlot() {
   static OAuthCallbackServer::Binder binder;
   return binder;
 }
+#endif
 
 const QHostAddress& loopback() {
   static const QHostAddress address(QHostAddress::LocalHost);
@@ -55,7 +57,9 @@ QByteArray reason(int status) {
 
 }  // namespace
 
+#ifdef SCRIVO_TEST_SEAMS
 void OAuthCallbackServer::setBinderForTesting(Binder binder) { binderSlot() = std::move(binder); }
+#endif
 
 OAuthCallbackServer::OAuthCallbackServer(SocialAuthService& socialAuth, QObject* parent)
     : QObject(parent), socialAuth_(socialAuth) {}
@@ -72,8 +76,12 @@ QString OAuthCallbackServer::callbackUrl() const {
 bool OAuthCallbackServer::bind(quint16 port) {
   auto server = std::make_unique<QTcpServer>();
   server->setMaxPendingConnections(kMaxConnections);
+#ifdef SCRIVO_TEST_SEAMS
   const Binder& binder = binderSlot();
   const bool bound = binder ? binder(*server, loopback(), port) : server->listen(loopback(), port);
+#else
+  const bool bound = server->listen(loopback(), port);
+#endif
   if (!bound) return false;
   connect(server.get(), &QTcpServer::newConnection, this, &OAuthCallbackServer::onNewConnection);
   server_ = std::move(server);
@@ -237,7 +245,7 @@ void OAuthCallbackServer::handleRequest(QTcpSocket* socket, QByteArray method, Q
       }
     } catch (...) {
       debugLog(QStringLiteral("Error handling OAuth callback request: ") +
-               describeCurrentException(std::current_exception()));
+               currentError());
       success = false;
     }
     if (!self || !client) co_return;

@@ -29,9 +29,11 @@ class OAuthCallbackServer : public QObject {
   static constexpr quint16 kFirstAlternativePort = 8081;
   static constexpr quint16 kLastAlternativePort = 8100;
 
-  // Binds `server` to address:port; replaced in tests to refuse chosen ports.
+#ifdef SCRIVO_TEST_SEAMS
+  // Binds `server` to address:port in place of listen(); tests refuse chosen ports with it.
   using Binder = std::function<bool(QTcpServer& server, const QHostAddress& address, quint16 port)>;
   static void setBinderForTesting(Binder binder);
+#endif
 
   explicit OAuthCallbackServer(SocialAuthService& socialAuth, QObject* parent = nullptr);
   ~OAuthCallbackServer() override;

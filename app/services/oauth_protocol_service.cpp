@@ -27,6 +27,7 @@ OauthProtocolService& OauthProtocolService::instance() {
   return service;
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 void OauthProtocolService::resetForTesting() {
   OauthProtocolService& service = instance();
   service.urlSubscription_.reset();
@@ -35,6 +36,7 @@ void OauthProtocolService::resetForTesting() {
   service.socialAuth_.clear();
   service.pendingUrls_.clear();
 }
+#endif
 
 QCoro::Task<> OauthProtocolService::registerIfSupported() {
   if (registered_) co_return;
@@ -44,7 +46,7 @@ QCoro::Task<> OauthProtocolService::registerIfSupported() {
     registered_ = true;
     debugLog(QStringLiteral("Registered scrivo:// URL scheme for OAuth handoff"));
   } catch (...) {
-    debugLog(QStringLiteral("OAuth protocol registration failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("OAuth protocol registration failed: ") + currentError());
   }
 }
 
@@ -65,7 +67,7 @@ QCoro::Task<> OauthProtocolService::attach(SocialAuthService* socialAuth) {
       runDetached(handleScrivoUrl(attached, *url), QStringLiteral("OAuth protocol URL handling failed"));
     });
   } catch (...) {
-    debugLog(QStringLiteral("OAuth protocol URL stream failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("OAuth protocol URL stream failed: ") + currentError());
   }
 }
 
@@ -77,7 +79,7 @@ QCoro::Task<> OauthProtocolService::drainInitialUrl(QPointer<SocialAuthService> 
     UrlSchemeSource& source = Platform::get<UrlSchemeSource>();
     initial = co_await source.initialUrl();
   } catch (...) {
-    debugLog(QStringLiteral("getInitialUrl failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("getInitialUrl failed: ") + currentError());
   }
   if (!initial || initial->isEmpty()) co_return;
   co_await handleScrivoUrl(socialAuth, *initial);

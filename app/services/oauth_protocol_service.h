@@ -33,8 +33,10 @@ class OauthProtocolService {
   // URL that does not parse.
   static std::optional<QString> toHttpFormForParser(const QString& url);
 
+#ifdef SCRIVO_TEST_SEAMS
   // A fresh process-wide state for the next test.
   static void resetForTesting();
+#endif
 
  private:
   OauthProtocolService() = default;

@@ -174,7 +174,7 @@ QCoro::Task<> SocialAuthService::fetchAvailableProviders() {
       }
     }
   } catch (...) {
-    const QString failure = describeCurrentException(std::current_exception());
+    const QString failure = currentError();
     if (!self) co_return;
     debugLog(QStringLiteral("Error fetching social providers: ") + failure);
     providers_.clear();
@@ -285,7 +285,7 @@ QCoro::Task<bool> SocialAuthService::startSocialLogin(QString providerName, std:
       co_return true;
     }
   } catch (...) {
-    debugLog(QStringLiteral("Error starting social login: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error starting social login: ") + currentError());
   }
   // A flow still pending keeps its port; with none, nothing listens.
   if (self && !isSignInPending()) endFlow();
@@ -315,7 +315,7 @@ QCoro::Task<SocialAuthService::CallbackOutcome> SocialAuthService::receiveOAuthC
       co_return outcome;
     }
   } catch (...) {
-    debugLog(QStringLiteral("Error handling OAuth callback: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error handling OAuth callback: ") + currentError());
   }
   co_return CallbackOutcome::Refused;
 }
@@ -379,7 +379,7 @@ QCoro::Task<bool> SocialAuthService::runOAuthExchange(QString code, QString stat
   try {
     result = co_await exchangeOAuthCodeOnce(code, verifier);
   } catch (...) {
-    debugLog(QStringLiteral("OAuth code exchange failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("OAuth code exchange failed: ") + currentError());
     result = false;
   }
   if (self) {
@@ -401,7 +401,7 @@ QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code, QString
       deleted = co_await authService_.deleteAccountWithSsoVerification(code);
     } catch (...) {
       debugLog(QStringLiteral("Account deletion after provider check failed: ") +
-               describeCurrentException(std::current_exception()));
+               currentError());
       deleted = false;
     }
     if (completer) completer->finish(deleted);
@@ -426,7 +426,7 @@ QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code, QString
     response = co_await AppHttp::client().post(url, headers, payload, limitMs);
     reply = parseJsonObject(response.body);
   } catch (...) {
-    raised = describeCurrentException(std::current_exception());
+    raised = currentError();
   }
   if (!self) co_return false;
   if (raised) {
@@ -520,7 +520,7 @@ QCoro::Task<bool> SocialAuthService::verifyProviderIdentityForAccountDeletion(QS
     }
   } catch (...) {
     debugLog(QStringLiteral("Account deletion provider check failed: ") +
-             describeCurrentException(std::current_exception()));
+             currentError());
     if (self) resetAccountDeletionVerification();
     result = false;
   }

@@ -15,10 +15,12 @@
 namespace scrivo {
 namespace {
 
+#ifdef SCRIVO_TEST_SEAMS
 std::optional<StartupService::Mechanism>& mechanismOverride() {
   static std::optional<StartupService::Mechanism> value;
   return value;
 }
+#endif
 
 // A tool that could not be started, in the form the start-up logs show.
 class ProcessException : public ScrivoError {
@@ -123,7 +125,9 @@ QString enabledStatePath() {
 }  // namespace
 
 StartupService::Mechanism StartupService::mechanism() {
+#ifdef SCRIVO_TEST_SEAMS
   if (mechanismOverride()) return *mechanismOverride();
+#endif
 #ifdef Q_OS_MACOS
   return Mechanism::LaunchAgent;
 #else
@@ -131,7 +135,9 @@ StartupService::Mechanism StartupService::mechanism() {
 #endif
 }
 
+#ifdef SCRIVO_TEST_SEAMS
 void StartupService::setMechanismForTesting(std::optional<Mechanism> mechanism) { mechanismOverride() = mechanism; }
+#endif
 
 QString StartupService::launchAgentPath(const QString& homeDirectory) {
   return homeDirectory + QStringLiteral("/Library/LaunchAgents/") + QString::fromLatin1(kLabel) + QStringLiteral(".plist");
@@ -157,7 +163,7 @@ QCoro::Task<std::optional<QString>> StartupService::guiDomain() {
     if (uid.isEmpty()) co_return std::nullopt;
     co_return QStringLiteral("gui/") + uid;
   } catch (...) {
-    debugLog(QStringLiteral("Error resolving macOS launchctl domain: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error resolving macOS launchctl domain: ") + currentError());
     co_return std::nullopt;
   }
 }
@@ -219,7 +225,7 @@ QCoro::Task<bool> StartupService::isAutoStartEnabled() {
   try {
     co_return QFileInfo::exists(enabledStatePath());
   } catch (...) {
-    debugLog(QStringLiteral("Error checking macOS auto-start status: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error checking macOS auto-start status: ") + currentError());
     co_return false;
   }
 }
@@ -233,7 +239,7 @@ QCoro::Task<bool> StartupService::setAutoStart(bool enable) {
     }
     co_return enable ? autostartEntryOn() : autostartEntryOff();
   } catch (...) {
-    debugLog(QStringLiteral("Error setting macOS auto-start: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error setting macOS auto-start: ") + currentError());
     co_return false;
   }
 }
@@ -246,7 +252,7 @@ QCoro::Task<> StartupService::ensureDefaultAutoStartIfNeeded() {
     if (!enabled) co_await setAutoStart(true);
     preferences().setBool(key, true);
   } catch (...) {
-    debugLog(QStringLiteral("ensureDefaultAutoStartIfNeeded: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("ensureDefaultAutoStartIfNeeded: ") + currentError());
   }
 }
 

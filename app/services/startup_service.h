@@ -28,7 +28,9 @@ class StartupService {
 
   // The mechanism of the platform this build runs on; tests choose one.
   static Mechanism mechanism();
+#ifdef SCRIVO_TEST_SEAMS
   static void setMechanismForTesting(std::optional<Mechanism> mechanism);
+#endif
 
   static QString launchAgentPath(const QString& home);
   static QString autostartEntryPath();

@@ -37,7 +37,7 @@ void ThemeService::loadThemeMode() {
       themeMode_ = ThemeMode::System;
     debugLog(QStringLiteral("Theme mode loaded: ") + text);
   } catch (...) {
-    debugLog(QStringLiteral("Error loading theme mode: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error loading theme mode: ") + currentError());
     themeMode_ = ThemeMode::System;
   }
   Q_EMIT changed();
@@ -51,7 +51,7 @@ QCoro::Task<> ThemeService::setThemeMode(ThemeMode mode) {
     preferences().setString(kThemeModeKey, text);
     debugLog(QStringLiteral("Theme mode saved: ") + text);
   } catch (...) {
-    debugLog(QStringLiteral("Error saving theme mode: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Error saving theme mode: ") + currentError());
   }
   Q_EMIT changed();
 }

@@ -20,7 +20,7 @@ void popUpMenu() {
   try {
     tray().popUpContextMenu();
   } catch (...) {
-    debugLog(QStringLiteral("Failed to open the tray menu: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Failed to open the tray menu: ") + currentError());
   }
 }
 
@@ -63,7 +63,7 @@ QCoro::Task<> TrayService::initialize(QObject* context, bool isAuthenticated) {
     debugLog(QStringLiteral("System tray initialized successfully"));
     Q_EMIT changed();
   } catch (...) {
-    debugLog(QStringLiteral("Failed to initialize system tray: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Failed to initialize system tray: ") + currentError());
     throw;
   }
   co_return;
@@ -184,13 +184,13 @@ QCoro::Task<> TrayService::showFromTray() {
     Q_EMIT changed();
     debugLog(QStringLiteral("Application restored from system tray"));
   } catch (...) {
-    debugLog(QStringLiteral("Failed to show from tray: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Failed to show from tray: ") + currentError());
     try {
       windowControl().show();
       windowControl().focus();
       if (self) Q_EMIT self->changed();
     } catch (...) {
-      debugLog(QStringLiteral("Fallback show from tray failed: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Fallback show from tray failed: ") + currentError());
     }
   }
 }
@@ -207,7 +207,7 @@ QCoro::Task<> TrayService::hideToTray() {
     Q_EMIT changed();
     debugLog(QStringLiteral("Application hidden to system tray"));
   } catch (...) {
-    debugLog(QStringLiteral("Failed to hide to tray: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Failed to hide to tray: ") + currentError());
     co_return;
   }
   co_await showTrayNotification();
@@ -219,7 +219,7 @@ QCoro::Task<> TrayService::showTrayNotification() {
     debugLog(QStringLiteral("Tray Notification: Scrivo - Application is running in the background. Right-click the tray icon to access features."));
     tray().setToolTip(kBackgroundToolTip);
   } catch (...) {
-    debugLog(QStringLiteral("Failed to show tray notification: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Failed to show tray notification: ") + currentError());
   }
   co_return;
 }

@@ -24,7 +24,7 @@ QCoro::Task<> bringDesktopWindowToFront(QString reason) {
       co_return;
     } catch (...) {
       debugLog(QStringLiteral("bringDesktopWindowToFront failed (") + reason + QStringLiteral("): ") +
-               describeCurrentException(std::current_exception()));
+               currentError());
     }
   }
 }
@@ -37,7 +37,7 @@ QCoro::Task<> hideDesktopWindowForBrowserFlow(QString reason) {
     debugLog(QStringLiteral("hideDesktopWindowForBrowserFlow: hidden (") + reason + QStringLiteral(")"));
   } catch (...) {
     debugLog(QStringLiteral("hideDesktopWindowForBrowserFlow failed (") + reason + QStringLiteral("): ") +
-             describeCurrentException(std::current_exception()));
+             currentError());
   }
   co_return;
 }

@@ -14,7 +14,7 @@ QCoro::Task<> guarded(QCoro::Task<> task, QString context) {
   try {
     co_await std::move(task);
   } catch (...) {
-    debugLog(context + QStringLiteral(": ") + describeCurrentException(std::current_exception()));
+    debugLog(context + QStringLiteral(": ") + currentError());
   }
   --running;
 }

@@ -17,8 +17,8 @@ class EmailVerificationControllerTest : public AuthFixture {
   void SetUp() override {
     AuthFixture::SetUp();
     // A new account: signed in, not verified, a code mailed.
-    const Json result = await(auth->signUpWithResult(kEmail, "Ada", "Lovelace", "abcdef1!"));
-    ASSERT_TRUE(result["success"].get<bool>()) << result.dump();
+    const AuthService::AccountResult result = await(auth->signUpWithResult(kEmail, "Ada", "Lovelace", "abcdef1!"));
+    ASSERT_TRUE(result.success) << result;
     controller = std::make_unique<EmailVerificationController>();
     controller->setAuth(auth.get());
     controller->setEmail(kEmail);

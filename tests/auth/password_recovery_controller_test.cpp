@@ -52,9 +52,8 @@ TEST_F(ForgotPasswordControllerTest, RequestMakesAOneUseDesktopLinkAndShowsTheAn
   EXPECT_EQ(state().resetTokens.value(token), kEmail);
 
   // One use: a second reset with the same token is refused.
-  EXPECT_TRUE(await(auth->resetPassword("new pass 12!", token))["success"].get<bool>());
-  const Json again = await(auth->resetPassword("new pass 13!", token));
-  EXPECT_FALSE(again["success"].get<bool>());
+  EXPECT_TRUE(await(auth->resetPassword("new pass 12!", token)).success);
+  EXPECT_FALSE(await(auth->resetPassword("new pass 13!", token)).success);
 }
 
 TEST_F(ForgotPasswordControllerTest, FailuresShowTheServiceTexts) {
@@ -94,8 +93,7 @@ class ResetPasswordControllerTest : public AuthFixture {
 
   QString issueToken() {
     if (!state().user(kEmail)) state().addUser(kEmail, kPassword);
-    const Json result = await(auth->requestPasswordReset(kEmail));
-    EXPECT_TRUE(result["success"].get<bool>());
+    EXPECT_TRUE(await(auth->requestPasswordReset(kEmail)).success);
     const QString link = state().resetLinks.value(kEmail);
     return link.mid(link.indexOf(QLatin1String("token=")) + 6);
   }
@@ -207,8 +205,7 @@ TEST_F(ResetPasswordControllerTest, SuccessWhileSignedInSignsOutLocallyAndEmptie
   EXPECT_TRUE(nav.events.isEmpty()) << "the screen stays with its success box";
 
   // The old password is refused now, the new one works.
-  EXPECT_EQ(QString::fromStdString(await(auth->signInWithResult(kEmail, kPassword))["message"].get<std::string>()),
-            "Invalid email or password");
+  EXPECT_EQ(await(auth->signInWithResult(kEmail, kPassword)).message, "Invalid email or password");
 
   // Another attempt needs a new token: the success box stays above the new error.
   fillPasswords();

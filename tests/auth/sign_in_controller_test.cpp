@@ -135,6 +135,8 @@ TEST_F(SignInControllerTest, RefusalsShowTheServiceMessageOrTheFallback) {
        "Invalid email or password"},
       {"two-factor without a temporary token", 200, R"({"success":false,"requires2fa":true})", "application/json",
        "2FA token missing. Please try again."},
+      {"two-factor with a token that is no text", 200, R"({"success":false,"requires2fa":true,"tempToken":7})",
+       "application/json", "2FA token missing. Please try again."},
       {"a message that is a number", 400, R"({"success":false,"message":42})", "application/json", "Sign in failed"},
       {"502 with an HTML page", 502, "<html><body>Bad gateway</body></html>", "text/html", "Sign in failed"},
       {"not JSON", 200, "{not json", "application/json", "Sign in failed"},

@@ -46,17 +46,17 @@ TEST_F(StandinAccountsTest, UserControlCreatesOrUpdatesAnAccount) {
   const Json made = control("POST", "user", Json{{"email", "Ada@B.test"}, {"password", "first pass 1"}, {"verified", false}});
   EXPECT_EQ(lastStatus, 200);
   EXPECT_EQ(made["user"]["email"], "ada@b.test");
-  Json result = await(auth->signInWithResult("ada@b.test", "first pass 1"));
-  EXPECT_TRUE(result["requiresVerification"].get<bool>());
+  AuthService::AccountResult result = await(auth->signInWithResult("ada@b.test", "first pass 1"));
+  EXPECT_TRUE(result.requiresVerification);
 
   control("POST", "user", Json{{"email", "ada@b.test"}, {"password", "second pass 2"}, {"twoFactor", true}});
   result = await(auth->signInWithResult("ada@b.test", "first pass 1"));
-  EXPECT_EQ(result["message"], "Invalid email or password");
+  EXPECT_EQ(result.message, "Invalid email or password");
   result = await(auth->signInWithResult("ada@b.test", "second pass 2"));
-  ASSERT_TRUE(result["requires2fa"].get<bool>()) << result.dump();
+  ASSERT_TRUE(result.requires2fa) << result;
   const Json issued = codes("ada@b.test");
   const Json reply = await(auth->verifyTwoFactorSignin(QString::fromStdString(issued["twoFactorCode"].get<std::string>()),
-                                                       QString::fromStdString(result["tempToken"].get<std::string>())));
+                                                       result.tempToken.value_or("")));
   EXPECT_TRUE(reply["success"].get<bool>());
 
   control("POST", "user", Json{{"email", ""}, {"password", "x"}});

@@ -10,15 +10,14 @@
 using namespace scrivo;
 using namespace scrivo::test;
 using Json = AuthService::Json;
+using AccountResult = AuthService::AccountResult;
 
 namespace {
 
 const QString kEmail = QStringLiteral("ada@example.com");
 const QString kPassword = QStringLiteral("correct horse 1");
 
-QString message(const Json& result) {
-  return result["message"].is_string() ? QString::fromStdString(result["message"].get<std::string>()) : QString();
-}
+QString message(const AccountResult& result) { return result.message.value_or(QString()); }
 
 // One account operation that answers an account result.
 struct AccountOperation {
@@ -28,7 +27,7 @@ struct AccountOperation {
   // Puts the stand-in (and the session) in the state the operation needs.
   std::function<void(AuthFixture&)> prepare;
   // Runs the operation; `valid` false makes the backend refuse it with its own message.
-  std::function<QCoro::Task<Json>(AuthService&, standin::AuthState&, bool valid)> run;
+  std::function<QCoro::Task<AccountResult>(AuthService&, standin::AuthState&, bool valid)> run;
   QString successMessage;  // null text: the answer carries no message
   QString refusalMessage;
   QString fallbackMessage;
@@ -43,14 +42,14 @@ class AccountOperations : public AuthFixture {
     static const std::vector<AccountOperation> table = {
         {"signInWithResult", "/api/auth/signin", 15000,
          [](AuthFixture& f) { f.state().addUser(kEmail, kPassword); },
-         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<Json> {
+         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<AccountResult> {
            const QString password = valid ? kPassword : QStringLiteral("wrong password");
            co_return co_await auth.signInWithResult(kEmail, password);
          },
          QString(), "Invalid email or password", "Sign in failed", "", false},
         {"signUpWithResult", "/api/auth/signup", std::nullopt,
          [](AuthFixture& f) { f.state().addUser("taken@example.com", kPassword); },
-         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<Json> {
+         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<AccountResult> {
            const QString email = valid ? kEmail : QStringLiteral("taken@example.com");
            co_return co_await auth.signUpWithResult(email, "Ada", "Lovelace", kPassword);
          },
@@ -62,7 +61,7 @@ class AccountOperations : public AuthFixture {
            s.addUser(kEmail, kPassword, false);
            s.verificationCodes[kEmail] = s.code();
          },
-         [](AuthService& auth, standin::AuthState& s, bool valid) -> QCoro::Task<Json> {
+         [](AuthService& auth, standin::AuthState& s, bool valid) -> QCoro::Task<AccountResult> {
            const QString code = valid ? s.verificationCodes.value(kEmail) : QStringLiteral("abcdef");
            co_return co_await auth.verifyEmail(code, kEmail);
          },
@@ -73,7 +72,7 @@ class AccountOperations : public AuthFixture {
            s.addUser(kEmail, kPassword, false);
            s.addUser("done@example.com", kPassword, true);
          },
-         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<Json> {
+         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<AccountResult> {
            const QString email = valid ? kEmail : QStringLiteral("done@example.com");
            co_return co_await auth.resendEmailVerification(email);
          },
@@ -81,7 +80,7 @@ class AccountOperations : public AuthFixture {
          "Failed to resend verification code: ", true},
         {"requestPasswordReset", "/api/auth/request-password-reset", 15000,
          [](AuthFixture& f) { f.state().addUser(kEmail, kPassword); },
-         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<Json> {
+         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<AccountResult> {
            const QString email = valid ? QStringLiteral("  ada@example.com ") : QStringLiteral("not-an-address");
            co_return co_await auth.requestPasswordReset(email);
          },
@@ -93,7 +92,7 @@ class AccountOperations : public AuthFixture {
            s.addUser(kEmail, kPassword);
            s.resetTokens[s.token("reset")] = kEmail;
          },
-         [](AuthService& auth, standin::AuthState& s, bool valid) -> QCoro::Task<Json> {
+         [](AuthService& auth, standin::AuthState& s, bool valid) -> QCoro::Task<AccountResult> {
            const QString token = s.resetTokens.isEmpty() ? QStringLiteral("none") : s.resetTokens.firstKey();
            const QString sent = valid ? " " + token + "\n" : QStringLiteral("bogus");
            co_return co_await auth.resetPassword("new password 2", sent);
@@ -102,7 +101,7 @@ class AccountOperations : public AuthFixture {
          "Could not reset password. Please try again.", false},
         {"changePassword", "/api/user/change-password", std::nullopt,
          [](AuthFixture& f) { f.signIn(kEmail, kPassword); },
-         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<Json> {
+         [](AuthService& auth, standin::AuthState&, bool valid) -> QCoro::Task<AccountResult> {
            const QString current = valid ? kPassword : QStringLiteral("guess");
            co_return co_await auth.changePassword(current, "new password 2");
          },
@@ -112,7 +111,7 @@ class AccountOperations : public AuthFixture {
     return table;
   }
 
-  Json runOperation(const AccountOperation& op, bool valid) { return await(op.run(*auth, state(), valid)); }
+  AccountResult runOperation(const AccountOperation& op, bool valid) { return await(op.run(*auth, state(), valid)); }
 };
 
 TEST_F(AccountOperations, SuccessCarriesTheBackendsMessage) {
@@ -120,10 +119,10 @@ TEST_F(AccountOperations, SuccessCarriesTheBackendsMessage) {
     SCOPED_TRACE(op.name);
     SetUpFresh();
     op.prepare(*this);
-    const Json result = runOperation(op, true);
-    EXPECT_TRUE(result["success"].get<bool>()) << result.dump();
+    const AccountResult result = runOperation(op, true);
+    EXPECT_TRUE(result.success) << result;
     if (op.successMessage.isNull())
-      EXPECT_TRUE(result["message"].is_null()) << result.dump();
+      EXPECT_FALSE(result.message) << result;
     else
       EXPECT_EQ(message(result), op.successMessage);
   }
@@ -134,13 +133,13 @@ TEST_F(AccountOperations, RefusalCarriesTheBackendsMessageAndWithoutOneTheFallba
     SCOPED_TRACE(op.name);
     SetUpFresh();
     op.prepare(*this);
-    Json result = runOperation(op, false);
-    EXPECT_FALSE(result["success"].get<bool>());
+    AccountResult result = runOperation(op, false);
+    EXPECT_FALSE(result.success);
     EXPECT_EQ(message(result), op.refusalMessage);
 
     server->failNext(op.path, 400, Json{{"success", false}});
     result = runOperation(op, true);
-    EXPECT_FALSE(result["success"].get<bool>());
+    EXPECT_FALSE(result.success);
     EXPECT_EQ(message(result), op.fallbackMessage);
   }
 }
@@ -184,8 +183,8 @@ TEST_F(AccountOperations, TransportFailuresGiveTheFixedMessages) {
         EXPECT_FALSE(task.isReady()) << "the limit is " << *op.timeLimitMs << " ms";
         fakeClock().advance(1);
       }
-      const Json result = await(std::move(task));
-      EXPECT_FALSE(result["success"].get<bool>());
+      const AccountResult result = await(std::move(task));
+      EXPECT_FALSE(result.success);
       const QString text = message(result);
       if (op.name == std::string("signInWithResult")) {
         EXPECT_EQ(text, expected.signInMessage);

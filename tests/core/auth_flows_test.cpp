@@ -70,10 +70,11 @@ TEST_F(AccountFlows, RequestBodiesKeepTheirKeyOrderAndBearerRule) {
 
 TEST_F(AccountFlows, TwoFactorSignInNotifiesOnlyAfterTheDialogsFrames) {
   state().addUser(kEmail, kPassword).record["two_factor_enabled"] = true;
-  const Json first = await(auth->signInWithResult(kEmail, kPassword));
-  ASSERT_TRUE(first["requires2fa"].get<bool>());
-  EXPECT_EQ(first["message"], "Two-factor authentication required");
-  const QString temp = QString::fromStdString(first["tempToken"].get<std::string>());
+  const AuthService::AccountResult first = await(auth->signInWithResult(kEmail, kPassword));
+  ASSERT_TRUE(first.requires2fa);
+  EXPECT_EQ(first.message, "Two-factor authentication required");
+  ASSERT_TRUE(first.tempToken);
+  const QString temp = *first.tempToken;
 
   const Json wrong = await(auth->verifyTwoFactorSignin("000000", temp));
   EXPECT_FALSE(wrong["success"].get<bool>());
@@ -192,8 +193,7 @@ TEST_F(AccountFlows, VerificationWithoutTokensMarksTheSignedInRecord) {
   signIn(kEmail, kPassword);
   ASSERT_TRUE(auth->requiresEmailVerification());
   server->failNext("/api/auth/verify-email", 200, Json{{"success", true}});
-  const Json result = await(auth->verifyEmail("123456", kEmail));
-  EXPECT_EQ(result["message"], "Email verified successfully");
+  EXPECT_EQ(await(auth->verifyEmail("123456", kEmail)).message, "Email verified successfully");
   EXPECT_TRUE(auth->isEmailVerified());
   EXPECT_TRUE(stored("user_data").contains("\"email_verified\":true"));
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QUuid>
+#include <memory>
 
 #include "hotkey_test_support.h"
 #include "platform/platform.h"
+#include "services/hotkey_conflicts.h"
 #include "support/log_capture.h"
 
 namespace scrivo {
@@ -28,11 +30,13 @@ class GlobalHotkeyManagerTest : public ::testing::Test {
     GlobalHotkeyManager::resetForTesting();
     KeystrokeSender::resetTargetsForTesting();
     grantDesktop();
+    GlobalHotkeyManager::reportConflictsTo(&reported);
+    QObject::connect(&reported, &HotkeyConflicts::refused, [this](const QString& label) { conflicts.append(label); });
   }
-  void TearDown() override {
-    GlobalHotkeyManager::onHotkeyConflict = nullptr;
-    GlobalHotkeyManager::resetForTesting();
-  }
+  void TearDown() override { GlobalHotkeyManager::resetForTesting(); }
+
+  HotkeyConflicts reported;
+  QStringList conflicts;  // the labels the manager reported, in order
 
   // Hands over the transformer and lets the registration it starts finish.
   void signIn() {
@@ -119,13 +123,22 @@ TEST_F(GlobalHotkeyManagerTest, RegistersTheFiveBuiltinsAndTheirControlOptionTwi
 TEST_F(GlobalHotkeyManagerTest, ARefusedBuiltinIsReportedOnceAndItsTwinStaysSilent) {
   fakeGlobalHotkeys().refuse(kE, {M::Command, M::Option});
   fakeGlobalHotkeys().refuse(kE, {M::Control, M::Option});
-  QStringList conflicts;
-  GlobalHotkeyManager::onHotkeyConflict = [&](const QString& label) { conflicts.append(label); };
   LogCapture log;
   signIn();
   EXPECT_TRUE(log.contains(QStringLiteral("Default hotkey registration complete. Registered: 4/5")));
   EXPECT_TRUE(GlobalHotkeyManager::isRegistered());
   EXPECT_EQ(conflicts, QStringList{QStringLiteral("Command+Option+E")});
+}
+
+TEST_F(GlobalHotkeyManagerTest, ARefusalAfterTheReporterWentAwayReachesNothing) {
+  auto shortLived = std::make_unique<HotkeyConflicts>();
+  GlobalHotkeyManager::reportConflictsTo(shortLived.get());
+  shortLived.reset();
+  fakeGlobalHotkeys().refuse(kE, {M::Command, M::Option});
+  LogCapture log;
+  signIn();
+  EXPECT_TRUE(log.contains(QStringLiteral("Default hotkey registration complete. Registered: 4/5")));
+  EXPECT_TRUE(conflicts.isEmpty());
 }
 
 TEST_F(GlobalHotkeyManagerTest, NoBuiltinRegisteredLeavesHotkeysUnregistered) {
@@ -341,8 +354,6 @@ TEST_F(GlobalHotkeyManagerTest, SyncWithoutATransformerDoesNothing) {
 
 TEST_F(GlobalHotkeyManagerTest, SyncRegistersOnlyActiveReadableCustomHotkeys) {
   signIn();
-  QStringList conflicts;
-  GlobalHotkeyManager::onHotkeyConflict = [&](const QString& label) { conflicts.append(label); };
   fakeGlobalHotkeys().refuse(kK, {M::Control, M::Shift});
   LogCapture log;
   await(GlobalHotkeyManager::syncCustomHotkeys({

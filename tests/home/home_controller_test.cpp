@@ -16,6 +16,7 @@
 #include "l10n/localization_bridge.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "main_backend/navigator.h"
+#include "services/hotkey_conflicts.h"
 #include "platform/preferences.h"
 #include "services/message_bars.h"
 #include "services/tray_service.h"
@@ -47,6 +48,7 @@ class HomeController : public AuthFixture {
     HomePageServices services;
     services.auth = auth.get();
     services.bars = &bars;
+    services.hotkeyConflicts = &conflicts;
     services.l10n = l10n.get();
     services.window = &fakeWindowControl();
     services.opener = &fakeUrlOpener();
@@ -75,6 +77,7 @@ class HomeController : public AuthFixture {
   }
 
   MessageBars bars;
+  HotkeyConflicts conflicts;
   Navigator navigator;
   std::unique_ptr<LocalizationBridge> l10n;
   std::unique_ptr<BackendHomePageController> page;
@@ -145,10 +148,9 @@ TEST_F(HomeController, TheDotFollowsTheEnglishStatusInEveryLanguage) {
 TEST_F(HomeController, ConflictsShowOneBarPerLabelAndTheRetryRemovesOnlyItsOwn) {
   signIn();
   BackendHomePageController& home = open();
-  ASSERT_TRUE(GlobalHotkeyManager::onHotkeyConflict);
-  GlobalHotkeyManager::onHotkeyConflict("Command+Option+T");
-  GlobalHotkeyManager::onHotkeyConflict("Command+Option+T");
-  GlobalHotkeyManager::onHotkeyConflict("ctrl+shift+k");
+  conflicts.report("Command+Option+T");
+  conflicts.report("Command+Option+T");
+  conflicts.report("ctrl+shift+k");
   EXPECT_EQ(bars.text(),
             "The hotkey Command + Option + T is already used by macOS or another app. Choose a different shortcut "
             "or disable the existing one.");
@@ -166,7 +168,12 @@ TEST_F(HomeController, ConflictsShowOneBarPerLabelAndTheRetryRemovesOnlyItsOwn) 
   EXPECT_EQ(home.conflictingHotkeys(), QStringList{"Command+Option+T"});
 
   page->dispose();
-  EXPECT_FALSE(GlobalHotkeyManager::onHotkeyConflict);
+  const QString shownBefore = bars.text();
+  const int queuedBefore = bars.queued();
+  conflicts.report("ctrl+alt+j");
+  EXPECT_EQ(home.conflictingHotkeys(), QStringList{"Command+Option+T"}) << "a page that has ended shows no conflict";
+  EXPECT_EQ(bars.text(), shownBefore);
+  EXPECT_EQ(bars.queued(), queuedBefore);
 }
 
 TEST_F(HomeController, TheEndUnhooksTrayWindowAndTimers) {
@@ -210,11 +217,14 @@ TEST_F(HomeController, AnOlderPagesEndLeavesTheNewerPagesHooksInPlace) {
   const std::unique_ptr<LocalizationBridge> olderTexts = std::move(l10n);
   std::unique_ptr<BackendHomePageController> older = std::move(page);
   BackendHomePageController& newer = open();
+  // While both exist the newer page alone shows a conflict: one bar, not two.
+  conflicts.report("ctrl+shift+k");
+  EXPECT_TRUE(older->conflictingHotkeys().isEmpty());
+  EXPECT_EQ(bars.queued(), 0);
   older.reset();
   EXPECT_TRUE(fakeWindowControl().preventClose);
-  ASSERT_TRUE(GlobalHotkeyManager::onHotkeyConflict);
-  GlobalHotkeyManager::onHotkeyConflict("ctrl+shift+k");
-  EXPECT_EQ(newer.conflictingHotkeys(), QStringList{"ctrl+shift+k"});
+  conflicts.report("ctrl+alt+j");
+  EXPECT_EQ(newer.conflictingHotkeys(), (QStringList{"ctrl+shift+k", "ctrl+alt+j"}));
   ASSERT_TRUE(fakeWindowControl().closeHandler);
   fakeWindowControl().closeHandler();
   settle();
@@ -225,7 +235,8 @@ TEST_F(HomeController, AnOlderPagesEndLeavesTheNewerPagesHooksInPlace) {
   newer.dispose();
   EXPECT_FALSE(fakeWindowControl().preventClose);
   EXPECT_FALSE(fakeWindowControl().closeHandler);
-  EXPECT_FALSE(GlobalHotkeyManager::onHotkeyConflict);
+  conflicts.report("ctrl+alt+u");
+  EXPECT_EQ(newer.conflictingHotkeys().size(), 2);
 }
 
 TEST_F(HomeController, TheStatusTickRecomputesWithoutRequests) {

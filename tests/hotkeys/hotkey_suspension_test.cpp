@@ -3,6 +3,7 @@
 
 #include "../engine/hotkey_test_support.h"
 #include "main_backend/global_hotkey_manager.h"
+#include "services/hotkey_conflicts.h"
 #include "support/log_capture.h"
 
 namespace scrivo {
@@ -15,12 +16,11 @@ class HotkeySuspensionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GlobalHotkeyManager::resetForTesting();
-    GlobalHotkeyManager::onHotkeyConflict = [this](const QString& label) { conflicts.append(label); };
+    GlobalHotkeyManager::reportConflictsTo(&reported);
+    QObject::connect(&reported, &HotkeyConflicts::refused, [this](const QString& label) { conflicts.append(label); });
   }
-  void TearDown() override {
-    GlobalHotkeyManager::onHotkeyConflict = nullptr;
-    GlobalHotkeyManager::resetForTesting();
-  }
+  void TearDown() override { GlobalHotkeyManager::resetForTesting(); }
+  HotkeyConflicts reported;
   QStringList conflicts;
 };
 

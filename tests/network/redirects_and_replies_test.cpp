@@ -39,7 +39,7 @@ TEST_F(Redirects, AnApiRequestGetsTheRedirectAsItsReplyAndTheTargetHearsNothing)
   state().addUser("ada@example.com", "correct horse 1");
   server->redirectNext("/api/auth/signin", 307, otherUrl("/api/auth/signin"));
   const auto result = await(auth->signInWithResult("ada@example.com", "correct horse 1"));
-  EXPECT_FALSE(result["success"].get<bool>());
+  EXPECT_FALSE(result.success);
   EXPECT_FALSE(auth->isAuthenticated());
 
   processEvents(50);

@@ -70,8 +70,8 @@ TEST_F(TimeLimits, EachCallFailsAtItsLimitAgainstAStalledRoute) {
        [](TimeLimits& t, Outcome& o) {
          t.state().addUser("ada@example.com", "correct horse 1");
          return [](TimeLimits& fixture, Outcome& out) -> QCoro::Task<> {
-           const Json result = co_await fixture.auth->signInWithResult("ada@example.com", "correct horse 1");
-           out.failure = QString::fromStdString(result["message"].get<std::string>());
+           const AuthService::AccountResult result = co_await fixture.auth->signInWithResult("ada@example.com", "correct horse 1");
+           out.failure = result.message.value_or(QString());
            out.done = true;
          }(t, o);
        },

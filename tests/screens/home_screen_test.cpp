@@ -10,8 +10,8 @@
 #include "core_routes.h"
 #include "fakes/fake_url_opener.h"
 #include "l10n/localization_bridge.h"
-#include "main_backend/global_hotkey_manager.h"
 #include "platform/preferences.h"
+#include "services/hotkey_conflicts.h"
 #include "services/keystroke_sender.h"
 #include "utils/logo_assets.h"
 #include "services/message_bars.h"
@@ -151,12 +151,14 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
   // The page is gone: conflicts and tray items reach nothing.
   ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("backendHomePage")) == nullptr; }, WaitClock::RunDue));
   EXPECT_EQ(tray().homePage(), nullptr);
-  EXPECT_FALSE(GlobalHotkeyManager::onHotkeyConflict);
+  app().services().get<HotkeyConflicts>().report(QStringLiteral("ctrl+alt+j"));
+  processEvents(50);
+  EXPECT_FALSE(app().services().get<MessageBars>().text().contains(QStringLiteral("already used")));
 
   // The same user again: the new page loads the profile, the sounds and the custom hotkeys anew.
   server->clearLog();
   const auto result = await(appAuth().signInWithResult(kEmail, kPassword));
-  ASSERT_TRUE(result["success"].get<bool>()) << result.dump();
+  ASSERT_TRUE(result.success) << result;
   ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
   ASSERT_TRUE(waitUntil([&] { return page() && tray().homePage() == page(); }, WaitClock::Advancing));
   for (const QString& path : {QStringLiteral("/api/auth/profile"), QStringLiteral("/api/sounds/settings"), QStringLiteral("/api/hotkeys")}) {
@@ -182,7 +184,7 @@ TEST_F(HomeScreen, ASignInAtTheRootLeavesTheWindowAndTheHotkeysWithTheNewPage) {
   startApp();
   ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
   const auto result = await(appAuth().signInWithResult(kEmail, kPassword));
-  ASSERT_TRUE(result["success"].get<bool>()) << result.dump();
+  ASSERT_TRUE(result.success) << result;
   ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
   // The root page that showed the sign-in screen goes, and the home page it made for a moment with it.
   auto homePages = [&] {
@@ -194,7 +196,8 @@ TEST_F(HomeScreen, ASignInAtTheRootLeavesTheWindowAndTheHotkeysWithTheNewPage) {
   ASSERT_TRUE(waitUntil([&] { return homePages() == 1 && page() && tray().homePage() == page(); }, WaitClock::Advancing));
   processEvents(200);
   EXPECT_TRUE(fakeWindowControl().preventClose);
-  EXPECT_TRUE(GlobalHotkeyManager::onHotkeyConflict);
+  app().services().get<HotkeyConflicts>().report(QStringLiteral("ctrl+alt+j"));
+  EXPECT_EQ(page()->conflictingHotkeys(), QStringList{QStringLiteral("ctrl+alt+j")});
   fakeWindowControl().requestClose();
   EXPECT_TRUE(waitForText(QStringLiteral("Close Scrivo?")));
 }

@@ -23,7 +23,7 @@ class ResetLinkScreen : public ScreenFixture, public ::testing::WithParamInterfa
   // A desktop reset link of the stand-in, as the URL scheme handler passes its token on.
   void openResetLink() {
     const auto answer = await(appAuth().requestPasswordReset(kEmail));
-    ASSERT_TRUE(answer["success"].get<bool>()) << answer.dump();
+    ASSERT_TRUE(answer.success) << answer;
     const QString link = state().resetLinks.value(kEmail);
     DesktopCallbackEvents::notifyPasswordReset(link.mid(link.indexOf(QLatin1String("token=")) + 6));
   }

@@ -29,7 +29,7 @@ class ShellScreen : public ScreenFixture {
   void signInThroughTheApp(const QString& email) {
     if (!state().user(email)) state().addUser(email, kPassword);
     const auto result = await(appAuth().signInWithResult(email, kPassword));
-    ASSERT_TRUE(result["success"].get<bool>()) << result.dump();
+    ASSERT_TRUE(result.success) << result;
   }
   // Pushes a page of the test's own onto the window's stack.
   QQuickItem* pushPage(const QByteArray& qml) {

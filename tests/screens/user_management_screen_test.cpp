@@ -169,8 +169,8 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
   EXPECT_TRUE(waitUntil([&] { return textOf("twoFactorButton") == "Disable 2FA"; }, WaitClock::RunDue));
   {
     AuthService other;
-    const Json challenge = await(other.signInWithResult(kEmail, kPassword));
-    EXPECT_TRUE(challenge.value("requires2fa", false)) << challenge.dump();
+    const AuthService::AccountResult challenge = await(other.signInWithResult(kEmail, kPassword));
+    EXPECT_TRUE(challenge.requires2fa) << challenge;
   }
 
   clickNamed("twoFactorButton");

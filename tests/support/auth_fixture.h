@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "config/app_config.h"
 #include "platform/platform.h"
@@ -18,6 +19,16 @@
 #include "support/async.h"
 #include "support/log_capture.h"
 #include "support/test_certificates.h"
+
+namespace scrivo {
+// What an account operation answered, in the messages of failed expectations.
+inline std::ostream& operator<<(std::ostream& out, const AuthService::AccountResult& result) {
+  return out << "{success: " << result.success << ", message: "
+             << (result.message ? '"' + result.message->toStdString() + '"' : std::string("null"))
+             << ", requiresVerification: " << result.requiresVerification << ", requires2fa: " << result.requires2fa
+             << "}";
+}
+}  // namespace scrivo
 
 namespace scrivo::test {
 
@@ -92,7 +103,7 @@ class AuthFixture : public ::testing::Test {
               const QString& password = QStringLiteral("correct horse 1")) {
     if (!state().user(email)) state().addUser(email, password);
     const auto result = await(auth->signInWithResult(email, password));
-    ASSERT_TRUE(result["success"].get<bool>()) << result.dump();
+    ASSERT_TRUE(result.success) << result;
   }
 
   QString stored(const char* key) { return fakeSecureStorage().values().value(QString::fromLatin1(key)); }

@@ -73,12 +73,11 @@ TEST_F(StandinTwoFactor, SetUpGivesAnAuthenticatorKeyAndTheRoutesTakeItsCodes) {
   EXPECT_TRUE(await(auth->verifyTwoFactorSetup(totp::code(key, now + 30))));
 
   await(auth->signOut());
-  const Json challenge = await(auth->signInWithResult(email, QStringLiteral("correct horse 1")));
-  ASSERT_TRUE(challenge.value("requires2fa", false)) << challenge.dump();
+  const AuthService::AccountResult challenge = await(auth->signInWithResult(email, QStringLiteral("correct horse 1")));
+  ASSERT_TRUE(challenge.requires2fa) << challenge;
   EXPECT_EQ(state().user(email)->twoFactorCode, totp::code(key, now));
   now += 30;  // the code shown a step ago still works
-  const Json signedIn = await(auth->verifyTwoFactorSignin(totp::code(key, now - 30),
-                                                          QString::fromStdString(challenge["tempToken"].get<std::string>())));
+  const Json signedIn = await(auth->verifyTwoFactorSignin(totp::code(key, now - 30), challenge.tempToken.value_or("")));
   EXPECT_TRUE(signedIn["success"].get<bool>()) << signedIn.dump();
 
   EXPECT_FALSE(await(auth->disableTwoFactor(totp::code(key, now - 90))));

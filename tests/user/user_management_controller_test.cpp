@@ -54,10 +54,9 @@ class UserManagementControllerTest : public AuthFixture {
       state().newTwoFactorSecret(user);
     }
     if (twoFactor) {
-      const Json challenge = await(auth->signInWithResult(kEmail, kPassword));
-      ASSERT_TRUE(challenge.value("requires2fa", false));
-      await(auth->verifyTwoFactorSignin(state().currentTwoFactorCode(user),
-                                        QString::fromStdString(challenge["tempToken"].get<std::string>())));
+      const AuthService::AccountResult challenge = await(auth->signInWithResult(kEmail, kPassword));
+      ASSERT_TRUE(challenge.requires2fa);
+      await(auth->verifyTwoFactorSignin(state().currentTwoFactorCode(user), challenge.tempToken.value_or("")));
       settle();
     } else {
       signIn(kEmail, kPassword);

@@ -7,14 +7,6 @@
 
 namespace scrivo::standin {
 namespace {
-std::string utf8(const QString& text) { return text.toStdString(); }
-
-QString text(const Json& body, const char* key) {
-  auto it = body.find(key);
-  if (it == body.end() || !it->is_string()) return {};
-  return QString::fromStdString(it->get<std::string>());
-}
-
 QString idText(const Json& value) {
   if (value.is_string()) return QString::fromStdString(value.get<std::string>());
   return QString::fromStdString(value.dump());

@@ -16,14 +16,6 @@
 namespace scrivo::standin {
 
 namespace {
-std::string utf8(const QString& text) { return text.toStdString(); }
-
-QString text(const Json& body, const char* key) {
-  auto it = body.find(key);
-  if (it == body.end() || !it->is_string()) return {};
-  return QString::fromStdString(it->get<std::string>());
-}
-
 Response failure(int status, const QString& message, const char* code = nullptr) {
   Json body{{"success", false}, {"message", utf8(message)}};
   if (code) body["code"] = code;

@@ -11,14 +11,6 @@ namespace scrivo::standin {
 
 namespace {
 
-std::string utf8(const QString& text) { return text.toStdString(); }
-
-QString text(const Json& body, const char* key) {
-  auto it = body.find(key);
-  if (it == body.end() || !it->is_string()) return {};
-  return QString::fromStdString(it->get<std::string>());
-}
-
 Response redirect(const QString& location) {
   Response response = Response::raw(302, QByteArray(), "text/plain");
   response.headers.append({QByteArray("Location"), location.toUtf8()});

@@ -7,8 +7,6 @@
 
 namespace scrivo::standin {
 namespace {
-std::string utf8(const QString& text) { return text.toStdString(); }
-
 const QStringList kBuiltInTypes{QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("explain"),
                                 QStringLiteral("email_reply"), QStringLiteral("email_reply_negative")};
 

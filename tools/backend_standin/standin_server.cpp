@@ -9,6 +9,12 @@
 #include <utility>
 
 namespace scrivo::standin {
+
+QString text(const Json& body, const char* key) {
+  auto it = body.find(key);
+  if (it == body.end() || !it->is_string()) return {};
+  return QString::fromStdString(it->get<std::string>());
+}
 namespace {
 constexpr int kMaxHeaderBytes = 64 * 1024;
 constexpr int kMaxBodyBytes = 64 * 1024 * 1024;

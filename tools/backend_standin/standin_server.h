@@ -28,6 +28,11 @@ namespace scrivo::standin {
 
 using Json = nlohmann::ordered_json;
 
+// A text as a JSON value holds it.
+inline std::string utf8(const QString& text) { return text.toStdString(); }
+// The member `key` of a request body when it is a string; empty otherwise.
+QString text(const Json& body, const char* key);
+
 // Paths of the control interface of the stand-in program; never logged, never overridden.
 extern const char* const kControlPrefix;
 

@@ -168,7 +168,7 @@ QCoro::Task<> ActivityLogController::fetchPage(int page, bool first, quint64 que
     const Json reply = co_await std::move(request);
     answer = readPage(reply, page);
   } catch (...) {
-    failure = describeCurrentException(std::current_exception());
+    failure = currentError();
   }
   // A closed screen, or an answer to a query that a newer one replaced, changes nothing.
   if (!self || query != self->query_) co_return;

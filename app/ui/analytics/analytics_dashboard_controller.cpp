@@ -273,7 +273,7 @@ void AnalyticsDashboardController::exportAnalytics() {
     Platform::get<Clipboard>().writeText(csv);
     post(texts().analyticsCopiedCsv());
   } catch (...) {
-    post(texts().analyticsExportFailed(describeCurrentException(std::current_exception())));
+    post(texts().analyticsExportFailed(currentError()));
   }
 }
 

@@ -86,17 +86,11 @@ const AppLocalizations& AuthPageController::texts() const {
   return *english;
 }
 
-std::optional<QString> resultMessage(const nlohmann::ordered_json& result) {
-  if (!result.is_object()) return std::nullopt;
-  const auto it = result.find("message");
-  if (it == result.end() || !it->is_string()) return std::nullopt;
+std::optional<QString> replyMessage(const nlohmann::ordered_json& reply) {
+  if (!reply.is_object()) return std::nullopt;
+  const auto it = reply.find("message");
+  if (it == reply.end() || !it->is_string()) return std::nullopt;
   return QString::fromStdString(it->get<std::string>());
-}
-
-bool resultFlag(const nlohmann::ordered_json& result, const char* key) {
-  if (!result.is_object()) return false;
-  const auto it = result.find(key);
-  return it != result.end() && it->is_boolean() && it->get<bool>();
 }
 
 }  // namespace scrivo

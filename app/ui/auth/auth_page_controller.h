@@ -83,8 +83,7 @@ class AuthPageController : public QObject {
   QString successText_;
 };
 
-// The "message" of an account result when it is a text.
-std::optional<QString> resultMessage(const nlohmann::ordered_json& result);
-bool resultFlag(const nlohmann::ordered_json& result, const char* key);
+// The "message" of a backend reply when it is a text.
+std::optional<QString> replyMessage(const nlohmann::ordered_json& reply);
 
 }  // namespace scrivo

@@ -1,12 +1,25 @@
 #include "ui/auth/email_verification_controller.h"
 
+#include <functional>
+
 #include "platform/clock.h"
+#include "utils/attempt.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
 
 namespace scrivo {
+namespace {
+using AccountResult = AuthService::AccountResult;
 
-using Json = nlohmann::ordered_json;
+// The answer of `call` on the screen's session service; raises when the screen has none.
+QCoro::Task<AccountResult> withService(QPointer<AuthService> service,
+                                       std::function<QCoro::Task<AccountResult>(AuthService&)> call) {
+  if (!service) throw Exception(QStringLiteral("Auth service not available"));
+  QCoro::Task<AccountResult> task = call(*service);
+  AccountResult answer = co_await std::move(task);
+  co_return answer;
+}
+}  // namespace
 
 EmailVerificationController::EmailVerificationController(QObject* parent) : AuthPageController(parent) {}
 
@@ -59,28 +72,24 @@ QCoro::Task<> EmailVerificationController::verifyTask() {
   if (busy() || !validate()) co_return;
   QPointer<EmailVerificationController> self(this);
   startRequest();
-  std::optional<QString> failure;
-  try {
-    QPointer<AuthService> service = auth();
-    if (!service) throw Exception(QStringLiteral("Auth service not available"));
-    const QString code = code_.trimmed();
-    const QString email = email_;
-    Json result = co_await service->verifyEmail(code, email);
-    if (!self || !shown()) co_return;
-    if (resultFlag(result, "success")) {
-      setSuccessText(resultMessage(result).value_or(QStringLiteral("Email verified successfully!")));
-      co_await delay(kReturnDelayMs);
-      if (!self || !shown()) co_return;
-      popToRoot();
-      if (self && shown()) setBusy(false);
-      co_return;
-    }
-    setErrorText(resultMessage(result).value_or(QStringLiteral("Verification failed")));
-  } catch (...) {
-    failure = describeCurrentException(std::current_exception());
-  }
+  const QString code = code_.trimmed();
+  const QString email = email_;
+  QCoro::Task<AccountResult> request =
+      withService(auth(), [code, email](AuthService& service) { return service.verifyEmail(code, email); });
+  const Attempt<AccountResult> verified = co_await attempt(std::move(request));
   if (!self || !shown()) co_return;
-  if (failure) setErrorText(QStringLiteral("Verification failed: ") + *failure);
+  if (verified.failed()) {
+    setErrorText(QStringLiteral("Verification failed: ") + verified.error());
+  } else if (verified.value->success) {
+    setSuccessText(verified.value->message.value_or(QStringLiteral("Email verified successfully!")));
+    co_await delay(kReturnDelayMs);
+    if (!self || !shown()) co_return;
+    popToRoot();
+    if (self && shown()) setBusy(false);
+    co_return;
+  } else {
+    setErrorText(verified.value->message.value_or(QStringLiteral("Verification failed")));
+  }
   setBusy(false);
 }
 
@@ -93,22 +102,17 @@ QCoro::Task<> EmailVerificationController::resendTask() {
   if (busy()) co_return;
   QPointer<EmailVerificationController> self(this);
   startRequest();
-  std::optional<QString> failure;
-  try {
-    QPointer<AuthService> service = auth();
-    if (!service) throw Exception(QStringLiteral("Auth service not available"));
-    const QString email = email_;
-    Json result = co_await service->resendEmailVerification(email);
-    if (!self || !shown()) co_return;
-    if (resultFlag(result, "success"))
-      setSuccessText(resultMessage(result).value_or(QStringLiteral("Verification code sent.")));
-    else
-      setErrorText(resultMessage(result).value_or(QStringLiteral("Failed to resend verification code")));
-  } catch (...) {
-    failure = describeCurrentException(std::current_exception());
-  }
+  const QString email = email_;
+  QCoro::Task<AccountResult> request =
+      withService(auth(), [email](AuthService& service) { return service.resendEmailVerification(email); });
+  const Attempt<AccountResult> sent = co_await attempt(std::move(request));
   if (!self || !shown()) co_return;
-  if (failure) setErrorText(QStringLiteral("Failed to resend verification code: ") + *failure);
+  if (sent.failed())
+    setErrorText(QStringLiteral("Failed to resend verification code: ") + sent.error());
+  else if (sent.value->success)
+    setSuccessText(sent.value->message.value_or(QStringLiteral("Verification code sent.")));
+  else
+    setErrorText(sent.value->message.value_or(QStringLiteral("Failed to resend verification code")));
   setBusy(false);
 }
 

@@ -36,18 +36,18 @@ QCoro::Task<> ForgotPasswordController::requestResetTask() {
   QPointer<ForgotPasswordController> self(this);
   QPointer<AuthService> service = auth();
   startRequest();
-  Json result = Json{{"success", false}};
+  AuthService::AccountResult result;
   if (service) {
     // The service trims the address and names the client.
     const QString email = email_;
-    Json answer = co_await service->requestPasswordReset(email);
+    AuthService::AccountResult answer = co_await service->requestPasswordReset(email);
     result = std::move(answer);
   }
   if (!self || !shown()) co_return;
-  if (resultFlag(result, "success"))
-    setSuccessText(resultMessage(result).value_or(QStringLiteral("If an account exists, a password reset email has been sent.")));
+  if (result.success)
+    setSuccessText(result.message.value_or(QStringLiteral("If an account exists, a password reset email has been sent.")));
   else
-    setErrorText(resultMessage(result).value_or(QStringLiteral("Could not request reset email.")));
+    setErrorText(result.message.value_or(QStringLiteral("Could not request reset email.")));
   setBusy(false);
 }
 

@@ -66,16 +66,16 @@ QCoro::Task<> ResetPasswordController::resetPasswordTask() {
   QPointer<ResetPasswordController> self(this);
   QPointer<AuthService> service = auth();
   startRequest();
-  Json result = Json{{"success", false}};
+  AuthService::AccountResult result;
   if (service) {
     // The service trims the token.
     const QString password = newPassword_;
     const QString token = token_;
-    Json answer = co_await service->resetPassword(password, token);
+    AuthService::AccountResult answer = co_await service->resetPassword(password, token);
     result = std::move(answer);
   }
   if (!self || !shown()) co_return;
-  if (resultFlag(result, "success")) {
+  if (result.success) {
     setSuccessText(QStringLiteral("Your password was updated. Sign in with the new password."));
     setErrorText(QString());
     newPassword_.clear();
@@ -83,7 +83,7 @@ QCoro::Task<> ResetPasswordController::resetPasswordTask() {
     token_.clear();
     Q_EMIT fieldsChanged();
   } else {
-    setErrorText(resultMessage(result).value_or(QStringLiteral("Could not reset password.")));
+    setErrorText(result.message.value_or(QStringLiteral("Could not reset password.")));
   }
   setBusy(false);
 }

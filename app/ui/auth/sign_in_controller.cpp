@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
+#include "utils/json_util.h"
 
 namespace scrivo {
 
@@ -81,29 +82,26 @@ QCoro::Task<> SignInController::signInTask() {
   bool keepBusy = false;
   std::optional<QString> failure;
   try {
-    Json result;
+    AuthService::AccountResult result{.message = t.authServiceUnavailable()};
     QPointer<AuthService> service = auth();
     if (service) {
-      Json answer = co_await service->signInWithResult(email, password);
+      AuthService::AccountResult answer = co_await service->signInWithResult(email, password);
       result = std::move(answer);
-    } else {
-      result = Json{{"success", false}, {"message", t.authServiceUnavailable().toStdString()}};
     }
     if (!self) co_return;
-    if (resultFlag(result, "success")) {
+    if (result.success) {
       resetToRootOnce();
-    } else if (resultFlag(result, "requiresVerification")) {
+    } else if (result.requiresVerification) {
       if (!shown()) co_return;
       pushPage(QStringLiteral("EmailVerificationPage"), {{QStringLiteral("email"), email}});
       setPassword(QString());
-    } else if (resultFlag(result, "requires2fa")) {
+    } else if (result.requires2fa) {
       if (!shown()) co_return;
-      const auto token = result.find("tempToken");
-      if (token == result.end() || !token->is_string()) {
+      if (!result.tempToken) {
         setErrorText(t.authTwoFactorTokenMissing());
       } else {
         // The main button keeps waiting until the dialog closes.
-        tempToken_ = QString::fromStdString(token->get<std::string>());
+        tempToken_ = *result.tempToken;
         twoFactorCode_.clear();
         twoFactorSubmitting_ = false;
         twoFactorOpen_ = true;
@@ -111,10 +109,10 @@ QCoro::Task<> SignInController::signInTask() {
         Q_EMIT twoFactorChanged();
       }
     } else {
-      setErrorText(resultMessage(result).value_or(t.authInvalidCredentials()));
+      setErrorText(result.message.value_or(t.authInvalidCredentials()));
     }
   } catch (...) {
-    failure = describeCurrentException(std::current_exception());
+    failure = currentError();
   }
   if (!self || !shown()) co_return;
   if (failure) setErrorText(t.authSignInFailed(*failure));
@@ -141,15 +139,15 @@ QCoro::Task<> SignInController::submitTwoFactorTask() {
     Json answer = co_await service->verifyTwoFactorSignin(code, tempToken_);
     reply = std::move(answer);
   } catch (...) {
-    failure = describeCurrentException(std::current_exception());
+    failure = currentError();
   }
   if (!self || !twoFactorOpen_) co_return;
   twoFactorSubmitting_ = false;
   closeTwoFactor();
   // On success the session's notice takes the screen to "/".
-  if (!failure && resultFlag(reply, "success")) co_return;
+  if (!failure && isTrue(member(reply, "success"))) co_return;
   const QString message = failure ? AuthService::signInFailureMessage(*failure)
-                                  : resultMessage(reply).value_or(t.authInvalidTwoFactorCode());
+                                  : replyMessage(reply).value_or(t.authInvalidTwoFactorCode());
   afterFrame([self, message] { self->setErrorText(message); });
 }
 

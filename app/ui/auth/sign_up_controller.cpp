@@ -97,9 +97,9 @@ QCoro::Task<> SignUpController::signUpTask() {
     const QString firstName = firstName_.trimmed();
     const QString lastName = lastName_.trimmed();
     const QString password = password_;
-    Json result = co_await service->signUpWithResult(email, firstName, lastName, password);
+    AuthService::AccountResult result = co_await service->signUpWithResult(email, firstName, lastName, password);
     if (!self || !shown()) co_return;
-    if (resultFlag(result, "success")) {
+    if (result.success) {
       // The screen leaves; busy stays set. The root shows the verification screen for the new account.
       leave();
       if (canPop()) {
@@ -111,9 +111,9 @@ QCoro::Task<> SignUpController::signUpTask() {
       }
       co_return;
     }
-    setErrorText(resultMessage(result).value_or(t.authAccountCreationFailed()));
+    setErrorText(result.message.value_or(t.authAccountCreationFailed()));
   } catch (...) {
-    failure = describeCurrentException(std::current_exception());
+    failure = currentError();
   }
   if (!self || !shown()) co_return;
   if (failure) setErrorText(t.authSignUpFailed(*failure));

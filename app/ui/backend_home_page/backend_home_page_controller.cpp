@@ -15,6 +15,7 @@
 #include "services/backend_ai_service.h"
 #include "services/backend_text_transformer_service.h"
 #include "services/email_reply_settings_service.h"
+#include "services/hotkey_conflicts.h"
 #include "services/keystroke_sender.h"
 #include "services/locale_service.h"
 #include "services/message_bars.h"
@@ -140,9 +141,9 @@ void BackendHomePageController::initState() {
                                     if (shown_) setStatus(localizeStatus(text));
                                   });
   });
-  GlobalHotkeyManager::onHotkeyConflict = [self = QPointer(this)](const QString& label) {
-    if (self) self->onHotkeyConflict(label);
-  };
+  if (services_.hotkeyConflicts)
+    conflictConnection_ = connect(services_.hotkeyConflicts, &HotkeyConflicts::refused, this,
+                                  &BackendHomePageController::onHotkeyConflict);
   hotkeyStatusTimer_ = clock().repeating(kStatusTickMs, [this] {
     if (shown_) updateHotkeyStatus();
   });
@@ -169,7 +170,7 @@ void BackendHomePageController::initState() {
     try {
       if (services_.window) services_.window->setPreventClose(true);
     } catch (...) {
-      debugLog(QStringLiteral("Prevent-close failed: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Prevent-close failed: ") + currentError());
     }
     if (services_.tray) services_.tray->setHomePage(this);
   });
@@ -199,7 +200,7 @@ void BackendHomePageController::dispose() {
   if (!shown_) return;
   shown_ = false;
   const bool latest = latestPage() == this;
-  if (latest && GlobalHotkeyManager::onHotkeyConflict) GlobalHotkeyManager::onHotkeyConflict = nullptr;
+  disconnect(conflictConnection_);
   disconnect(localeConnection_);
   disconnect(languageConnection_);
   disconnect(statusSubscription_);
@@ -219,7 +220,7 @@ void BackendHomePageController::dispose() {
       services_.window->setPreventClose(false);
       services_.window->setCloseRequestHandler({});
     } catch (...) {
-      debugLog(QStringLiteral("Window listener removal failed: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Window listener removal failed: ") + currentError());
     }
   }
   // A dialog still open answers no; the waiting steps then stop on the page being gone.
@@ -289,7 +290,8 @@ TitleBarStatusDot::Value BackendHomePageController::computeStatusDot() const {
 // ---- conflicts ----
 
 void BackendHomePageController::onHotkeyConflict(const QString& label) {
-  if (!shown_) return;
+  // While a sign-in replaces the page, the newer page alone shows conflicts.
+  if (!shown_ || latestPage() != this) return;
   if (conflictingHotkeys_.contains(label)) return;
   conflictingHotkeys_.append(label);
   const QString shortcut = KeyboardShortcutHelper::formatShortcut(label);
@@ -379,7 +381,7 @@ QCoro::Task<> BackendHomePageController::refreshHomeSessionData() {
     self->customHotkeysPrimed_ = false;
     self->primeCustomHotkeys();
   } catch (...) {
-    debugLog(QStringLiteral("Home session refresh failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Home session refresh failed: ") + currentError());
   }
 }
 
@@ -393,7 +395,7 @@ void BackendHomePageController::primeCustomHotkeys() {
             co_await self->registerCustomHotkeysNow();
             if (self) self->customHotkeysPrimed_ = true;
           } catch (...) {
-            debugLog(QStringLiteral("Custom hotkey preload failed: ") + describeCurrentException(std::current_exception()));
+            debugLog(QStringLiteral("Custom hotkey preload failed: ") + currentError());
           }
         }(QPointer(this)),
         QStringLiteral("Custom hotkey preload failed"));
@@ -421,7 +423,7 @@ QCoro::Task<> BackendHomePageController::registerCustomHotkeysNow() {
                                 : self->texts().statusNoActiveCustomHotkeys());
     }
   } catch (...) {
-    const QString error = describeCurrentException(std::current_exception());
+    const QString error = currentError();
     if (self) self->setStatus(self->texts().statusError() + QStringLiteral(": ") + error);
     debugLog(QStringLiteral("Custom hotkey registration failed: ") + error);
   }
@@ -437,7 +439,7 @@ QCoro::Task<> BackendHomePageController::refreshCustomHotkeysOnResume() {
     QPointer<BackendAIService> ai = services_.ai;
     co_await ai->fetchCustomHotkeys();
   } catch (...) {
-    debugLog(QStringLiteral("Refresh custom hotkeys on resume failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Refresh custom hotkeys on resume failed: ") + currentError());
   }
 }
 
@@ -536,7 +538,7 @@ QCoro::Task<> BackendHomePageController::triggerTransformNow(QString prompt, std
     // A failed request leaves its own status standing.
     if (self && succeeded) self->setStatus(self->texts().statusDone());
   } catch (...) {
-    const QString error = describeCurrentException(std::current_exception());
+    const QString error = currentError();
     if (self) self->setStatus(self->texts().statusError() + QStringLiteral(": ") + error);
   }
 }
@@ -557,7 +559,7 @@ QCoro::Task<> BackendHomePageController::triggerCustomHotkey(QString id) {
     if (!transformer) throw StateError(QStringLiteral("No text transformer"));
     co_await transformer->executeCustomHotkey(id);
   } catch (...) {
-    const QString error = describeCurrentException(std::current_exception());
+    const QString error = currentError();
     if (self && self->shown_) self->setStatus(self->texts().statusError() + QStringLiteral(": ") + error);
     debugLog(QStringLiteral("Custom hotkey from home failed: ") + error);
   }
@@ -623,7 +625,7 @@ QCoro::Task<> BackendHomePageController::openSettings() {
       co_await tray->showFromTray();
       restored = true;
     } catch (...) {
-      debugLog(QStringLiteral("Failed to restore app from tray: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Failed to restore app from tray: ") + currentError());
     }
   }
   if (!self) co_return;
@@ -632,7 +634,7 @@ QCoro::Task<> BackendHomePageController::openSettings() {
       self->services_.window->show();
       self->services_.window->focus();
     } catch (...) {
-      debugLog(QStringLiteral("Fallback restore from tray failed: ") + describeCurrentException(std::current_exception()));
+      debugLog(QStringLiteral("Fallback restore from tray failed: ") + currentError());
     }
   }
   if (self->shown_) self->pushSettings();
@@ -668,7 +670,7 @@ QCoro::Task<> BackendHomePageController::requestSignOut() {
     if (self && self->shown_ && self->services_.navigator)
       self->services_.navigator->pushReplacementNamed(QStringLiteral("/signin"));
   } catch (...) {
-    debugLog(QStringLiteral("Sign out error: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Sign out error: ") + currentError());
   }
 }
 
@@ -692,7 +694,7 @@ QCoro::Task<> BackendHomePageController::requestClose() {
   try {
     if (self->services_.window) self->services_.window->destroy();
   } catch (...) {
-    debugLog(QStringLiteral("Window destroy failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Window destroy failed: ") + currentError());
   }
   self->exitProcess(0);
 }
@@ -708,12 +710,12 @@ QCoro::Task<> BackendHomePageController::hideApp() {
     if (!tray) throw StateError(QStringLiteral("No tray"));
     co_await tray->hideToTray();
   } catch (...) {
-    const QString error = describeCurrentException(std::current_exception());
+    const QString error = currentError();
     if (self && self->services_.window) {
       try {
         self->services_.window->hide();
       } catch (...) {
-        debugLog(QStringLiteral("Failed to hide window: ") + describeCurrentException(std::current_exception()));
+        debugLog(QStringLiteral("Failed to hide window: ") + currentError());
       }
     }
     debugLog(QStringLiteral("Failed to hide to tray: ") + error);

@@ -32,6 +32,7 @@ class AuthService;
 class BackendAIService;
 class BackendTextTransformerService;
 class EmailReplySettingsService;
+class HotkeyConflicts;
 class KeystrokeSender;
 class LocaleService;
 class LocalizationBridge;
@@ -53,6 +54,7 @@ struct HomePageServices {
   KeystrokeSender* keystrokes = nullptr;
   SoundService* sounds = nullptr;
   MessageBars* bars = nullptr;
+  HotkeyConflicts* hotkeyConflicts = nullptr;
   Navigator* navigator = nullptr;
   LocalizationBridge* l10n = nullptr;
   WindowControl* window = nullptr;
@@ -183,6 +185,7 @@ class BackendHomePageController : public QObject, public HomePageActions {
   QMetaObject::Connection localeConnection_;
   QMetaObject::Connection languageConnection_;
   QMetaObject::Connection aiConnection_;
+  QMetaObject::Connection conflictConnection_;
   QMetaObject::Connection routeConnection_;
   QMetaObject::Connection backConnection_;
   QVariantMap dialog_;

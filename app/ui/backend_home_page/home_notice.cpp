@@ -98,7 +98,7 @@ QCoro::Task<> HomeNotice::runNotificationCheck() {
       }
     }
   } catch (...) {
-    debugLog(QStringLiteral("Notification check failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Notification check failed: ") + currentError());
   }
   if (self) self->checking_ = false;
 }

@@ -90,7 +90,7 @@ QCoro::Task<> HomeUpdatePrompt::runUpdateCheck() {
       co_await self->handleDirectDownloadUpdate(result, service);
     }
   } catch (...) {
-    debugLog(QStringLiteral("Update check failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Update check failed: ") + currentError());
   }
   if (self) self->checking_ = false;
 }
@@ -134,7 +134,7 @@ void HomeUpdatePrompt::openStoreUrl(const QString& url) {
     if (!page_.services().opener || !page_.services().opener->openUrl(QUrl(url, QUrl::StrictMode)))
       debugLog(QStringLiteral("Failed to open store URL: ") + url);
   } catch (...) {
-    debugLog(QStringLiteral("Open store URL failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Open store URL failed: ") + currentError());
   }
 }
 
@@ -164,7 +164,7 @@ QCoro::Task<> HomeUpdatePrompt::handleDirectDownloadUpdate(AppUpdateResult resul
     if (!self) co_return;
     self->page_.exitProcess(0);
   } catch (...) {
-    debugLog(QStringLiteral("Update install failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Update install failed: ") + currentError());
     if (self && self->page_.isShown() && self->page_.services().bars)
       self->page_.services().bars->post(
           QStringLiteral("Could not download the update. The installer may be missing on the server \u2014 try "

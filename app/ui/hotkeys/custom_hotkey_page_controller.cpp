@@ -25,8 +25,8 @@ void CustomHotkeyPageController::setService(BackendAIService* service) {
   if (service_) disconnect(service_, nullptr, this, nullptr);
   service_ = service;
   if (service_) connect(service_, &BackendAIService::changed, this, &CustomHotkeyPageController::listsChanged);
-  emit serviceChanged();
-  emit listsChanged();
+  Q_EMIT serviceChanged();
+  Q_EMIT listsChanged();
 }
 
 int CustomHotkeyPageController::totalCount() const { return service_ ? int(service_->customHotkeys().size()) : 0; }
@@ -89,13 +89,13 @@ QCoro::Task<> CustomHotkeyPageController::refreshData() {
   QPointer<CustomHotkeyPageController> self(this);
   ++refreshes_;
   loading_ = true;
-  emit loadingChanged();
+  Q_EMIT loadingChanged();
   co_await service->fetchCustomHotkeys();
   if (!self) co_return;
   // Overlapping reloads each end their own spinner; the last one to end hides it.
   if (--refreshes_ == 0) {
     loading_ = false;
-    emit loadingChanged();
+    Q_EMIT loadingChanged();
   }
 }
 
@@ -104,28 +104,9 @@ void CustomHotkeyPageController::toggle(const QString& id, bool wasActive) {
 }
 
 QCoro::Task<> CustomHotkeyPageController::toggleHotkey(QString id, bool wasActive) {
-  QPointer<BackendAIService> service = service_;
-  if (!service || busy_.contains(id)) co_return;
-  QPointer<CustomHotkeyPageController> self(this);
-  busy_.insert(id);
-  bool failed = false;
-  QString error;
-  try {
-    const bool toggled = co_await service->toggleCustomHotkey(id);
-    (void)toggled;
-  } catch (...) {
-    failed = true;
-    error = describeCurrentException(std::current_exception());
-  }
-  if (!self) co_return;
-  busy_.remove(id);
-  if (failed) {
-    emit messagePosted(QStringLiteral("Failed to toggle hotkey: ") + error);
-    co_return;
-  }
-  emit messagePosted(QStringLiteral("Hotkey ") + (wasActive ? QStringLiteral("deactivated") : QStringLiteral("activated")) +
-                     QStringLiteral(" successfully"));
-  refresh();
+  const QString state = wasActive ? QStringLiteral("deactivated") : QStringLiteral("activated");
+  return changeHotkey(id, &BackendAIService::toggleCustomHotkey, QStringLiteral("Failed to toggle hotkey: "),
+                      QStringLiteral("Hotkey ") + state + QStringLiteral(" successfully"));
 }
 
 void CustomHotkeyPageController::remove(const QString& id) {
@@ -133,26 +114,25 @@ void CustomHotkeyPageController::remove(const QString& id) {
 }
 
 QCoro::Task<> CustomHotkeyPageController::deleteHotkey(QString id) {
+  return changeHotkey(id, &BackendAIService::deleteCustomHotkey, QStringLiteral("Failed to delete hotkey: "),
+                      QStringLiteral("Custom hotkey deleted successfully"));
+}
+
+QCoro::Task<> CustomHotkeyPageController::changeHotkey(QString id, Change change, QString failurePrefix,
+                                                       QString successText) {
   QPointer<BackendAIService> service = service_;
   if (!service || busy_.contains(id)) co_return;
   QPointer<CustomHotkeyPageController> self(this);
   busy_.insert(id);
-  bool failed = false;
-  QString error;
-  try {
-    const bool deleted = co_await service->deleteCustomHotkey(id);
-    (void)deleted;
-  } catch (...) {
-    failed = true;
-    error = describeCurrentException(std::current_exception());
-  }
+  QCoro::Task<bool> request = (service.data()->*change)(id);
+  const Attempt<bool> outcome = co_await attempt(std::move(request));
   if (!self) co_return;
   busy_.remove(id);
-  if (failed) {
-    emit messagePosted(QStringLiteral("Failed to delete hotkey: ") + error);
+  if (outcome.failed()) {
+    Q_EMIT messagePosted(failurePrefix + outcome.error());
     co_return;
   }
-  emit messagePosted(QStringLiteral("Custom hotkey deleted successfully"));
+  Q_EMIT messagePosted(successText);
   refresh();
 }
 

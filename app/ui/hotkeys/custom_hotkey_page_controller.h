@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "services/custom_hotkey.h"
+#include "utils/attempt.h"
 
 namespace scrivo {
 
@@ -54,7 +55,7 @@ class CustomHotkeyPageController : public QObject {
   QCoro::Task<> deleteHotkey(QString id);
   Q_INVOKABLE static QString deleteConfirmationText(const QString& name);
 
- signals:
+ Q_SIGNALS:
   void serviceChanged();
   void loadingChanged();
   void listsChanged();
@@ -62,6 +63,10 @@ class CustomHotkeyPageController : public QObject {
   void messagePosted(const QString& text);
 
  private:
+  using Change = QCoro::Task<bool> (BackendAIService::*)(QString id);
+  // A toggle or delete of record `id`, unless one runs for it: its message, and a reload after a success.
+  QCoro::Task<> changeHotkey(QString id, Change change, QString failurePrefix, QString successText);
+
   QPointer<BackendAIService> service_;
   bool loading_ = false;
   int refreshes_ = 0;

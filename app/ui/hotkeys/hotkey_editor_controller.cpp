@@ -73,14 +73,14 @@ HotkeyEditorController::~HotkeyEditorController() { closed_ = true; }
 void HotkeyEditorController::setService(BackendAIService* service) {
   if (service_ == service) return;
   service_ = service;
-  emit serviceChanged();
+  Q_EMIT serviceChanged();
 }
 
 #define SCRIVO_SETTER(setter, member)           \
   void HotkeyEditorController::setter(const QString& value) { \
     if (member == value) return;                \
     member = value;                             \
-    emit changed();                             \
+    Q_EMIT changed();                           \
   }
 SCRIVO_SETTER(setName, name_)
 SCRIVO_SETTER(setDescription, description_)
@@ -106,7 +106,7 @@ void HotkeyEditorController::openCreate() {
   actionType_ = kDefaultActionType;
   closed_ = false;
   recorder_.clear();
-  emit changed();
+  Q_EMIT changed();
 }
 
 void HotkeyEditorController::openEdit(const QVariantMap& record) { openEdit(CustomHotkey::fromJson(fromVariant(record))); }
@@ -124,7 +124,7 @@ void HotkeyEditorController::openEdit(const CustomHotkey& record) {
   actionType_ = record.actionType.value_or(kDefaultActionType);
   closed_ = false;
   recorder_.loadStored(textOf(record.keyCombination));
-  emit changed();
+  Q_EMIT changed();
 }
 
 void HotkeyEditorController::applyTemplate(int index) {
@@ -134,7 +134,7 @@ void HotkeyEditorController::applyTemplate(int index) {
   description_ = entry.description;
   prompt_ = entry.promptTemplate;
   actionType_ = entry.actionType;
-  emit changed();
+  Q_EMIT changed();
 }
 
 QString HotkeyEditorController::chosenKeyCombination() const {
@@ -165,7 +165,7 @@ QCoro::Task<> HotkeyEditorController::saveHotkey() {
   const QString name = name_.trimmed();
   const QString keyCombination = chosenKeyCombination();
   if (const std::optional<QString> error = hotkeyInputError(l10n(), name_, keyCombination, prompt_)) {
-    emit errorRaised(*error);
+    Q_EMIT errorRaised(*error);
     co_return;
   }
   QPointer<BackendAIService> service = service_;
@@ -181,7 +181,7 @@ QCoro::Task<> HotkeyEditorController::saveHotkey() {
 
   QPointer<HotkeyEditorController> self(this);
   saving_ = true;
-  emit changed();
+  Q_EMIT changed();
   bool failed = false;
   QString failure;
   try {
@@ -194,18 +194,18 @@ QCoro::Task<> HotkeyEditorController::saveHotkey() {
     }
   } catch (...) {
     failed = true;
-    failure = describeCurrentException(std::current_exception());
+    failure = currentError();
   }
   if (!self) co_return;
   saving_ = false;
-  emit changed();
+  Q_EMIT changed();
   if (closed_) co_return;
   if (failed) {
-    emit errorRaised(QStringLiteral("Failed to save hotkey: ") + failure);
+    Q_EMIT errorRaised(QStringLiteral("Failed to save hotkey: ") + failure);
     co_return;
   }
   closed_ = true;
-  emit saved(creating ? l10n().customHotkeysToastCreated() : l10n().customHotkeysToastUpdated());
+  Q_EMIT saved(creating ? l10n().customHotkeysToastCreated() : l10n().customHotkeysToastUpdated());
 }
 
 }  // namespace scrivo

@@ -82,7 +82,7 @@ class HotkeyEditorController : public QObject {
   // The dialog went away (Cancel, or it was destroyed): a late answer shows nothing.
   Q_INVOKABLE void close();
 
- signals:
+ Q_SIGNALS:
   void changed();
   void serviceChanged();
   // Opens the "Error" dialog over the editor.

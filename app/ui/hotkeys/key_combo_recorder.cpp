@@ -108,7 +108,7 @@ void KeyComboRecorder::setKeySource(QObject* source) {
   if (keySource_) keySource_->removeEventFilter(this);
   keySource_ = source;
   if (keySource_) keySource_->installEventFilter(this);
-  emit keySourceChanged();
+  Q_EMIT keySourceChanged();
 }
 
 const KeyboardLayout* KeyComboRecorder::layout() const {
@@ -132,7 +132,7 @@ void KeyComboRecorder::loadStored(const QString& combination) {
   displayTokens_.clear();
   fieldText_ = combination;
   canonical_ = combination.trimmed();
-  emit changed();
+  Q_EMIT changed();
 }
 
 void KeyComboRecorder::record() {
@@ -140,13 +140,13 @@ void KeyComboRecorder::record() {
   pressed_.clear();
   displayTokens_.clear();
   canonical_.clear();
-  emit changed();
+  Q_EMIT changed();
 }
 
 void KeyComboRecorder::stop() {
   if (!recording_) return;
   setRecording(false);
-  emit changed();
+  Q_EMIT changed();
 }
 
 void KeyComboRecorder::clear() {
@@ -155,7 +155,7 @@ void KeyComboRecorder::clear() {
   pressed_.clear();
   displayTokens_.clear();
   canonical_.clear();
-  emit changed();
+  Q_EMIT changed();
 }
 
 std::optional<QString> KeyComboRecorder::displayTokenOfPress(const QKeyEvent& event, quint16 usage) const {
@@ -190,7 +190,7 @@ bool KeyComboRecorder::handleKeyEvent(QKeyEvent* event) {
   }
   canonical_ = formatCanonicalCombo();
   fieldText_ = formatDisplayCombo();
-  emit changed();
+  Q_EMIT changed();
   return true;
 }
 

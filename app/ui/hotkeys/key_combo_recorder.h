@@ -62,7 +62,7 @@ class KeyComboRecorder : public QObject {
   QString formatDisplayCombo() const;
   QVariantList pressedKeysForQml() const;
 
- signals:
+ Q_SIGNALS:
   void changed();
   void keySourceChanged();
 

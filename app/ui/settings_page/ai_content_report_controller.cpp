@@ -129,7 +129,7 @@ QCoro::Task<> AiContentReportController::send(QString category, QString descript
     const Json reply = co_await api.reportAiContent(appVersion_, category, description, content, metadata);
     taken = true;
   } catch (...) {
-    debugLog(QStringLiteral("AI content report failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("AI content report failed: ") + currentError());
   }
   if (!self || !self->open_) co_return;
   if (taken) {

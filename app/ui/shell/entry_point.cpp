@@ -20,6 +20,7 @@
 #include "ui/design_system/icon_font.h"
 #include "services/tray_service.h"
 #include "ui/shell/shell_types.h"
+#include "utils/attempt.h"
 #include "utils/debug_log.h"
 #include "utils/desktop_window_activation.h"
 #include "utils/detached_task.h"
@@ -95,7 +96,7 @@ void prepareWindowWhenReady() {
     window.show();
     window.focus();
   } catch (...) {
-    debugLog(QStringLiteral("Window set-up failed: ") + describeCurrentException(std::current_exception()));
+    debugLog(QStringLiteral("Window set-up failed: ") + currentError());
   }
 }
 
@@ -227,16 +228,11 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
   }
   co_await OauthProtocolService::instance().registerIfSupported();
   installStartupSteps();
-  std::optional<AppBootstrapData> data;
-  QString error;
-  try {
-    data = co_await runStartupInitialization();
-  } catch (...) {
-    error = describeCurrentException(std::current_exception());
-  }
-  if (data) {
-    host->startApp(std::move(*data));
+  Attempt<AppBootstrapData> started = co_await attempt(runStartupInitialization());
+  if (started.value) {
+    host->startApp(std::move(*started.value));
   } else {
+    const QString error = started.error();
     debugLog(QStringLiteral("Startup failed: ") + error);
     const ThemeService::ThemeMode mode = co_await loadFallbackThemeMode();
     host->startError(error, looksLikeNetworkStartupError(error), mode);

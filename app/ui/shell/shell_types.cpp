@@ -10,6 +10,7 @@
 #include "services/backend_ai_service.h"
 #include "services/backend_text_transformer_service.h"
 #include "services/email_reply_settings_service.h"
+#include "services/hotkey_conflicts.h"
 #include "services/keystroke_sender.h"
 #include "services/locale_service.h"
 #include "services/social_auth_service.h"
@@ -135,6 +136,7 @@ QObject* AppServices::homePageController(QObject* page) {
   parts.keystrokes = &services.get<KeystrokeSender>();
   parts.sounds = &services.get<SoundService>();
   parts.bars = &services.get<MessageBars>();
+  parts.hotkeyConflicts = &services.get<HotkeyConflicts>();
   parts.navigator = &app_->navigator();
   parts.l10n = qmlLocalization();
   if (Platform::has<WindowControl>()) parts.window = &Platform::get<WindowControl>();

@@ -142,7 +142,7 @@ QCoro::Task<> SoundSettingsController::removeSound(QString id) {
     // A deletion that removed nothing is shown like a raised one, and the dialog stays.
     if (!removed) failure = QStringLiteral("Exception: Sound could not be deleted");
   } catch (...) {
-    failure = describeCurrentException(std::current_exception());
+    failure = currentError();
   }
   if (!self) co_return;
   if (removed) {
@@ -215,7 +215,7 @@ QCoro::Task<> AddSoundDialogController::runFileChoice() {
   try {
     chosen = co_await sounds->pickAudioFile();
   } catch (...) {
-    failure = QStringLiteral("Failed to select file: ") + describeCurrentException(std::current_exception());
+    failure = QStringLiteral("Failed to select file: ") + currentError();
   }
   if (!self || !open_) co_return;
   if (!failure.isEmpty()) {
@@ -254,7 +254,7 @@ QCoro::Task<> AddSoundDialogController::runSave() {
     const Json entry = co_await sounds->importCustomSound(path, name_.trimmed(), maybeDescription);
     Q_UNUSED(entry);
   } catch (...) {
-    failure = describeCurrentException(std::current_exception());
+    failure = currentError();
   }
   if (!self || !open_) co_return;
   if (failure.isEmpty()) {

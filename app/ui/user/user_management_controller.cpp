@@ -375,18 +375,16 @@ QCoro::Task<> UserManagementController::runResend() {
   const QString address = rules::textField(record(), {"email"});
   resending_ = true;
   Q_EMIT resendingChanged();
-  Json result;
+  AuthService::AccountResult result;
   if (auth) {
-    const Json answer = co_await auth->resendEmailVerification(address);
+    const AuthService::AccountResult answer = co_await auth->resendEmailVerification(address);
     result = answer;
   }
   if (!self) co_return;
-  const std::optional<QString> message = resultMessage(result);
-  if (message && !message->isEmpty())
-    show(*message);
+  if (result.message && !result.message->isEmpty())
+    show(*result.message);
   else
-    show(resultFlag(result, "success") ? table().userMgmtVerificationCodeSent()
-                                       : table().userMgmtFailedResendVerificationCode());
+    show(result.success ? table().userMgmtVerificationCodeSent() : table().userMgmtFailedResendVerificationCode());
   resending_ = false;
   Q_EMIT resendingChanged();
 }
@@ -420,11 +418,11 @@ QCoro::Task<> UserManagementController::runChangePassword() {
   const QString current = currentPassword_;
   const QString next = newPassword_;
   setBusy(true);
-  Json result;
+  AuthService::AccountResult result;
   QString error;
   try {
     if (!auth) throw Exception(QStringLiteral("Not authenticated"));
-    const Json answer = co_await auth->changePassword(current, next);
+    const AuthService::AccountResult answer = co_await auth->changePassword(current, next);
     result = answer;
   } catch (...) {
     error = currentError();
@@ -432,14 +430,14 @@ QCoro::Task<> UserManagementController::runChangePassword() {
   if (!self) co_return;
   if (!error.isEmpty()) {
     show(table().userMgmtPasswordChangedFailedWithError(error));
-  } else if (resultFlag(result, "success")) {
+  } else if (result.success) {
     currentPassword_.clear();
     newPassword_.clear();
     confirmPassword_.clear();
     Q_EMIT passwordsChanged();
     show(table().userMgmtPasswordChangedSuccess());
   } else {
-    const std::optional<QString> message = resultMessage(result);
+    const std::optional<QString>& message = result.message;
     show(table().userMgmtPasswordChangedFailedWithError(message && !message->isEmpty()
                                                             ? *message
                                                             : QStringLiteral("Failed to change password")));

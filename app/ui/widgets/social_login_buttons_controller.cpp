@@ -105,7 +105,7 @@ QCoro::Task<> SocialLoginButtonsController::startTask(QString providerName) {
     const bool opened = co_await service->startSocialLogin(providerName);
     if (!opened) bar = t.authSocialLoginFailed(providerName);
   } catch (...) {
-    bar = t.authSocialLoginError(providerName, describeCurrentException(std::current_exception()));
+    bar = t.authSocialLoginError(providerName, currentError());
   }
   if (!self) co_return;
   if (bar && bars_) bars_->post(*bar);
