@@ -150,13 +150,13 @@ TEST_F(HomeController, ConflictsShowOneBarPerLabelAndTheRetryRemovesOnlyItsOwn) 
   GlobalHotkeyManager::onHotkeyConflict("Command+Option+T");
   GlobalHotkeyManager::onHotkeyConflict("ctrl+shift+k");
   EXPECT_EQ(bars.text(),
-            "The hotkey Command + Option + T is already used by macOS or another app. Choose a different shortcut "
+            "The hotkey Super + Alt + T is already used by macOS or another app. Choose a different shortcut "
             "or disable the existing one.");
   EXPECT_EQ(bars.actionLabel(), "Retry hotkey registration");
   EXPECT_TRUE(bars.isUntilDismissed());
   EXPECT_EQ(bars.queued(), 1);
   home.updateHotkeyStatus();
-  EXPECT_EQ(home.status(), "Hotkey conflict: Command + Option + T");
+  EXPECT_EQ(home.status(), "Hotkey conflict: Super + Alt + T");
   EXPECT_EQ(home.computeStatusDot(), TitleBarStatusDot::Idle);
 
   bars.dismiss();
