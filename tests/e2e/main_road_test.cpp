@@ -170,7 +170,7 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
                                          QStringLiteral("--prefix"), prefix.path()}, 120000);
   ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
   const QString program = prefix.filePath(QStringLiteral("bin/scrivo"));
-  const QString desktopFile = prefix.filePath(QStringLiteral("share/applications/scrivo.desktop"));
+  const QString desktopFile = prefix.filePath(QStringLiteral("share/applications/app.scrivo.Scrivo.desktop"));
   ASSERT_TRUE(QFile::exists(program));
   ASSERT_TRUE(QFile::exists(prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/scrivo.svg"))));
   QFile entry(desktopFile);
@@ -182,18 +182,18 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
   // The desktop file registered for the scheme in a data home of the test's own.
   QTemporaryDir dataHome;
   QDir().mkpath(dataHome.filePath(QStringLiteral("applications")));
-  ASSERT_TRUE(QFile::copy(desktopFile, dataHome.filePath(QStringLiteral("applications/scrivo.desktop"))));
+  ASSERT_TRUE(QFile::copy(desktopFile, dataHome.filePath(QStringLiteral("applications/app.scrivo.Scrivo.desktop"))));
   QProcessEnvironment environment = scrivo.environment();
   environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
   environment.remove(QStringLiteral("BROWSER"));
   const ProgramRun registered = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
-                                           {QStringLiteral("default"), QStringLiteral("scrivo.desktop"),
+                                           {QStringLiteral("default"), QStringLiteral("app.scrivo.Scrivo.desktop"),
                                             QStringLiteral("x-scheme-handler/scrivo")}, 30000, environment);
   ASSERT_EQ(registered.exitCode, 0) << registered.output.toStdString();
   const ProgramRun query = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
                                       {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/scrivo")},
                                       30000, environment);
-  EXPECT_EQ(query.output.trimmed(), "scrivo.desktop");
+  EXPECT_EQ(query.output.trimmed(), "app.scrivo.Scrivo.desktop");
 
   // The installed program runs from the prefix, with the library of the prefix.
   ASSERT_FALSE(startScrivoWindow(program).isEmpty());
@@ -222,6 +222,49 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
     ADD_FAILURE() << "a second instance kept running: pid " << pid;
     ::kill(static_cast<pid_t>(pid), SIGKILL);
   }
+}
+
+// Run from the build tree with nothing installed: the program writes its own entry and makes it the
+// scheme's handler without starting a helper program, and a link opened with xdg-open reaches it.
+TEST_F(MainRoadTest, FromTheBuildTreeASchemeLinkReachesTheProgramThatRegisteredItself) {
+  QTemporaryDir traces;
+  const QString trace = traces.filePath(QStringLiteral("execs"));
+  const QString wrapper = traces.filePath(QStringLiteral("traced-scrivo"));
+  QFile script(wrapper);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(QStringLiteral("#!/bin/sh\nexec /usr/bin/strace -f -qq -e trace=execve -o '%1' '%2' \"$@\"\n")
+                   .arg(trace, QStringLiteral(SCRIVO_RUNNER))
+                   .toUtf8());
+  script.close();
+  script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  scrivo.setEnvironment(QStringLiteral("XDG_CURRENT_DESKTOP"), QString());
+  scrivo.setEnvironment(QStringLiteral("DESKTOP_SESSION"), QString());
+  scrivo.start(*backend, wrapper);
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Registered scrivo:// URL scheme for OAuth handoff"), 60000))
+      << scrivo.log().right(6000).toStdString();
+
+  const QString entry = scrivo.environment().value(QStringLiteral("XDG_DATA_HOME")) +
+                        QStringLiteral("/applications/app.scrivo.Scrivo.desktop");
+  QFile written(entry);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << entry.toStdString();
+  EXPECT_TRUE(written.readAll().contains("\nExec=" + QFileInfo(QStringLiteral(SCRIVO_RUNNER)).canonicalFilePath().toUtf8() + " %u\n"));
+
+  QProcessEnvironment environment = scrivo.environment();
+  environment.remove(QStringLiteral("BROWSER"));
+  const ProgramRun opened = runProgram(QStringLiteral("/usr/bin/xdg-open"),
+                                       {QStringLiteral("scrivo://reset-password?token=t")}, 60000, environment);
+  EXPECT_EQ(opened.exitCode, 0) << opened.output.toStdString();
+  EXPECT_TRUE(opened.output.contains("Forwarded to existing Scrivo instance: scrivo://reset-password"))
+      << opened.output.toStdString();
+
+  QFile execs(trace);
+  ASSERT_TRUE(execs.open(QIODevice::ReadOnly));
+  const QString started = QString::fromUtf8(execs.readAll());
+  EXPECT_TRUE(started.contains(QStringLiteral("execve(\"" SCRIVO_RUNNER)))
+      << started.toStdString();
+  for (const char* helper : {"xdg-mime", "xprop", "dbus-send"})
+    EXPECT_FALSE(started.contains(QStringLiteral("/") + QString::fromLatin1(helper) + QStringLiteral("\""))) << helper << "\n"
+                                                                                                       << started.toStdString();
 }
 
 TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {

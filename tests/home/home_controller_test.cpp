@@ -371,6 +371,24 @@ TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning
   EXPECT_FALSE(home.checkingForUpdates());
 }
 
+TEST_F(HomeController, ADirectUpdateWithoutAChecksumSaysSoAndDownloadsNothing) {
+  signIn();
+  standin::UpdatesState& updates = server->state<standin::UpdatesState>();
+  updates.files.insert("u1", standin::UpdatesState::File{"the update", {}, false});
+  standin::UpdatesState::Release release;
+  release.version = "99.0.0";
+  release.downloadUrl = "/api/app/download/u1";
+  updates.release = release;
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "directUpdate"; }));
+  home.answerDialog(true);
+  ASSERT_TRUE(settleUntil([&] { return bars.isVisible(); }));
+  EXPECT_EQ(bars.text(), QString::fromUtf8("Could not install the update: the release has no SHA-256 checksum to check it "
+                                           "against \u2014 try again later or reinstall from the website."));
+  EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/app/download/u1")).isEmpty());
+  EXPECT_TRUE(exitCodes.isEmpty());
+}
+
 TEST_F(HomeController, AnInstalledDirectUpdateEndsTheProcess600MsLater) {
   signIn();
   // The installer's tools: the package expands to a bundle, the script starts.

@@ -975,6 +975,22 @@ void BackendHomePageController::openStoreUrl(const QString& url) {
   }
 }
 
+namespace {
+// Nothing was downloaded when the release lacked its checksum: the message says so, instead of
+// blaming a missing installer.
+QString updateFailureText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const UpdateWithoutChecksum&) {
+    return QStringLiteral("Could not install the update: the release has no SHA-256 checksum to check it against "
+                          "\u2014 try again later or reinstall from the website.");
+  } catch (...) {
+    return QStringLiteral("Could not download the update. The installer may be missing on the server \u2014 try "
+                          "again later or reinstall from the website.");
+  }
+}
+}  // namespace
+
 QCoro::Task<> BackendHomePageController::handleDirectDownloadUpdate(AppUpdateResult result,
                                                                     std::shared_ptr<AppUpdateService> service) {
   QPointer<BackendHomePageController> self(this);
@@ -1003,10 +1019,7 @@ QCoro::Task<> BackendHomePageController::handleDirectDownloadUpdate(AppUpdateRes
   } catch (...) {
     debugLog(QStringLiteral("Update install failed: ") + describeCurrentException(std::current_exception()));
     if (self && self->shown_ && self->services_.bars)
-      self->services_.bars->post(
-          QStringLiteral("Could not download the update. The installer may be missing on the server \u2014 try "
-                         "again later or reinstall from the website."),
-          MessageBars::Long);
+      self->services_.bars->post(updateFailureText(std::current_exception()), MessageBars::Long);
   }
 }
 
