@@ -48,11 +48,17 @@ QWindow& QtWindowControl::window() const {
 void QtWindowControl::show() {
   QWindow& w = window();
   if (skipTaskbar_) applySkipTaskbar(w);
+  // A window mapped again is placed anew by the window manager unless it names its place itself.
+  if (!w.isVisible() && placeWhenHidden_) w.setPosition(*placeWhenHidden_);
   w.show();
   w.raise();
 }
 
-void QtWindowControl::hide() { window().hide(); }
+void QtWindowControl::hide() {
+  QWindow& w = window();
+  if (w.isVisible()) placeWhenHidden_ = w.position();
+  w.hide();
+}
 
 void QtWindowControl::focus() {
   QWindow& w = window();

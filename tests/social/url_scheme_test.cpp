@@ -135,7 +135,8 @@ TEST_F(UrlScheme, RegistrationIsRetriedAfterAFailureOnly) {
 class XdgFolders {
  public:
   XdgFolders() {
-    for (const char* name : kNames) saved_.append(qgetenv(name));
+    for (const char* name : kNames)
+      saved_.append(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
     qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
     qputenv("XDG_CONFIG_DIRS", path("etc-xdg").toUtf8());
     qputenv("XDG_DATA_HOME", path("data").toUtf8());
@@ -143,7 +144,12 @@ class XdgFolders {
     qputenv("XDG_CURRENT_DESKTOP", "Test:Other");
   }
   ~XdgFolders() {
-    for (int i = 0; i < int(std::size(kNames)); ++i) qputenv(kNames[i], saved_[i]);
+    for (int i = 0; i < int(std::size(kNames)); ++i) {
+      if (saved_[i])
+        qputenv(kNames[i], *saved_[i]);
+      else
+        qunsetenv(kNames[i]);
+    }
   }
   QString path(const QString& relative) const { return dir_.filePath(relative); }
   void write(const QString& relative, const QString& text) const {
@@ -161,7 +167,7 @@ class XdgFolders {
   static constexpr const char* kNames[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
                                            "XDG_CURRENT_DESKTOP"};
   QTemporaryDir dir_;
-  QList<QByteArray> saved_;
+  QList<std::optional<QByteArray>> saved_;
 };
 
 const QString kEntry = QStringLiteral("app.scrivo.Scrivo.desktop");
