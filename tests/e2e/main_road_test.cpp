@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -216,6 +217,43 @@ TEST_F(MainRoadTest, TheWindowHasNoSystemFrameMovesByItsTitleBarAndComesBackWher
   QPoint again;
   EXPECT_TRUE(waitUntil([&] { return (again = windowPositionOf(shown)) == moved; }, 5000))
       << "left at " << moved.x() << "," << moved.y() << ", shown at " << again.x() << "," << again.y();
+}
+
+// With a real tray host (trayer, an XEmbed tray at the top right), one left click on the icon opens
+// the menu a moment later, without a second click.
+TEST_F(MainRoadTest, ASingleLeftClickOnTheTrayIconOpensTheMenu) {
+  QProcess host;
+  host.start(QStringLiteral("/usr/bin/trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                                 QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                                                 QStringLiteral("--width"), QStringLiteral("60"), QStringLiteral("--height"),
+                                                 QStringLiteral("24")});
+  ASSERT_TRUE(host.waitForStarted(5000));
+  const QString window = startScrivoWindow();
+  ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000)) << scrivo.log().right(4000).toStdString();
+  const QString display = QString::fromUtf8(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getdisplaygeometry")}).output);
+  const int width = display.section(u' ', 0, 0).toInt();
+  ASSERT_GT(width, 0) << display.toStdString();
+  const QStringList before = QString::fromUtf8(runProgram(QStringLiteral("/usr/bin/xdotool"),
+                                                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                           QStringLiteral("--pid"), QString::number(scrivo.pid())})
+                                                   .output)
+                                 .split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("mousemove"), QString::number(width - 12),
+                                                            QStringLiteral("12"), QStringLiteral("click"), QStringLiteral("1")})
+                .exitCode,
+            0);
+  QStringList now;
+  EXPECT_TRUE(waitUntil([&] {
+    now = QString::fromUtf8(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                            QStringLiteral("--pid"), QString::number(scrivo.pid())})
+                                .output)
+              .split(u'\n', Qt::SkipEmptyParts);
+    return now.size() > before.size();
+  }, 10000)) << "windows before [" << before.join(' ').toStdString() << "], after [" << now.join(' ').toStdString() << "]";
+  runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+  host.terminate();
+  host.waitForFinished(5000);
 }
 
 TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) {
