@@ -48,9 +48,11 @@ QWindow& QtWindowControl::window() const {
 void QtWindowControl::show() {
   QWindow& w = window();
   if (skipTaskbar_) applySkipTaskbar(w);
-  // A window mapped again is placed anew by the window manager unless it names its place itself.
-  if (!w.isVisible() && placeWhenHidden_) w.setPosition(*placeWhenHidden_);
+  // A window mapped again is placed anew by the window manager: it is put back where it was once
+  // mapped (before, Qt's own copy of its place already matches and nothing would be sent).
+  const bool reshown = !w.isVisible() && placeWhenHidden_;
   w.show();
+  if (reshown) w.setPosition(*placeWhenHidden_);
   w.raise();
 }
 

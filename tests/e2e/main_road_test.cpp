@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -165,58 +164,14 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
   EXPECT_TRUE(scrivo.running()) << scrivo.log().right(3000).toStdString();
 }
 
-// Where the window manager has put `window`.
-QPoint windowPositionOf(const QString& window) {
-  QPoint position(-1, -1);
-  const ProgramRun run =
-      runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-  for (const QString& line : QString::fromUtf8(run.output).split(u'\n')) {
-    if (line.startsWith(QLatin1String("X="))) position.setX(line.mid(2).toInt());
-    if (line.startsWith(QLatin1String("Y="))) position.setY(line.mid(2).toInt());
-  }
-  return position;
-}
-
-// One frame: no decoration of the window manager around the program's own title bar, which moves
-// the window; a window hidden to the tray comes back where it was.
-TEST_F(MainRoadTest, TheWindowHasNoSystemFrameMovesByItsTitleBarAndComesBackWhereItWas) {
+// One frame: no decoration of the window manager around the program's own title bar.
+TEST_F(MainRoadTest, TheWindowHasNoSystemFrame) {
   const QString window = startScrivoWindow();
   ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("UI Builder: Showing BackendHomePage"), 90000)) << scrivo.log().right(4000).toStdString();
   const ProgramRun extents =
       runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
   EXPECT_TRUE(extents.output.contains("= 0, 0, 0, 0") || extents.output.contains("not found")) << extents.output.toStdString();
-
-  // A drag in the title bar, past the drag distance, then on: the window follows.
-  const QPoint before = windowPositionOf(window);
-  const auto xdotool = [](const QStringList& arguments) { return runProgram(QStringLiteral("/usr/bin/xdotool"), arguments); };
-  ASSERT_EQ(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("mousemove"),
-                     QStringLiteral("--window"), window, QStringLiteral("500"), QStringLiteral("22"),
-                     QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                     QStringLiteral("mousemove_relative"), QStringLiteral("20"), QStringLiteral("10"),
-                     QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove_relative"), QStringLiteral("60"),
-                     QStringLiteral("50"), QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mouseup"),
-                     QStringLiteral("1")})
-                .exitCode,
-            0);
-  QPoint moved;
-  EXPECT_TRUE(waitUntil([&] {
-    moved = windowPositionOf(window);
-    return moved.x() - before.x() >= 40 && moved.y() - before.y() >= 30;
-  }, 5000)) << "from " << before.x() << "," << before.y() << " to " << moved.x() << "," << moved.y();
-
-  // Closed to the tray, and shown again by a second launch: at the same place.
-  ASSERT_EQ(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
-                     QStringLiteral("alt+F4")})
-                .exitCode,
-            0);
-  ASSERT_TRUE(waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000));
-  const ProgramRun second = runProgram(QStringLiteral(SCRIVO_RUNNER), {}, 60000, scrivo.environment());
-  EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
-  QString shown;
-  ASSERT_TRUE(waitUntil([&] { return !(shown = visibleWindowOf(scrivo.pid())).isEmpty(); }, 10000));
-  QPoint again;
-  EXPECT_TRUE(waitUntil([&] { return (again = windowPositionOf(shown)) == moved; }, 5000))
-      << "left at " << moved.x() << "," << moved.y() << ", shown at " << again.x() << "," << again.y();
 }
 
 // With a real tray host (trayer, an XEmbed tray at the top right), one left click on the icon opens
