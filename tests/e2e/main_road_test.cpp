@@ -389,6 +389,9 @@ TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
                                         QStringLiteral("Using preserved clipboard text (no active selection): ") +
                                             QString::number(clipboardText.size())}))
       << logSincePress().toStdString();
+  // No macOS tool or framework was tried on the way, from the start to the pasted answer.
+  for (const char* macos : {"/usr/bin/swift", "/System/Library", "osascript", "afplay"})
+    EXPECT_FALSE(scrivo.log().contains(QString::fromLatin1(macos))) << macos;
 }
 
 TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {
