@@ -1,24 +1,38 @@
 #include "qt_file_chooser.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QFileDialog>
-#include <QPointer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <memory>
 
 namespace scrivo::linux_platform {
 
-QCoro::Task<std::optional<QString>> QtFileChooser::pickFile(QStringList extensions) {
+QString QtFileChooser::startFolder(FileKind kind) {
+  const auto location = kind == FileKind::Picture ? QStandardPaths::PicturesLocation : QStandardPaths::MusicLocation;
+  const QString folder = QStandardPaths::writableLocation(location);
+  // Without a user-dirs entry Qt names ~/Pictures even when it does not exist.
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  return QDir::homePath();
+}
+
+QCoro::Task<std::optional<QString>> QtFileChooser::pickFile(FileKind kind, QStringList extensions) {
   QStringList patterns;
   for (const QString& extension : extensions) patterns.append(QStringLiteral("*.") + extension);
-  QPointer<QFileDialog> dialog = new QFileDialog();
+  auto* dialog = new QFileDialog(nullptr, QString(), startFolder(kind));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setNameFilter(patterns.join(QLatin1Char(' ')));
+  // The dialog deletes itself when it closes, before this coroutine resumes: the choice is read
+  // while it is still there.
+  auto chosen = std::make_shared<std::optional<QString>>();
+  QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& file) {
+    if (!file.isEmpty()) *chosen = file;
+  });
   dialog->open();
-  const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-  if (!dialog || result != QDialog::Accepted) co_return std::nullopt;
-  const QStringList chosen = dialog->selectedFiles();
-  if (chosen.isEmpty()) co_return std::nullopt;
-  co_return chosen.first();
+  co_await qCoro(dialog, &QDialog::finished);
+  co_return *chosen;
 }
 
 }  // namespace scrivo::linux_platform

@@ -48,11 +48,19 @@ QWindow& QtWindowControl::window() const {
 void QtWindowControl::show() {
   QWindow& w = window();
   if (skipTaskbar_) applySkipTaskbar(w);
+  // A window mapped again is placed anew by the window manager: it is put back where it was once
+  // mapped (before, Qt's own copy of its place already matches and nothing would be sent).
+  const bool reshown = !w.isVisible() && placeWhenHidden_;
   w.show();
+  if (reshown) w.setPosition(*placeWhenHidden_);
   w.raise();
 }
 
-void QtWindowControl::hide() { window().hide(); }
+void QtWindowControl::hide() {
+  QWindow& w = window();
+  if (w.isVisible()) placeWhenHidden_ = w.position();
+  w.hide();
+}
 
 void QtWindowControl::focus() {
   QWindow& w = window();

@@ -1,8 +1,10 @@
 #pragma once
 // Window control on the application's main QWindow (X11 through Qt's xcb platform).
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWindow>
+#include <optional>
 
 #include "platform/window_control.h"
 
@@ -42,6 +44,7 @@ class QtWindowControl : public QObject, public WindowControl {
   void applySkipTaskbar(QWindow& window);
 
   mutable QPointer<QWindow> window_;
+  std::optional<QPoint> placeWhenHidden_;
   bool preventClose_ = false;
   bool skipTaskbar_ = false;
   bool destroying_ = false;

@@ -1,5 +1,7 @@
 #include "l10n/localization_bridge.h"
 
+#include "l10n/toolkit_translation.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -22,6 +24,7 @@ LocalizationBridge::LocalizationBridge(const QString& languageCode, QObject* par
   if (!table) table = loadTable(language_);
   texts_ = new LocalizedTexts(std::move(table), this);
   QQmlEngine::setObjectOwnership(texts_, QQmlEngine::CppOwnership);
+  useToolkitTranslation(language_);
 }
 
 LocalizationBridge::~LocalizationBridge() {
@@ -49,6 +52,7 @@ bool LocalizationBridge::setLanguage(const QString& languageCode) {
   texts_ = new LocalizedTexts(std::move(table), this);
   QQmlEngine::setObjectOwnership(texts_, QQmlEngine::CppOwnership);
   registerTable();
+  useToolkitTranslation(language_);
   Q_EMIT languageChanged();
   // Bindings drop the old object once they re-evaluate; delete it after they had the chance.
   previous->deleteLater();

@@ -217,7 +217,9 @@ QCoro::Task<> GlobalHotkeyManager::runFullRegistration(bool force) {
     s.customHotkeys.clear();
     s.lastSyncSignature.reset();
 
-    if (!MacOSPermissionHelper::isAccessibilityTrusted()) {
+    // The runner answers first, as everywhere the permission is checked.
+    const bool trusted = co_await MacOSPermissionHelper::isAccessibilityTrustedAsync();
+    if (!trusted) {
       debugLog(QStringLiteral("macOS: Accessibility permission is not granted; requesting system prompt."));
       co_await MacOSPermissionHelper::ensureDesktopPermissions();
     }

@@ -6,6 +6,8 @@
 #include <array>
 #include <chrono>
 
+#include "platform/platform.h"
+
 namespace scrivo {
 namespace {
 // The one list of the macOS tools: the permission panes, the keystroke sender, the sounds, the start
@@ -79,6 +81,16 @@ QCoro::Task<ProcessResult> QtProcessRunner::run(const QString& program, const QS
   const bool finished = co_await coProcess.waitForFinished(limit);
   co_return collect(process, finished);
 }
+
+bool QtProcessRunner::hasMacosSystem() const {
+#ifdef Q_OS_MACOS
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool hostHasMacosSystem() { return Platform::has<ProcessRunner>() && Platform::get<ProcessRunner>().hasMacosSystem(); }
 
 bool QtProcessRunner::startDetached(const QString& program, const QStringList& arguments) {
   if (refusedHere(program)) return false;

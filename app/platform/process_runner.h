@@ -27,7 +27,13 @@ class ProcessRunner {
                                          int timeoutMs = -1) = 0;
   // Starts the program detached from this process; false when it could not be started.
   virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+  // Whether the macOS system tools and frameworks are there to be tried. Where they are not, the steps
+  // that would use them are skipped: the runner's own plug-ins answer the same questions.
+  virtual bool hasMacosSystem() const = 0;
 };
+
+// The registered runner's answer; false when none is registered.
+bool hostHasMacosSystem();
 
 // True for the macOS system tools the application calls (by absolute path or by name). Other systems
 // have namesakes that do something else (Debian's /usr/bin/open is xdg-open), so off macOS they are
@@ -40,6 +46,7 @@ class QtProcessRunner : public ProcessRunner {
   ProcessResult runSync(const QString& program, const QStringList& arguments, int timeoutMs) override;
   QCoro::Task<ProcessResult> run(const QString& program, const QStringList& arguments, int timeoutMs) override;
   bool startDetached(const QString& program, const QStringList& arguments) override;
+  bool hasMacosSystem() const override;
 };
 
 }  // namespace scrivo

@@ -185,7 +185,7 @@ QCoro::Task<QString> AppUpdateService::downloadUpdate(QString downloadUrl, std::
   const bool direct = !MacosStoreDetector::isFromAppStore();
   // A copy that replaces itself runs what it downloads: only a file with a known digest may do that.
   if (direct && !isSha256Hex(checksum))
-    throw Exception(u"Update has no valid SHA-256 checksum; a direct install needs one"_s);
+    throw UpdateWithoutChecksum();
 
   const QUrl url = resolveBackendUri(downloadUrl);
   const std::optional<QString> token = co_await authService_.getAccessToken();

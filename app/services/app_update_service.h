@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "utils/errors.h"
+
 #include "services/app_http.h"
 #include "utils/json_util.h"
 
@@ -27,6 +29,12 @@ struct AppUpdateResult {
   std::optional<QString> downloadUrl;
   std::optional<QString> fileName;
   std::optional<QString> checksum;
+};
+
+// A direct install refused before any download: the release names no valid SHA-256 checksum.
+class UpdateWithoutChecksum : public Exception {
+ public:
+  UpdateWithoutChecksum() : Exception(QStringLiteral("Update has no valid SHA-256 checksum; a direct install needs one")) {}
 };
 
 class AppUpdateService {

@@ -30,7 +30,8 @@ const QString kCross = QStringLiteral("❌ ");
 constexpr qint64 kClipboardVerifyDelayMs = 200;
 constexpr qint64 kClipboardRetryDelayMs = 100;
 
-QString pasteCombination() { return KeyboardShortcutHelper::formatShortcut(QStringLiteral("cmd+v")); }
+// The paste keystroke of this desktop is Ctrl+V (the one the runner sends), not Command+V.
+QString pasteCombination() { return KeyboardShortcutHelper::formatShortcut(QStringLiteral("ctrl+v")); }
 
 // Whatever the outcome, the request forgets its target application, so the next one captures its own.
 struct ForgetTargetAtEnd {

@@ -9,7 +9,9 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
+#include "services/sound_service.h"
 #include "utils/debug_log.h"
+#include "utils/detached_task.h"
 #include "utils/errors.h"
 #include "utils/macos_activation_channel.h"
 #include "utils/macos_permission_helper.h"
@@ -73,8 +75,9 @@ void writeClipboard(const QString& text) { Platform::get<Clipboard>().writeText(
 
 ProcessRunner& processRunner() { return Platform::get<ProcessRunner>(); }
 
-// Runs an AppleScript statement; true when osascript ended with exit code 0.
+// Runs an AppleScript statement; true when osascript ended with exit code 0. Not tried without macOS.
 QCoro::Task<bool> runAppleScript(QString statement, QString failureLog, bool logErrorOutput) {
+  if (!hostHasMacosSystem()) co_return false;
   const QStringList arguments{QStringLiteral("-e"), statement};
   const ProcessResult result = co_await processRunner().run(QString::fromLatin1(kOsascript), arguments);
   if (!result.started) {
@@ -129,6 +132,10 @@ void KeystrokeSender::applyCapturedApplication(int pid, const QString& bundleId)
 // the wrong program. Before copy and paste the channel is asked, and only when it cannot tell does
 // the last known application stand in.
 void KeystrokeSender::captureMacOSFrontmostApplication() {
+  if (!hostHasMacosSystem()) {
+    runDetached(captureThroughChannel(), QStringLiteral("Failed to capture macOS frontmost app"));
+    return;
+  }
   try {
     const ProcessResult result =
         processRunner().runSync(QString::fromLatin1(kSwift), {QStringLiteral("-e"), QString::fromLatin1(kFrontmostScript)});
@@ -148,6 +155,12 @@ void KeystrokeSender::captureMacOSFrontmostApplication() {
   }
 }
 
+// The runner's answer (the active X11 window); no answer keeps the current target.
+QCoro::Task<> KeystrokeSender::captureThroughChannel() {
+  const auto captured = co_await macosCaptureFrontmostApplication();
+  if (captured) applyCapturedApplication(captured->pid, captured->bundleId);
+}
+
 QCoro::Task<> KeystrokeSender::ensureTargetKnown() {
   const auto& current = targets().current;
   if (current.pid && *current.pid >= 1) co_return;
@@ -164,7 +177,12 @@ QCoro::Task<bool> KeystrokeSender::focusMacOSFrontmostApp() {
     const auto& current = targets().current;
     return (current.pid && *current.pid > 0) || current.bundleId;
   };
-  if (!known()) captureMacOSFrontmostApplication();
+  if (!known()) {
+    if (hostHasMacosSystem())
+      captureMacOSFrontmostApplication();
+    else
+      co_await captureThroughChannel();
+  }
   if (!known()) co_return false;
   const Target target = targets().current;
   const int pid = target.pid && *target.pid > 0 ? *target.pid : 0;
@@ -412,14 +430,15 @@ QCoro::Task<> KeystrokeSender::playCompletionBeep() {
   try {
     if (!player_) throw StateError(QStringLiteral("No audio player available"));
     player_->stop();
-    co_await player_->play(QStringLiteral("sounds/beep.mp3"));
+    // The bundled beep (the one the completion sound plays too).
+    co_await player_->play(SoundService::kCompletionAsset);
     co_await delay(kBeepMs);
     if (self && player_) player_->stop();
   } catch (...) {
     debugLog(QStringLiteral("Completion beep failed: ") + currentError());
     failed = true;
   }
-  if (!failed) co_return;
+  if (!failed || !hostHasMacosSystem()) co_return;
   try {
     const QStringList arguments{QStringLiteral("/System/Library/Sounds/Glass.aiff")};
     const ProcessResult result = co_await processRunner().run(QString::fromLatin1(kAfplay), arguments);

@@ -39,7 +39,8 @@ class KeystrokeSender : public QObject {
   QCoro::Task<bool> setMacOSAutomaticPasteEnabled(bool enabled);
   bool macOSAutomaticPasteEnabled() const { return macOSAutomaticPasteEnabled_; }
 
-  // Remembers the front-most application; blocks until the system tool has answered.
+  // Remembers the front-most application; blocks until the system tool has answered. Without the
+  // macOS tools the runner's channel is asked instead, without blocking.
   static void captureMacOSFrontmostApplication();
   // Forgets the current target; the last known one stays.
   static void clearMacOSFrontmostApplication();
@@ -70,6 +71,7 @@ class KeystrokeSender : public QObject {
   QCoro::Task<bool> postKeystroke(Keystroke keystroke);
   QCoro::Task<bool> focusMacOSFrontmostApp();
   static QCoro::Task<> ensureTargetKnown();
+  static QCoro::Task<> captureThroughChannel();
   static void applyCapturedApplication(int pid, const QString& bundleId);
   static void restoreLastKnownTarget();
   void setFlag(bool enabled);

@@ -107,7 +107,7 @@ bool SoundService::isSupportedAudioFile(const QString& path) {
 
 QCoro::Task<std::optional<QString>> SoundService::pickAudioFile() {
   try {
-    const std::optional<QString> chosen = co_await fileChooser().pickFile(supportedAudioExtensions());
+    const std::optional<QString> chosen = co_await fileChooser().pickFile(FileKind::Sound, supportedAudioExtensions());
     if (!chosen) co_return std::nullopt;
     if (QFileInfo(*chosen).size() > kMaxCustomSoundBytes) throw Exception(QStringLiteral("File size must be less than 5MB"));
     co_return chosen;

@@ -2,21 +2,24 @@
 
 namespace scrivo {
 namespace {
-QString formatToken(const QString& token, bool symbols) {
+// Combinations are shown by the keys of a PC keyboard, the ones the X11 layer grabs: Command is
+// Super (Mod4), Option is Alt. Stored strings keep their own words.
+QString keyName(const QString& token) {
   const QString trimmed = token.trimmed();
   const QString key = trimmed.toLower();
-  if (key == u"ctrl" || key == u"control") return symbols ? QStringLiteral("⌃") : QStringLiteral("Control");
-  if (key == u"alt" || key == u"option") return symbols ? QStringLiteral("⌥") : QStringLiteral("Option");
-  if (key == u"shift") return symbols ? QStringLiteral("⇧") : QStringLiteral("Shift");
-  if (key == u"cmd" || key == u"command" || key == u"meta") return symbols ? QStringLiteral("⌘") : QStringLiteral("Command");
-  if (key == u"fn" || key == u"function") return symbols ? QStringLiteral("fn") : QStringLiteral("Fn");
+  if (key == u"ctrl" || key == u"control") return QStringLiteral("Ctrl");
+  if (key == u"alt" || key == u"option") return QStringLiteral("Alt");
+  if (key == u"shift") return QStringLiteral("Shift");
+  if (key == u"cmd" || key == u"command" || key == u"meta" || key == u"super" || key == u"win" || key == u"windows")
+    return QStringLiteral("Super");
+  if (key == u"fn" || key == u"function") return QStringLiteral("Fn");
   return trimmed.toUpper();
 }
 
-QString format(const QString& combination, bool symbols) {
+QString format(const QString& combination, const QString& separator) {
   QStringList parts;
-  for (const QString& token : combination.split(QLatin1Char('+'))) parts.append(formatToken(token, symbols));
-  return parts.join(QStringLiteral(" + "));
+  for (const QString& token : combination.split(QLatin1Char('+'))) parts.append(keyName(token));
+  return parts.join(separator);
 }
 }  // namespace
 
@@ -31,10 +34,12 @@ QStringList KeyboardShortcutHelper::defaultBuiltinGlobalHotkeys() {
           defaultGlobalHotkey(QStringLiteral("E"))};
 }
 
-QString KeyboardShortcutHelper::formatShortcut(const QString& combination) { return format(combination, false); }
+QString KeyboardShortcutHelper::formatShortcut(const QString& combination) {
+  return format(combination, QStringLiteral(" + "));
+}
 
 QString KeyboardShortcutHelper::formatShortcutWithSymbol(const QString& combination) {
-  return format(combination, true);
+  return format(combination, QStringLiteral("+"));
 }
 
 QString KeyboardShortcutHelper::formatShortcutList(const QStringList& combinations) {

@@ -1,5 +1,6 @@
 #pragma once
-// Labels of the built-in hotkeys and the display forms of key combination strings.
+// Labels of the built-in hotkeys and the display forms of key combination strings. Every place that
+// shows a combination to the user formats it here.
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +14,9 @@ class KeyboardShortcutHelper {
   static QString defaultGlobalHotkey(const QString& letter, bool shift = false);
   // The five built-in labels: T, R, Shift+R, S, E.
   static QStringList defaultBuiltinGlobalHotkeys();
-  // "ctrl+shift+f5" -> "Control + Shift + F5".
+  // In words: "cmd+option+t" -> "Super + Alt + T", "control+shift+f5" -> "Ctrl + Shift + F5".
   static QString formatShortcut(const QString& combination);
-  // "ctrl+alt+shift+cmd+k" -> "⌃ + ⌥ + ⇧ + ⌘ + K".
+  // Compact, as on a key badge: "ctrl+alt+shift+cmd+k" -> "Ctrl+Alt+Shift+Super+K".
   static QString formatShortcutWithSymbol(const QString& combination);
   static QString formatShortcutList(const QStringList& combinations);
 };

@@ -92,7 +92,10 @@ QStringList MacOSDesktopPermissionStatus::missingPermissionIds() const {
   return missing;
 }
 
+// Without macOS the frameworks are not there to be opened: the direct calls are not tried and answer
+// false, and the runner's answers stand.
 bool MacOSPermissionHelper::isAccessibilityTrusted() {
+  if (!hostHasMacosSystem()) return false;
   try {
     const int result = lookupFunction<BooleanCall>(applicationServices(), "AXIsProcessTrusted")();
     debugLog(QStringLiteral("macOS: AXIsProcessTrusted() = ") + QString::number(result));
@@ -104,6 +107,7 @@ bool MacOSPermissionHelper::isAccessibilityTrusted() {
 }
 
 bool MacOSPermissionHelper::isInputMonitoringGranted() {
+  if (!hostHasMacosSystem()) return false;
   try {
     const int result = lookupFunction<BooleanCall>(applicationServices(), "CGPreflightListenEventAccess")();
     debugLog(QStringLiteral("macOS: CGPreflightListenEventAccess() = ") + QString::number(result));
@@ -149,6 +153,7 @@ QCoro::Task<MacOSDesktopPermissionStatus> MacOSPermissionHelper::ensureDesktopPe
 }
 
 bool MacOSPermissionHelper::requestAccessibilityIfNeeded() {
+  if (!hostHasMacosSystem()) return false;
   try {
     void* ax = applicationServices();
     auto trustedWithOptions = lookupFunction<TrustedWithOptions>(ax, "AXIsProcessTrustedWithOptions");
@@ -188,7 +193,7 @@ QCoro::Task<bool> MacOSPermissionHelper::requestInputMonitoringIfNeeded() {
   const bool granted = co_await isInputMonitoringGrantedAsync();
   if (granted) co_return true;
   const bool grantedByRunner = co_await macosRequestInputMonitoringAccess();
-  if (grantedByRunner) co_return true;
+  if (grantedByRunner || !hostHasMacosSystem()) co_return grantedByRunner;
   try {
     const int result = lookupFunction<BooleanCall>(applicationServices(), "CGRequestListenEventAccess")();
     debugLog(QStringLiteral("macOS: CGRequestListenEventAccess returned ") + QString::number(result));

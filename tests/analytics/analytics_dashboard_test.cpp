@@ -370,7 +370,7 @@ TEST_F(DashboardTest, RecommendationActions) {
   const QVariantMap tips = controller->recommendationAction(QStringLiteral("view_tips"));
   EXPECT_EQ(tips[QStringLiteral("title")].toString(), QStringLiteral("Improve Success Rate"));
   EXPECT_EQ(tips[QStringLiteral("lines")].toStringList().last(),
-            QStringLiteral("3. Use the default hotkeys like Command + Option + T for a clean rewrite."));
+            QStringLiteral("3. Use the default hotkeys like Super + Alt + T for a clean rewrite."));
   EXPECT_EQ(tips[QStringLiteral("button")].toString(), QStringLiteral("Got it"));
   const QVariantMap more = controller->recommendationAction(QStringLiteral("learn_more"));
   EXPECT_EQ(more[QStringLiteral("title")].toString(), QStringLiteral("Reduce Response Time"));

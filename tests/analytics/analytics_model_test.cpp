@@ -217,10 +217,10 @@ TEST(AnalyticsOverview, TopHotkeysByUsesWithTheirKeys) {
     qint64 uses;
     bool isDefault;
   };
-  const Row expected[] = {{"translate de", "ctrl+alt+d", 40, false},
-                          {"Summarize", "Command + Option + S", 12, true},
-                          {"Email Reply (Negative)", "Command + Option + Shift + R", 12, true},
-                          {"Explain Simply", "Command + Option + E", 12, true},
+  const Row expected[] = {{"translate de", "Ctrl + Alt + D", 40, false},
+                          {"Summarize", "Super + Alt + S", 12, true},
+                          {"Email Reply (Negative)", "Super + Alt + Shift + R", 12, true},
+                          {"Explain Simply", "Super + Alt + E", 12, true},
                           {"No keys", "Custom", 5, false}};
   ASSERT_EQ(rows.size(), 5);
   for (int i = 0; i < 5; ++i) {
@@ -230,7 +230,7 @@ TEST(AnalyticsOverview, TopHotkeysByUsesWithTheirKeys) {
     EXPECT_EQ(rows[i].uses, expected[i].uses) << i;
     EXPECT_EQ(rows[i].isDefault, expected[i].isDefault) << i;
   }
-  EXPECT_EQ(defaultHotkeyKey(l10n, QStringLiteral("rewrite")), QStringLiteral("Command + Option + T"));
+  EXPECT_EQ(defaultHotkeyKey(l10n, QStringLiteral("rewrite")), QStringLiteral("Super + Alt + T"));
   EXPECT_EQ(defaultHotkeyKey(l10n, QStringLiteral("other")), QStringLiteral("Default"));
   EXPECT_EQ(customHotkeyKey(l10n, QStringLiteral("Deleted one"), custom), QStringLiteral("Custom"));
 }
@@ -456,7 +456,7 @@ TEST(AnalyticsInsights, RecommendationRules) {
   EXPECT_EQ(keepItUp[0].title, QStringLiteral("Keep It Up"));
   EXPECT_EQ(keepItUp[0].actionText, QStringLiteral("Create Hotkey"));
   const TipsDialog tips = successRateTips(l10n);
-  EXPECT_EQ(tips.lines.last(), QStringLiteral("3. Use the default hotkeys like Command + Option + T for a clean rewrite."));
+  EXPECT_EQ(tips.lines.last(), QStringLiteral("3. Use the default hotkeys like Super + Alt + T for a clean rewrite."));
   EXPECT_EQ(tips.button, QStringLiteral("Got it"));
   EXPECT_EQ(responseTimeTips(l10n).lines.last(), QStringLiteral("3. Use \"Summarize\" for long content, then refine."));
 }

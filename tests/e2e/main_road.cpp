@@ -195,6 +195,8 @@ ScrivoProgram::ScrivoProgram() {
   environment_ = QProcessEnvironment::systemEnvironment();
   environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_);
+  // The program writes its desktop entry there when none is installed: one data home per program.
+  environment_.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
   environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
   // A program that ends at the test's end is no leak report.
   environment_.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -163,6 +164,53 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
   EXPECT_TRUE(scrivo.running()) << scrivo.log().right(3000).toStdString();
 }
 
+// One frame: no decoration of the window manager around the program's own title bar.
+TEST_F(MainRoadTest, TheWindowHasNoSystemFrame) {
+  const QString window = startScrivoWindow();
+  ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("UI Builder: Showing BackendHomePage"), 90000)) << scrivo.log().right(4000).toStdString();
+  const ProgramRun extents =
+      runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+  EXPECT_TRUE(extents.output.contains("= 0, 0, 0, 0") || extents.output.contains("not found")) << extents.output.toStdString();
+}
+
+// With a real tray host (trayer, an XEmbed tray at the top right), one left click on the icon opens
+// the menu a moment later, without a second click.
+TEST_F(MainRoadTest, ASingleLeftClickOnTheTrayIconOpensTheMenu) {
+  QProcess host;
+  host.start(QStringLiteral("/usr/bin/trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                                 QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                                                 QStringLiteral("--width"), QStringLiteral("60"), QStringLiteral("--height"),
+                                                 QStringLiteral("24")});
+  ASSERT_TRUE(host.waitForStarted(5000));
+  const QString window = startScrivoWindow();
+  ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000)) << scrivo.log().right(4000).toStdString();
+  const QString display = QString::fromUtf8(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getdisplaygeometry")}).output);
+  const int width = display.section(u' ', 0, 0).toInt();
+  ASSERT_GT(width, 0) << display.toStdString();
+  const QStringList before = QString::fromUtf8(runProgram(QStringLiteral("/usr/bin/xdotool"),
+                                                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                           QStringLiteral("--pid"), QString::number(scrivo.pid())})
+                                                   .output)
+                                 .split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("mousemove"), QString::number(width - 12),
+                                                            QStringLiteral("12"), QStringLiteral("click"), QStringLiteral("1")})
+                .exitCode,
+            0);
+  QStringList now;
+  EXPECT_TRUE(waitUntil([&] {
+    now = QString::fromUtf8(runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                            QStringLiteral("--pid"), QString::number(scrivo.pid())})
+                                .output)
+              .split(u'\n', Qt::SkipEmptyParts);
+    return now.size() > before.size();
+  }, 10000)) << "windows before [" << before.join(' ').toStdString() << "], after [" << now.join(' ').toStdString() << "]";
+  runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+  host.terminate();
+  host.waitForFinished(5000);
+}
+
 TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) {
   QTemporaryDir prefix;
   const ProgramRun install = runProgram(QStringLiteral(SCRIVO_CMAKE),
@@ -170,7 +218,7 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
                                          QStringLiteral("--prefix"), prefix.path()}, 120000);
   ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
   const QString program = prefix.filePath(QStringLiteral("bin/scrivo"));
-  const QString desktopFile = prefix.filePath(QStringLiteral("share/applications/scrivo.desktop"));
+  const QString desktopFile = prefix.filePath(QStringLiteral("share/applications/app.scrivo.Scrivo.desktop"));
   ASSERT_TRUE(QFile::exists(program));
   ASSERT_TRUE(QFile::exists(prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/scrivo.svg"))));
   QFile entry(desktopFile);
@@ -187,18 +235,18 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
   // The desktop file registered for the scheme in a data home of the test's own.
   QTemporaryDir dataHome;
   QDir().mkpath(dataHome.filePath(QStringLiteral("applications")));
-  ASSERT_TRUE(QFile::copy(desktopFile, dataHome.filePath(QStringLiteral("applications/scrivo.desktop"))));
+  ASSERT_TRUE(QFile::copy(desktopFile, dataHome.filePath(QStringLiteral("applications/app.scrivo.Scrivo.desktop"))));
   QProcessEnvironment environment = scrivo.environment();
   environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
   environment.remove(QStringLiteral("BROWSER"));
   const ProgramRun registered = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
-                                           {QStringLiteral("default"), QStringLiteral("scrivo.desktop"),
+                                           {QStringLiteral("default"), QStringLiteral("app.scrivo.Scrivo.desktop"),
                                             QStringLiteral("x-scheme-handler/scrivo")}, 30000, environment);
   ASSERT_EQ(registered.exitCode, 0) << registered.output.toStdString();
   const ProgramRun query = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
                                       {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/scrivo")},
                                       30000, environment);
-  EXPECT_EQ(query.output.trimmed(), "scrivo.desktop");
+  EXPECT_EQ(query.output.trimmed(), "app.scrivo.Scrivo.desktop");
 
   // The installed program runs from the prefix, with the library of the prefix.
   ASSERT_FALSE(startScrivoWindow(program).isEmpty());
@@ -227,6 +275,49 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
     ADD_FAILURE() << "a second instance kept running: pid " << pid;
     ::kill(static_cast<pid_t>(pid), SIGKILL);
   }
+}
+
+// Run from the build tree with nothing installed: the program writes its own entry and makes it the
+// scheme's handler without starting a helper program, and a link opened with xdg-open reaches it.
+TEST_F(MainRoadTest, FromTheBuildTreeASchemeLinkReachesTheProgramThatRegisteredItself) {
+  QTemporaryDir traces;
+  const QString trace = traces.filePath(QStringLiteral("execs"));
+  const QString wrapper = traces.filePath(QStringLiteral("traced-scrivo"));
+  QFile script(wrapper);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(QStringLiteral("#!/bin/sh\nexec /usr/bin/strace -f -qq -e trace=execve -o '%1' '%2' \"$@\"\n")
+                   .arg(trace, QStringLiteral(SCRIVO_RUNNER))
+                   .toUtf8());
+  script.close();
+  script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  scrivo.setEnvironment(QStringLiteral("XDG_CURRENT_DESKTOP"), QString());
+  scrivo.setEnvironment(QStringLiteral("DESKTOP_SESSION"), QString());
+  scrivo.start(*backend, wrapper);
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Registered scrivo:// URL scheme for OAuth handoff"), 60000))
+      << scrivo.log().right(6000).toStdString();
+
+  const QString entry = scrivo.environment().value(QStringLiteral("XDG_DATA_HOME")) +
+                        QStringLiteral("/applications/app.scrivo.Scrivo.desktop");
+  QFile written(entry);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << entry.toStdString();
+  EXPECT_TRUE(written.readAll().contains("\nExec=" + QFileInfo(QStringLiteral(SCRIVO_RUNNER)).canonicalFilePath().toUtf8() + " %u\n"));
+
+  QProcessEnvironment environment = scrivo.environment();
+  environment.remove(QStringLiteral("BROWSER"));
+  const ProgramRun opened = runProgram(QStringLiteral("/usr/bin/xdg-open"),
+                                       {QStringLiteral("scrivo://reset-password?token=t")}, 60000, environment);
+  EXPECT_EQ(opened.exitCode, 0) << opened.output.toStdString();
+  EXPECT_TRUE(opened.output.contains("Forwarded to existing Scrivo instance: scrivo://reset-password"))
+      << opened.output.toStdString();
+
+  QFile execs(trace);
+  ASSERT_TRUE(execs.open(QIODevice::ReadOnly));
+  const QString started = QString::fromUtf8(execs.readAll());
+  EXPECT_TRUE(started.contains(QStringLiteral("execve(\"" SCRIVO_RUNNER)))
+      << started.toStdString();
+  for (const char* helper : {"xdg-mime", "xprop", "dbus-send"})
+    EXPECT_FALSE(started.contains(QStringLiteral("/") + QString::fromLatin1(helper) + QStringLiteral("\""))) << helper << "\n"
+                                                                                                       << started.toStdString();
 }
 
 TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
@@ -303,6 +394,9 @@ TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
                                         QStringLiteral("Using preserved clipboard text (no active selection): ") +
                                             QString::number(clipboardText.size())}))
       << logSincePress().toStdString();
+  // No macOS tool or framework was tried on the way, from the start to the pasted answer.
+  for (const char* macos : {"/usr/bin/swift", "/System/Library", "osascript", "afplay"})
+    EXPECT_FALSE(scrivo.log().contains(QString::fromLatin1(macos))) << macos;
 }
 
 TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {

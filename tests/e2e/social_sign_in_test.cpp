@@ -102,8 +102,8 @@ class SocialSignInProgram : public ::testing::Test {
 
   // A browser that only follows the authorization page's redirect: a scrivo:// link goes to xdg-open,
   // a loopback one is fetched. It writes the URLs it saw to "browser-urls"; with a `gate`, it follows
-  // the redirect only once that file exists. The program's own entry is in the data home too, so
-  // that the program makes it the scrivo:// handler at start-up.
+  // the redirect only once that file exists. The program writes its own entry into the data home at
+  // start-up and makes it the scrivo:// handler.
   void registerRedirectFollower(const QString& gate = {}) {
     useTestDesktop();
     const QString script = path("follow-redirect");
@@ -127,8 +127,6 @@ class SocialSignInProgram : public ::testing::Test {
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     writeDesktopEntry(QStringLiteral("scrivo-test-redirects.desktop"), QStringLiteral("Scrivo test redirects"), script,
                       QStringLiteral("x-scheme-handler/https;x-scheme-handler/http;"));
-    writeDesktopEntry(QStringLiteral("scrivo.desktop"), QStringLiteral("Scrivo"), QStringLiteral(SCRIVO_RUNNER),
-                      QStringLiteral("x-scheme-handler/scrivo;"));
     ASSERT_NO_FATAL_FAILURE(makeDefaultBrowser(QStringLiteral("scrivo-test-redirects.desktop")));
   }
 
@@ -258,7 +256,7 @@ TEST_F(SocialSignInProgram, ALinkOfTheSchemeReachesTheRunningProgramThroughASeco
   const ProgramRun handler = runProgram(QStringLiteral("/usr/bin/xdg-mime"),
                                         {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/scrivo")},
                                         30000, program.environment());
-  EXPECT_EQ(handler.output.trimmed(), QByteArray("scrivo.desktop"));
+  EXPECT_EQ(handler.output.trimmed(), QByteArray("app.scrivo.Scrivo.desktop"));
   EXPECT_TRUE(program.waitForLog(QStringLiteral("bringDesktopWindowToFront: done (single-instance)"), 10000))
       << program.log().right(6000).toStdString();
 }

@@ -11,17 +11,19 @@ TEST(KeyboardShortcutHelper, FormatsCombinationsInWordsAndSymbols) {
     const char* words;
     const char* symbols;
   };
+  // The keys a PC keyboard has, by what the X11 layer grabs: Command is Super, Option is Alt.
   const Case cases[] = {
-      {"Command+Option+T", "Command + Option + T", "⌘ + ⌥ + T"},
-      {"ctrl+shift+f5", "Control + Shift + F5", "⌃ + ⇧ + F5"},
-      {"ctrl+alt+shift+cmd+k", "Control + Option + Shift + Command + K", "⌃ + ⌥ + ⇧ + ⌘ + K"},
-      {"control+option+meta+command+x", "Control + Option + Command + Command + X", "⌃ + ⌥ + ⌘ + ⌘ + X"},
-      {"fn+f1", "Fn + F1", "fn + F1"},
-      {"function+space", "Fn + SPACE", "fn + SPACE"},
-      {"win+pageup", "WIN + PAGEUP", "WIN + PAGEUP"},
-      {" Ctrl + k ", "Control + K", "⌃ + K"},
+      {"Command+Option+T", "Super + Alt + T", "Super+Alt+T"},
+      {"ctrl+shift+f5", "Ctrl + Shift + F5", "Ctrl+Shift+F5"},
+      {"ctrl+alt+shift+cmd+k", "Ctrl + Alt + Shift + Super + K", "Ctrl+Alt+Shift+Super+K"},
+      {"control+option+meta+command+x", "Ctrl + Alt + Super + Super + X", "Ctrl+Alt+Super+Super+X"},
+      {"fn+f1", "Fn + F1", "Fn+F1"},
+      {"function+space", "Fn + SPACE", "Fn+SPACE"},
+      {"win+pageup", "Super + PAGEUP", "Super+PAGEUP"},
+      {"super+windows+y", "Super + Super + Y", "Super+Super+Y"},
+      {" Ctrl + k ", "Ctrl + K", "Ctrl+K"},
       {"", "", ""},
-      {"ctrl+", "Control + ", "⌃ + "},
+      {"ctrl+", "Ctrl + ", "Ctrl+"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.combination);
@@ -41,8 +43,8 @@ TEST(KeyboardShortcutHelper, BuildsTheBuiltinLabels) {
                                  QStringLiteral("Command+Option+Shift+R"), QStringLiteral("Command+Option+S"),
                                  QStringLiteral("Command+Option+E")}));
   EXPECT_EQ(KeyboardShortcutHelper::formatShortcutList(labels),
-            QStringLiteral("Command + Option + T, Command + Option + R, Command + Option + Shift + R, "
-                           "Command + Option + S, Command + Option + E"));
+            QStringLiteral("Super + Alt + T, Super + Alt + R, Super + Alt + Shift + R, "
+                           "Super + Alt + S, Super + Alt + E"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "hotkey_test_support.h"
 #include "platform/process_runner.h"
 #include "support/log_capture.h"
+#include "utils/macos_permission_helper.h"
 
 namespace scrivo {
 namespace {
@@ -391,7 +392,7 @@ TEST_F(KeystrokeSenderTest, EnablingWithInputMonitoringMissingOpensOnlyItsPane) 
 TEST_F(KeystrokeSenderTest, TheBeepPlaysHalfASecondAndFallsBackToAfplay) {
   qint64 elapsed = 0;
   runOnClock(sender.playCompletionBeep(), &elapsed);
-  EXPECT_EQ(fakeAudioPlayers().played, QStringList{QStringLiteral("sounds/beep.mp3")});
+  EXPECT_EQ(fakeAudioPlayers().played, QStringList{QStringLiteral("sounds/beep.wav")});
   EXPECT_EQ(fakeAudioPlayers().stops, 2);
   EXPECT_EQ(elapsed, 500);
   EXPECT_TRUE(fakeProcessRunner().commands().isEmpty());
@@ -404,6 +405,39 @@ TEST_F(KeystrokeSenderTest, TheBeepPlaysHalfASecondAndFallsBackToAfplay) {
   const auto fallback = fakeProcessRunner().commandsOf(QStringLiteral("/usr/bin/afplay"));
   ASSERT_EQ(fallback.size(), 1);
   EXPECT_EQ(fallback[0].arguments, QStringList{QStringLiteral("/System/Library/Sounds/Glass.aiff")});
+}
+
+// This desktop: the runner's channel answers, and no macOS tool or framework is tried, also when
+// every answer is no and the beep fails.
+TEST_F(KeystrokeSenderTest, WithoutMacosTheChannelAnswersAndNoMacosToolIsTried) {
+  fakeProcessRunner().macosSystem = false;
+  LogCapture log;
+  KeystrokeSender::captureMacOSFrontmostApplication();
+  EXPECT_EQ(KeystrokeSender::currentTarget().pid, 4242);
+  EXPECT_EQ(KeystrokeSender::currentTarget().bundleId, QStringLiteral("org.gnome.gedit"));
+
+  // The channel cannot tell: the current target stays.
+  fakeMethodChannel().answer(QStringLiteral("captureFrontmostApplication"), QVariant());
+  KeystrokeSender::captureMacOSFrontmostApplication();
+  EXPECT_EQ(KeystrokeSender::currentTarget().pid, 4242);
+
+  fakeMethodChannel().answer(QStringLiteral("postCopy"), false);
+  fakeMethodChannel().answer(QStringLiteral("activateApplication"), false);
+  fakeMethodChannel().answer(QStringLiteral("isAccessibilityTrusted"), false);
+  fakeMethodChannel().answer(QStringLiteral("isInputMonitoringGranted"), false);
+  fakeMethodChannel().answer(QStringLiteral("requestAccessibilityAccess"), false);
+  fakeMethodChannel().answer(QStringLiteral("requestInputMonitoringAccess"), false);
+  EXPECT_FALSE(runOnClock(sender.copySelection(std::nullopt)));
+  KeystrokeSender::clearMacOSFrontmostApplication();
+  runOnClock(sender.copySelection(std::nullopt));
+  EXPECT_FALSE(runOnClock(MacOSPermissionHelper::ensureDesktopPermissions()).allGranted());
+  fakeAudioPlayers().failing = true;
+  runOnClock(sender.playCompletionBeep());
+
+  EXPECT_TRUE(fakeProcessRunner().commands().isEmpty());
+  EXPECT_TRUE(log.contains(QStringLiteral("Completion beep failed: ")));  // the real failure is still told
+  for (const char* macos : {"/usr/bin/swift", "/System/Library", "osascript", "afplay", "Could not check"})
+    EXPECT_FALSE(log.contains(QString::fromLatin1(macos))) << macos;
 }
 
 }  // namespace

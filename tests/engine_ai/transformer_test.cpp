@@ -74,6 +74,17 @@ TEST_F(TransformerTest, ABuiltInRequestPostsItsStatusesInOrderAndPlaysOneComplet
   EXPECT_FALSE(log.contains(QStringLiteral("make this better")));
 }
 
+TEST_F(TransformerTest, ARefusedPasteNamesThePasteKeysOfThisKeyboard) {
+  fakeMethodChannel().handle(QStringLiteral("postPaste"), [](const QVariant&) { return ChannelResult::success(false); });
+  select(QStringLiteral("make this better"));
+  drive(transformer->rewriteText());
+  ASSERT_GE(statuses.size(), 2);
+  EXPECT_EQ(statuses.mid(statuses.size() - 2),
+            (QStringList{"❌ Automatic paste failed - text is in clipboard, paste manually with Ctrl + V",
+                         "📋 Text is in clipboard - paste manually with Ctrl + V"}))
+      << statuses.join(" | ").toStdString();
+}
+
 TEST_F(TransformerTest, AFailedRequestPlaysTheErrorSoundOnce) {
   select(QStringLiteral("some text"));
   server->failNext(QStringLiteral("/api/ai/transform"), 500, Json{{"success", false}, {"message", "Boom"}, {"error", "E1"}});

@@ -50,8 +50,9 @@ QStringList FakeAudioPlayerFactory::playedPaths() const {
   return paths;
 }
 
-QCoro::Task<std::optional<QString>> FakeFileChooser::pickFile(QStringList extensions) {
+QCoro::Task<std::optional<QString>> FakeFileChooser::pickFile(FileKind kind, QStringList extensions) {
   requests.append(extensions);
+  kinds.append(kind);
   co_return answer;
 }
 

@@ -37,9 +37,10 @@ class FakeAudioPlayerFactory : public AudioPlayerFactory {
 
 class FakeFileChooser : public FileChooser {
  public:
-  QCoro::Task<std::optional<QString>> pickFile(QStringList extensions) override;
+  QCoro::Task<std::optional<QString>> pickFile(FileKind kind, QStringList extensions) override;
   std::optional<QString> answer;
   QList<QStringList> requests;
+  QList<FileKind> kinds;
 };
 
 }  // namespace scrivo::test

@@ -20,6 +20,10 @@ class FakeProcessRunner : public ProcessRunner {
   ProcessResult runSync(const QString& program, const QStringList& arguments, int timeoutMs) override;
   QCoro::Task<ProcessResult> run(const QString& program, const QStringList& arguments, int timeoutMs) override;
   bool startDetached(const QString& program, const QStringList& arguments) override;
+  // By default the Parts' macOS steps are tried (and their tools come back as absent); false stands
+  // for this desktop, where they are skipped.
+  bool hasMacosSystem() const override { return macosSystem; }
+  bool macosSystem = true;
 
   // Answers for a program; without one the start fails as for a missing tool.
   void respond(const QString& program, Responder responder) { responders_[program] = std::move(responder); }

@@ -152,13 +152,13 @@ TEST_F(HomeController, ConflictsShowOneBarPerLabelAndTheRetryRemovesOnlyItsOwn) 
   conflicts.report("Command+Option+T");
   conflicts.report("ctrl+shift+k");
   EXPECT_EQ(bars.text(),
-            "The hotkey Command + Option + T is already used by macOS or another app. Choose a different shortcut "
+            "The hotkey Super + Alt + T is already used by macOS or another app. Choose a different shortcut "
             "or disable the existing one.");
   EXPECT_EQ(bars.actionLabel(), "Retry hotkey registration");
   EXPECT_TRUE(bars.isUntilDismissed());
   EXPECT_EQ(bars.queued(), 1);
   home.updateHotkeyStatus();
-  EXPECT_EQ(home.status(), "Hotkey conflict: Command + Option + T");
+  EXPECT_EQ(home.status(), "Hotkey conflict: Super + Alt + T");
   EXPECT_EQ(home.computeStatusDot(), TitleBarStatusDot::Idle);
 
   bars.dismiss();
@@ -380,6 +380,24 @@ TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning
   settle();
   EXPECT_TRUE(exitCodes.isEmpty());
   EXPECT_FALSE(home.updates().checkingForUpdates());
+}
+
+TEST_F(HomeController, ADirectUpdateWithoutAChecksumSaysSoAndDownloadsNothing) {
+  signIn();
+  standin::UpdatesState& updates = server->state<standin::UpdatesState>();
+  updates.files.insert("u1", standin::UpdatesState::File{"the update", {}, false});
+  standin::UpdatesState::Release release;
+  release.version = "99.0.0";
+  release.downloadUrl = "/api/app/download/u1";
+  updates.release = release;
+  BackendHomePageController& home = open();
+  ASSERT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "directUpdate"; }));
+  home.answerDialog(true);
+  ASSERT_TRUE(settleUntil([&] { return bars.isVisible(); }));
+  EXPECT_EQ(bars.text(), QString::fromUtf8("Could not install the update: the release has no SHA-256 checksum to check it "
+                                           "against \u2014 try again later or reinstall from the website."));
+  EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/app/download/u1")).isEmpty());
+  EXPECT_TRUE(exitCodes.isEmpty());
 }
 
 TEST_F(HomeController, AnInstalledDirectUpdateEndsTheProcess600MsLater) {

@@ -218,6 +218,11 @@ TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {
   EXPECT_EQ(cards[0].toMap()["description"].toString(), QString::fromStdString("Turn this into " + std::string(57, 'x')) + QChar(0x2026));
   EXPECT_EQ(cards[1].toMap()["title"], "Polite");
   EXPECT_EQ(cards[1].toMap()["description"], "Be kind");
+  // Combinations show by the PC keys: Command is Super.
+  EXPECT_EQ(cards[2].toMap()["shortcut"], "Super+Shift+1");
+  QStringList builtin;
+  for (const QVariant& card : page->builtinCards()) builtin.append(card.toMap()["shortcut"].toString());
+  EXPECT_EQ(builtin, (QStringList{"Super+Alt+T", "Super+Alt+R", "Super+Alt+Shift+R", "Super+Alt+S", "Super+Alt+E"}));
   // A number or an object where text belongs shows its JSON text.
   EXPECT_EQ(cards[3].toMap()["title"], "4");
   EXPECT_EQ(cards[4].toMap()["description"], R"({"tone":"warm"})");

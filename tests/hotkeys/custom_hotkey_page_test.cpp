@@ -51,7 +51,7 @@ TEST_F(CustomHotkeyPageTest, StatisticsCountTheRecordsAsTheServiceNormalisedThem
   EXPECT_FALSE(page->isLoading());
 }
 
-TEST_F(CustomHotkeyPageTest, TilesFallBackForMissingFieldsAndShowTheRestAsStored) {
+TEST_F(CustomHotkeyPageTest, TilesFallBackForMissingFieldsAndShowCombinationsByThePcKeys) {
   const QString longName(5000, u'n');
   data().hotkeys = {
       Json{{"id", 7}, {"is_active", true}, {"usage_count", 3}, {"description", ""}},
@@ -69,9 +69,9 @@ TEST_F(CustomHotkeyPageTest, TilesFallBackForMissingFieldsAndShowTheRestAsStored
   };
   const QList<Expected> expected{
       {"7", "N/A", "Unnamed Hotkey", "", "3 uses", true},
-      {"a8", " Cmd+Shift+K ", "<img src=x>", "Short one", "", false},
+      {"a8", "Super+Shift+K", "<img src=x>", "Short one", "", false},
       {"9", "N/A", "12", "", "5 uses", true},
-      {"10", "ctrl+alt+k", longName, "", "", true},
+      {"10", "Ctrl+Alt+K", longName, "", "", true},
   };
   for (int i = 0; i < tiles.size(); ++i) {
     SCOPED_TRACE(i);
@@ -97,7 +97,7 @@ TEST_F(CustomHotkeyPageTest, DefaultEntriesShowADashForMissingFieldsAndADescript
   EXPECT_EQ(defaults[0].toMap().value("keyCombination").toString(), QStringLiteral("—"));
   EXPECT_EQ(defaults[0].toMap().value("name").toString(), QStringLiteral("—"));
   EXPECT_TRUE(defaults[0].toMap().value("hasDescription").toBool());
-  EXPECT_EQ(defaults[1].toMap().value("keyCombination").toString(), QStringLiteral("cmd+alt+t"));
+  EXPECT_EQ(defaults[1].toMap().value("keyCombination").toString(), QStringLiteral("Super+Alt+T"));
   EXPECT_FALSE(defaults[1].toMap().value("hasDescription").toBool());
   EXPECT_EQ(page->totalCount(), 0);
   EXPECT_EQ(page->defaultCount(), 2);

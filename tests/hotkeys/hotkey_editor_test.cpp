@@ -30,12 +30,17 @@ TEST(HotkeyInput, TheFirstFailingStepGivesItsMessageInTheUsersLanguage) {
   const QString record = QStringLiteral("Please record a key combination");
   const QString enterPrompt = QStringLiteral("Please enter an AI prompt template");
   const QString mustInclude = QStringLiteral("Include {{-}} in your prompt (clipboard text).");
+  const QString needsModifier = QStringLiteral(
+      "A letter, number or symbol key needs Ctrl, Alt or Super with it; Shift alone is not enough (for example Ctrl+Shift+T).");
   const QList<Case> cases{
       {"blank name before everything", "   ", "", "", enterName, enterName},
       {"no combination", "Fix", "", "{{-}}", record, record},
       {"modifiers only", "Fix", "ctrl+shift", "{{-}}", kIncompleteEn, incompleteDe},
       {"a bare key", "Fix", "t", "{{-}}", kIncompleteEn, incompleteDe},
       {"super is no word the manager reads", "Fix", "super+k", "{{-}}", kIncompleteEn, incompleteDe},
+      {"Shift alone on a letter", "Fix", "shift+k", "{{-}}", needsModifier, needsModifier},
+      {"Shift alone on a digit", "Fix", "Shift+1", "{{-}}", needsModifier, needsModifier},
+      {"Shift and a function key pass", "Fix", "shift+f5", "{{-}}", std::nullopt, std::nullopt},
       {"blank prompt", "Fix", "ctrl+alt+k", "  \n ", enterPrompt, enterPrompt},
       {"second placeholder", "Fix", "ctrl+alt+k", "{{-}} {{lang}}",
        QStringLiteral("Invalid placeholder {{lang}}. Use only {{-}} (clipboard text)."),

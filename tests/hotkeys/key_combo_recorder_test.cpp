@@ -81,6 +81,32 @@ TEST_F(RecorderTest, KeysPressedAfterRecordGiveTheFieldAndCanonicalStrings) {
   }
 }
 
+TEST_F(RecorderTest, TheKeyFieldNamesThePcKeysWhileTheStringsKeepTheirWords) {
+  struct Case {
+    const char* name;
+    Layout layout;
+    QList<Step> steps;
+    QString label;
+  };
+  const QList<Case> cases{
+      {"Super and Alt by position", Layout::Us, {{kAltRight}, {kMetaRight}, {kK}}, "Alt+Super+K"},
+      {"the layout's letter", Layout::German, {{kControlLeft}, {kY}}, "Ctrl+Z"},
+      {"a bare function key", Layout::Us, {{kF5}}, "F5"},
+      {"nothing recorded", Layout::Us, {{kCapsLock}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout->use(c.layout);
+    recorder.record();
+    play(c.steps);
+    EXPECT_EQ(recorder.keyFieldLabel(), c.label);
+    recorder.stop();
+  }
+  recorder.loadStored(QStringLiteral(" Cmd+Shift+K "));
+  EXPECT_EQ(recorder.keyFieldLabel(), QStringLiteral("Super+Shift+K"));
+  EXPECT_EQ(recorder.keyFieldText(), QStringLiteral(" Cmd+Shift+K "));
+}
+
 TEST_F(RecorderTest, PressedKeysAreTheDistinctKeysInFirstPressOrder) {
   recorder.record();
   play({{kShiftLeft}, {kT}, {kShiftLeft, false}, {kControlLeft}, {kT}, {kShiftLeft}});

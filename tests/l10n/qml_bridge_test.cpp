@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "l10n/localization_bridge.h"
@@ -115,6 +116,21 @@ Item {
     EXPECT_EQ(bridge.layoutMirrored(), step.mirrored);
     EXPECT_EQ(view->property("badgeX").toReal(), step.mirrored ? 150.0 : 0.0);
   }
+}
+
+TEST_F(QmlBridge, QtsOwnDialogTextsFollowTheInterfaceLanguage) {
+  const QString english = QStringLiteral("Look in:");
+  auto shown = [&] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+  QStringList seen;
+  for (const char* language : {"de", "zh", "ar", "ja"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(bridge.setLanguage(QString::fromLatin1(language)));
+    EXPECT_NE(shown(), english);
+    EXPECT_FALSE(seen.contains(shown())) << shown().toStdString();
+    seen.append(shown());
+  }
+  ASSERT_TRUE(bridge.setLanguage(QStringLiteral("en")));
+  EXPECT_EQ(shown(), english);
 }
 
 TEST_F(QmlBridge, ACodeWithoutATableChangesNothing) {

@@ -82,16 +82,16 @@ TEST_F(TrayServiceTest, SignedInMenuInEnglishAndGerman) {
   const QStringList keys{"show_window", "-", "rewrite", "reply", "reply_negative", "summarize", "explain", "-",
                          "settings", "signout", "-", "quit"};
   EXPECT_EQ(fakeSystemTray().keys(), keys);
-  EXPECT_EQ(labels(), (QStringList{"Show Scrivo", "Rewrite Text (Command + Option + T)", "Email Reply (Command + Option + R)",
-                                   "Email Reply - Negative (Command + Option + Shift + R)", "Summarize (Command + Option + S)",
-                                   "Explain Simply (Command + Option + E)", "Settings...", "Sign Out", "Quit"}));
+  EXPECT_EQ(labels(), (QStringList{"Show Scrivo", "Rewrite Text (Super + Alt + T)", "Email Reply (Super + Alt + R)",
+                                   "Email Reply - Negative (Super + Alt + Shift + R)", "Summarize (Super + Alt + S)",
+                                   "Explain Simply (Super + Alt + E)", "Settings...", "Sign Out", "Quit"}));
 
   useLanguage(context, QStringLiteral("de"));
   await(service->refreshMenu(&context, true));
   EXPECT_EQ(fakeSystemTray().keys(), keys);
-  EXPECT_EQ(labels(), (QStringList{"Show Scrivo", "Text umschreiben (Command + Option + T)", "E-Mail-Antwort (Command + Option + R)",
-                                   "E-Mail-Antwort (negativ) (Command + Option + Shift + R)", "Zusammenfassen (Command + Option + S)",
-                                   "Einfach erklären (Command + Option + E)", "Einstellungen...", "Abmelden", "Beenden"}));
+  EXPECT_EQ(labels(), (QStringList{"Show Scrivo", "Text umschreiben (Super + Alt + T)", "E-Mail-Antwort (Super + Alt + R)",
+                                   "E-Mail-Antwort (negativ) (Super + Alt + Shift + R)", "Zusammenfassen (Super + Alt + S)",
+                                   "Einfach erklären (Super + Alt + E)", "Einstellungen...", "Abmelden", "Beenden"}));
   EXPECT_EQ(fakeSystemTray().toolTip, QStringLiteral("Scrivo - KI‑gestütztes Text‑Transformations‑Tool"));
 
   // Every item of every build gets an identifier of its own.

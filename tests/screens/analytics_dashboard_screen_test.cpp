@@ -112,7 +112,7 @@ TEST_F(AnalyticsScreen, TheCardsAndBarsShowRealTransformations) {
   EXPECT_EQ(textOf(QStringLiteral("metricValue_1")), QStringLiteral("100.0%"));
   EXPECT_EQ(textOf(QStringLiteral("metricValue_3")), QStringLiteral("0"));
   EXPECT_TRUE(waitForText(QStringLiteral("Summarize")));
-  EXPECT_TRUE(waitForText(QStringLiteral("Command + Option + S")));
+  EXPECT_TRUE(waitForText(QStringLiteral("Super + Alt + S")));
   EXPECT_TRUE(waitForText(QStringLiteral("Used \"Summarize\"")) || waitForText(QStringLiteral("Used \"Translate DE\"")));
 
   showTab("hotkeys");
@@ -309,7 +309,7 @@ TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
   QQuickItem* tips = item(QStringLiteral("recommendation_view_tips"));
   reveal(tips);
   click(tips);
-  ASSERT_TRUE(waitForText(QStringLiteral("3. Use the default hotkeys like Command + Option + T for a clean rewrite.")));
+  ASSERT_TRUE(waitForText(QStringLiteral("3. Use the default hotkeys like Super + Alt + T for a clean rewrite.")));
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Try these quick adjustments:")));
   click(item(QStringLiteral("tipsDialogButton")));
   EXPECT_TRUE(waitUntil([&] { return !visibleTexts().contains(QStringLiteral("Try these quick adjustments:")); }, WaitClock::RunDue));

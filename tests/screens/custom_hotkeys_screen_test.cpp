@@ -150,7 +150,7 @@ TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
   clickOn(QStringLiteral("recordButton"));
   EXPECT_EQ(GlobalHotkeyManager::suspensionCount(), 1);
   for (quint16 usage : {kControlLeft, kAltLeft, kJ}) press(usage);
-  EXPECT_EQ(textOf(QStringLiteral("keyComboField")), QStringLiteral("ctrl+alt+j"));
+  EXPECT_EQ(textOf(QStringLiteral("keyComboField")), QStringLiteral("Ctrl+Alt+J"));
   EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys-editor_light_en.png"))));
   clickOn(QStringLiteral("recordButton"));  // Stop
   EXPECT_EQ(GlobalHotkeyManager::suspensionCount(), 0);
@@ -196,7 +196,7 @@ TEST_F(CustomHotkeysScreen, AnEmptyListShowsTheEmptyStateAndAnIncompleteComboThe
   // OK closes the error over the editor, which keeps its input; Cancel closes the editor.
   clickOn(QStringLiteral("errorOkButton"));
   EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("errorMessage")); }, WaitClock::RunDue));
-  EXPECT_EQ(textOf(QStringLiteral("keyComboField")), QStringLiteral("ctrl"));
+  EXPECT_EQ(textOf(QStringLiteral("keyComboField")), QStringLiteral("Ctrl"));
   clickOn(QStringLiteral("editorCancelButton"));
   EXPECT_TRUE(waitUntil([&] { return !item(QStringLiteral("nameField")); }, WaitClock::RunDue));
   EXPECT_EQ(requests("POST", kHotkeysPath), 0);

@@ -98,6 +98,7 @@ TEST_F(SoundsPageTest, ImportPreviewChooseAndDeleteACustomSound) {
   dialog->setName(QStringLiteral("<img src=x>"));
   drive(dialog->runFileChoice());
   EXPECT_EQ(dialog->fileName(), QStringLiteral("bell.wav"));
+  EXPECT_EQ(fakeFileChooser().kinds.last(), FileKind::Sound);
   EXPECT_EQ(dialog->fileSizeText(), QStringLiteral("Size: 2.0 KB"));
   ASSERT_TRUE(dialog->canSave());
   QSignalSpy saved(dialog.get(), &AddSoundDialogController::saved);

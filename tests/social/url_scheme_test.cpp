@@ -1,7 +1,11 @@
 // The scrivo:// links: password-reset links to the reset stream, sign-in results in loopback form
 // to the social sign-in service, the order of launch URL and forwarded links, registration, and
-// the Linux source over xdg-mime.
+// the Linux source over the XDG folders.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "linux_url_scheme_source.h"
 #include "services/desktop_callback_events.h"
@@ -127,52 +131,110 @@ TEST_F(UrlScheme, RegistrationIsRetriedAfterAFailureOnly) {
   EXPECT_TRUE(log.contains("Registered scrivo:// URL scheme for OAuth handoff"));
 }
 
-TEST(LinuxUrlSchemeSource, RegistersThroughXdgMimeOnlyWhenNoHandlerIsSet) {
-  const QString tool = QStringLiteral("/usr/bin/xdg-mime");
-  const QStringList query{"query", "default", "x-scheme-handler/scrivo"};
-  const QStringList set{"default", "scrivo.desktop", "x-scheme-handler/scrivo"};
+// XDG folders of a test's own: configuration home and folders, data home and folders.
+class XdgFolders {
+ public:
+  XdgFolders() {
+    for (const char* name : kNames)
+      saved_.append(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+    qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
+    qputenv("XDG_CONFIG_DIRS", path("etc-xdg").toUtf8());
+    qputenv("XDG_DATA_HOME", path("data").toUtf8());
+    qputenv("XDG_DATA_DIRS", path("usr-share").toUtf8());
+    qputenv("XDG_CURRENT_DESKTOP", "Test:Other");
+  }
+  ~XdgFolders() {
+    for (int i = 0; i < int(std::size(kNames)); ++i) {
+      if (saved_[i])
+        qputenv(kNames[i], *saved_[i]);
+      else
+        qunsetenv(kNames[i]);
+    }
+  }
+  QString path(const QString& relative) const { return dir_.filePath(relative); }
+  void write(const QString& relative, const QString& text) const {
+    QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+    QFile file(path(relative));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+  }
+  QString read(const QString& relative) const {
+    QFile file(path(relative));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                           "XDG_CURRENT_DESKTOP"};
+  QTemporaryDir dir_;
+  QList<std::optional<QByteArray>> saved_;
+};
+
+const QString kEntry = QStringLiteral("app.scrivo.Scrivo.desktop");
+const QString kOwnEntry = QStringLiteral("data/applications/app.scrivo.Scrivo.desktop");
+const QString kUserList = QStringLiteral("config/mimeapps.list");
+const QString kProgram = QStringLiteral("/home/dev/src/scrivo/build/runner/scrivo");
+
+TEST(LinuxUrlSchemeSource, MakesItsEntryTheHandlerUnlessTheUserChoseOneAndStartsNoProgram) {
+  const QString registered = QStringLiteral("[Default Applications]\nx-scheme-handler/scrivo=app.scrivo.Scrivo.desktop;\n");
+  const QString installedEntry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Scrivo\nExec=/usr/bin/scrivo %u\n");
   struct Case {
     const char* what;
-    int queryExit;
-    QByteArray current;
-    bool entryInstalled;
-    int setExit;
-    bool raises;
-    bool sets;
+    QList<std::pair<QString, QString>> files;
+    bool writesOwnEntry;
+    QString userList;  // afterwards
   };
-  const std::vector<Case> cases{
-      {"none set", 0, "\n", true, 0, false, true},
-      {"query refuses", 4, "", true, 0, false, true},
-      {"already set", 0, "other.desktop\n", true, 0, false, false},
-      {"entry not installed", 0, "", false, 0, true, false},
-      {"setting fails", 0, "", true, 2, true, true},
+  const QList<Case> cases{
+      {"a fresh build tree", {}, true, registered},
+      {"an installed entry is used as it is", {{"usr-share/applications/app.scrivo.Scrivo.desktop", installedEntry}}, false,
+       registered},
+      {"the user's choice stays",
+       {{"usr-share/applications/other.desktop", installedEntry},
+        {"config/mimeapps.list", "[Default Applications]\nx-scheme-handler/scrivo=other.desktop\n"}},
+       false, "[Default Applications]\nx-scheme-handler/scrivo=other.desktop\n"},
+      {"a desktop's own list counts", {{"data/applications/other.desktop", installedEntry},
+                                       {"etc-xdg/other-mimeapps.list", "[Default Applications]\nx-scheme-handler/scrivo=other.desktop;\n"}},
+       false, ""},
+      {"a default whose entry is gone is no choice",
+       {{"config/mimeapps.list", "[Default Applications]\nx-scheme-handler/scrivo=gone.desktop;\n"}}, true, registered},
+      {"the rest of the user's list is kept",
+       {{"config/mimeapps.list", "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
+                                 "text/html=firefox.desktop;\n\n[Removed Associations]\nimage/png=gimp.desktop;\n"}},
+       true,
+       "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\ntext/html=firefox.desktop;\n"
+       "x-scheme-handler/scrivo=app.scrivo.Scrivo.desktop;\n\n[Removed Associations]\nimage/png=gimp.desktop;\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     installFakePlatform();
-    FakeProcessRunner& runner = fakeProcessRunner();
-    runner.respond(tool, [&](const QString&, const QStringList& arguments) {
-      ProcessResult result;
-      result.started = true;
-      result.exitCode = arguments == query ? c.queryExit : c.setExit;
-      if (arguments == query) result.standardOutput = c.current;
-      return result;
-    });
-    linux_platform::LinuxUrlSchemeSource source({}, [&] { return c.entryInstalled; });
-    bool raised = false;
-    try {
-      await(source.registerScheme());
-    } catch (const std::exception&) {
-      raised = true;
+    XdgFolders xdg;
+    for (const auto& [file, text] : c.files) xdg.write(file, text);
+    linux_platform::LinuxUrlSchemeSource source({}, kProgram);
+    await(source.registerScheme());
+    EXPECT_EQ(xdg.read(kUserList), c.userList);
+    const QString own = xdg.read(kOwnEntry);
+    EXPECT_EQ(!own.isEmpty(), c.writesOwnEntry) << own.toStdString();
+    if (c.writesOwnEntry) {
+      EXPECT_TRUE(own.contains("\nExec=" + kProgram + " %u\n")) << own.toStdString();
+      EXPECT_TRUE(own.contains("\nMimeType=x-scheme-handler/scrivo;\n")) << own.toStdString();
     }
-    EXPECT_EQ(raised, c.raises) << c.what;
-    QList<QStringList> lines;
-    for (const RecordedCommand& command : runner.commandsOf(tool)) lines.append(command.arguments);
-    EXPECT_EQ(lines, c.sets ? (QList<QStringList>{query, set}) : (QList<QStringList>{query})) << c.what;
+    EXPECT_TRUE(fakeProcessRunner().commands().isEmpty());
   }
-  // xdg-mime missing: a failure, so a later call tries again.
+}
+
+TEST(LinuxUrlSchemeSource, AnEntryItWroteFollowsTheProgramAndAnUnwritableListIsAFailure) {
   installFakePlatform();
-  linux_platform::LinuxUrlSchemeSource absent({}, [] { return true; });
-  EXPECT_THROW(await(absent.registerScheme()), std::exception);
+  XdgFolders xdg;
+  await(linux_platform::LinuxUrlSchemeSource({}, kProgram).registerScheme());
+  const QString moved = QStringLiteral("/tmp/other tree/scrivo");
+  await(linux_platform::LinuxUrlSchemeSource({}, moved).registerScheme());
+  EXPECT_TRUE(xdg.read(kOwnEntry).contains("\nExec=\"/tmp/other tree/scrivo\" %u\n")) << xdg.read(kOwnEntry).toStdString();
+
+  // A folder where the list belongs: the registration fails, so a later start tries again.
+  installFakePlatform();
+  XdgFolders blocked;
+  QDir().mkpath(blocked.path(kUserList));
+  EXPECT_THROW(await(linux_platform::LinuxUrlSchemeSource({}, kProgram).registerScheme()), std::exception);
 }
 
 TEST(LinuxUrlSchemeSource, LaunchUrlIsTheFirstSchemeArgument) {
@@ -182,7 +244,7 @@ TEST(LinuxUrlSchemeSource, LaunchUrlIsTheFirstSchemeArgument) {
       {{}, std::nullopt},
   };
   for (const auto& [arguments, expected] : cases) {
-    linux_platform::LinuxUrlSchemeSource source(arguments, [] { return true; });
+    linux_platform::LinuxUrlSchemeSource source(arguments, kProgram);
     EXPECT_EQ(await(source.initialUrl()), expected) << arguments.join(' ').toStdString();
   }
 }

@@ -364,6 +364,7 @@ TEST_F(UserManagementControllerTest, PicturesUpToTwoMebibytesOfARealImageAreSent
   }
   EXPECT_EQ(fakeFileChooser().requests.last(),
             (QStringList{"png", "jpg", "jpeg", "gif", "webp", "PNG", "JPG", "JPEG", "GIF", "WEBP"}));
+  EXPECT_EQ(fakeFileChooser().kinds.last(), FileKind::Picture);
 
   // A cancelled chooser shows nothing.
   shown.clear();

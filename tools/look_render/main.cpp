@@ -89,10 +89,8 @@ NetworkIssuePage {
 }
 )";
 
-// A default hotkey as the cards show it: "⌘ ⌥ T".
-QString cardShortcut(QuickActionId id) {
-  return KeyboardShortcutHelper::formatShortcutWithSymbol(quickAction(id).hotkeyLabel).replace(QStringLiteral(" + "), QStringLiteral(" "));
-}
+// A default hotkey as the cards show it: "Super+Alt+T".
+QString cardShortcut(QuickActionId id) { return KeyboardShortcutHelper::formatShortcutWithSymbol(quickAction(id).hotkeyLabel); }
 
 // The title bar scene with the built-in actions' own shortcuts and prompt.
 QByteArray titleBarScene() {

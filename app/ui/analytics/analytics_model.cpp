@@ -266,7 +266,7 @@ QString customHotkeyKey(const AppLocalizations& l10n, const QString& displayName
   const QString wanted = displayName.toLower();
   for (const CustomHotkey& hotkey : customHotkeys) {
     if (hotkey.name.value_or(QString()).toLower() != wanted) continue;
-    if (hotkey.keyCombination && !hotkey.keyCombination->isEmpty()) return *hotkey.keyCombination;
+    if (hotkey.keyCombination && !hotkey.keyCombination->isEmpty()) return KeyboardShortcutHelper::formatShortcut(*hotkey.keyCombination);
     return l10n.analyticsCustomLabel();
   }
   return l10n.analyticsCustomLabel();

@@ -138,6 +138,22 @@ void HomeUpdatePrompt::openStoreUrl(const QString& url) {
   }
 }
 
+namespace {
+// Nothing was downloaded when the release lacked its checksum: the message says so, instead of
+// blaming a missing installer.
+QString updateFailureText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const UpdateWithoutChecksum&) {
+    return QStringLiteral("Could not install the update: the release has no SHA-256 checksum to check it against "
+                          "\u2014 try again later or reinstall from the website.");
+  } catch (...) {
+    return QStringLiteral("Could not download the update. The installer may be missing on the server \u2014 try "
+                          "again later or reinstall from the website.");
+  }
+}
+}  // namespace
+
 QCoro::Task<> HomeUpdatePrompt::handleDirectDownloadUpdate(AppUpdateResult result,
                                                                     std::shared_ptr<AppUpdateService> service) {
   QPointer<HomeUpdatePrompt> self(this);
@@ -166,10 +182,7 @@ QCoro::Task<> HomeUpdatePrompt::handleDirectDownloadUpdate(AppUpdateResult resul
   } catch (...) {
     debugLog(QStringLiteral("Update install failed: ") + currentError());
     if (self && self->page_.isShown() && self->page_.services().bars)
-      self->page_.services().bars->post(
-          QStringLiteral("Could not download the update. The installer may be missing on the server \u2014 try "
-                         "again later or reinstall from the website."),
-          MessageBars::Long);
+      self->page_.services().bars->post(updateFailureText(std::current_exception()), MessageBars::Long);
   }
 }
 

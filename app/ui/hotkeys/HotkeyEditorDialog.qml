@@ -172,7 +172,7 @@ Dialog {
                     activeFocusOnPress: false
                     activeFocusOnTab: false
                     placeholderText: "Click record to capture keys..."
-                    text: editor.recorder.keyFieldText
+                    text: editor.recorder.keyFieldLabel
                     horizontalAlignment: TextInput.AlignLeft
                     // Room for the keyboard icon, on the side it stands.
                     leftPadding: L10n.layoutMirrored ? 12 : 36

@@ -2,6 +2,7 @@
 
 #include "services/backend_ai_service.h"
 #include "services/request_headers.h"
+#include "utils/keyboard_shortcut_helper.h"
 #include "utils/json_util.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
@@ -49,7 +50,8 @@ QVariantList CustomHotkeyPageController::tiles() const {
   for (const CustomHotkey& record : service_->customHotkeys()) {
     list.append(QVariantMap{
         {QStringLiteral("id"), record.id},
-        {QStringLiteral("keyCombination"), record.keyCombination.value_or(QStringLiteral("N/A"))},
+        {QStringLiteral("keyCombination"), record.keyCombination ? KeyboardShortcutHelper::formatShortcutWithSymbol(*record.keyCombination)
+                                                                 : QStringLiteral("N/A")},
         {QStringLiteral("name"), record.name.value_or(QStringLiteral("Unnamed Hotkey"))},
         {QStringLiteral("description"), record.description.value_or(QString())},
         {QStringLiteral("usage"), record.usageCount > 0 ? QStringLiteral("%1 uses").arg(record.usageCount) : QString()},
@@ -66,8 +68,9 @@ QVariantList CustomHotkeyPageController::defaultTiles() const {
   const QString dash = QStringLiteral("—");
   for (const Json& entry : service_->defaultHotkeys()) {
     const std::optional<QString> description = textField(entry, "description");
+    const std::optional<QString> combination = textField(entry, "key_combination");
     list.append(QVariantMap{
-        {QStringLiteral("keyCombination"), textField(entry, "key_combination").value_or(dash)},
+        {QStringLiteral("keyCombination"), combination ? KeyboardShortcutHelper::formatShortcutWithSymbol(*combination) : dash},
         {QStringLiteral("name"), textField(entry, "name").value_or(dash)},
         {QStringLiteral("description"), description.value_or(QString())},
         // The line is there whenever the entry has the key, also for an empty text.

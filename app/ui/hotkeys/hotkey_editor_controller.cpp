@@ -50,11 +50,20 @@ std::optional<QString> firstInvalidPlaceholder(const QString& prompt) {
   return std::nullopt;
 }
 
+// Shift+K would take the capital K from every program: the refusal names what the check wants,
+// by the keys of a PC keyboard.
+const QString kCharacterNeedsModifier = QStringLiteral(
+    "A letter, number or symbol key needs Ctrl, Alt or Super with it; Shift alone is not enough (for example Ctrl+Shift+T).");
+
 std::optional<QString> hotkeyInputError(const AppLocalizations& l10n, const QString& name, const QString& keyCombination,
                                         const QString& prompt) {
   if (name.trimmed().isEmpty()) return l10n.customHotkeysErrorEnterName();
   if (keyCombination.isEmpty()) return l10n.customHotkeysErrorRecordKeyCombo();
-  if (!keyComboHasNonModifier(keyCombination)) return l10n.customHotkeysErrorKeyComboIncomplete();
+  switch (checkKeyCombo(keyCombination)) {
+    case KeyComboCheck::Valid: break;
+    case KeyComboCheck::Incomplete: return l10n.customHotkeysErrorKeyComboIncomplete();
+    case KeyComboCheck::CharacterNeedsModifier: return kCharacterNeedsModifier;
+  }
   if (prompt.trimmed().isEmpty()) return l10n.customHotkeysErrorEnterPrompt();
   const QString normalized = normalizeHotkeyPrompt(prompt);
   if (const std::optional<QString> found = firstInvalidPlaceholder(normalized))

@@ -8,6 +8,7 @@
 #include "platform/keyboard_layout.h"
 #include "platform/physical_keys.h"
 #include "platform/platform.h"
+#include "utils/keyboard_shortcut_helper.h"
 
 namespace scrivo {
 namespace {
@@ -89,19 +90,27 @@ std::optional<QString> physicalKeyToHotkeyToken(quint16 usage) {
   return key->tokens.first();
 }
 
-bool keyComboHasNonModifier(const QString& combination) {
+KeyComboCheck checkKeyCombo(const QString& combination) {
   const QString text = combination.trimmed().toLower();
-  if (text.size() < 3) return false;
+  if (text.size() < 3) return KeyComboCheck::Incomplete;
   const std::optional<HotkeyCombination> read = GlobalHotkeyManager::strictCombination(text);
-  if (!read || read->modifiers.isEmpty()) return false;
-  if (!typesCharacter(read->usage)) return true;
-  return read->modifiers.contains(HotkeyModifier::Control) || read->modifiers.contains(HotkeyModifier::Option) ||
-         read->modifiers.contains(HotkeyModifier::Command);
+  if (!read || read->modifiers.isEmpty()) return KeyComboCheck::Incomplete;
+  if (!typesCharacter(read->usage)) return KeyComboCheck::Valid;
+  const bool realModifier = read->modifiers.contains(HotkeyModifier::Control) ||
+                            read->modifiers.contains(HotkeyModifier::Option) ||
+                            read->modifiers.contains(HotkeyModifier::Command);
+  return realModifier ? KeyComboCheck::Valid : KeyComboCheck::CharacterNeedsModifier;
 }
+
+bool keyComboHasNonModifier(const QString& combination) { return checkKeyCombo(combination) == KeyComboCheck::Valid; }
 
 KeyComboRecorder::KeyComboRecorder(QObject* parent) : QObject(parent) {}
 
 KeyComboRecorder::~KeyComboRecorder() { setRecording(false); }
+
+QString KeyComboRecorder::keyFieldLabel() const {
+  return fieldText_.trimmed().isEmpty() ? fieldText_ : KeyboardShortcutHelper::formatShortcutWithSymbol(fieldText_);
+}
 
 void KeyComboRecorder::setKeySource(QObject* source) {
   if (source == keySource_) return;

@@ -20,6 +20,12 @@ class KeyboardLayout;
 
 // The combination check applied before a hotkey is saved: every part is a word the hotkey manager
 // reads, at least one is a key, and a letter, digit or symbol key has Control, Option or Command beside it.
+enum class KeyComboCheck {
+  Valid,
+  Incomplete,           // a part is no key name, or there is no key beside the modifiers
+  CharacterNeedsModifier,  // a key that types a character with Shift alone: it would take the character
+};
+KeyComboCheck checkKeyCombo(const QString& combination);
 bool keyComboHasNonModifier(const QString& combination);
 
 // Label rules of the display string.
@@ -32,6 +38,8 @@ class KeyComboRecorder : public QObject {
   QML_ELEMENT
   Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
   Q_PROPERTY(QString keyFieldText READ keyFieldText NOTIFY changed)
+  // The field's text as the key field shows it: by the keys of a PC keyboard ("Super+Alt+T").
+  Q_PROPERTY(QString keyFieldLabel READ keyFieldLabel NOTIFY changed)
   Q_PROPERTY(QString canonicalCombo READ canonicalCombo NOTIFY changed)
   Q_PROPERTY(QVariantList pressedKeys READ pressedKeysForQml NOTIFY changed)
   // The window whose key events are recorded.
@@ -43,6 +51,7 @@ class KeyComboRecorder : public QObject {
 
   bool isRecording() const { return recording_; }
   QString keyFieldText() const { return fieldText_; }
+  QString keyFieldLabel() const;
   QString canonicalCombo() const { return canonical_; }
   const QList<quint16>& pressedKeys() const { return pressed_; }
   const QHash<quint16, QString>& displayTokens() const { return displayTokens_; }

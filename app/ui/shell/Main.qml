@@ -6,6 +6,8 @@ import Scrivo.DesignSystem
 
 // The main window. It shows the start-up error screen or the application root; a successful retry
 // of the error screen swaps in the root without a new window. Arabic mirrors the whole window.
+// It has no system frame: the views draw the title bar and window buttons, the title bar moves the
+// window and the edges resize it, both through the window manager.
 ApplicationWindow {
     id: window
     required property AppHost host
@@ -16,6 +18,7 @@ ApplicationWindow {
     minimumHeight: 520
     visible: false
     title: "Scrivo"
+    flags: Qt.Window | Qt.FramelessWindowHint
 
     readonly property AppTheme theme: Theme.current
     Material.theme: Theme.dark ? Material.Dark : Material.Light
@@ -39,5 +42,11 @@ ApplicationWindow {
             active: window.host.mode === "startupError"
             sourceComponent: StartupErrorView { controller: window.host.startupError }
         }
+    }
+    WindowEdges {
+        objectName: "windowEdges"
+        anchors.fill: parent
+        window: window
+        visible: window.visibility !== Window.Maximized && window.visibility !== Window.FullScreen
     }
 }

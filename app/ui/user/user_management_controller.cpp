@@ -302,7 +302,7 @@ QCoro::Task<> UserManagementController::runChangePhoto() {
   QString error;
   try {
     const QStringList extensions = rules::imageExtensions();
-    const std::optional<QString> path = co_await fileChooser().pickFile(extensions);
+    const std::optional<QString> path = co_await fileChooser().pickFile(FileKind::Picture, extensions);
     if (!self || !path) co_return;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Cannot open file: ") + file.errorString());

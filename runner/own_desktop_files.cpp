@@ -1,0 +1,65 @@
+#include "own_desktop_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "services/startup_service.h"
+#include "utils/errors.h"
+
+namespace scrivo::linux_platform {
+namespace {
+
+QString ownEntryPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + QLatin1Char('/') +
+         OwnDesktopFiles::kDesktopEntry;
+}
+
+bool isOwnEntry(const QString& text) { return text.split(QLatin1Char('\n')).contains(OwnDesktopFiles::kOwnEntryMark); }
+
+}  // namespace
+
+QString readDesktopFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+void writeDesktopFile(const QString& path, const QString& text) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) throw Exception(QStringLiteral("Could not create the folder of ") + path);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    throw Exception(QStringLiteral("Could not write ") + path + QStringLiteral(": ") + file.errorString());
+}
+
+QString OwnDesktopFiles::execProgram(const QString& program) {
+  static const QRegularExpression reserved(QStringLiteral("[\\s\"'\\\\><~|&;$*?#()`%]"));
+  return program.contains(reserved) ? StartupService::quoteExecArgument(program) : program;
+}
+
+QString OwnDesktopFiles::desktopEntry(const QString& program) {
+  QFile templateFile(QStringLiteral(":/runner/app.scrivo.Scrivo.desktop.in"));
+  if (!templateFile.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("The desktop entry template is missing"));
+  QString text = QString::fromUtf8(templateFile.readAll());
+  text.replace(QStringLiteral("@SCRIVO_DESKTOP_EXEC@"), execProgram(program));
+  if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+  return text + kOwnEntryMark + QLatin1Char('\n');
+}
+
+void OwnDesktopFiles::write(const QString& program) {
+  const QString path = ownEntryPath();
+  const QString installed = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, kDesktopEntry);
+  if (!installed.isEmpty() && !isOwnEntry(readDesktopFile(installed))) return;
+  const QString entry = desktopEntry(program);
+  if (readDesktopFile(path) != entry) writeDesktopFile(path, entry);
+}
+
+void OwnDesktopFiles::refresh(const QString& program) {
+  const QString current = readDesktopFile(ownEntryPath());
+  if (isOwnEntry(current) && current != desktopEntry(program)) writeDesktopFile(ownEntryPath(), desktopEntry(program));
+}
+
+}  // namespace scrivo::linux_platform
