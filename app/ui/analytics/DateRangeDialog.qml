@@ -31,6 +31,7 @@ Dialog {
     }
 
     modal: true
+    Overlay.modal: ModalDim {}
     anchors.centerIn: parent
     parent: Overlay.overlay
     padding: 16

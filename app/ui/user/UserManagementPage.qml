@@ -336,7 +336,9 @@ Page {
                         Layout.preferredWidth: 1
                         text: root.tx("userMgmtUpdateProfile")
                         iconName: "save"
-                        highlighted: true
+                        // Filled like FilledToneButton; this one carries an icon.
+                        Material.background: root.theme.primary
+                        Material.foreground: root.theme.onPrimary
                         onClicked: root.controller.updateProfile()
                     }
                 }
@@ -375,11 +377,9 @@ Page {
                         }
                         RowLayout {
                             spacing: 8
-                            Button {
+                            FilledToneButton {
                                 objectName: "verifyEmailButton"
                                 text: root.tx("userMgmtVerify")
-                                highlighted: true
-                                font.capitalization: Font.MixedCase
                                 onClicked: root.controller.verifyEmail()
                             }
                             Button {
@@ -439,13 +439,11 @@ Page {
                 }
                 RowLayout {
                     spacing: 12
-                    Button {
+                    FilledToneButton {
                         objectName: "changePasswordButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: root.tx("userMgmtChangePassword")
-                        highlighted: true
-                        font.capitalization: Font.MixedCase
                         onClicked: root.controller.changePassword()
                     }
                     Button {
@@ -544,6 +542,7 @@ Page {
         anchors.centerIn: Overlay.overlay
         width: Math.min(440, root.width - 32)
         modal: true
+        Overlay.modal: ModalDim {}
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         padding: 20
         Material.theme: root.theme.dark ? Material.Dark : Material.Light
@@ -585,13 +584,13 @@ Page {
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
             }
-            Button {
+            FilledToneButton {
                 id: disableButton
                 objectName: "disableConfirmButton"
                 text: root.tx("userMgmtDisable")
                 enabled: root.controller && !root.controller.dialogPending
                 font.capitalization: Font.MixedCase
-                Material.foreground: root.theme.error
+                destructive: true
                 onClicked: root.controller.submitDialogCode(disableCode.text)
             }
         }
@@ -650,11 +649,11 @@ Page {
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
             }
-            Button {
+            FilledToneButton {
                 objectName: "deleteConfirmButton"
                 text: root.tx("userMgmtDelete")
                 font.capitalization: Font.MixedCase
-                Material.foreground: root.theme.error
+                destructive: true
                 onClicked: root.controller.confirmDeletion(deletePassword.text, deleteCode.text)
             }
         }
@@ -689,11 +688,11 @@ Page {
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
             }
-            Button {
+            FilledToneButton {
                 objectName: "ssoContinueButton"
                 text: root.t && root.controller ? root.t.userMgmtDeleteAccountSsoContinue(root.controller.providerDisplayName) : ""
                 font.capitalization: Font.MixedCase
-                Material.foreground: root.theme.error
+                destructive: true
                 onClicked: root.controller.confirmProviderDeletion()
             }
         }
