@@ -108,7 +108,7 @@ QCoro::Task<> SocialLoginButtonsController::startTask(QString providerName) {
     bar = t.authSocialLoginError(providerName, describeCurrentException(std::current_exception()));
   }
   if (!self) co_return;
-  if (bar && bars_) bars_->post(*bar);
+  if (bar && bars_) bars_->postError(*bar);
   loadingProvider_.clear();
   Q_EMIT changed();
 }
@@ -145,7 +145,7 @@ void OauthErrorBarHostController::attach() {
   if (!social_) return;
   subscription_ = connect(social_, &SocialLogin::oauthError, this,
                           [this](const QString& text) {
-                            if (bars_) bars_->post(shortened(text));
+                            if (bars_) bars_->postError(shortened(text));
                           });
 }
 

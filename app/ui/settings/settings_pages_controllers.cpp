@@ -55,7 +55,7 @@ QCoro::Task<> StartupSettingsController::changeAutoStart(bool value) {
     if (bars_)
       bars_->post(value ? QStringLiteral("Scrivo will now start with macOS") : QStringLiteral("Auto-start disabled"));
   } else if (bars_) {
-    bars_->post(QStringLiteral("Failed to change auto-start setting"), MessageBars::Short);
+    bars_->postError(QStringLiteral("Failed to change auto-start setting"));
   }
   isLoading_ = false;
   Q_EMIT changed();
@@ -133,7 +133,11 @@ QCoro::Task<> EmailReplySettingsController::saveStyle(QString text) {
   if (!service) co_return;
   const bool taken = co_await service->updateReplyStyle(text);
   if (!self) co_return;
-  if (bars_) bars_->post(taken ? kSaved : kFailed, MessageBars::Short);
+  if (!bars_) co_return;
+  if (taken)
+    bars_->post(kSaved, MessageBars::Short);
+  else
+    bars_->postError(kFailed);
 }
 
 }  // namespace scrivo
