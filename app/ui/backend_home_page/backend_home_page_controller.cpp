@@ -852,6 +852,10 @@ void BackendHomePageController::closeNotification() {
   closed->complete();
 }
 
+QString BackendHomePageController::notificationHtml(const QString& html, const QColor& linkColor) {
+  return withNotificationLinkColor(html, linkColor);
+}
+
 bool BackendHomePageController::handleNotificationLink(const QString& url) {
   const std::optional<QString> target = notificationLinkTarget(url, AppConfig::websiteUrl());
   if (!target) return false;

@@ -4,6 +4,7 @@
 // notification check and the update prompts. The view (BackendHomePage.qml) shows this state and
 // forwards its controls here; dialogs are asked for through `dialog` and answered by the view.
 #include <QCoroTask>
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -151,6 +152,8 @@ class BackendHomePageController : public QObject, public HomePageActions {
   Q_INVOKABLE void answerDialog(bool yes);
   Q_INVOKABLE void closeNotification();
   Q_INVOKABLE bool handleNotificationLink(const QString& url);
+  // An HTML part of the notification as the dialog shows it, its links in `linkColor`.
+  Q_INVOKABLE static QString notificationHtml(const QString& html, const QColor& linkColor);
   Q_INVOKABLE void bannerOpenStore();
   Q_INVOKABLE void bannerDismiss();
   Q_INVOKABLE void overlayOpenStore();
