@@ -186,6 +186,21 @@ void ScreenFixture::pressKey(int key, Qt::KeyboardModifiers modifiers) {
   processEvents();
 }
 
+QString ScreenFixture::focusedName() const {
+  QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
+  while (focused && focused->objectName().isEmpty()) focused = focused->parentItem();
+  return focused ? focused->objectName() : QString();
+}
+
+bool ScreenFixture::tabTo(const QString& name) {
+  for (int i = 0; i < 60; ++i) {
+    if (focusedName() == name) return true;
+    pressKey(Qt::Key_Tab);
+    processEvents(2);
+  }
+  return false;
+}
+
 void ScreenFixture::typeKeys(const QString& text) {
   ASSERT_NE(window_, nullptr);
   for (const QChar character : text) {
