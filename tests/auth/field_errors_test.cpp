@@ -68,12 +68,14 @@ TEST(FieldErrors, ChangingAFieldClearsItsOwnErrorOnly) {
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<AuthPageController> controller = c.make();
-    for (auto it = c.start.begin(); it != c.start.end(); ++it) controller->setProperty(it.key().toUtf8(), it.value());
+    for (auto it = c.start.begin(); it != c.start.end(); ++it) controller->setProperty(it.key().toUtf8().constData(), it.value());
     EXPECT_FALSE(c.validate(*controller));
     ASSERT_FALSE(controller->property(c.error).toString().isEmpty());
     const bool hasOther = *c.otherError != '\0';
     const QString other = hasOther ? controller->property(c.otherError).toString() : QString();
-    if (hasOther) ASSERT_FALSE(other.isEmpty());
+    if (hasOther) {
+      ASSERT_FALSE(other.isEmpty());
+    }
 
     // The same text again is no change: the error stays.
     controller->setProperty(c.field, controller->property(c.field));
@@ -81,7 +83,9 @@ TEST(FieldErrors, ChangingAFieldClearsItsOwnErrorOnly) {
 
     controller->setProperty(c.field, c.fixed);
     EXPECT_EQ(controller->property(c.error).toString(), "");
-    if (hasOther) EXPECT_EQ(controller->property(c.otherError).toString(), other);
+    if (hasOther) {
+      EXPECT_EQ(controller->property(c.otherError).toString(), other);
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 // Every screen and dialog of the render table, in both themes: the label of every enabled button
 // drawn on a solid fill reads on that fill at 4.5:1 or more (the contrast normal-size text needs).
+#include <QFont>
 #include <QQuickItem>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 

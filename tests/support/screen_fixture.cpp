@@ -196,7 +196,11 @@ bool ScreenFixture::tabTo(const QString& name) {
   for (int i = 0; i < 60; ++i) {
     if (focusedName() == name) return true;
     pressKey(Qt::Key_Tab);
-    processEvents(2);
+    // A few rounds of the event loop and of the manual clock: a focus change may start a transition.
+    for (int round = 0; round < 5; ++round) {
+      processEvents(2);
+      fakeClock().advance(1);
+    }
   }
   return false;
 }
