@@ -3,23 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <algorithm>
-#include <cmath>
 
 #include "config/app_theme.h"
+#include "support/color_contrast.h"
 
 namespace scrivo::test {
 namespace {
-
-double relativeLuminance(const QColor& color) {
-  const auto channel = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-  const double la = relativeLuminance(a), lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // `over` seen through `top` (a colour with alpha).
 QColor composite(const QColor& top, const QColor& over) {
@@ -59,7 +48,7 @@ TEST(ThemeContrast, TextReadsOnWhatItIsDrawnOn) {
     for (const Pair& pair : pairs) {
       const QColor text = (*theme).*pair.text;
       const QColor ground = (*theme).*pair.ground;
-      EXPECT_GE(contrast(text, ground), 4.5)
+      EXPECT_GE(contrastRatio(text, ground), 4.5)
           << pair.name << (theme->dark ? " (dark): " : " (light): ") << text.name().toStdString() << " on "
           << ground.name().toStdString();
     }

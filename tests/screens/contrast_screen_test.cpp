@@ -2,25 +2,14 @@
 // drawn on a solid fill reads on that fill at 4.5:1 or more (the contrast normal-size text needs).
 #include <QFont>
 #include <QQuickItem>
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 
 #include "screen_renders.h"
+#include "support/color_contrast.h"
 #include "support/screen_fixture.h"
 
 namespace scrivo::test {
 namespace {
-
-double relativeLuminance(const QColor& color) {
-  const auto channel = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-  const double la = relativeLuminance(a), lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The opacity the item is drawn with, its ancestors' included (a fading bar or dialog is skipped).
 qreal drawnOpacity(const QQuickItem* item) {
@@ -51,8 +40,9 @@ TEST(ScreenContrast, ButtonLabelsReadOnTheirFillInBothThemes) {
   QStringList faults;
   int checked = 0;
   const bool visited = forEachSceneLook([&](ScreenFixture& run, const QString& scene, bool dark, const QString& language) {
+    // The theme's colour animations and the language's rebuilds end first (also before the window goes).
+    run.waitFor([] { return false; }, 400);
     if (language != QLatin1String("en")) return true;  // the colours do not depend on the language
-    run.waitFor([] { return false; }, 400);              // the theme's colour animations end
     for (QQuickItem* button : run.itemsOfType(QStringLiteral("QQuickAbstractButton"))) {
       if (!button->isVisible() || !button->isEnabled() || drawnOpacity(button) < 0.99) continue;
       auto* fill = button->property("background").value<QQuickItem*>();
@@ -62,7 +52,7 @@ TEST(ScreenContrast, ButtonLabelsReadOnTheirFillInBothThemes) {
       for (const QColor& label : labelColours(button->property("contentItem").value<QQuickItem*>())) {
         if (label.alpha() < 255) continue;
         ++checked;
-        const double ratio = contrast(label, ground);
+        const double ratio = contrastRatio(label, ground);
         if (ratio < 4.5)
           faults << QStringLiteral("%1 (%2): %3 \"%4\" %5 on %6 = %7:1")
                         .arg(scene, dark ? QStringLiteral("dark") : QStringLiteral("light"), button->objectName(),
