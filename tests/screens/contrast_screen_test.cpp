@@ -41,7 +41,7 @@ TEST(ScreenContrast, ButtonLabelsReadOnTheirFillInBothThemes) {
   int checked = 0;
   const bool visited = forEachSceneLook([&](ScreenFixture& run, const QString& scene, bool dark, const QString& language) {
     // The theme's colour animations and the language's rebuilds end first (also before the window goes).
-    run.waitFor([] { return false; }, 400);
+    holdStill(400, WaitClock::RunDue);
     if (language != QLatin1String("en")) return true;  // the colours do not depend on the language
     for (QQuickItem* button : run.itemsOfType(QStringLiteral("QQuickAbstractButton"))) {
       if (!button->isVisible() || !button->isEnabled() || drawnOpacity(button) < 0.99) continue;

@@ -61,20 +61,20 @@ void holdNotification(SceneRun& run) {
       {"publishedAt", "2026-03-01"}};
 }
 void waitForNotification(SceneRun& run) {
-  run.waitFor([&] {
+  waitUntil([&] {
     QQuickItem* text = run.item(QStringLiteral("notificationHtml"));
     return text && text->isVisible();
-  });
+  }, WaitClock::RunDue);
 }
 // The home page's sign-out question, over the page.
 void askSignOut(SceneRun& run) {
   QQuickItem* button = run.item(QStringLiteral("titleSignOutButton"));
   if (!button) return;
   run.click(button);
-  run.waitFor([&] {
+  waitUntil([&] {
     QQuickItem* yes = run.item(QStringLiteral("homeDialogYes"));
     return yes && yes->isVisible();
-  });
+  }, WaitClock::RunDue);
 }
 
 // One line per scene: its file name, the route it shows, the session it needs and, where a route
