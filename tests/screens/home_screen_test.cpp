@@ -153,14 +153,14 @@ TEST_F(HomeScreen, TheKeyboardAloneRunsACardWithSpaceOrReturn) {
   EXPECT_TRUE(shown(QStringLiteral("builtinCard_0_focus")));
   EXPECT_FALSE(shown(QStringLiteral("builtinCard_1_focus")));
   pressKey(Qt::Key_Space);
-  ASSERT_TRUE(waitLong([&] { return transforms() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return transforms() == 1; }, WaitClock::Advancing));
   EXPECT_EQ(lastType(), "rewrite");
 
   pressKey(Qt::Key_Tab);
   EXPECT_EQ(focusedName(), QStringLiteral("builtinCard_1"));
   EXPECT_FALSE(shown(QStringLiteral("builtinCard_0_focus")));
   pressKey(Qt::Key_Return);
-  ASSERT_TRUE(waitLong([&] { return transforms() == 2; }));
+  ASSERT_TRUE(waitUntil([&] { return transforms() == 2; }, WaitClock::Advancing));
   EXPECT_EQ(lastType(), "email_reply");
   // A key a card does not take runs nothing.
   pressKey(Qt::Key_A);
