@@ -91,7 +91,9 @@ QColor AppTheme::alpha(const QColor& color, qreal opacity) {
 std::unique_ptr<AppTheme> AppTheme::makeLight() {
   std::unique_ptr<AppTheme> t(new AppTheme);
   t->dark = false;
-  t->primary = QColor(0x0F6FFF);
+  // A shade darker than #0F6FFF (4.43:1 under white text): white labels and primary-coloured text on
+  // the light surfaces reach 4.5:1.
+  t->primary = QColor(0x005FEE);
   t->onPrimary = kWhite;
   t->secondary = QColor(0x14B8A6);
   t->onSecondary = kWhite;
@@ -106,6 +108,7 @@ std::unique_ptr<AppTheme> AppTheme::makeLight() {
   t->onBackground = kBlack;
   t->scaffoldBackground = QColor(0xF3F6FB);
   t->divider = QColor(0xD5DDE8);
+  t->modalDim = alpha(QColor(0x303030), 0.6);
   fillCommon(*t, QColor(0x131722), QColor(0x5B6472), 600, 600);
   t->cardColor = kWhite;
   t->cardBorder = QColor(0xD5DDE8);
@@ -139,6 +142,8 @@ std::unique_ptr<AppTheme> AppTheme::makeDark() {
   t->onBackground = kWhite;
   t->scaffoldBackground = QColor(0x05070B);
   t->divider = QColor(0x29364D);
+  // The toolkit's dark dim is a light grey that turns the page milky; black dims it.
+  t->modalDim = alpha(kBlack, 0.6);
   fillCommon(*t, QColor(0xF5F7FB), QColor(0x99A6BA), 700, 700);
   t->cardColor = QColor(0x111C2C);
   t->cardBorder = QColor(0x29364D);
@@ -150,7 +155,8 @@ std::unique_ptr<AppTheme> AppTheme::makeDark() {
   t->dialogBackground = QColor(0x111C2C);
   t->snackBarBackground = QColor(0xF5F7FB);
   t->snackBarContentColor = QColor(0x08121D);
-  t->snackBarAction = QColor(0x3DD9C4);
+  // The secondary teal would read 1.6:1 on the light bar; a deep teal of the same hue reads 5.1:1.
+  t->snackBarAction = QColor(0x0F766E);
   return t;
 }
 

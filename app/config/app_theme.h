@@ -27,6 +27,7 @@ class AppTheme : public QObject {
   Q_PROPERTY(QColor onBackground MEMBER onBackground CONSTANT)
   Q_PROPERTY(QColor scaffoldBackground MEMBER scaffoldBackground CONSTANT)
   Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
+  Q_PROPERTY(QColor modalDim MEMBER modalDim CONSTANT)
   Q_PROPERTY(QColor iconColor MEMBER iconColor CONSTANT)
   Q_PROPERTY(int iconSize MEMBER iconSize CONSTANT)
   Q_PROPERTY(QFont headlineLarge MEMBER headlineLarge CONSTANT)
@@ -117,6 +118,7 @@ class AppTheme : public QObject {
   QColor onBackground;
   QColor scaffoldBackground;  // page background and canvas
   QColor divider;
+  QColor modalDim;  // laid over the page behind a modal dialog, drawer or menu: it must darken the page
   QColor iconColor;
   int iconSize = 0;
   QFont headlineLarge;

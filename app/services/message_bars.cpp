@@ -9,7 +9,15 @@ MessageBars::MessageBars(QObject* parent) : QObject(parent) {}
 MessageBars::~MessageBars() { timer_.reset(); }
 
 void MessageBars::post(const QString& text, Duration duration, const QString& actionLabel, std::function<void()> action) {
-  queue_.push_back(std::make_unique<Bar>(Bar{text, duration, actionLabel, std::move(action)}));
+  enqueue(std::make_unique<Bar>(Bar{text, duration, actionLabel, std::move(action)}));
+}
+
+void MessageBars::postError(const QString& text, Duration duration) {
+  enqueue(std::make_unique<Bar>(Bar{text, duration, {}, {}, true}));
+}
+
+void MessageBars::enqueue(std::unique_ptr<Bar> bar) {
+  queue_.push_back(std::move(bar));
   if (!current_) showNext();
 }
 

@@ -18,6 +18,8 @@ class MessageBars : public QObject {
   Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
   Q_PROPERTY(bool visible READ isVisible NOTIFY currentChanged)
   Q_PROPERTY(bool untilDismissed READ isUntilDismissed NOTIFY currentChanged)
+  // The current bar tells of a failure: the host shows it in the theme's error colours.
+  Q_PROPERTY(bool error READ isError NOTIFY currentChanged)
 
  public:
   // How long a bar stays, in milliseconds; UntilDismissed has no time-out.
@@ -32,6 +34,8 @@ class MessageBars : public QObject {
             std::function<void()> action = {});
   // The same from QML: `action` is a function or undefined.
   Q_INVOKABLE void post(const QString& text, Duration duration, const QString& actionLabel, const QJSValue& action);
+  // Queues a bar that tells of a failure (a sign-in or a save that did not happen).
+  Q_INVOKABLE void postError(const QString& text, scrivo::MessageBars::Duration duration = Short);
 
   // Hides the current bar and shows the next one.
   Q_INVOKABLE void dismiss();
@@ -42,6 +46,7 @@ class MessageBars : public QObject {
   QString actionLabel() const { return current_ ? current_->actionLabel : QString(); }
   bool isVisible() const { return current_ != nullptr; }
   bool isUntilDismissed() const { return current_ && current_->duration == UntilDismissed; }
+  bool isError() const { return current_ && current_->error; }
   // Bars waiting behind the current one.
   int queued() const { return static_cast<int>(queue_.size()); }
 
@@ -54,7 +59,9 @@ class MessageBars : public QObject {
     Duration duration;
     QString actionLabel;
     std::function<void()> action;
+    bool error = false;
   };
+  void enqueue(std::unique_ptr<Bar> bar);
   void showNext();
 
   std::deque<std::unique_ptr<Bar>> queue_;

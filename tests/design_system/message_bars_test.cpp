@@ -196,6 +196,30 @@ TEST_F(MessageBarHostView, RendersInBothThemes) {
   designSystemTheme().setFallbackMode(ThemeService::ThemeMode::Light);
 }
 
+// A failure shows on the theme's error colour with its on-error text; the next plain bar is neutral again.
+TEST_F(MessageBarHostView, AFailureShowsInTheThemesErrorColours) {
+  for (const auto mode : {ThemeService::ThemeMode::Light, ThemeService::ThemeMode::Dark}) {
+    SCOPED_TRACE(ThemeService::nameOf(mode).toStdString());
+    designSystemTheme().setFallbackMode(mode);
+    const AppTheme& theme = *designSystemTheme().current();
+    bars_.postError("Failed to save email reply style");
+    bars_.post("Email reply style saved");
+    EXPECT_TRUE(bars_.isError());
+    settle();
+    const QQuickItem* bar = item("messageBar");
+    const QPoint inside = bar->mapToScene(QPointF(4, bar->height() / 2)).toPoint();
+    EXPECT_EQ(QColor(view_.grabWindow().pixel(inside)), theme.error);
+    EXPECT_EQ(item("messageBarText")->property("color").value<QColor>(), theme.onError);
+    bars_.dismiss();
+    EXPECT_FALSE(bars_.isError());
+    settle();
+    EXPECT_EQ(QColor(view_.grabWindow().pixel(inside)), theme.snackBarBackground);
+    EXPECT_EQ(item("messageBarText")->property("color").value<QColor>(), theme.snackBarContentColor);
+    bars_.dismiss();
+  }
+  designSystemTheme().setFallbackMode(ThemeService::ThemeMode::Light);
+}
+
 TEST_F(MessageBarHostView, AnUntilDismissedBarClosesFromItsDismissButton) {
   bars_.post("Short bars have no close button");
   settle();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "support/log_capture.h"
 #include "ui/backend_home_page/notification_html.h"
@@ -248,6 +250,30 @@ TEST(NotificationHtml, LinkTapsOpenOnlyHttpsAndMailto) {
   };
   for (const auto& [url, expected] : cases)
     EXPECT_EQ(notificationLinkTarget(url, kSite), expected) << url.toStdString();
+}
+
+// The colour a document parsed from `html` gives the text of its first link.
+QColor firstLinkColor(const QString& html) {
+  QTextDocument document;
+  document.setHtml(html);
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+      if (fragment.fragment().charFormat().isAnchor()) return fragment.fragment().charFormat().foreground().color();
+  return {};
+}
+
+// Qt's rich text draws links in the palette's link blue whatever the item's link colour says: the
+// colour has to travel inside the markup, and the markup's own colours must not lose to it.
+TEST(NotificationHtml, LinksTakeTheGivenColourInsideTheDocument) {
+  const QColor primary("#79A8FF");
+  const QString part = sanitizeNotificationHtml("<p>Read <a href=\"/news\">the news</a> today</p>", kSite);
+  ASSERT_TRUE(part.contains("href")) << part.toStdString();
+  EXPECT_NE(firstLinkColor(part), primary);
+  EXPECT_EQ(firstLinkColor(withNotificationLinkColor(part, primary)), primary);
+  EXPECT_EQ(firstLinkColor(withNotificationLinkColor(part, QColor("#005FEE"))), QColor("#005FEE"));
+
+  const QString tinted = sanitizeNotificationHtml("<a href=\"/x\"><font color=\"#00aa00\">green</font></a>", kSite);
+  EXPECT_EQ(firstLinkColor(withNotificationLinkColor(tinted, primary)), QColor("#00aa00"));
 }
 
 }  // namespace

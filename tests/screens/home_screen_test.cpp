@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "config/app_theme.h"
 #include "fakes/fake_method_channel.h"
 #include "core_routes.h"
 #include "fakes/fake_url_opener.h"
@@ -137,6 +138,34 @@ TEST_F(HomeScreen, TrayItemsRunTheirActionsThroughTheShownPageWithoutTheOffer) {
   // Tray items never make the automatic-paste offer.
   EXPECT_TRUE(page()->dialog().isEmpty());
   EXPECT_FALSE(fakePreferences().getBool(kOfferSeen));
+}
+
+// The keyboard alone runs an action from home: Tab reaches the cards in reading order with a ring on
+// the focused one, and Space or Return runs it as a click would.
+TEST_F(HomeScreen, TheKeyboardAloneRunsACardWithSpaceOrReturn) {
+  setDesktop(true, true);
+  startHome();
+  const auto lastType = [&] {
+    const standin::LoggedRequest request = server->requestsTo(kTransform).last();
+    return nlohmann::json::parse(request.body.constData(), request.body.constData() + request.body.size())["transformationType"];
+  };
+  ASSERT_TRUE(tabTo(QStringLiteral("builtinCard_0")));
+  EXPECT_TRUE(shown(QStringLiteral("builtinCard_0_focus")));
+  EXPECT_FALSE(shown(QStringLiteral("builtinCard_1_focus")));
+  pressKey(Qt::Key_Space);
+  ASSERT_TRUE(waitUntil([&] { return transforms() == 1; }, WaitClock::Advancing));
+  EXPECT_EQ(lastType(), "rewrite");
+
+  pressKey(Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), QStringLiteral("builtinCard_1"));
+  EXPECT_FALSE(shown(QStringLiteral("builtinCard_0_focus")));
+  pressKey(Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([&] { return transforms() == 2; }, WaitClock::Advancing));
+  EXPECT_EQ(lastType(), "email_reply");
+  // A key a card does not take runs nothing.
+  pressKey(Qt::Key_A);
+  processEvents(200);
+  EXPECT_EQ(transforms(), 2);
 }
 
 TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
@@ -431,6 +460,21 @@ TEST_F(HomeScreen, TheNotificationShowsItsCleanPartsAndOnlyItsHttpsLinkOpens) {
     setDark(look.dark);
     EXPECT_TRUE(waitForText(QStringLiteral("What's new in Scrivo")));
     shoot(QStringLiteral("notification-%1").arg(look.name()));
+    // The link is drawn in the theme's primary colour, never in rich text's own pure blue.
+    const QColor primary = (look.dark ? AppTheme::makeDark() : AppTheme::makeLight())->primary;
+    const QImage shot = window()->grabWindow();
+    const QRect area = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect() & shot.rect();
+    int inPrimary = 0, inPureBlue = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor pixel = shot.pixelColor(x, y);
+        if (std::abs(pixel.red() - primary.red()) + std::abs(pixel.green() - primary.green()) +
+                std::abs(pixel.blue() - primary.blue()) < 24)
+          ++inPrimary;
+        if (pixel.blue() > 200 && pixel.red() < 40 && pixel.green() < 40) ++inPureBlue;
+      }
+    EXPECT_GT(inPrimary, 10) << look.name().toStdString();
+    EXPECT_EQ(inPureBlue, 0) << look.name().toStdString();
   }
   ASSERT_FALSE(links.isEmpty());
   QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, links.first().toPoint());

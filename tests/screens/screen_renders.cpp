@@ -3,6 +3,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "core_routes.h"
 #include "fakes/test_platform.h"
 #include "main_backend/navigator.h"
 #include "services/message_bars.h"
@@ -45,17 +46,45 @@ void openTwoFactor(SceneRun& run) {
   }, WaitClock::RunDue);
 }
 void postBar(SceneRun& run) {
-  run.app().services().get<MessageBars>().post(
+  run.app().services().get<MessageBars>().postError(
       QStringLiteral("Error during google login: Exception: the browser could not be opened"), MessageBars::UntilDismissed);
+}
+// The backend's notification, with a link, waiting for the home page's check at its start.
+void holdNotification(SceneRun& run) {
+  run.server->state<standin::NotificationState>().active = standin::Json{
+      {"id", "n1"},
+      {"title", "What's new in Scrivo"},
+      {"htmlContent",
+       "<h2>Faster replies</h2><p>Replies now arrive in half the time. Read <a href=\"https://scrivo.app/blog\">the post "
+       "about it</a> or <a href=\"mailto:help@scrivo.app\">write to us</a>.</p><ul><li>Shorter waits</li><li>Fewer "
+       "retries</li></ul>"},
+      {"publishedAt", "2026-03-01"}};
+}
+void waitForNotification(SceneRun& run) {
+  waitUntil([&] {
+    QQuickItem* text = run.item(QStringLiteral("notificationHtml"));
+    return text && text->isVisible();
+  }, WaitClock::RunDue);
+}
+// The home page's sign-out question, over the page.
+void askSignOut(SceneRun& run) {
+  QQuickItem* button = run.item(QStringLiteral("titleSignOutButton"));
+  if (!button) return;
+  run.click(button);
+  waitUntil([&] {
+    QQuickItem* yes = run.item(QStringLiteral("homeDialogYes"));
+    return yes && yes->isVisible();
+  }, WaitClock::RunDue);
 }
 
 // One line per scene: its file name, the route it shows, the session it needs and, where a route
-// is not enough, the steps that open it.
+// is not enough, the steps that open it (and those that prepare the stand-in before the start).
 struct Scene {
   const char* name;
   const char* route;
   Session session;
   void (*open)(SceneRun&) = nullptr;
+  void (*prepare)(SceneRun&) = nullptr;
 };
 
 // The account screen's two-factor set-up dialog, open.
@@ -88,6 +117,8 @@ void openDeletion(SceneRun& run) {
 const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
     {"root_signed_in", "/", Session::SignedIn},
+    {"home_sign_out", "/", Session::SignedIn, askSignOut},
+    {"home_notification", "/", Session::SignedIn, waitForNotification, holdNotification},
     {"settings", "/settings", Session::SignedIn},
     {"signin_failure", "/", Session::SignedOut, openSignInFailure},
     {"signin_two_factor", "/", Session::SignedOut, openTwoFactor},
@@ -103,12 +134,14 @@ const Scene kScenes[] = {
     {"user_management_delete", "/user-management", Session::SignedIn, openDeletion},
 };
 
-bool renderScene(const Scene& scene, const QString& outDir) {
+// Opens the scene in a fresh window and calls `look` once in each theme and language.
+bool visitScene(const Scene& scene, const SceneLook& look) {
   installFakePlatform();
   bool ok = true;
   {
     SceneRun run;
     run.SetUp();
+    if (scene.prepare) scene.prepare(run);
     if (scene.session == Session::SignedIn)
       run.startSignedIn();
     else
@@ -122,18 +155,7 @@ bool renderScene(const Scene& scene, const QString& outDir) {
       run.setDark(dark);
       for (const char* language : {"en", "ar"}) {
         run.setLanguage(QString::fromLatin1(language));
-        for (const QSize size : {ScreenFixture::kSmallest, ScreenFixture::kTall}) {
-          run.window()->resize(size);
-          const QString path = QStringLiteral("%1/%2_%3_%4_%5x%6.png")
-                                   .arg(outDir, QString::fromLatin1(scene.name), dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                        QString::fromLatin1(language))
-                                   .arg(size.width())
-                                   .arg(size.height());
-          if (!run.saveScreenshot(path)) {
-            std::fprintf(stderr, "could not render %s\n", qPrintable(path));
-            ok = false;
-          }
-        }
+        ok &= look(run, QString::fromLatin1(scene.name), dark, QString::fromLatin1(language));
       }
     }
     run.TearDown();
@@ -144,10 +166,29 @@ bool renderScene(const Scene& scene, const QString& outDir) {
 
 }  // namespace
 
+bool forEachSceneLook(const SceneLook& look) {
+  bool ok = true;
+  for (const Scene& scene : kScenes) ok &= visitScene(scene, look);
+  return ok;
+}
+
 int renderScreens(const QString& outDir) {
   QDir().mkpath(outDir);
-  bool ok = true;
-  for (const Scene& scene : kScenes) ok &= renderScene(scene, outDir);
+  const bool ok = forEachSceneLook([&](ScreenFixture& run, const QString& scene, bool dark, const QString& language) {
+    bool saved = true;
+    for (const QSize size : {ScreenFixture::kSmallest, ScreenFixture::kTall}) {
+      run.window()->resize(size);
+      const QString path = QStringLiteral("%1/%2_%3_%4_%5x%6.png")
+                               .arg(outDir, scene, dark ? QStringLiteral("dark") : QStringLiteral("light"), language)
+                               .arg(size.width())
+                               .arg(size.height());
+      if (!run.saveScreenshot(path)) {
+        std::fprintf(stderr, "could not render %s\n", qPrintable(path));
+        saved = false;
+      }
+    }
+    return saved;
+  });
   return ok ? 0 : 1;
 }
 

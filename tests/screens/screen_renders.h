@@ -1,7 +1,17 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace scrivo::test {
+
+class ScreenFixture;
+
+// One look of a scene: the window shows `scene` in the given theme and language. False marks a failure.
+using SceneLook = std::function<bool(ScreenFixture& run, const QString& scene, bool dark, const QString& language)>;
+
+// Opens every scene of the table in turn, each in a fresh window, and calls `look` in light and dark,
+// English and Arabic. False when a look failed.
+bool forEachSceneLook(const SceneLook& look);
 
 // Renders every scene of the table in light and dark, English and Arabic, at the window's smallest
 // and a tall size, into OUTDIR/<scene>_<theme>_<language>_<width>x<height>.png. 0 when all were written.

@@ -125,20 +125,6 @@ class SettingsScreens : public ScreenFixture {
     pressKey(code, modifiers);
     settle(5);
   }
-  QString focusedName() const {
-    QQuickItem* focused = window()->activeFocusItem();
-    // A control's focus may sit on an inner item: name the nearest named one.
-    while (focused && focused->objectName().isEmpty()) focused = focused->parentItem();
-    return focused ? focused->objectName() : QString();
-  }
-  // Tabs on from wherever the focus is until `name` has it; false after a full round without it.
-  bool tabTo(const QString& name) {
-    for (int i = 0; i < 60; ++i) {
-      if (focusedName() == name) return true;
-      key(Qt::Key_Tab);
-    }
-    return false;
-  }
   // The names given the focus by `count` presses of Tab, in order.
   QStringList tabWalk(int count) {
     QStringList names;

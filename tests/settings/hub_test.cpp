@@ -118,6 +118,26 @@ TEST_F(HubTest, TheLanguageListHasTheNineChoicesAndAChoiceIsStoredAtOnce) {
   EXPECT_EQ(fakePreferences().getString("app_locale"), QStringLiteral("system"));
 }
 
+// Each language shows its own name beside the interface language's name for it, so a user who chose
+// a language they cannot read finds the way back; the interface language itself shows once.
+TEST_F(HubTest, TheLanguageListNamesEachLanguageInItselfToo) {
+  const auto labels = [&] {
+    QStringList shown;
+    for (const QVariant& item : hub.languages()) shown << item.toMap()["label"].toString();
+    return shown;
+  };
+  EXPECT_EQ(labels(), (QStringList{"System default", "English", "Fran\u00e7ais \u2014 French", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629 \u2014 Arabic",
+                                   "Espa\u00f1ol \u2014 Spanish", "Deutsch \u2014 German", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439 \u2014 Russian",
+                                   "\u4e2d\u6587 \u2014 Chinese", "\u65e5\u672c\u8a9e \u2014 Japanese"}));
+  l10n->setLanguage(QStringLiteral("de"));
+  const QStringList german = labels();
+  EXPECT_EQ(german[1], "English \u2014 Englisch");
+  EXPECT_EQ(german[5], "Deutsch");
+  EXPECT_EQ(german[0], l10n->text(QStringLiteral("languageSystem")));
+  // The names of the interface language stay as its table gives them.
+  EXPECT_EQ(hub.languages()[1].toMap()["name"].toString(), "Englisch");
+}
+
 TEST_F(HubTest, SignOutOnlyWhenConfirmedThenTheStackIsReplacedBySignIn) {
   hub.signOutDialogClosed(false);
   settleFor();

@@ -179,6 +179,25 @@ void ScreenFixture::pressKey(int key, Qt::KeyboardModifiers modifiers) {
   processEvents();
 }
 
+QString ScreenFixture::focusedName() const {
+  QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
+  while (focused && focused->objectName().isEmpty()) focused = focused->parentItem();
+  return focused ? focused->objectName() : QString();
+}
+
+bool ScreenFixture::tabTo(const QString& name) {
+  for (int i = 0; i < 60; ++i) {
+    if (focusedName() == name) return true;
+    pressKey(Qt::Key_Tab);
+    // A few rounds of the event loop and of the manual clock: a focus change may start a transition.
+    for (int round = 0; round < 5; ++round) {
+      processEvents(2);
+      fakeClock().advance(1);
+    }
+  }
+  return false;
+}
+
 void ScreenFixture::typeKeys(const QString& text) {
   ASSERT_NE(window_, nullptr);
   for (const QChar character : text) {

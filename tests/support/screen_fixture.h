@@ -58,6 +58,10 @@ class ScreenFixture : public AuthFixture {
   // The keyboard alone: a key, or text typed, into whatever has the focus now.
   void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void typeKeys(const QString& text);
+  // The nearest named item around the keyboard focus (a control's focus may sit on an inner item).
+  QString focusedName() const;
+  // Tabs on from wherever the focus is until `name` has it; false after a full round without it.
+  bool tabTo(const QString& name);
 
   // Switches the interface language (one of the eight codes) or theme through the services.
   void setLanguage(const QString& code);

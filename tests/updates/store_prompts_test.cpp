@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "design_system/design_system_fixture.h"
 #include "ui/design_system/design_system_types.h"
 #include "update_fixtures.h"
 
@@ -12,6 +13,7 @@ namespace scrivo::test {
 namespace {
 
 std::unique_ptr<QObject> load(QQmlEngine& engine, const char* file, const QVariantMap& properties) {
+  designSystemTheme();  // the views colour themselves from the theme
   prepareQmlEngine(engine);
   QQmlComponent component(&engine, QUrl(QString("qrc:/Scrivo/DesignSystem/") + file));
   std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));

@@ -36,6 +36,7 @@ Drawer {
 
     edge: Qt.BottomEdge
     modal: true
+    Overlay.modal: ModalDim {}
     interactive: true
     width: parent ? parent.width : 600
     height: parent ? Math.min(parent.height * 0.8, Math.max(320, content.implicitHeight + 48)) : 480

@@ -24,6 +24,7 @@ Dialog {
     }
 
     modal: true
+    Overlay.modal: ModalDim {}
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: parent
     parent: Overlay.overlay

@@ -32,6 +32,7 @@ Dialog {
     }
 
     modal: true
+    Overlay.modal: ModalDim {}
     anchors.centerIn: parent
     parent: Overlay.overlay
     padding: 16

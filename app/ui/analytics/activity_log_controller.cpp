@@ -181,7 +181,7 @@ QCoro::Task<> ActivityLogController::fetchPage(int page, bool first, quint64 que
     self->totalCount_ = answer->total;
     if (first) self->hasLoadedOnce_ = true;
   } else if (first) {
-    if (self->bars_) self->bars_->post(kFailurePrefix + failure, MessageBars::Short);
+    if (self->bars_) self->bars_->postError(kFailurePrefix + failure);
   } else {
     debugLog(QStringLiteral("Unhandled error loading activity history page %1: ").arg(page) + failure);
   }

@@ -252,7 +252,7 @@ QCoro::Task<> AnalyticsDashboardController::load(QString period) {
     const QString error = describeCurrentException(failure);
     if (error.contains(QStringLiteral("Too many requests")) || error.contains(QStringLiteral("429")))
       rateLimitedUntilMs_ = clock().nowMs() + kRateLimitPauseMs;
-    post(texts().analyticsLoadFailed(error));
+    postError(texts().analyticsLoadFailed(error));
   }
   isLoading_ = false;
   Q_EMIT stateChanged();
@@ -273,7 +273,7 @@ void AnalyticsDashboardController::exportAnalytics() {
     Platform::get<Clipboard>().writeText(csv);
     post(texts().analyticsCopiedCsv());
   } catch (...) {
-    post(texts().analyticsExportFailed(currentError()));
+    postError(texts().analyticsExportFailed(currentError()));
   }
 }
 
@@ -339,6 +339,10 @@ void AnalyticsDashboardController::paintSeries(QObject* line, QObject* area, con
 
 void AnalyticsDashboardController::post(const QString& text) {
   if (bars_) bars_->post(text, MessageBars::Short);
+}
+
+void AnalyticsDashboardController::postError(const QString& text) {
+  if (bars_) bars_->postError(text);
 }
 
 // ---- what the tabs show ----

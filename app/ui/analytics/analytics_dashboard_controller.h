@@ -122,6 +122,7 @@ class AnalyticsDashboardController : public QObject {
   void onAiServiceChanged();
   void scheduleRefresh();
   void post(const QString& text);
+  void postError(const QString& text);
   const AppLocalizations& texts() const;
 
   QPointer<StatsService> stats_;

@@ -39,7 +39,9 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: root.maximumLineCount
             elide: Text.ElideRight
-            color: root.tone
+            // On its own light tint the tone reads 4.0:1 (red) down to 2.4:1 (green): in the light
+            // theme the text takes a darker shade of it (4.8:1 or more).
+            color: Theme.current.dark ? root.tone : Qt.darker(root.tone, 1.5)
             font: root.small ? Theme.current.bodySmall : Theme.current.bodyMedium
         }
     }

@@ -15,6 +15,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(380, (parent ? parent.width : 400) - 32)
     modal: true
+    Overlay.modal: ModalDim {}
     // Escape cancels, except while a code is being checked; a click outside does nothing.
     closePolicy: controller && controller.twoFactorSubmitting ? Popup.NoAutoClose : Popup.CloseOnEscape
     onClosed: if (controller && controller.twoFactorOpen) controller.cancelTwoFactor()

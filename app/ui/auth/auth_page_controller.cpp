@@ -8,6 +8,13 @@ namespace scrivo {
 
 AuthPageController::AuthPageController(QObject* parent) : QObject(parent) {}
 
+bool AuthPageController::changeField(QString& field, QString& error, const QString& value) {
+  if (field == value) return false;
+  field = value;
+  error.clear();
+  return true;
+}
+
 void AuthPageController::setAuth(AuthService* auth) {
   if (auth_ == auth) return;
   auth_ = auth;

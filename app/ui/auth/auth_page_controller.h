@@ -52,6 +52,9 @@ class AuthPageController : public QObject {
   void stateChanged();
 
  protected:
+  // A field takes its new text and loses its error, which spoke of the old text. False when the text
+  // is the same (nothing to announce).
+  static bool changeField(QString& field, QString& error, const QString& value);
   // The screen is still shown: neither destroyed (checked by the caller's QPointer) nor left.
   bool shown() const { return !left_; }
   // Stops every later answer from touching the screen.

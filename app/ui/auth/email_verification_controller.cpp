@@ -39,9 +39,8 @@ QString EmailVerificationController::filterCode(const QString& text) {
 }
 
 void EmailVerificationController::setCode(const QString& code) {
-  const QString filtered = filterCode(code);
   // Notify also when the filter changed what the field holds, so the field shows the kept text.
-  code_ = filtered;
+  changeField(code_, codeError_, filterCode(code));
   Q_EMIT fieldsChanged();
 }
 

@@ -9,9 +9,7 @@ using Json = nlohmann::ordered_json;
 ForgotPasswordController::ForgotPasswordController(QObject* parent) : AuthPageController(parent) {}
 
 void ForgotPasswordController::setEmail(const QString& email) {
-  if (email_ == email) return;
-  email_ = email;
-  Q_EMIT fieldsChanged();
+  if (changeField(email_, emailError_, email)) Q_EMIT fieldsChanged();
 }
 
 bool ForgotPasswordController::validate() {

@@ -9,10 +9,8 @@ using Json = nlohmann::ordered_json;
 
 ResetPasswordController::ResetPasswordController(QObject* parent) : AuthPageController(parent) {}
 
-void ResetPasswordController::set(QString& field, const QString& value) {
-  if (field == value) return;
-  field = value;
-  Q_EMIT fieldsChanged();
+void ResetPasswordController::set(QString& field, QString& error, const QString& value) {
+  if (changeField(field, error, value)) Q_EMIT fieldsChanged();
 }
 
 void ResetPasswordController::setLinkToken(const QString& token) {

@@ -36,11 +36,11 @@ class ResetPasswordController : public scrivo::AuthPageController {
   void setLinkToken(const QString& token);
   bool hasTokenFromLink() const { return !linkToken_.trimmed().isEmpty(); }
   QString token() const { return token_; }
-  void setToken(const QString& v) { set(token_, v); }
+  void setToken(const QString& v) { set(token_, tokenError_, v); }
   QString newPassword() const { return newPassword_; }
-  void setNewPassword(const QString& v) { set(newPassword_, v); }
+  void setNewPassword(const QString& v) { set(newPassword_, newPasswordError_, v); }
   QString confirmPassword() const { return confirmPassword_; }
-  void setConfirmPassword(const QString& v) { set(confirmPassword_, v); }
+  void setConfirmPassword(const QString& v) { set(confirmPassword_, confirmPasswordError_, v); }
   QString tokenError() const { return tokenError_; }
   QString newPasswordError() const { return newPasswordError_; }
   QString confirmPasswordError() const { return confirmPasswordError_; }
@@ -64,7 +64,7 @@ class ResetPasswordController : public scrivo::AuthPageController {
   void fieldsChanged();
 
  private:
-  void set(QString& field, const QString& value);
+  void set(QString& field, QString& error, const QString& value);
 
   QString linkToken_;
   QString token_;

@@ -20,15 +20,11 @@ void SignInController::setAuth(AuthService* auth) {
 }
 
 void SignInController::setEmail(const QString& email) {
-  if (email_ == email) return;
-  email_ = email;
-  Q_EMIT fieldsChanged();
+  if (changeField(email_, emailError_, email)) Q_EMIT fieldsChanged();
 }
 
 void SignInController::setPassword(const QString& password) {
-  if (password_ == password) return;
-  password_ = password;
-  Q_EMIT fieldsChanged();
+  if (changeField(password_, passwordError_, password)) Q_EMIT fieldsChanged();
 }
 
 void SignInController::setTwoFactorCode(const QString& code) {

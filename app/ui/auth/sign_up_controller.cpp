@@ -12,10 +12,8 @@ using Json = nlohmann::ordered_json;
 
 SignUpController::SignUpController(QObject* parent) : AuthPageController(parent) {}
 
-void SignUpController::set(QString& field, const QString& value) {
-  if (field == value) return;
-  field = value;
-  Q_EMIT fieldsChanged();
+void SignUpController::set(QString& field, QString& error, const QString& value) {
+  if (changeField(field, error, value)) Q_EMIT fieldsChanged();
 }
 
 bool SignUpController::ruleMinLength() const { return PasswordValidator::hasMinLength(password_); }

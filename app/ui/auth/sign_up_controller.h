@@ -40,15 +40,15 @@ class SignUpController : public scrivo::AuthPageController {
   explicit SignUpController(QObject* parent = nullptr);
 
   QString firstName() const { return firstName_; }
-  void setFirstName(const QString& v) { set(firstName_, v); }
+  void setFirstName(const QString& v) { set(firstName_, firstNameError_, v); }
   QString lastName() const { return lastName_; }
-  void setLastName(const QString& v) { set(lastName_, v); }
+  void setLastName(const QString& v) { set(lastName_, lastNameError_, v); }
   QString email() const { return email_; }
-  void setEmail(const QString& v) { set(email_, v); }
+  void setEmail(const QString& v) { set(email_, emailError_, v); }
   QString password() const { return password_; }
-  void setPassword(const QString& v) { set(password_, v); }
+  void setPassword(const QString& v) { set(password_, passwordError_, v); }
   QString confirmPassword() const { return confirmPassword_; }
-  void setConfirmPassword(const QString& v) { set(confirmPassword_, v); }
+  void setConfirmPassword(const QString& v) { set(confirmPassword_, confirmPasswordError_, v); }
   QString firstNameError() const { return firstNameError_; }
   QString lastNameError() const { return lastNameError_; }
   QString emailError() const { return emailError_; }
@@ -81,7 +81,7 @@ class SignUpController : public scrivo::AuthPageController {
   void fieldsChanged();
 
  private:
-  void set(QString& field, const QString& value);
+  void set(QString& field, QString& error, const QString& value);
 
   QString firstName_, lastName_, email_, password_, confirmPassword_;
   QString firstNameError_, lastNameError_, emailError_, passwordError_, confirmPasswordError_;

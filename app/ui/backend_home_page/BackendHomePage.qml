@@ -241,6 +241,20 @@ Item {
             Layout.preferredHeight: Math.max(Layout.preferredWidth / root.aspectFor(gridWidth), twoLineTile.implicitHeight)
             scale: tap.pressed ? 0.955 : (tap.containsMouse ? 1.014 : 1.0)
             Behavior on scale { NumberAnimation { duration: tap.pressed ? 90 : 140; easing.type: tap.pressed ? Easing.InQuad : Easing.OutCubic } }
+            // A card takes the keyboard like a button: Tab reaches it, Space or Return runs it.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.title
+            Accessible.description: modelData.description
+            Accessible.onPressAction: run()
+            Keys.onSpacePressed: run()
+            Keys.onReturnPressed: run()
+            Keys.onEnterPressed: run()
+            function run() {
+                if (!root.controller) return
+                if (modelData.id !== undefined) root.controller.tapCustomCard(modelData.id)
+                else root.controller.tapBuiltinCard(index)
+            }
             ModernActionTile {
                 anchors.fill: parent
                 icon: modelData.icon
@@ -249,16 +263,22 @@ Item {
                 shortcutLabel: modelData.shortcut
                 accentColor: root.accent(modelData.accent)
             }
+            Rectangle {
+                objectName: cardItem.objectName + "_focus"
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: 15
+                color: "transparent"
+                border.width: 2
+                border.color: root.theme.primary
+                visible: cardItem.activeFocus
+            }
             MouseArea {
                 id: tap
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onReleased: (mouse) => {
-                    if (!containsMouse || !root.controller) return
-                    if (modelData.id !== undefined) root.controller.tapCustomCard(modelData.id)
-                    else root.controller.tapBuiltinCard(index)
-                }
+                onReleased: (mouse) => { if (containsMouse) cardItem.run() }
             }
         }
     }
@@ -280,6 +300,7 @@ Item {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        Overlay.modal: ModalDim {}
         width: Math.min(440, root.width - 48)
         visible: request.title !== undefined
         closePolicy: request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
@@ -301,11 +322,9 @@ Item {
                 text: question.request.no !== undefined ? question.request.no : ""
                 onReleased: root.controller.answerDialog(false)
             }
-            Button {
+            FilledToneButton {
                 objectName: "homeDialogYes"
-                highlighted: true
-                font.capitalization: Font.MixedCase
-                Material.background: question.request.destructive ? root.theme.error : undefined
+                destructive: question.request.destructive === true
                 text: question.request.yes !== undefined ? question.request.yes : ""
                 onReleased: root.controller.answerDialog(true)
             }

@@ -17,6 +17,7 @@ Popup {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    Overlay.modal: ModalDim {}
     width: Math.min(760, (parent ? parent.width : 800) - 48)
     height: Math.min(640, (parent ? parent.height : 700) - 48)
     visible: note.title !== undefined
@@ -76,12 +77,10 @@ Popup {
             }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: dialog.theme.divider }
-        Button {
+        FilledToneButton {
             objectName: "notificationCloseButton"
             Layout.alignment: Qt.AlignRight
             Layout.margins: 12
-            highlighted: true
-            font.capitalization: Font.MixedCase
             text: "Close"
             onReleased: dialog.controller.notice.closeNotification()
         }
@@ -94,9 +93,8 @@ Popup {
             width: parent ? parent.width : 0
             textFormat: Text.RichText
             wrapMode: Text.Wrap
-            text: part.html
+            text: dialog.controller ? dialog.controller.notice.notificationHtml(part.html, dialog.theme.primary) : ""
             color: dialog.theme.onSurface
-            linkColor: dialog.theme.primary
             onLinkActivated: (link) => dialog.controller.notice.handleNotificationLink(link)
         }
     }

@@ -5,6 +5,7 @@
 // (BackendHomePage.qml) shows this state and forwards its controls here; dialogs are asked for through
 // `dialog` and answered by the view.
 #include <QCoroTask>
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>

@@ -111,6 +111,10 @@ void HomeNotice::closeNotification() {
   closed->complete();
 }
 
+QString HomeNotice::notificationHtml(const QString& html, const QColor& linkColor) {
+  return withNotificationLinkColor(html, linkColor);
+}
+
 bool HomeNotice::handleNotificationLink(const QString& url) {
   const std::optional<QString> target = notificationLinkTarget(url, AppConfig::websiteUrl());
   if (!target) return false;

@@ -1,6 +1,8 @@
 #pragma once
+
 // The backend's notice on the home page: fetched after the first frame and on each return to the page,
 // shown once per version until the user closes it. The view reads it as `controller.notice`.
+#include <QColor>
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -35,6 +37,8 @@ class HomeNotice : public QObject {
 
   Q_INVOKABLE void closeNotification();
   Q_INVOKABLE bool handleNotificationLink(const QString& url);
+  // An HTML part of the notification as the dialog shows it, its links in `linkColor`.
+  Q_INVOKABLE static QString notificationHtml(const QString& html, const QColor& linkColor);
 
  Q_SIGNALS:
   void notificationChanged();

@@ -609,6 +609,10 @@ QList<MacNotificationPart> prepareNotificationParts(const QString& rawHtml, cons
   return prepared;
 }
 
+QString withNotificationLinkColor(const QString& html, const QColor& linkColor) {
+  return QStringLiteral("<style>a { color: %1; }</style>").arg(linkColor.name()) + html;
+}
+
 std::optional<QString> notificationLinkTarget(const QString& url, const QString& baseUrl) {
   const QString trimmed = url.trimmed();
   if (trimmed.isEmpty() || trimmed == QLatin1String("#")) return std::nullopt;

@@ -2,6 +2,7 @@
 // The backend's notification message: its clean-up, its division into HTML and video parts, the
 // resolution of its media addresses, and the rebuilding of each HTML part into markup that Qt's
 // rich text can show without running or fetching anything it should not.
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -42,6 +43,10 @@ QString sanitizeNotificationHtml(const QString& html, const QString& baseUrl);
 // The parts ready for the dialog: each HTML part sanitised, each video's source and poster resolved
 // and kept only when https (a video without a usable source is dropped).
 QList<MacNotificationPart> prepareNotificationParts(const QString& rawHtml, const QString& baseUrl);
+
+// A cleaned HTML part with its links drawn in `linkColor`. Qt's rich text takes the link colour
+// from the document's style sheet alone, not from the item that shows it.
+QString withNotificationLinkColor(const QString& html, const QColor& linkColor);
 
 // An https or mailto link to hand to the browser, or nothing (logged without its query).
 std::optional<QString> notificationLinkTarget(const QString& url, const QString& baseUrl);

@@ -15,7 +15,8 @@ FocusScope {
 
     readonly property bool dark: Material.theme === Material.Dark
     readonly property color textColor: dark ? "#F5F7FB" : "#131722"
-    readonly property color grey: "#9E9E9E"
+    // The body-small style's grey of the theme: #9E9E9E reads 2.7:1 on the light card.
+    readonly property color grey: Theme.current.bodySmallColor
     readonly property bool notesShown: StoreUpdatePrompts.showsNotes(notes)
 
     anchors.fill: parent
@@ -113,7 +114,7 @@ FocusScope {
                 topInset: 0
                 bottomInset: 0
                 implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
-                readonly property color foreground: overlay.dark ? "#08121D" : "#FFFFFF"
+                readonly property color foreground: Theme.current.filledButtonForeground
                 contentItem: Item { // qmllint disable deferred-property-id
                     implicitWidth: buttonRow.implicitWidth
                     implicitHeight: buttonRow.implicitHeight
@@ -139,7 +140,7 @@ FocusScope {
                 }
                 background: Rectangle {
                     radius: 12
-                    color: overlay.dark ? "#79A8FF" : "#0F6FFF"
+                    color: Theme.current.filledButtonBackground
                     Rectangle {
                         anchors.fill: parent
                         radius: parent.radius

@@ -9,6 +9,9 @@ Item {
     property MessageBars bars: null
     readonly property AppTheme theme: Theme.current
     readonly property bool shown: bars !== null && bars.visible
+    readonly property bool error: bars !== null && bars.error
+    readonly property color ink: error ? theme.onError : theme.snackBarContentColor
+    readonly property color actionInk: error ? ink : theme.snackBarAction
 
     Rectangle {
         id: bar
@@ -19,7 +22,7 @@ Item {
         width: Math.min(root.width - 32, 640)
         implicitHeight: Math.max(48, row.implicitHeight + 2 * 6)
         radius: root.theme.snackBarRadius
-        color: root.theme.snackBarBackground
+        color: root.error ? root.theme.error : root.theme.snackBarBackground
         opacity: root.shown ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -49,7 +52,7 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                color: root.theme.snackBarContentColor
+                color: root.ink
                 font: root.theme.snackBarContent
             }
             Button {
@@ -62,14 +65,14 @@ Item {
                 contentItem: Text {
                     text: action.text
                     textFormat: Text.PlainText
-                    color: root.theme.snackBarAction
+                    color: root.actionInk
                     font: root.theme.snackBarContent
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     radius: 8
-                    color: root.theme.alpha(root.theme.snackBarAction, action.down ? 0.2 : action.hovered ? 0.1 : 0)
+                    color: root.theme.alpha(root.actionInk, action.down ? 0.2 : action.hovered ? 0.1 : 0)
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 onClicked: root.bars.triggerAction()
@@ -84,7 +87,7 @@ Item {
                 contentItem: AppIcon {
                     name: "close"
                     size: 18
-                    color: root.theme.snackBarContentColor
+                    color: root.ink
                 }
                 background: Item {}
                 HoverHandler { cursorShape: Qt.PointingHandCursor }

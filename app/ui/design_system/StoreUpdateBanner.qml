@@ -15,8 +15,8 @@ Rectangle {
     // The theme's primary container colour and its content colour; the themes set no container
     // colours, so these are the primary and on-primary colours.
     readonly property bool dark: Material.theme === Material.Dark
-    property color containerColor: dark ? "#79A8FF" : "#0F6FFF"
-    property color contentColor: dark ? "#07111F" : "#FFFFFF"
+    property color containerColor: Theme.current.primary
+    property color contentColor: Theme.current.onPrimary
 
     implicitWidth: 480
     implicitHeight: row.implicitHeight + 16

@@ -439,6 +439,7 @@ Page {
         anchors.centerIn: parent
         width: Math.min(440, root.width - 48)
         modal: true
+        Overlay.modal: ModalDim {}
         background: Rectangle { radius: 12; color: root.theme.surface }
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         title: "Delete Custom Hotkey"

@@ -47,6 +47,7 @@ Dialog {
     width: 600
     height: Math.min(700, implicitHeight, parent ? parent.height - 24 : 700)
     modal: true
+    Overlay.modal: ModalDim {}
     closePolicy: Popup.NoAutoClose
     visible: true
     focus: true
@@ -316,6 +317,7 @@ Dialog {
         anchors.centerIn: parent
         width: 420
         modal: true
+        Overlay.modal: ModalDim {}
         background: Rectangle { radius: 12; color: root.theme.surface }
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         header: Text {

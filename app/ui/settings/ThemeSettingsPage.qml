@@ -139,7 +139,7 @@ Page {
                             Text { Layout.fillWidth: true; text: "This is how your app will look with the selected theme mode."; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: root.theme.onSurfaceVariant }
                             RowLayout {
                                 // The preview does nothing: the keyboard passes it by.
-                                Button { objectName: "previewButton"; text: "Button"; highlighted: true; focusPolicy: Qt.NoFocus; hoverEnabled: false }
+                                FilledToneButton { objectName: "previewButton"; text: "Button"; focusPolicy: Qt.NoFocus; hoverEnabled: false }
                                 Button { objectName: "previewOutlineButton"; text: "Outline"; flat: true; focusPolicy: Qt.NoFocus; hoverEnabled: false }
                             }
                         }

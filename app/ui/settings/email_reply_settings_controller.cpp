@@ -38,7 +38,11 @@ QCoro::Task<> EmailReplySettingsController::saveStyle(QString text) {
   if (!service) co_return;
   const bool taken = co_await service->updateReplyStyle(text);
   if (!self) co_return;
-  if (bars_) bars_->post(taken ? kSaved : kFailed, MessageBars::Short);
+  if (!bars_) co_return;
+  if (taken)
+    bars_->post(kSaved, MessageBars::Short);
+  else
+    bars_->postError(kFailed);
 }
 
 }  // namespace scrivo

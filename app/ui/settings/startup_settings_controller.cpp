@@ -51,7 +51,7 @@ QCoro::Task<> StartupSettingsController::changeAutoStart(bool value) {
     if (bars_)
       bars_->post(value ? QStringLiteral("Scrivo will now start with macOS") : QStringLiteral("Auto-start disabled"));
   } else if (bars_) {
-    bars_->post(QStringLiteral("Failed to change auto-start setting"), MessageBars::Short);
+    bars_->postError(QStringLiteral("Failed to change auto-start setting"));
   }
   isLoading_ = false;
   Q_EMIT changed();

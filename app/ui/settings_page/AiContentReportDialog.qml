@@ -19,6 +19,7 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    Overlay.modal: ModalDim {}
     // Takes the keyboard while open: Tab stays inside, Escape closes.
     focus: true
     background: Rectangle { color: dialog.theme.surface; radius: 12; border.color: dialog.theme.alpha(dialog.theme.outline, 0.5) }

@@ -194,6 +194,7 @@ ColumnLayout {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        Overlay.modal: ModalDim {}
         // Takes the keyboard while open: Tab stays inside, Escape closes.
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

@@ -272,7 +272,7 @@ Page {
                 Layout.rightMargin: 12
                 Layout.preferredWidth: 190
                 model: root.controller ? root.controller.languages : []
-                textRole: "name"
+                textRole: "label"
                 valueRole: "code"
                 currentIndex: {
                     const items = root.controller ? root.controller.languages : []
@@ -359,6 +359,7 @@ Page {
         // The question wraps: the dialog's width cannot come from it.
         width: 400
         modal: true
+        Overlay.modal: ModalDim {}
         // Takes the keyboard while open: Tab stays inside, Escape closes.
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

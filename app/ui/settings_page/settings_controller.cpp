@@ -1,5 +1,6 @@
 #include "ui/settings_page/settings_controller.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/localization_bridge.h"
 #include "services/auth_service.h"
 #include "services/keystroke_sender.h"
@@ -18,6 +19,12 @@ QVariantMap navRow(QString icon, QString title, QString subtitle, QString route,
 
 QVariantMap section(QString key, QString label, QVariantList rows) {
   return {{"key", key}, {"label", label.toUpper()}, {"rows", rows}};
+}
+
+// A language as it names itself, from its own message table ("Deutsch" for "de").
+QString nativeLanguageName(const QString& code, QString (AppLocalizations::*name)() const) {
+  const std::unique_ptr<AppLocalizations> own = lookupAppLocalizations(code);
+  return ((*own).*name)();
 }
 
 }  // namespace
@@ -127,12 +134,30 @@ QVariantList SettingsController::sections() const {
 }
 
 QVariantList SettingsController::languages() const {
-  static const char* const names[] = {"languageSystem", "languageEnglish", "languageFrench",
-                                      "languageArabic", "languageSpanish", "languageGerman",
-                                      "languageRussian", "languageChinese", "languageJapanese"};
+  struct Choice {
+    const char* key;
+    QString (AppLocalizations::*ownName)() const;  // null: no language of its own
+  };
+  static const Choice choices[] = {{"languageSystem", nullptr},
+                                   {"languageEnglish", &AppLocalizations::languageEnglish},
+                                   {"languageFrench", &AppLocalizations::languageFrench},
+                                   {"languageArabic", &AppLocalizations::languageArabic},
+                                   {"languageSpanish", &AppLocalizations::languageSpanish},
+                                   {"languageGerman", &AppLocalizations::languageGerman},
+                                   {"languageRussian", &AppLocalizations::languageRussian},
+                                   {"languageChinese", &AppLocalizations::languageChinese},
+                                   {"languageJapanese", &AppLocalizations::languageJapanese}};
   QVariantList items;
-  for (int i = 0; i < languageCodes().size(); ++i)
-    items << QVariantMap{{"code", languageCodes()[i]}, {"name", message(names[i])}};
+  for (int i = 0; i < languageCodes().size(); ++i) {
+    const QString name = message(choices[i].key);
+    // The language's own name first, so that a user who cannot read the current language finds theirs.
+    QString label = name;
+    if (choices[i].ownName) {
+      const QString own = nativeLanguageName(languageCodes()[i], choices[i].ownName);
+      if (own != name) label = own + QStringLiteral(" \u2014 ") + name;
+    }
+    items << QVariantMap{{"code", languageCodes()[i]}, {"name", name}, {"label", label}};
+  }
   return items;
 }
 

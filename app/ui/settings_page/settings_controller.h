@@ -31,6 +31,7 @@ class SettingsController : public QObject {
   Q_PROPERTY(QString footerVersionLine READ footerVersionLine NOTIFY textsChanged)
   Q_PROPERTY(QString userEmail READ userEmail NOTIFY textsChanged)
   Q_PROPERTY(QVariantList sections READ sections NOTIFY textsChanged)
+  // {code, name (in the interface language), label (the language's own name and that name)}.
   Q_PROPERTY(QVariantList languages READ languages NOTIFY textsChanged)
   Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY textsChanged)
   Q_PROPERTY(scrivo::MacOSAutomaticPasteController* automaticPaste READ automaticPaste CONSTANT)

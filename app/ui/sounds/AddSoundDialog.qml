@@ -20,6 +20,7 @@ Dialog {
     width: 500
     height: Math.min(implicitHeight, 600)
     modal: true
+    Overlay.modal: ModalDim {}
     // Takes the keyboard while open: Tab stays inside, Escape closes.
     focus: true
     background: Rectangle { color: dialog.theme.surface; radius: 12; border.color: dialog.theme.alpha(dialog.theme.outline, 0.5) }

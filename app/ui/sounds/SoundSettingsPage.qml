@@ -297,6 +297,7 @@ Page {
         anchors.centerIn: parent
         width: 400
         modal: true
+        Overlay.modal: ModalDim {}
         // Takes the keyboard while open: Tab stays inside, Escape closes.
         focus: true
         title: "Select Sound"
@@ -363,6 +364,7 @@ Page {
         // The question wraps: the dialog's width cannot come from it.
         width: 400
         modal: true
+        Overlay.modal: ModalDim {}
         // Takes the keyboard while open: Tab stays inside, Escape closes.
         focus: true
         title: "Delete Custom Sound"

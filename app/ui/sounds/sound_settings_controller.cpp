@@ -151,7 +151,7 @@ QCoro::Task<> SoundSettingsController::removeSound(QString id) {
     Q_EMIT deleted();
   } else {
     deleteError_ = QStringLiteral("Delete failed: ") + failure;
-    if (bars_) bars_->post(deleteError_);
+    if (bars_) bars_->postError(deleteError_);
   }
   Q_EMIT changed();
 }

@@ -16,6 +16,7 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     width: Math.min(480, (parent ? parent.width : 480) - 32)
     modal: true
+    Overlay.modal: ModalDim {}
     closePolicy: Popup.NoAutoClose
     padding: 20
     Material.theme: theme.dark ? Material.Dark : Material.Light
@@ -99,13 +100,11 @@ Dialog {
             font.capitalization: Font.MixedCase
             onClicked: if (dialog.controller) dialog.controller.cancelDialog()
         }
-        Button {
+        FilledToneButton {
             id: verifyButton
             objectName: "setupVerifyButton"
             text: L10n.texts.userMgmtVerify
             enabled: dialog.controller && !dialog.controller.dialogPending
-            highlighted: true
-            font.capitalization: Font.MixedCase
             onClicked: if (dialog.controller) dialog.controller.submitDialogCode(codeField.text)
         }
     }

@@ -163,7 +163,9 @@ Page {
                         Layout.preferredWidth: 1
                         text: L10n.texts.userMgmtUpdateProfile
                         iconName: "save"
-                        highlighted: true
+                        // Filled like FilledToneButton; this one carries an icon.
+                        Material.background: root.theme.primary
+                        Material.foreground: root.theme.onPrimary
                         onClicked: root.controller.updateProfile()
                     }
                 }
@@ -202,11 +204,9 @@ Page {
                         }
                         RowLayout {
                             spacing: 8
-                            Button {
+                            FilledToneButton {
                                 objectName: "verifyEmailButton"
                                 text: L10n.texts.userMgmtVerify
-                                highlighted: true
-                                font.capitalization: Font.MixedCase
                                 onClicked: root.controller.verifyEmail()
                             }
                             Button {
@@ -266,13 +266,11 @@ Page {
                 }
                 RowLayout {
                     spacing: 12
-                    Button {
+                    FilledToneButton {
                         objectName: "changePasswordButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: L10n.texts.userMgmtChangePassword
-                        highlighted: true
-                        font.capitalization: Font.MixedCase
                         onClicked: root.controller.changePassword()
                     }
                     Button {
@@ -371,6 +369,7 @@ Page {
         anchors.centerIn: Overlay.overlay
         width: Math.min(440, root.width - 32)
         modal: true
+        Overlay.modal: ModalDim {}
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         padding: 20
         Material.theme: root.theme.dark ? Material.Dark : Material.Light
@@ -412,13 +411,13 @@ Page {
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
             }
-            Button {
+            FilledToneButton {
                 id: disableButton
                 objectName: "disableConfirmButton"
                 text: L10n.texts.userMgmtDisable
                 enabled: root.controller && !root.controller.dialogPending
                 font.capitalization: Font.MixedCase
-                Material.foreground: root.theme.error
+                destructive: true
                 onClicked: root.controller.submitDialogCode(disableCode.text)
             }
         }
@@ -477,11 +476,11 @@ Page {
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
             }
-            Button {
+            FilledToneButton {
                 objectName: "deleteConfirmButton"
                 text: L10n.texts.userMgmtDelete
                 font.capitalization: Font.MixedCase
-                Material.foreground: root.theme.error
+                destructive: true
                 onClicked: root.controller.confirmDeletion(deletePassword.text, deleteCode.text)
             }
         }
@@ -516,11 +515,11 @@ Page {
                 font.capitalization: Font.MixedCase
                 onClicked: root.controller.cancelDialog()
             }
-            Button {
+            FilledToneButton {
                 objectName: "ssoContinueButton"
                 text: root.controller ? L10n.texts.userMgmtDeleteAccountSsoContinue(root.controller.providerDisplayName) : ""
                 font.capitalization: Font.MixedCase
-                Material.foreground: root.theme.error
+                destructive: true
                 onClicked: root.controller.confirmProviderDeletion()
             }
         }

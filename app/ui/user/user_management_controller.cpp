@@ -106,6 +106,10 @@ void UserManagementController::show(const QString& text) {
   if (bars_ && !left_) bars_->post(text, MessageBars::Short);
 }
 
+void UserManagementController::showFailure(const QString& text) {
+  if (bars_ && !left_) bars_->postError(text);
+}
+
 void UserManagementController::setBusy(bool busy) {
   if (busy_ == busy) return;
   busy_ = busy;
@@ -280,13 +284,13 @@ QCoro::Task<> UserManagementController::runUpdateProfile() {
   }
   if (!self) co_return;
   if (!error.isEmpty()) {
-    show(table().userMgmtProfileUpdatedFailedWithError(error));
+    showFailure(table().userMgmtProfileUpdatedFailedWithError(error));
   } else if (updated) {
     loadUserData();
     refreshAvatar();
     show(table().userMgmtProfileUpdatedSuccess());
   } else {
-    show(table().userMgmtProfileUpdatedFailed());
+    showFailure(table().userMgmtProfileUpdatedFailed());
   }
   setBusy(false);
 }
@@ -307,12 +311,12 @@ QCoro::Task<> UserManagementController::runChangePhoto() {
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Cannot open file: ") + file.errorString());
     if (file.size() > rules::kMaxPictureBytes) {
-      show(table().userMgmtImageSizeLimit());
+      showFailure(table().userMgmtImageSizeLimit());
       co_return;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() > rules::kMaxPictureBytes) {
-      show(table().userMgmtImageSizeLimit());
+      showFailure(table().userMgmtImageSizeLimit());
       co_return;
     }
     if (!decodesAsImage(bytes)) throw Exception(QStringLiteral("Unsupported image format"));
@@ -329,7 +333,7 @@ QCoro::Task<> UserManagementController::runChangePhoto() {
       show(table().userMgmtPhotoUpdatedSuccess());
       refreshAvatar();
     } else {
-      show(table().userMgmtPhotoUpdatedFailed());
+      showFailure(table().userMgmtPhotoUpdatedFailed());
     }
     co_return;
   } catch (...) {
@@ -337,7 +341,7 @@ QCoro::Task<> UserManagementController::runChangePhoto() {
   }
   if (!self) co_return;
   setBusy(false);
-  show(table().userMgmtImageSelectFailedWithError(error));
+  showFailure(table().userMgmtImageSelectFailedWithError(error));
 }
 
 // ---- verification reminder
@@ -394,19 +398,19 @@ QCoro::Task<> UserManagementController::runResend() {
 void UserManagementController::changePassword() {
   if (busy_) return;
   if (currentPassword_.isEmpty()) {
-    show(QStringLiteral("Current password is required"));
+    showFailure(QStringLiteral("Current password is required"));
     return;
   }
   if (const std::optional<QString> rule = PasswordValidator::validate(newPassword_)) {
-    show(*rule);
+    showFailure(*rule);
     return;
   }
   if (newPassword_ != confirmPassword_) {
-    show(table().userMgmtPasswordsDoNotMatch());
+    showFailure(table().userMgmtPasswordsDoNotMatch());
     return;
   }
   if (currentPassword_ == newPassword_) {
-    show(QStringLiteral("New password must be different from current password"));
+    showFailure(QStringLiteral("New password must be different from current password"));
     return;
   }
   runDetached(runChangePassword(), QStringLiteral("Password change failed"));
@@ -429,7 +433,7 @@ QCoro::Task<> UserManagementController::runChangePassword() {
   }
   if (!self) co_return;
   if (!error.isEmpty()) {
-    show(table().userMgmtPasswordChangedFailedWithError(error));
+    showFailure(table().userMgmtPasswordChangedFailedWithError(error));
   } else if (result.success) {
     currentPassword_.clear();
     newPassword_.clear();
@@ -438,7 +442,7 @@ QCoro::Task<> UserManagementController::runChangePassword() {
     show(table().userMgmtPasswordChangedSuccess());
   } else {
     const std::optional<QString>& message = result.message;
-    show(table().userMgmtPasswordChangedFailedWithError(message && !message->isEmpty()
+    showFailure(table().userMgmtPasswordChangedFailedWithError(message && !message->isEmpty()
                                                             ? *message
                                                             : QStringLiteral("Failed to change password")));
   }
@@ -494,7 +498,7 @@ QCoro::Task<> UserManagementController::runStartSetup() {
   if (error.isEmpty() && (url.isEmpty() || secret.isEmpty() || !encodeQrSymbol(url)))
     error = Exception(table().userMgmtInvalidSetupResponse()).toString();
   if (!error.isEmpty()) {
-    show(table().userMgmt2faSetupFailedWithError(error));
+    showFailure(table().userMgmt2faSetupFailedWithError(error));
     co_return;
   }
   openDialog(QStringLiteral("setup"));
@@ -539,18 +543,18 @@ QCoro::Task<> UserManagementController::runDialogCode(QString which, QString cod
     co_return;
   }
   closeDialog();
-  if (setup)
-    show(answer ? table().userMgmt2faEnabledSuccess() : table().userMgmt2faEnabledFailed());
+  if (answer)
+    show(setup ? table().userMgmt2faEnabledSuccess() : table().userMgmt2faDisabledSuccess());
   else
-    show(answer ? table().userMgmt2faDisabledSuccess() : table().userMgmt2faDisabledFailed());
+    showFailure(setup ? table().userMgmt2faEnabledFailed() : table().userMgmt2faDisabledFailed());
 }
 
 void UserManagementController::cancelDialog() {
   const QString closing = dialog_;
   if (closing.isEmpty()) return;
   closeDialog();
-  if (closing == QLatin1String("setup")) show(table().userMgmt2faEnabledFailed());
-  if (closing == QLatin1String("disable")) show(table().userMgmt2faDisabledFailed());
+  if (closing == QLatin1String("setup")) showFailure(table().userMgmt2faEnabledFailed());
+  if (closing == QLatin1String("disable")) showFailure(table().userMgmt2faDisabledFailed());
 }
 
 void UserManagementController::dismissDialog() {
@@ -567,7 +571,7 @@ void UserManagementController::exportAccountData() {
     Platform::get<Clipboard>().writeText(rules::exportText(user, clock().now()));
     show(table().userMgmtAccountDataCopied());
   } catch (...) {
-    show(table().userMgmtExportDataFailedWithError(currentError()));
+    showFailure(table().userMgmtExportDataFailedWithError(currentError()));
   }
 }
 
@@ -637,12 +641,12 @@ QCoro::Task<> UserManagementController::runDeletion(Deletion deletion) {
   if (!self) co_return;
   setBusy(false);
   if (!error.isEmpty()) {
-    show(table().userMgmtAccountDeletedFailedWithError(error));
+    showFailure(table().userMgmtAccountDeletedFailedWithError(error));
   } else if (deleted) {
     show(table().userMgmtAccountDeletedSuccess());
     if (navigator_) navigator_->resetTo(QStringLiteral("/signin"));
   } else {
-    show(byProvider ? table().userMgmtDeleteAccountSsoVerificationFailed() : table().userMgmtAccountDeletedFailed());
+    showFailure(byProvider ? table().userMgmtDeleteAccountSsoVerificationFailed() : table().userMgmtAccountDeletedFailed());
   }
 }
 

@@ -157,6 +157,7 @@ class UserManagementController : public QObject {
   const AppLocalizations& table() const;
   Json record() const;
   void show(const QString& text);
+  void showFailure(const QString& text);
   void setBusy(bool busy);
   void loadUserData();
   void refreshAvatar();

@@ -28,7 +28,7 @@ void OauthErrorSnackbarHostController::attach() {
   if (!social_) return;
   subscription_ = connect(social_, &SocialLogin::oauthError, this,
                           [this](const QString& text) {
-                            if (bars_) bars_->post(shortened(text));
+                            if (bars_) bars_->postError(shortened(text));
                           });
 }
 

@@ -108,7 +108,7 @@ QCoro::Task<> SocialLoginButtonsController::startTask(QString providerName) {
     bar = t.authSocialLoginError(providerName, currentError());
   }
   if (!self) co_return;
-  if (bar && bars_) bars_->post(*bar);
+  if (bar && bars_) bars_->postError(*bar);
   loadingProvider_.clear();
   Q_EMIT changed();
 }
