@@ -37,6 +37,7 @@
 #include "platform/system_tray.h"
 #include "platform/url_opener.h"
 #include "platform/window_control.h"
+#include "utils/trace.h"
 
 using namespace scrivo;
 
@@ -76,6 +77,7 @@ void keepOutOfTaskbar() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  traceMark("process start");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Scrivo"));
   QApplication::setOrganizationName(QStringLiteral("Scrivo"));
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
   linux_platform::quitOnTerminationSignals();
 
   registerPlugins();
+  traceMark("platform ready");
 
   int result = 0;
   {
