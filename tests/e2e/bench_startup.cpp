@@ -154,8 +154,11 @@ Sample measureMinimal(const QString& program, int idleS) {
 
 // One start of the program in `scrivo` (its own runtime directory, so what an earlier start there
 // left stays); ended with `endSignal`.
-Sample measureScrivo(ScrivoProgram& scrivo, const StandinBackend& backend, int idleS, int endSignal, const QString& ready = {}) {
-  const qsizetype logStart = scrivo.log().size();
+// `logSeen`: how much of the log earlier starts in `scrivo` wrote, read while they still ran (an
+// ended process has nothing to read).
+Sample measureScrivo(ScrivoProgram& scrivo, qsizetype& logSeen, const StandinBackend& backend, int idleS, int endSignal,
+                     const QString& ready = {}) {
+  const qsizetype logStart = logSeen;
   const double start = monotonicMs();
   scrivo.start(backend);
   Sample sample;
@@ -164,7 +167,9 @@ Sample measureScrivo(ScrivoProgram& scrivo, const StandinBackend& backend, int i
     std::fprintf(stderr, "bench-startup: no \"%s\" in the log\n", qPrintable(ready));
   processEvents(idleS * 1000);
   sample.memory = memoryOf(scrivo.pid());
-  sample.marks = marksOf(scrivo.log().mid(logStart), start);
+  const QString log = scrivo.log();
+  sample.marks = marksOf(log.mid(logStart), start);
+  logSeen = log.size();
   const qint64 pid = scrivo.pid();
   ::kill(static_cast<pid_t>(pid), endSignal);
   waitForEnd(pid);
@@ -230,7 +235,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString minimal = QString::fromLocal8Bit(argv[1]);
-  const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+  // No runs: the idle CPU alone.
+  const int runs = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
   const int idleS = argc > 3 ? std::max(0, atoi(argv[3])) : 10;
   const int cpuS = argc > 4 ? std::max(0, atoi(argv[4])) : 60;
   StandinBackend backend;
@@ -241,11 +247,12 @@ int main(int argc, char** argv) {
   const QString home = QStringLiteral("Hotkeys are now ready to use!");
 
   // One untimed start of each first, so none pays for cold file and font caches.
-  measureMinimal(minimal, 1);
-  {
+  if (runs > 0) {
+    measureMinimal(minimal, 1);
     ScrivoProgram warm;
     warm.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
-    measureScrivo(warm, backend, 1, SIGTERM);
+    qsizetype seen = 0;
+    measureScrivo(warm, seen, backend, 1, SIGTERM);
   }
 
   std::vector<Case> cases{{QStringLiteral("minimal"), {}},      {QStringLiteral("up, signed out"), {}},
@@ -258,7 +265,8 @@ int main(int argc, char** argv) {
       if (const QString failure = signOutOfKeychain(); !failure.isEmpty()) std::fprintf(stderr, "bench-startup: %s\n", qPrintable(failure));
       ScrivoProgram scrivo;
       scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
-      cases[1].samples.push_back(measureScrivo(scrivo, backend, idleS, SIGTERM));
+      qsizetype seen = 0;
+      cases[1].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
     }
     {
       if (const QString failure = signInThroughKeychain(backend, QStringLiteral("bench@example.com"), user); !failure.isEmpty()) {
@@ -267,12 +275,13 @@ int main(int argc, char** argv) {
       }
       ScrivoProgram scrivo;
       scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
-      cases[2].samples.push_back(measureScrivo(scrivo, backend, idleS, SIGTERM, home));
+      qsizetype seen = 0;
+      cases[2].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM, home));
       signOutOfKeychain();
     }
   }
-  // Idle CPU, signed in: the home screen shown, then the window hidden to the tray (Alt+F4 asks the
-  // window manager to close it, and the home screen hides it instead).
+  // Idle CPU, signed in: the home screen shown, then the window hidden to the tray (the Back key on
+  // the home screen).
   double shownCpu = -1;
   double trayCpu = -1;
   if (cpuS > 0) {
@@ -286,12 +295,18 @@ int main(int argc, char** argv) {
       shownCpu = idleCpuPercent(scrivo.pid(), cpuS);
       const QString window = visibleWindowOf(scrivo.pid());
       runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
-                                                      QStringLiteral("key"), QStringLiteral("alt+F4")});
+                                                      QStringLiteral("key"), QStringLiteral("XF86Back")});
       if (waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000)) {
         processEvents(2000);
         trayCpu = idleCpuPercent(scrivo.pid(), cpuS);
       } else {
         std::fprintf(stderr, "bench-startup: the window did not go to the tray\n");
+      }
+      // With SCRIVO_BENCH_LOG=path, the program's log of this phase goes there (QSG_RENDER_TIMING=1
+      // in the environment adds the time of every frame).
+      if (const QString path = qEnvironmentVariable("SCRIVO_BENCH_LOG"); !path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(scrivo.log().toUtf8());
       }
       signOutOfKeychain();
     }
@@ -303,11 +318,17 @@ int main(int argc, char** argv) {
   for (int run = 0; run < runs; ++run) {
     ScrivoProgram scrivo;
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
-    cases[3].samples.push_back(measureScrivo(scrivo, backend, idleS, SIGTERM));
-    cases[4].samples.push_back(measureScrivo(scrivo, backend, idleS, SIGKILL));
-    cases[5].samples.push_back(measureScrivo(scrivo, backend, idleS, SIGTERM));
+    qsizetype seen = 0;
+    cases[3].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
+    cases[4].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGKILL));
+    cases[5].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
   }
 
+  if (runs == 0) {
+    std::printf("idle CPU over %d s, signed in: home shown %.2f%% of one core, hidden to the tray %.2f%%\n", cpuS,
+                shownCpu, trayCpu);
+    return 0;
+  }
   const double floorMs = cases[0].windowMedian();
   const double floorKb = cases[0].memoryMedian();
   std::printf("%-22s %14s %8s %16s %8s   (median of %d runs, %d s idle)\n", "", "first window", "ratio", "RSS after idle",
