@@ -97,6 +97,7 @@ SecretServiceStorage::SecretServiceStorage(QString service, std::chrono::millise
     : service_(std::move(service)), limit_(limit) {}
 
 QCoro::Task<std::optional<QString>> SecretServiceStorage::read(QString key) {
+  const StorageOperation inFlight;
   auto job = std::make_unique<QKeychain::ReadPasswordJob>(service_);
   job->setKey(key);
   job = co_await runJob(std::move(job), limit_, QStringLiteral("read"), key);
@@ -106,6 +107,7 @@ QCoro::Task<std::optional<QString>> SecretServiceStorage::read(QString key) {
 }
 
 QCoro::Task<> SecretServiceStorage::write(QString key, QString value) {
+  const StorageOperation inFlight;
   auto job = std::make_unique<QKeychain::WritePasswordJob>(service_);
   job->setKey(key);
   job->setTextData(value);
@@ -114,6 +116,7 @@ QCoro::Task<> SecretServiceStorage::write(QString key, QString value) {
 }
 
 QCoro::Task<> SecretServiceStorage::remove(QString key) {
+  const StorageOperation inFlight;
   auto job = std::make_unique<QKeychain::DeletePasswordJob>(service_);
   job->setKey(key);
   job = co_await runJob(std::move(job), limit_, QStringLiteral("delete"), key);

@@ -6,6 +6,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include "dbus_application.h"
 #include "desktop_url_opener.h"
 #include "linux_app_info.h"
 #include "qt_audio_player.h"
@@ -33,15 +34,20 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
+#include "platform/secure_storage.h"
 #include "platform/system_appearance.h"
 #include "platform/system_tray.h"
 #include "platform/url_opener.h"
 #include "platform/window_control.h"
+#include "services/desktop_single_instance.h"
+#include "utils/debug_log.h"
 #include "utils/trace.h"
 
 using namespace scrivo;
 
 namespace {
+constexpr int kQuitStorageLimitMs = 2000;
+
 void registerPlugins() {
   Platform::provide<Clock>(std::make_shared<SystemClock>());
   Platform::provide<ProcessRunner>(std::make_shared<QtProcessRunner>());
@@ -97,9 +103,18 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
       if (state == Qt::ApplicationActive) keepOutOfTaskbar();
     });
+    // Links that the desktop hands over D-Bus go the way of a second launch's line.
+    auto* dbusApplication = new linux_platform::DBusApplication(
+        [](const QString& line) {
+          if (DesktopSingleInstance::onSecondaryInstanceMessage) DesktopSingleInstance::onSecondaryInstanceMessage(line);
+        },
+        &app);
+    DesktopSingleInstance::onPrimary = [dbusApplication] { dbusApplication->registerOnSessionBus(); };
     const int exitCode = startApplication(engine, QCoreApplication::arguments());
     if (exitCode >= 0) return exitCode;
     result = QApplication::exec();
+    // A quit (tray, SIGTERM at log-out) lets the keychain writes in flight finish, within a limit.
+    if (!waitForStorageOperations(kQuitStorageLimitMs)) debugLog(QStringLiteral("Quit with keychain writes unfinished"));
   }
   Platform::clear();
   return result;

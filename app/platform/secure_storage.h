@@ -18,4 +18,18 @@ class SecureStorage {
 
 SecureStorage& secureStorage();
 
+// Marks keychain work in flight for as long as it lives (one call, or a sequence of writes that
+// belong together), so that a quit lets it finish.
+class StorageOperation {
+ public:
+  StorageOperation();
+  ~StorageOperation();
+  StorageOperation(const StorageOperation&) = delete;
+  StorageOperation& operator=(const StorageOperation&) = delete;
+  static int inFlight();
+};
+
+// Runs the event loop until no keychain work is in flight or `limitMs` passed; true when none is left.
+bool waitForStorageOperations(int limitMs);
+
 }  // namespace scrivo

@@ -285,6 +285,7 @@ QCoro::Task<> AuthService::handleAuthSuccess(Json reply, bool deferNotifyListene
 
     const QString userText = fromStd(user_->dump());
     try {
+      const StorageOperation writes;
       SecureStorage& storage = secureStorage();
       co_await storage.write(QString::fromLatin1(kAccessTokenKey), access);
       co_await storage.write(QString::fromLatin1(kRefreshTokenKey), refresh);
@@ -321,6 +322,7 @@ QCoro::Task<> AuthService::clearAuth() {
   markSignedOut(true);
   std::exception_ptr failure;
   try {
+    const StorageOperation removals;
     SecureStorage& storage = secureStorage();
     co_await storage.remove(QString::fromLatin1(kAccessTokenKey));
     co_await storage.remove(QString::fromLatin1(kRefreshTokenKey));
@@ -414,9 +416,12 @@ QCoro::Task<RefreshOutcome> AuthService::performRefresh() {
     accessToken_ = access;
     refreshToken_ = refresh;
     try {
+      // The refresh token first: the old one is spent, and an old access token beside the new
+      // refresh token is a pair the next refresh still accepts.
+      const StorageOperation writes;
       SecureStorage& storage = secureStorage();
-      co_await storage.write(QString::fromLatin1(kAccessTokenKey), *access);
       co_await storage.write(QString::fromLatin1(kRefreshTokenKey), *refresh);
+      co_await storage.write(QString::fromLatin1(kAccessTokenKey), *access);
     } catch (...) {
       // The new pair is held for this run; the session is not given up over the keychain.
       debugLog(QStringLiteral("Secure storage write failed after token refresh: ") + currentError());

@@ -479,6 +479,7 @@ QCoro::Task<bool> AuthService::handleSocialLoginSuccess(QString accessToken, boo
     authenticated_ = true;
     const QString userText = fromStd(user_->dump());
     try {
+      const StorageOperation writes;
       SecureStorage& storage = secureStorage();
       co_await storage.write(QString::fromLatin1(kAccessTokenKey), accessToken);
       co_await storage.write(QString::fromLatin1(kRefreshTokenKey), refreshToken);

@@ -26,6 +26,7 @@
 namespace scrivo {
 
 std::function<void(const QString&)> DesktopSingleInstance::onSecondaryInstanceMessage;
+std::function<void()> DesktopSingleInstance::onPrimary;
 
 namespace {
 
@@ -191,13 +192,6 @@ struct SocketDeleter {
 };
 using SocketPtr = std::unique_ptr<QLocalSocket, SocketDeleter>;
 
-// A scheme URL may carry a reset token or an OAuth code in its query: log it without the query.
-QString loggableLine(const QString& line) {
-  const qsizetype query = line.indexOf(QLatin1Char('?'));
-  if (query < 0) return line;
-  return line.left(query + 1) + redacted(line.mid(query + 1));
-}
-
 // The descriptor that holds this process's lock; the kernel drops the lock when the process ends,
 // however it ends, so a crashed primary leaves nothing that holds up the next start.
 int lockDescriptor = -1;
@@ -242,7 +236,7 @@ QCoro::Task<bool> forwardToPrimary(QString line) {
                   (socket->error() == QLocalSocket::UnknownSocketError || socket->error() == QLocalSocket::PeerClosedError);
       }
       if (written) {
-        debugLog(QStringLiteral("Forwarded to existing Scrivo instance: ") + loggableLine(line));
+        debugLog(QStringLiteral("Forwarded to existing Scrivo instance: ") + DesktopSingleInstance::loggableLine(line));
         co_return true;
       }
       error = socketError(socket->error(), socket->errorString(), path);
@@ -439,6 +433,20 @@ QString InstanceLineReader::read(const QByteArray& bytes, bool atEnd, const std:
   return {};
 }
 
+QString DesktopSingleInstance::loggableLine(const QString& line) {
+  const qsizetype schemeEnd = line.indexOf(QStringLiteral("://"));
+  if (schemeEnd < 0) return line;
+  const qsizetype fragment = line.indexOf(QLatin1Char('#'), schemeEnd);
+  const QString beforeFragment = fragment < 0 ? line : line.left(fragment);
+  const qsizetype query = beforeFragment.indexOf(QLatin1Char('?'), schemeEnd);
+  const QString beforeQuery = query < 0 ? beforeFragment : beforeFragment.left(query);
+  const qsizetype path = beforeQuery.indexOf(QLatin1Char('/'), schemeEnd + 3);
+  QString shown = path < 0 ? beforeQuery : beforeQuery.left(path + 1) + redacted(beforeQuery.mid(path + 1));
+  if (query >= 0) shown += QLatin1Char('?') + redacted(beforeFragment.mid(query + 1));
+  if (fragment >= 0) shown += QLatin1Char('#') + redacted(line.mid(fragment + 1));
+  return shown;
+}
+
 QString DesktopSingleInstance::lineToSendToPrimary(const QStringList& arguments) {
   for (const QString& argument : arguments) {
     const QString trimmed = argument.trimmed();
@@ -451,8 +459,10 @@ QString DesktopSingleInstance::lockPath() { return appInfo().runtimeDirectory() 
 
 QString DesktopSingleInstance::socketPath() { return appInfo().runtimeDirectory() + QLatin1Char('/') + kSocketName; }
 
-QCoro::Task<bool> DesktopSingleInstance::acquireOrForward(QStringList arguments) {
-  const QString line = lineToSendToPrimary(arguments);
+namespace {
+
+QCoro::Task<bool> becomePrimaryOrForward(QStringList arguments) {
+  const QString line = DesktopSingleInstance::lineToSendToPrimary(arguments);
   if (!runtimeDirectoryIsPrivate(appInfo().runtimeDirectory())) {
     debugLog(QStringLiteral("Scrivo instance lock error, continuing: the runtime directory ") +
              appInfo().runtimeDirectory() + QStringLiteral(" is not private to this user"));
@@ -469,6 +479,14 @@ QCoro::Task<bool> DesktopSingleInstance::acquireOrForward(QStringList arguments)
     debugLog(QStringLiteral("Scrivo: lock still held by another process; continuing and binding IPC."));
   }
   co_return co_await bindPrimaryServer();
+}
+
+}  // namespace
+
+QCoro::Task<bool> DesktopSingleInstance::acquireOrForward(QStringList arguments) {
+  const bool primary = co_await becomePrimaryOrForward(std::move(arguments));
+  if (primary && onPrimary) onPrimary();
+  co_return primary;
 }
 
 void DesktopSingleInstance::release() {
@@ -489,6 +507,7 @@ void DesktopSingleInstance::resetForTesting() {
   }
   releaseInstanceLock();
   onSecondaryInstanceMessage = nullptr;
+  onPrimary = nullptr;
 }
 
 }  // namespace scrivo

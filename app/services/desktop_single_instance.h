@@ -16,6 +16,9 @@ class DesktopSingleInstance {
 
   // Handler of one line received from a later launch; set before acquireOrForward runs.
   static std::function<void(const QString&)> onSecondaryInstanceMessage;
+  // Called once this process has become the primary: where the runner opens the other roads in
+  // (D-Bus activation), so that only the primary takes links.
+  static std::function<void()> onPrimary;
 
   // True: this process is the primary and goes on starting. False: the line reached a running
   // primary; the caller ends the process with exit code 0.
@@ -23,6 +26,9 @@ class DesktopSingleInstance {
 
   // The first trimmed argument that begins "scrivo://", else "ACTIVATE".
   static QString lineToSendToPrimary(const QStringList& arguments);
+  // A forwarded line as the log shows it: a scheme link keeps its scheme and host; its path, query
+  // and fragment, which may carry a reset token or a sign-in code, are redacted.
+  static QString loggableLine(const QString& line);
 
   static QString lockPath();
   static QString socketPath();

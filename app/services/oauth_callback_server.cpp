@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <vector>
 
 #include "platform/clock.h"
 #include "services/social_auth_service.h"
@@ -108,29 +109,43 @@ void OAuthCallbackServer::stop() {
   if (!server_) return;
   server_->close();
   server_.reset();
-  const auto open = std::move(connections_);
-  connections_.clear();
-  for (const auto& [socket, connection] : open) {
-    if (connection.socket) {
-      connection.socket->disconnect(this);
-      connection.socket->abort();
-      connection.socket->deleteLater();
+  std::vector<QTcpSocket*> idle;
+  for (const auto& [socket, connection] : connections_)
+    if (!connection.handling) idle.push_back(socket);
+  for (QTcpSocket* socket : idle) closeConnection(socket);
+  debugLog(QStringLiteral("OAuth callback server stopped"));
+}
+
+bool OAuthCallbackServer::closeOldestIdleConnection() {
+  QTcpSocket* oldest = nullptr;
+  quint64 oldestOrder = 0;
+  for (const auto& [socket, connection] : connections_) {
+    if (connection.handling) continue;
+    if (!oldest || connection.order < oldestOrder) {
+      oldest = socket;
+      oldestOrder = connection.order;
     }
   }
-  debugLog(QStringLiteral("OAuth callback server stopped"));
+  if (!oldest) return false;
+  closeConnection(oldest);
+  return true;
 }
 
 void OAuthCallbackServer::onNewConnection() {
   while (server_ && server_->hasPendingConnections()) {
     QTcpSocket* socket = server_->nextPendingConnection();
     if (!socket) return;
-    if (connections_.size() >= static_cast<size_t>(kMaxConnections)) {
+    // Ours, not the listening server's: a request being answered outlives the listening.
+    socket->setParent(this);
+    // Idle connections must not lock the browser's callback out.
+    if (connections_.size() >= static_cast<size_t>(kMaxConnections) && !closeOldestIdleConnection()) {
       socket->abort();
       socket->deleteLater();
       continue;
     }
     Connection& connection = connections_[socket];
     connection.socket = socket;
+    connection.order = ++accepted_;
     QPointer<OAuthCallbackServer> self(this);
     QPointer<QTcpSocket> guard(socket);
     connection.deadline = clock().singleShot(kHeadLimitMs, [self, guard] {
@@ -162,7 +177,7 @@ void OAuthCallbackServer::onReadable(QTcpSocket* socket) {
   Connection& connection = it->second;
   // Only the head is read; a body stays unread.
   if (connection.handling) return;
-  connection.head.append(socket->read(kMaxHeadBytes + 4 - connection.head.size()));
+  connection.head.append(socket->read(headRoom(connection.head)));
   const RequestHead head = readRequestHead(connection.head);
   if (head.state == RequestHead::State::Incomplete) return;
   if (head.state == RequestHead::State::Refused) {

@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 that receives the end of a browser sign-in. It reads only the
-// request head (at most 8 KiB, within 10 s, at most 16 connections at once), hands "/auth/success"
-// and "/auth/error" to the social sign-in service and answers a page that closes itself.
+// request head (at most 8 KiB, within 10 s, at most 16 connections at once: a new one pushes out the
+// oldest that has not sent its head), hands "/auth/success" and "/auth/error" to the social sign-in
+// service and answers a page that closes itself. It listens only while a sign-in is pending.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
@@ -36,6 +37,8 @@ class OAuthCallbackServer : public QObject {
   ~OAuthCallbackServer() override;
 
   bool start();
+  // Stops listening and drops the connections still sending their head; a request being handled
+  // still gets its answer.
   void stop();
   bool isBound() const { return server_ != nullptr; }
   quint16 port() const;
@@ -52,6 +55,8 @@ class OAuthCallbackServer : public QObject {
     QByteArray target;
   };
   static RequestHead readRequestHead(const QByteArray& received);
+  // How many more bytes a connection reads into `head`: the head, its end and no further.
+  static qsizetype headRoom(const QByteArray& head) { return kMaxHeadBytes + 4 - head.size(); }
 
  private:
   struct Connection {
@@ -59,6 +64,7 @@ class OAuthCallbackServer : public QObject {
     QByteArray head;
     std::unique_ptr<Timer> deadline;
     bool handling = false;
+    quint64 order = 0;  // accept order, for pushing out the oldest
   };
 
   bool bind(quint16 port);
@@ -66,6 +72,8 @@ class OAuthCallbackServer : public QObject {
   void onNewConnection();
   void onReadable(QTcpSocket* socket);
   void closeConnection(QTcpSocket* socket);
+  // Frees a place at the cap by closing the oldest connection without a complete head.
+  bool closeOldestIdleConnection();
   void handleRequest(QTcpSocket* socket, QByteArray method, QByteArray target);
   void sendCorsResponse(QTcpSocket* socket);
   void sendSuccessResponse(QTcpSocket* socket);
@@ -77,6 +85,7 @@ class OAuthCallbackServer : public QObject {
   SocialAuthService& socialAuth_;
   std::unique_ptr<QTcpServer> server_;
   std::map<QTcpSocket*, Connection> connections_;
+  quint64 accepted_ = 0;
 };
 
 }  // namespace scrivo

@@ -141,8 +141,8 @@ QCoro::Task<> OauthProtocolService::handleScrivoUrl(QPointer<SocialAuthService> 
   const QString path = parsed.path(QUrl::FullyEncoded);
   debugLog(QStringLiteral("OAuth protocol URL received: http://127.0.0.1") + (path.isEmpty() ? QStringLiteral("/") : path) +
            (parsed.hasQuery() ? QStringLiteral("?<redacted>") : QString()));
-  // A link that no sign-in of ours waits for raises nothing.
-  if (socialAuth->isSignInPending() && !deletionCheckRuns(socialAuth)) {
+  // A link that no sign-in of ours waits for (no flow, or another state) raises nothing.
+  if (socialAuth->isCallbackOfPendingFlow(*loopbackForm) && !deletionCheckRuns(socialAuth)) {
     const QString reason = QStringLiteral("oauth-protocol");
     co_await bringDesktopWindowToFront(reason);
     if (!socialAuth) co_return;

@@ -1,6 +1,8 @@
 #include "services/social_auth_service.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <cctype>
 #include <QUrl>
 #include <coroutine>
@@ -97,11 +99,57 @@ SocialAuthService::~SocialAuthService() { dispose(); }
 
 bool SocialAuthService::isAuthenticated() const { return authService_.isAuthenticated(); }
 
-bool SocialAuthService::isSignInPending() const { return flowPending_ && clock().nowMs() < flowDeadlineMs_; }
+bool SocialAuthService::isSignInPending() const { return flow_ && clock().nowMs() < flow_->deadlineMs; }
 
-void SocialAuthService::startFlow() {
-  flowPending_ = true;
-  flowDeadlineMs_ = clock().nowMs() + kFlowLimitMs;
+void SocialAuthService::startFlow(Flow flow) {
+  flow.deadlineMs = clock().nowMs() + kFlowLimitMs;
+  flow_ = std::move(flow);
+  QPointer<SocialAuthService> self(this);
+  const QString state = flow_->state;
+  flowLimit_ = clock().singleShot(kFlowLimitMs, [self, state] {
+    if (!self || !self->flow_ || self->flow_->state != state) return;
+    debugLog(QStringLiteral("Social sign-in timed out"));
+    self->endFlow();
+  });
+}
+
+// Between flows nothing answers on the callback port.
+void SocialAuthService::endFlow() {
+  flow_.reset();
+  // The timer may be the caller: let it go after this turn.
+  std::shared_ptr<Timer> limit(std::move(flowLimit_));
+  if (limit) QMetaObject::invokeMethod(this, [limit] {}, Qt::QueuedConnection);
+  if (callbackServer_) callbackServer_->stop();
+}
+
+bool SocialAuthService::isCallbackOfPendingFlow(const QString& url) const {
+  const QUrl parsed(url, QUrl::StrictMode);
+  if (!parsed.isValid() || !isSignInPending()) return false;
+  const std::optional<QString> state = queryValue(parsed.query(QUrl::FullyEncoded), QStringLiteral("state"));
+  return state && *state == flow_->state;
+}
+
+bool SocialAuthService::belongsToPendingFlow(const std::optional<QString>& state) const {
+  if (!isSignInPending()) {
+    debugLog(QStringLiteral("OAuth callback ignored: no sign-in in progress"));
+    return false;
+  }
+  if (!state || *state != flow_->state) {
+    debugLog(QStringLiteral("OAuth callback ignored: its state is not the pending sign-in's"));
+    return false;
+  }
+  return true;
+}
+
+QString SocialAuthService::randomUrlSafeText(int bytes) {
+  QByteArray random(bytes, Qt::Uninitialized);
+  QRandomGenerator::system()->generate(random.begin(), random.end());
+  return QString::fromLatin1(random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString SocialAuthService::pkceChallenge(const QString& verifier) {
+  const QByteArray digest = QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256);
+  return QString::fromLatin1(digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QCoro::Task<> SocialAuthService::initialize() { co_await fetchAvailableProviders(); }
@@ -214,29 +262,33 @@ QCoro::Task<bool> SocialAuthService::startSocialLogin(QString providerName, std:
     const QString callbackUrl = callbackServer_->callbackUrl();
     const QString deviceId = co_await authService_.getOrCreateDeviceId();
     if (!self) co_return false;
+    // 32 bytes: 256 bits of state, and a 43-character verifier.
+    Flow flow{randomUrlSafeText(32), randomUrlSafeText(32)};
     QString target = authUrl + QStringLiteral("?redirect_uri=") + enc(callbackUrl) + QStringLiteral("&device_id=") +
                      enc(deviceId) + QStringLiteral("&device_name=") + enc(AuthService::getDeviceName());
     if (intent) target += QStringLiteral("&intent=") + enc(*intent);
+    target += QStringLiteral("&state=") + flow.state + QStringLiteral("&code_challenge=") + pkceChallenge(flow.verifier) +
+              QStringLiteral("&code_challenge_method=S256");
     const QUrl url = QUrl::fromEncoded(target.toUtf8(), QUrl::StrictMode);
+    bool opened = false;
     if (!isHttpsWithHost(url)) {
       debugLog(QStringLiteral("Refused to open a sign-in page that is not https: ") + providerName);
-      co_return false;
-    }
-    if (!Platform::has<UrlOpener>()) {
+    } else if (!Platform::has<UrlOpener>()) {
       debugLog(QStringLiteral("Social login: no browser available"));
-      co_return false;
+    } else {
+      opened = Platform::get<UrlOpener>().openUrl(url);
+      if (!opened) debugLog(QStringLiteral("Social login: the browser did not open the page for ") + providerName);
     }
-    const bool opened = Platform::get<UrlOpener>().openUrl(url);
-    if (!opened) {
-      debugLog(QStringLiteral("Social login: the browser did not open the page for ") + providerName);
-      co_return false;
+    if (opened) {
+      debugLog(QStringLiteral("Opened browser for ") + providerName + QStringLiteral(" sign-in"));
+      startFlow(std::move(flow));
+      co_return true;
     }
-    debugLog(QStringLiteral("Opened browser for ") + providerName + QStringLiteral(" sign-in"));
-    startFlow();
-    co_return true;
   } catch (...) {
     debugLog(QStringLiteral("Error starting social login: ") + describeCurrentException(std::current_exception()));
   }
+  // A flow still pending keeps its port; with none, nothing listens.
+  if (self && !isSignInPending()) endFlow();
   co_return false;
 }
 
@@ -274,16 +326,16 @@ QCoro::Task<SocialAuthService::CallbackOutcome> SocialAuthService::handleSuccess
     debugLog(QStringLiteral("OAuth success callback without a code"));
     co_return CallbackOutcome::Refused;
   }
-  const CallbackOutcome outcome = co_await exchangeOAuthCode(*code);
+  const std::optional<QString> state = queryValue(rawQuery, QStringLiteral("state"));
+  const QString stateText = state.value_or(QString());
+  const CallbackOutcome outcome = co_await exchangeOAuthCode(*code, stateText);
   co_return outcome;
 }
 
 QCoro::Task<SocialAuthService::CallbackOutcome> SocialAuthService::handleErrorCallback(QString rawQuery) {
-  QPointer<SocialAuthService> self(this);
-  if (!isSignInPending() && !accountDeletionVerificationInProgress_) {
-    debugLog(QStringLiteral("OAuth callback ignored: no sign-in in progress"));
-    co_return CallbackOutcome::Ignored;
-  }
+  // Any page can ask for this address: without the flow's state it ends nothing and shows nothing.
+  const std::optional<QString> state = queryValue(rawQuery, QStringLiteral("state"));
+  if (!belongsToPendingFlow(state)) co_return CallbackOutcome::Ignored;
   if (accountDeletionVerificationInProgress_) resetAccountDeletionVerification();
   endFlow();
   const QString text = errorTextOf(rawQuery);
@@ -294,13 +346,16 @@ QCoro::Task<SocialAuthService::CallbackOutcome> SocialAuthService::handleErrorCa
   co_return CallbackOutcome::Refused;
 }
 
-QCoro::Task<SocialAuthService::CallbackOutcome> SocialAuthService::exchangeOAuthCode(QString code) {
+QCoro::Task<SocialAuthService::CallbackOutcome> SocialAuthService::exchangeOAuthCode(QString code, QString state) {
   const QString trimmed = code.trimmed();
   if (trimmed.isEmpty()) co_return CallbackOutcome::Refused;
-  if (exchangedCodes_.contains(trimmed)) {
+  // The same code again from its own flow (the other road, or a reload of the page).
+  const auto exchanged = exchangedCodes_.constFind(trimmed);
+  if (exchanged != exchangedCodes_.constEnd() && !state.isEmpty() && *exchanged == state) {
     debugLog(QStringLiteral("OAuth code already exchanged"));
     co_return CallbackOutcome::Accepted;
   }
+  if (!belongsToPendingFlow(state)) co_return CallbackOutcome::Ignored;
   const auto pending = pendingExchanges_.find(trimmed);
   if (pending != pendingExchanges_.end()) {
     debugLog(QStringLiteral("OAuth code exchange already running; waiting for it"));
@@ -309,27 +364,26 @@ QCoro::Task<SocialAuthService::CallbackOutcome> SocialAuthService::exchangeOAuth
     const bool result = co_await waiter;
     co_return result ? CallbackOutcome::Accepted : CallbackOutcome::Refused;
   }
-  if (!isSignInPending() && !accountDeletionVerificationInProgress_) {
-    debugLog(QStringLiteral("OAuth callback ignored: no sign-in in progress"));
-    co_return CallbackOutcome::Ignored;
-  }
-  const bool result = co_await runOAuthExchange(trimmed);
+  const QString verifier = flow_->verifier;
+  const bool result = co_await runOAuthExchange(trimmed, state, verifier);
   co_return result ? CallbackOutcome::Accepted : CallbackOutcome::Refused;
 }
 
-QCoro::Task<bool> SocialAuthService::runOAuthExchange(QString code) {
+QCoro::Task<bool> SocialAuthService::runOAuthExchange(QString code, QString state, QString verifier) {
   QPointer<SocialAuthService> self(this);
   auto shared = std::make_shared<SharedResult>();
   pendingExchanges_[code] = shared;
+  // A code spent on a deletion check is spent whatever the answer.
+  const bool deletionCheck = accountDeletionVerificationInProgress_;
   bool result = false;
   try {
-    result = co_await exchangeOAuthCodeOnce(code);
+    result = co_await exchangeOAuthCodeOnce(code, verifier);
   } catch (...) {
     debugLog(QStringLiteral("OAuth code exchange failed: ") + describeCurrentException(std::current_exception()));
     result = false;
   }
   if (self) {
-    if (result) exchangedCodes_.insert(code);
+    if (result || deletionCheck) exchangedCodes_.insert(code, state);
     const auto it = pendingExchanges_.find(code);
     if (it != pendingExchanges_.end() && it->second == shared) pendingExchanges_.erase(it);
   }
@@ -337,7 +391,7 @@ QCoro::Task<bool> SocialAuthService::runOAuthExchange(QString code) {
   co_return result;
 }
 
-QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code) {
+QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code, QString verifier) {
   QPointer<SocialAuthService> self(this);
   if (accountDeletionVerificationInProgress_) {
     // The code proves the provider identity for the deletion; it never signs anybody in.
@@ -354,7 +408,6 @@ QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code) {
     if (!self) co_return false;
     accountDeletionVerificationInProgress_ = false;
     if (accountDeletionCompleter_ == completer) accountDeletionCompleter_.reset();
-    exchangedCodes_.insert(code);
     endFlow();
     co_return deleted;
   }
@@ -366,6 +419,7 @@ QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code) {
     const QUrl url(AppConfig::apiUrl() + QStringLiteral("/auth/oauth/exchange"));
     Json body = Json::object();
     body["code"] = code.toStdString();
+    body["code_verifier"] = verifier.toStdString();
     const QByteArray payload = toBody(body);
     const HttpHeaders headers = contentTypeOnly();
     const std::optional<int> limitMs = kExchangeLimitMs;

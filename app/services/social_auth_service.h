@@ -4,7 +4,7 @@
 // account deletion needs. Callbacks are taken only while a flow the user started is pending.
 #include <QCoroTask>
 #include <QPointer>
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <map>
 #include <memory>
@@ -17,6 +17,7 @@ namespace scrivo {
 
 class AuthService;
 class OAuthCallbackServer;
+class Timer;
 
 class SocialAuthService : public SocialLogin {
   Q_OBJECT
@@ -44,6 +45,8 @@ class SocialAuthService : public SocialLogin {
   bool accountDeletionVerificationInProgress() const { return accountDeletionVerificationInProgress_; }
   // A browser flow started here waits for its callback.
   bool isSignInPending() const;
+  // The callback URL carries the pending flow's state.
+  bool isCallbackOfPendingFlow(const QString& url) const;
 
   QCoro::Task<bool> startSocialLogin(QString providerName) override;
   QCoro::Task<bool> startSocialLogin(QString providerName, std::optional<QString> intent);
@@ -63,33 +66,46 @@ class SocialAuthService : public SocialLogin {
   static std::optional<QString> queryValue(const QString& rawQuery, const QString& key);
   // The text an error callback publishes.
   static QString errorTextOf(const QString& rawQuery);
+  // `bytes` random bytes from the system's generator, base64url without padding.
+  static QString randomUrlSafeText(int bytes);
+  // The S256 code challenge of a PKCE verifier: base64url of its SHA-256, without padding.
+  static QString pkceChallenge(const QString& verifier);
 
  private:
   struct SharedResult;
+  // One browser flow: what binds its callback to it (RFC 6749 state, RFC 7636 verifier).
+  struct Flow {
+    QString state;
+    QString verifier;
+    qint64 deadlineMs = 0;
+  };
 
   QCoro::Task<CallbackOutcome> handleSuccessCallback(QString rawQuery);
   QCoro::Task<CallbackOutcome> handleErrorCallback(QString rawQuery);
-  QCoro::Task<CallbackOutcome> exchangeOAuthCode(QString code);
-  QCoro::Task<bool> runOAuthExchange(QString code);
-  QCoro::Task<bool> exchangeOAuthCodeOnce(QString code);
+  QCoro::Task<CallbackOutcome> exchangeOAuthCode(QString code, QString state);
+  QCoro::Task<bool> runOAuthExchange(QString code, QString state, QString verifier);
+  QCoro::Task<bool> exchangeOAuthCodeOnce(QString code, QString verifier);
+  // True when `state` is the pending flow's; else logs why the callback is ignored.
+  bool belongsToPendingFlow(const std::optional<QString>& state) const;
   bool shouldIgnoreOAuthExchangeFailure(const QString& text) const;
   void resetAccountDeletionVerification();
   void publishError(const QString& text);
-  void startFlow();
-  void endFlow() { flowPending_ = false; }
+  void startFlow(Flow flow);
+  void endFlow();
 
   AuthService& authService_;
   std::vector<SocialProvider> providers_;
   bool isLoadingProviders_ = false;
   std::unique_ptr<OAuthCallbackServer> callbackServer_;
   std::map<QString, std::shared_ptr<SharedResult>> pendingExchanges_;
-  QSet<QString> exchangedCodes_;
+  // Exchanged (or spent) codes with the state of the flow they ended.
+  QHash<QString, QString> exchangedCodes_;
   bool accountDeletionVerificationInProgress_ = false;
   std::shared_ptr<SharedResult> accountDeletionCompleter_;
   bool errorStreamClosed_ = false;
   bool disposed_ = false;
-  bool flowPending_ = false;
-  qint64 flowDeadlineMs_ = 0;
+  std::optional<Flow> flow_;
+  std::unique_ptr<Timer> flowLimit_;
 };
 
 }  // namespace scrivo

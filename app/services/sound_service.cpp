@@ -1,6 +1,9 @@
 #include "services/sound_service.h"
 
 #include <QDir>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -47,11 +50,24 @@ QString extensionFor(const QByteArray& contentType, const QString& fileName) {
   return QStringLiteral("mp3");
 }
 
-// Writes `bytes` to a new file "<prefix><epoch ms>.<extension>" in the temporary directory. The
+// A folder of this process's own (mode 0700, made by mkdtemp) inside the temporary directory: the
+// shared one lets any user see, replace or read what lands there.
+QString privateSoundDirectory() {
+  static std::map<QString, std::unique_ptr<QTemporaryDir>> made;
+  const QString base = appInfo().temporaryDirectory();
+  std::unique_ptr<QTemporaryDir>& dir = made[base];
+  if (!dir || !dir->isValid()) {
+    QDir().mkpath(base);
+    dir = std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("scrivo-sounds-XXXXXX")));
+    if (!dir->isValid()) throw Exception(QStringLiteral("Could not create a private sound folder in ") + base);
+  }
+  return dir->path();
+}
+
+// Writes `bytes` to a new file "<prefix><epoch ms>.<extension>" in the private sound folder. The
 // file is created exclusively (never an existing file or link); a taken name gets a counter.
 QString writeTemporaryFile(const QString& prefix, const QString& extension, const QByteArray& bytes) {
-  const QString directory = appInfo().temporaryDirectory();
-  QDir().mkpath(directory);
+  const QString directory = privateSoundDirectory();
   const QString stem = prefix + QString::number(clock().nowMs());
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QString name = attempt == 0 ? stem : stem + QLatin1Char('_') + QString::number(attempt);

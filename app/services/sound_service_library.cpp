@@ -125,7 +125,11 @@ QCoro::Task<Json> SoundService::importCustomSound(QString filePath, QString name
   try {
     const QFileInfo source(filePath);
     if (!source.isFile()) throw Exception(QStringLiteral("File not found: ") + filePath);
-    if (source.size() > kMaxCustomSoundBytes) throw Exception(QStringLiteral("File size must be less than 5MB"));
+    // One opened file is checked and copied: the path may name another file by the time of a copy.
+    QFile opened(filePath);
+    if (!opened.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("File not found: ") + filePath);
+    const QByteArray content = opened.read(kMaxCustomSoundBytes + 1);
+    if (content.size() > kMaxCustomSoundBytes) throw Exception(QStringLiteral("File size must be less than 5MB"));
     const QString lowerName = source.fileName().toLower();
     const qsizetype dot = lowerName.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : lowerName.mid(dot);
@@ -138,7 +142,13 @@ QCoro::Task<Json> SoundService::importCustomSound(QString filePath, QString name
     const QString directory = customSoundsDirectory();
     if (!QDir().mkpath(directory)) throw Exception(QStringLiteral("Could not create ") + directory);
     const QString target = QDir(directory).filePath(fileName);
-    if (!QFile::copy(source.absoluteFilePath(), target)) throw Exception(QStringLiteral("Could not copy the sound file"));
+    QFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw Exception(QStringLiteral("Could not copy the sound file"));
+    if (copy.write(content) != content.size()) {
+      copy.close();
+      copy.remove();
+      throw Exception(QStringLiteral("Could not copy the sound file"));
+    }
 
     entry = Json{{"id", str(id)}, {"name", str(name)}, {"description", str(description.value_or(QString()))}, {"filename", str(fileName)}};
     Json library = readLibrary();

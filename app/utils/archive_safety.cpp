@@ -33,7 +33,9 @@ quint64 readLe(const QByteArray& data, qsizetype at, int bytes) {
 }
 
 QByteArray readAt(QFile& file, qint64 offset, qint64 size) {
-  if (offset < 0 || size < 0 || offset + size > file.size() || !file.seek(offset)) unreadable(QStringLiteral("damaged archive directory"));
+  // Compared without a sum: a zip64 offset near 2^63 would overflow it.
+  if (offset < 0 || size < 0 || offset > file.size() || size > file.size() - offset || !file.seek(offset))
+    unreadable(QStringLiteral("damaged archive directory"));
   QByteArray data = file.read(size);
   if (data.size() != size) unreadable(QStringLiteral("damaged archive directory"));
   return data;

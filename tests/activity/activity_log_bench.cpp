@@ -85,7 +85,7 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
     timer.start();
     headless.start();
     while (true) {
-      ASSERT_TRUE(waitUntil([&] { return !headless.isLoading(); }, 20000));
+      ASSERT_TRUE(waitUntil([&] { return !headless.isLoading(); }));
       if (!headless.hasMore()) break;
       headless.loadMore();
     }
@@ -125,7 +125,7 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   loading.start();
   while (logController->hasMore()) {
     toEnd();
-    ASSERT_TRUE(waitUntil([&] { return !logController->isLoading() && insertedAt < 0; }, 20000)) << logController->countText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !logController->isLoading() && insertedAt < 0; })) << logController->countText().toStdString();
   }
   const double loadSeconds = loading.elapsed() / 1000.0;
   processEvents(200);
@@ -154,7 +154,7 @@ TEST_F(ActivityLogView, DISABLED_BenchTenThousandRows) {
   });
   QMetaObject::invokeMethod(list, [list] { list->setProperty("contentY", list->property("contentY").toReal() + 1); },
                             Qt::QueuedConnection);
-  ASSERT_TRUE(waitUntil([&] { return !flicking; }, 120000));
+  ASSERT_TRUE(waitUntil([&] { return !flicking; }, WaitClock::Stopped, 120000));
   QObject::disconnect(step);
   const Mark after = mark();
   settleMemory();

@@ -47,7 +47,7 @@ class ActivityLogTest : public EngineFixture {
 
   // Runs the event loop until no page request of the screen is out; the manual clock stays.
   void settle() {
-    ASSERT_TRUE(waitUntil([&] { return !controller->isLoading(); }, 15000)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !controller->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
     processEvents(20);
   }
   void startAndSettle() {

@@ -164,11 +164,11 @@ class ActivityLogView : public EngineFixture {
   }
   // Runs the event loop until the page has no request out; the manual clock stays.
   void settle() {
-    ASSERT_TRUE(waitUntil([&] { return item("page") && !controller()->isLoading(); }, 15000)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return item("page") && !controller()->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
     processEvents(60);
   }
   bool waitForText(const QString& name, const QString& text) {
-    return waitUntil([&] { return textOf(name) == text; }, 10000);
+    return waitUntil([&] { return textOf(name) == text; }, WaitClock::Stopped, 10000);
   }
   void screenshot(const QString& name) {
     if (!qEnvironmentVariableIsSet("SCRIVO_BUILD_DIR")) return;

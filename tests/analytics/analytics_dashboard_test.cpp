@@ -73,7 +73,7 @@ class DashboardTest : public EngineFixture {
 
   // Runs the event loop until the controller's load ended; the manual clock stays.
   void settle() {
-    ASSERT_TRUE(waitUntil([&] { return !controller || !controller->isLoading(); }, 15000)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !controller || !controller->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
     processEvents(20);
   }
   // Lets every answer still on its way arrive.
@@ -236,7 +236,7 @@ TEST_F(DashboardTest, AChipChosenDuringALoadLoadsWhenItEnds) {
   ASSERT_TRUE(controller->isLoading());
   controller->selectPeriod(QStringLiteral("30d"));
   EXPECT_EQ(controller->selectedPeriod(), QStringLiteral("30d"));
-  ASSERT_TRUE(waitUntil([&] { return loads().size() == 2 && !controller->isLoading(); }, 15000)) << loads().join(",").toStdString();
+  ASSERT_TRUE(waitUntil([&] { return loads().size() == 2 && !controller->isLoading(); }, WaitClock::Stopped, 15000)) << loads().join(",").toStdString();
   EXPECT_EQ(loads(), (QStringList{"7d", "30d"}));
   EXPECT_EQ(stats->userStatsPeriod(), QStringLiteral("30d"));
 
@@ -270,7 +270,7 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
     co_await service.initializeOnSessionChange();
     done = true;
   }(*stats, containerDone);
-  ASSERT_TRUE(waitUntil([&] { return containerDone; }, 15000));
+  ASSERT_TRUE(waitUntil([&] { return containerDone; }, WaitClock::Stopped, 15000));
   // Meanwhile the figures are the held period's: cards, Queries/Day and the export agree.
   ASSERT_EQ(stats->userStatsPeriod(), QStringLiteral("7d"));
   EXPECT_TRUE(controller->isLoading());
@@ -281,7 +281,7 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
     controller->exportAnalytics();
     EXPECT_TRUE(fakeClipboard().text()->contains(QStringLiteral("Total Queries,3,Last 7 Days"))) << fakeClipboard().text()->toStdString();
   }
-  ASSERT_TRUE(waitUntil([&] { return loads().size() == 2 && !controller->isLoading(); }, 15000)) << loads().join(",").toStdString();
+  ASSERT_TRUE(waitUntil([&] { return loads().size() == 2 && !controller->isLoading(); }, WaitClock::Stopped, 15000)) << loads().join(",").toStdString();
   EXPECT_EQ(loads(), (QStringList{"7d", "30d"}));
   EXPECT_EQ(stats->userStatsPeriod(), QStringLiteral("30d"));
   EXPECT_EQ(controller->selectedPeriod(), QStringLiteral("30d"));
@@ -302,7 +302,7 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
     co_await service.initializeOnSessionChange();
     done = true;
   }(*stats, again);
-  ASSERT_TRUE(waitUntil([&] { return again; }, 15000));
+  ASSERT_TRUE(waitUntil([&] { return again; }, WaitClock::Stopped, 15000));
   settle();
   processEvents(200);
   EXPECT_EQ(loads(), (QStringList{"7d", "30d"}));

@@ -61,7 +61,7 @@ TEST_F(StatsInContainer, SignInRefreshesSessionChangesRefreshOncePerFrameSignOut
     fakeClock().runDue();
     auto* stats = app->services().find<StatsService>();
     return stats && stats->userStatsPeriod() == QStringLiteral("7d") && app->shell().servicesConfigured();
-  }, 10000)) << log.joined().toStdString();
+  }, WaitClock::Stopped, 10000)) << log.joined().toStdString();
   settle();
   EXPECT_GE(statsRequests(), 1);
   StatsService& stats = *app->services().find<StatsService>();

@@ -68,7 +68,7 @@ class StatsServiceTest : public EngineFixture {
 
   // Runs the event loop until `outcome` is done, without moving the manual clock.
   void waitFor(const Outcome& outcome, int timeoutMs = 20000) {
-    ASSERT_TRUE(waitUntil([&] { return outcome.done; }, timeoutMs)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return outcome.done; }, WaitClock::Stopped, timeoutMs)) << log.joined().toStdString();
   }
 
   std::unique_ptr<StatsService> stats;

@@ -1,7 +1,10 @@
 // The stored session, token refresh and sign-out of the session service.
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/secure_storage.h"
 #include "support/auth_fixture.h"
 #include "utils/errors.h"
 
@@ -264,6 +267,40 @@ TEST_F(TokenRefresh, AKeychainThatFailsAfterARefreshKeepsTheNewTokensInMemory) {
   // The held pair is the new one: a second refresh with it succeeds (the old one would be refused).
   EXPECT_TRUE(await(auth->refreshToken()));
   EXPECT_TRUE(auth->isAuthenticated());
+}
+
+// A quit that cuts in between the two writes of a refresh leaves a pair the backend still takes: the
+// next start refreshes with it and stays signed in.
+TEST_F(TokenRefresh, AQuitBetweenTheRefreshWritesLeavesAPairTheNextStartRefreshes) {
+  signIn();
+  const QString oldAccess = stored("access_token");
+  fakeSecureStorage().loseWritesAfter(1);
+  EXPECT_TRUE(await(auth->refreshToken()));
+  fakeSecureStorage().loseWritesAfter(std::nullopt);
+  EXPECT_EQ(stored("access_token"), oldAccess);
+
+  AuthService nextStart;
+  await(nextStart.initialize());
+  ASSERT_TRUE(nextStart.isAuthenticated());
+  state().expireAccessTokens();
+  EXPECT_TRUE(await(nextStart.refreshToken()));
+  EXPECT_TRUE(nextStart.isAuthenticated());
+  EXPECT_NE(stored("access_token"), oldAccess);
+}
+
+// The quit's wait: it ends as soon as the keychain work in flight has ended, or at its limit.
+TEST(StorageOperations, AQuitWaitsForTheWorkInFlightWithinItsLimit) {
+  EXPECT_TRUE(waitForStorageOperations(0));
+  auto held = std::make_unique<StorageOperation>();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  EXPECT_FALSE(waitForStorageOperations(200));
+  EXPECT_GE(elapsed.elapsed(), 200);
+  QTimer::singleShot(100, [&] { held.reset(); });
+  elapsed.restart();
+  EXPECT_TRUE(waitForStorageOperations(5000));
+  EXPECT_LT(elapsed.elapsed(), 4000);
+  EXPECT_EQ(StorageOperation::inFlight(), 0);
 }
 
 TEST_F(TokenRefresh, ASignOutDuringARefreshIsNotUndoneByItsAnswer) {

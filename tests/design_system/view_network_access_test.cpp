@@ -1,5 +1,6 @@
 // The views load network images over https alone: another scheme is refused before any connection,
 // and its address is logged without the query.
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QQmlComponent>
 #include <QTcpServer>
@@ -7,6 +8,7 @@
 
 #include "design_system_fixture.h"
 #include "support/async.h"
+#include "services/app_http.h"
 #include "support/log_capture.h"
 #include "ui/design_system/view_network_access.h"
 
@@ -20,7 +22,11 @@ class ViewNetworkAccess : public ::testing::Test {
     QObject::connect(&listener, &QTcpServer::newConnection, [this] {
       while (QTcpSocket* socket = listener.nextPendingConnection()) {
         ++connections;
-        socket->deleteLater();
+        if (holdConnections) {
+          held.emplace_back(socket);
+        } else {
+          socket->deleteLater();
+        }
       }
     });
   }
@@ -30,8 +36,27 @@ class ViewNetworkAccess : public ::testing::Test {
 
   QTcpServer listener;
   int connections = 0;
+  bool holdConnections = false;
+  std::vector<std::unique_ptr<QTcpSocket>> held;
   LogCapture log;
 };
+
+// A server that takes the connection and never answers: the request ends at the time limit of the
+// application's own requests, not never.
+TEST_F(ViewNetworkAccess, AnHttpsRequestThatGetsNoAnswerEndsAtTheTimeLimit) {
+  holdConnections = true;
+  QNetworkAccessManager* manager = designSystemEngine().networkAccessManager();
+  std::unique_ptr<QNetworkReply> reply(manager->get(QNetworkRequest(QUrl(address("https")))));
+  ASSERT_TRUE(waitUntil([&] { return connections == 1; }));
+  QElapsedTimer elapsed;
+  elapsed.start();
+  ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, HttpRequest::kDefaultTimeoutMs + 20'000));
+  EXPECT_GE(elapsed.elapsed(), HttpRequest::kDefaultTimeoutMs - 5'000);
+  EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
+  EXPECT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("View request timed out: https://127.0.0.1:%1/pixel.png")
+                                                       .arg(listener.serverPort())); }));
+  EXPECT_FALSE(log.joined().contains(QStringLiteral("secret")));
+}
 
 TEST_F(ViewNetworkAccess, TheEnginesManagerSendsHttpsAlone) {
   QNetworkAccessManager* manager = designSystemEngine().networkAccessManager();

@@ -73,7 +73,7 @@ class X11GlobalHotkeysTest : public ::testing::Test {
   }
 
   bool waitForPresses(const QString& identifier, int count) {
-    return waitUntil([&] { return presses.value(identifier) >= count; }, 5000);
+    return waitUntil([&] { return presses.value(identifier) >= count; }, WaitClock::Stopped, 5000);
   }
 
   X11GlobalHotkeys hotkeys;
@@ -182,7 +182,7 @@ TEST_F(X11GlobalHotkeysTest, DeletingACustomHotkeyEqualToADefaultKeepsTheDefault
   await(GlobalHotkeyManager::syncCustomHotkeys({}));
 
   type(QStringLiteral("super+alt+t"));
-  const bool rewrote = waitUntil([&] { return !transformer.actions.isEmpty(); }, 5000);
+  const bool rewrote = waitUntil([&] { return !transformer.actions.isEmpty(); }, WaitClock::Stopped, 5000);
   shared->unregisterAll();
   GlobalHotkeyManager::resetForTesting();
   ASSERT_TRUE(rewrote);
@@ -271,7 +271,7 @@ TEST_F(QtClipboardTest, ServesItsTextToOtherProgramsAndReadsTheirs) {
   waitUntil([&] {
     text = await(clipboard.readText());
     return text == QStringLiteral("from another program");
-  }, 5000);
+  }, WaitClock::Stopped, 5000);
   EXPECT_EQ(text, QStringLiteral("from another program"));
 }
 

@@ -24,7 +24,7 @@ class ActivationChannelTest : public ::testing::Test {
   QVariantMap front() { return channel->handle("captureFrontmostApplication", {}).value.toMap(); }
 
   bool waitUntilFront(const QString& windowClass) {
-    return waitUntil([&] { return front().value("bundleId").toString() == windowClass; }, 10000);
+    return waitUntil([&] { return front().value("bundleId").toString() == windowClass; }, WaitClock::Stopped, 10000);
   }
 
   ChannelResult call(const QString& method, const QVariant& arguments = {}) {

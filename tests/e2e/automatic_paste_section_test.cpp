@@ -53,7 +53,7 @@ TEST_F(AutomaticPasteSectionProgram, BothRowsAreGrantedAndThePaneButtonsStartNot
     const QHash<QString, QRect> boxes = dump.itemBoxes();
     return boxes.contains(QStringLiteral("automaticPasteAccessibilityRow")) &&
            boxes.contains(QStringLiteral("automaticPasteInputMonitoringRow")) && dump.texts().count(QStringLiteral("Granted")) == 2;
-  }, 90000)) << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n" << scrivo.log().right(6000).toStdString();
+  }, WaitClock::Stopped, 90000)) << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n" << scrivo.log().right(6000).toStdString();
 
   QString window;
   ASSERT_TRUE(waitUntil([&] {
@@ -64,7 +64,7 @@ TEST_F(AutomaticPasteSectionProgram, BothRowsAreGrantedAndThePaneButtonsStartNot
                  .value(0)
                  .trimmed();
     return !window.isEmpty();
-  }, 30000));
+  }, WaitClock::Stopped, 30000));
   ASSERT_EQ(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}).exitCode, 0);
 
   const QStringList before = children();
@@ -84,12 +84,12 @@ TEST_F(AutomaticPasteSectionProgram, BothRowsAreGrantedAndThePaneButtonsStartNot
     const bool logged = waitUntil([&] {
       started = started || children() != before;
       return scrivo.log().contains(QString::fromLatin1(pane.logLine));
-    }, 10000);
+    }, WaitClock::Stopped, 10000);
     EXPECT_TRUE(logged) << scrivo.log().right(4000).toStdString();
     waitUntil([&] {
       started = started || children() != before;
       return false;
-    }, 1000);
+    }, WaitClock::Stopped, 1000);
     EXPECT_FALSE(started) << "children now: " << children().join(", ").toStdString();
   }
   EXPECT_EQ(dump.texts().count(QStringLiteral("Granted")), 2);

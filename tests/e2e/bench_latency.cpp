@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
       QElapsedTimer timer;
       timer.start();
       runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QString::fromLatin1(hotkey.keys)});
-      const bool pasted = waitUntil([&] { return window.text() != kSelection && !window.text().isEmpty(); }, 20000);
+      const bool pasted = waitUntil([&] { return window.text() != kSelection && !window.text().isEmpty(); });
       const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
       if (!pasted) {
         ++failures;

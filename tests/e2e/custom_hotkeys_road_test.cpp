@@ -68,7 +68,7 @@ class CustomHotkeysRoadTest : public ::testing::Test {
       const QStringList now = shownTexts();
       return std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return now.contains(text) == shown; });
     };
-    if (waitUntil(holds, timeoutMs)) return ::testing::AssertionSuccess();
+    if (waitUntil(holds, WaitClock::Stopped, timeoutMs)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << (shown ? "missing" : "still shown") << " [" << texts.join(" | ").toStdString()
                                          << "]; the window shows [" << shownTexts().join(" | ").toStdString() << "]";
   }
@@ -76,7 +76,7 @@ class CustomHotkeysRoadTest : public ::testing::Test {
   // The name of the item that has the keyboard focus.
   QString focused() const { return dump.focused(); }
   ::testing::AssertionResult focusIs(const QString& name, int timeoutMs = 10000) {
-    if (waitUntil([&] { return focused() == name; }, timeoutMs)) return ::testing::AssertionSuccess();
+    if (waitUntil([&] { return focused() == name; }, WaitClock::Stopped, timeoutMs)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the focus is on \"" << focused().toStdString() << "\", not on \"" << name.toStdString()
                                          << "\"";
   }
@@ -109,7 +109,7 @@ class CustomHotkeysRoadTest : public ::testing::Test {
   void tabUntil(const QString& name) {
     for (int turn = 0; turn < 20 && focused() != name; ++turn) {
       ASSERT_NO_FATAL_FAILURE(keys({QStringLiteral("Tab")}));
-      waitUntil([&] { return focused() == name; }, 1500);
+      waitUntil([&] { return focused() == name; }, WaitClock::Stopped, 1500);
     }
     ASSERT_TRUE(focusIs(name, 0));
   }
@@ -121,13 +121,13 @@ class CustomHotkeysRoadTest : public ::testing::Test {
   void activateScrivo() {
     const ProgramRun run = xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-    ASSERT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == scrivo.pid(); }, 10000)) << front().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == scrivo.pid(); }, WaitClock::Stopped, 10000)) << front().toStdString();
   }
   // Another window takes the focus until the recording has ended: a focus that came back before the
   // program saw it leave (on a loaded machine) would end nothing.
   void focusElsewhereUntilTheRecordingEnds() {
     TextWindow other(QStringLiteral("ScrivoElsewhere"), QStringLiteral("elsewhere"));
-    ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoElsewhere"); }, 10000)) << front().toStdString();
+    ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoElsewhere"); }, WaitClock::Stopped, 10000)) << front().toStdString();
     EXPECT_TRUE(shows({QStringLiteral("Press your desired key combination now...")}, false));
   }
 
@@ -159,7 +159,7 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
     window = QString::fromUtf8(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                         QString::number(scrivo.pid())}).output).split(u'\n', Qt::SkipEmptyParts).value(0).trimmed();
     return !window.isEmpty();
-  }, 10000));
+  }, WaitClock::Stopped, 10000));
   ASSERT_NO_FATAL_FAILURE(activateScrivo());
 
   // On the screen Back, "+", Refresh, then "Create New".
@@ -215,7 +215,7 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
   EXPECT_EQ(created.value("action_type", ""), "transform_text");
   EXPECT_EQ(created.value("prompt_template", ""), "Shorten {{-}} while keeping the important details.");
   EXPECT_TRUE(shows({QStringLiteral("Create Custom Hotkey"), QStringLiteral("No Custom Hotkeys Yet")}, false));
-  EXPECT_TRUE(waitUntil([&] { return scrivo.log().mid(logBefore).contains(QStringLiteral("Custom hotkey registered: ")); }, 20000))
+  EXPECT_TRUE(waitUntil([&] { return scrivo.log().mid(logBefore).contains(QStringLiteral("Custom hotkey registered: ")); }))
       << scrivo.log().mid(logBefore).toStdString();
   EXPECT_FALSE(othersCanGrabControlAltJ());
 
@@ -228,17 +228,17 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
   {
     // Pressed in another window with a selection: the stand-in's answer replaces it.
     TextWindow text(QStringLiteral("ScrivoHotkeyText"), kSelection);
-    ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoHotkeyText"); }, 10000)) << front().toStdString();
+    ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoHotkeyText"); }, WaitClock::Stopped, 10000)) << front().toStdString();
     backend.control("POST", QStringLiteral("clear-log"));
     ASSERT_NO_FATAL_FAILURE(keys({QStringLiteral("ctrl+alt+j")}));
-    ASSERT_TRUE(waitUntil([&] { return requests("POST", kCustomPath) == 1; }, 20000)) << scrivo.log().right(4000).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return requests("POST", kCustomPath) == 1; })) << scrivo.log().right(4000).toStdString();
     const Json body = Json::parse(backend.requestsTo(kCustomPath).front().value("body", "{}"), nullptr, false);
     EXPECT_EQ(body.value("clipboardText", ""), kSelection.toStdString());
     EXPECT_EQ(QString::fromStdString(body.value("hotkeyId", Json()).dump()).remove(u'"'), id);
     QString output;
-    ASSERT_TRUE(waitUntil([&] { return !(output = latestOutput()).isEmpty(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !(output = latestOutput()).isEmpty(); }, WaitClock::Stopped, 10000));
     EXPECT_NE(output, kSelection);
-    EXPECT_TRUE(waitUntil([&] { return text.text() == output; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return text.text() == output; }, WaitClock::Stopped, 10000))
         << "window holds: " << text.text().toStdString() << "\nexpected: " << output.toStdString();
     EXPECT_EQ(requests("POST", kTransformPath), 0);
   }
@@ -251,6 +251,6 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
   ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("deleteConfirmButton")));
   ASSERT_TRUE(shows({QStringLiteral("No Custom Hotkeys Yet")}));
   EXPECT_EQ(requests("DELETE", kHotkeysPath + u'/' + id), 1);
-  EXPECT_TRUE(waitUntil(othersCanGrabControlAltJ, 10000));
+  EXPECT_TRUE(waitUntil(othersCanGrabControlAltJ, WaitClock::Stopped, 10000));
   EXPECT_TRUE(scrivo.running());
 }

@@ -16,7 +16,7 @@ TextWindow::TextWindow(const QString& windowClass, const QString& text, bool sel
   if (!selected) arguments << QStringLiteral("--no-select");
   process_.start(QStringLiteral(SCRIVO_TEXT_WINDOW), arguments);
   process_.waitForStarted();
-  waitUntil([&] { return QFile::exists(out_); }, 10000);
+  waitUntil([&] { return QFile::exists(out_); }, WaitClock::Stopped, 10000);
 }
 
 TextWindow::~TextWindow() {

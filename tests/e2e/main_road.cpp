@@ -125,7 +125,7 @@ QString StandinBackend::start() {
                    dir_.filePath(QStringLiteral("server.key")), QStringLiteral("--chain"),
                    dir_.filePath(QStringLiteral("ca.pem")), QStringLiteral("--port-file"), portFile});
   if (!process_->waitForStarted(5000)) return QStringLiteral("scrivo-backend-standin did not start");
-  if (!waitUntil([&] { return QFile(portFile).size() > 0; }, 15000))
+  if (!waitUntil([&] { return QFile(portFile).size() > 0; }, WaitClock::Stopped, 15000))
     return QStringLiteral("scrivo-backend-standin wrote no port");
   QFile file(portFile);
   file.open(QIODevice::ReadOnly);
@@ -227,7 +227,7 @@ void ScrivoProgram::start(const StandinBackend& backend, const QString& program)
 }
 
 bool ScrivoProgram::waitForLog(const QString& line, int timeoutMs) {
-  return waitUntil([&] { return log().contains(line); }, timeoutMs);
+  return waitUntil([&] { return log().contains(line); }, WaitClock::Stopped, timeoutMs);
 }
 
 QString ScrivoProgram::log() {
@@ -275,7 +275,7 @@ QSize windowSizeOf(const QString& window) {
 QString clickItem(const WindowDump& dump, const QString& window, const QString& name) {
   const auto xdotool = [](const QStringList& arguments) { return runProgram(QStringLiteral("/usr/bin/xdotool"), arguments); };
   QRect box;
-  if (!waitUntil([&] { return (box = dump.itemBoxes().value(name)).isValid(); }, 10000)) return name + QStringLiteral(" not shown");
+  if (!waitUntil([&] { return (box = dump.itemBoxes().value(name)).isValid(); }, WaitClock::Stopped, 10000)) return name + QStringLiteral(" not shown");
   const QSize size = windowSizeOf(window);
   if (!size.isValid()) return QStringLiteral("no size of the window ") + window;
   for (int turn = 0; box.bottom() >= size.height() && turn < 30; ++turn) {
@@ -283,7 +283,7 @@ QString clickItem(const WindowDump& dump, const QString& window, const QString& 
     const ProgramRun run = xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(size.width() / 2),
                                     QString::number(size.height() / 2), QStringLiteral("click"), QStringLiteral("5")});
     if (run.exitCode != 0) return QString::fromUtf8(run.output);
-    waitUntil([&] { return (box = dump.itemBoxes().value(name)) != before; }, 2000);
+    waitUntil([&] { return (box = dump.itemBoxes().value(name)) != before; }, WaitClock::Stopped, 2000);
   }
   if (box.bottom() >= size.height()) return name + QStringLiteral(" stays below the window");
   // A press on a list still moving only stops it: the box first stays put for half a second.
@@ -296,7 +296,7 @@ QString clickItem(const WindowDump& dump, const QString& window, const QString& 
       still.restart();
     }
     return box.isValid() && still.elapsed() >= 500;
-  }, 10000);
+  }, WaitClock::Stopped, 10000);
   if (!settled) return name + QStringLiteral(" keeps moving");
   const ProgramRun run = xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(box.center().x()),
                                   QString::number(box.center().y()), QStringLiteral("click"), QStringLiteral("1")});

@@ -86,7 +86,7 @@ class MainRoadTest : public ::testing::Test {
   QString startScrivoWindow(const QString& program = {}) {
     scrivo.start(*backend, program);
     QString window;
-    EXPECT_TRUE(waitUntil([&] { return !(window = visibleWindowOf(scrivo.pid())).isEmpty(); }, 60000))
+    EXPECT_TRUE(waitUntil([&] { return !(window = visibleWindowOf(scrivo.pid())).isEmpty(); }, WaitClock::Stopped, 60000))
         << "scrivo showed no window; its log:\n" << scrivo.log().right(6000).toStdString();
     return window;
   }
@@ -104,7 +104,7 @@ class MainRoadTest : public ::testing::Test {
   // A text window of the test's own, in front.
   std::unique_ptr<TextWindow> openWindow(const QString& text, bool selected = true) {
     auto window = std::make_unique<TextWindow>(QStringLiteral("ScrivoRoadText"), text, selected);
-    EXPECT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoRoadText"); }, 10000)) << front().toStdString();
+    EXPECT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoRoadText"); }, WaitClock::Stopped, 10000)) << front().toStdString();
     return window;
   }
 
@@ -114,7 +114,7 @@ class MainRoadTest : public ::testing::Test {
     logBefore = scrivo.log().size();
     press(keys);
     QList<Json> requests;
-    const bool arrived = waitUntil([&] { return !(requests = backend->requestsTo(path)).isEmpty(); }, 20000);
+    const bool arrived = waitUntil([&] { return !(requests = backend->requestsTo(path)).isEmpty(); });
     EXPECT_TRUE(arrived) << "no request to " << path.toStdString() << " after " << keys << "; scrivo's log:\n"
                          << logSincePress().toStdString();
     if (!arrived) return nullptr;
@@ -147,7 +147,7 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
     EXPECT_TRUE(waitUntil([&] {
       return runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
           .output.contains("_NET_WM_STATE_SKIP_TASKBAR");
-    }, 5000));
+    }, WaitClock::Stopped, 5000));
   }
 
   // Closed through the window manager, the window goes and the program stays.
@@ -155,11 +155,11 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
                                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
                                        QStringLiteral("key"), QStringLiteral("alt+F4")});
   EXPECT_EQ(close.exitCode, 0) << close.output.toStdString();
-  EXPECT_TRUE(waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000));
+  EXPECT_TRUE(waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, WaitClock::Stopped, 10000));
   // Still there and answering: a second launch hands over and the window comes back.
   const ProgramRun second = runProgram(QStringLiteral(SCRIVO_RUNNER), {}, 60000, scrivo.environment());
   EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
-  EXPECT_TRUE(waitUntil([&] { return !visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000)) << scrivo.log().right(3000).toStdString();
+  EXPECT_TRUE(waitUntil([&] { return !visibleWindowOf(scrivo.pid()).isEmpty(); }, WaitClock::Stopped, 10000)) << scrivo.log().right(3000).toStdString();
   EXPECT_TRUE(scrivo.running()) << scrivo.log().right(3000).toStdString();
 }
 
@@ -178,6 +178,11 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
   const QByteArray entryText = entry.readAll();
   EXPECT_TRUE(entryText.contains("MimeType=x-scheme-handler/scrivo;"));
   EXPECT_TRUE(entryText.contains(program.toUtf8())) << entryText.toStdString();
+  // Desktops that honour D-Bus activation hand links to the running program over the session bus.
+  EXPECT_TRUE(entryText.contains("\nDBusActivatable=true\n")) << entryText.toStdString();
+  QFile service(prefix.filePath(QStringLiteral("share/dbus-1/services/app.scrivo.Scrivo.service")));
+  ASSERT_TRUE(service.open(QIODevice::ReadOnly));
+  EXPECT_EQ(service.readAll(), "[D-BUS Service]\nName=app.scrivo.Scrivo\nExec=" + program.toUtf8() + "\n");
 
   // The desktop file registered for the scheme in a data home of the test's own.
   QTemporaryDir dataHome;
@@ -209,7 +214,7 @@ TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) 
   EXPECT_EQ(opened.exitCode, 0) << opened.output.toStdString();
   EXPECT_TRUE(opened.output.contains("Forwarded to existing Scrivo instance: scrivo://reset-password"))
       << opened.output.toStdString();
-  EXPECT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == scrivo.pid(); }, 10000))
+  EXPECT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == scrivo.pid(); }, WaitClock::Stopped, 10000))
       << frontApplication().value("bundleId").toString().toStdString();
   EXPECT_TRUE(scrivo.running());
   // A launch that did not hand over and end is a second instance: it goes with the test.
@@ -244,7 +249,7 @@ TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
 
     const QString output = latestOutput();
     ASSERT_FALSE(output.isEmpty());
-    EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, WaitClock::Stopped, 10000))
         << "window holds: " << window->text().toStdString() << "\nexpected: " << output.toStdString();
     // After a posted paste the answer stays on the clipboard.
     EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; })) << readClipboard().toStdString();
@@ -270,7 +275,7 @@ TEST_F(MainRoadTest, WithAutomaticPasteOffTheAnswerWaitsOnTheClipboard) {
   ASSERT_TRUE(body.is_object());
   const QString output = latestOutput();
   ASSERT_FALSE(output.isEmpty());
-  EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; }, 10000)) << readClipboard().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return readClipboard() == output; }, WaitClock::Stopped, 10000)) << readClipboard().toStdString();
   // The flow ends with that line: nothing was pasted.
   ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Result stays in clipboard."), 10000)) << logSincePress().toStdString();
   EXPECT_EQ(window->text(), kSelection);
@@ -291,7 +296,7 @@ TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
   const QString output = latestOutput();
   ASSERT_FALSE(output.isEmpty());
   // Pasted at the cursor, the window's own text kept.
-  EXPECT_TRUE(waitUntil([&] { return window->text().contains(output); }, 10000)) << window->text().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return window->text().contains(output); }, WaitClock::Stopped, 10000)) << window->text().toStdString();
   EXPECT_TRUE(window->text().contains(windowText));
   expectOneRequestTo(kTransformPath);
   EXPECT_TRUE(inOrder(logSincePress(), {QStringLiteral("macOS: no selected text copied."),
@@ -309,7 +314,7 @@ TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {
                         {"body", Json{{"success", false}, {"message", "AI service unavailable"}}}});
   const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
   ASSERT_TRUE(body.is_object());
-  ASSERT_TRUE(waitUntil([&] { return logSincePress().contains(QStringLiteral("AI transformation error: ")); }, 10000))
+  ASSERT_TRUE(waitUntil([&] { return logSincePress().contains(QStringLiteral("AI transformation error: ")); }, WaitClock::Stopped, 10000))
       << logSincePress().toStdString();
   EXPECT_EQ(window->text(), kSelection);
   expectOneRequestTo(kTransformPath);
@@ -340,7 +345,7 @@ TEST_F(MainRoadTest, ACustomHotkeyRunsItsOwnPrompt) {
 
   const QString output = latestOutput();
   ASSERT_FALSE(output.isEmpty());
-  EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, 10000)) << window->text().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, WaitClock::Stopped, 10000)) << window->text().toStdString();
   EXPECT_TRUE(logSincePress().contains(QStringLiteral("Executing custom hotkey by ID: "))) << logSincePress().toStdString();
   expectOneRequestTo(kCustomPath);
 }
@@ -360,7 +365,7 @@ TEST_F(MainRoadTest, WithoutTheGStreamerElementsATransformationCompletesSilently
   ASSERT_TRUE(body.is_object());
   const QString output = latestOutput();
   ASSERT_FALSE(output.isEmpty());
-  EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, 10000)) << window->text().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, WaitClock::Stopped, 10000)) << window->text().toStdString();
   expectOneRequestTo(kTransformPath);
   const QString soundOff = QStringLiteral("Sound is off: GStreamer elements not installed: ");
   EXPECT_TRUE(scrivo.waitForLog(soundOff, 10000)) << scrivo.log().right(6000).toStdString();

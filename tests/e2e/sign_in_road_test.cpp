@@ -62,17 +62,17 @@ class SignInRoadTest : public ::testing::Test {
       if (shownPages() != QStringList{page}) return false;
       const QStringList now = shownTexts();
       return std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return now.contains(text); });
-    }, timeoutMs);
+    }, WaitClock::Stopped, timeoutMs);
     if (shown) return ::testing::AssertionSuccess();
     return failureWithWindow("not the screen " + page.toStdString() + " with [" + texts.join(" | ").toStdString() + "]");
   }
   // Waits until the window shows `text` at least `count` times (a field's text shows twice).
   ::testing::AssertionResult showsText(const QString& text, int count = 1, int timeoutMs = 30000) {
-    if (waitUntil([&] { return shownTexts().count(text) >= count; }, timeoutMs)) return ::testing::AssertionSuccess();
+    if (waitUntil([&] { return shownTexts().count(text) >= count; }, WaitClock::Stopped, timeoutMs)) return ::testing::AssertionSuccess();
     return failureWithWindow("\"" + text.toStdString() + "\" not shown " + std::to_string(count) + " time(s)");
   }
   ::testing::AssertionResult showsItem(const QString& name, int timeoutMs = 30000) {
-    if (waitUntil([&] { return itemBoxes().contains(name); }, timeoutMs)) return ::testing::AssertionSuccess();
+    if (waitUntil([&] { return itemBoxes().contains(name); }, WaitClock::Stopped, timeoutMs)) return ::testing::AssertionSuccess();
     return failureWithWindow("no item " + name.toStdString());
   }
 
@@ -89,7 +89,7 @@ class SignInRoadTest : public ::testing::Test {
     const bool found = waitUntil([&] {
       window = shownWindow();
       return !window.isEmpty();
-    }, 60000);
+    }, WaitClock::Stopped, 60000);
     return found ? ::testing::AssertionSuccess() : failureWithWindow("scrivo showed no window");
   }
 
@@ -106,7 +106,7 @@ class SignInRoadTest : public ::testing::Test {
       if (const QString found = shownWindow(); !found.isEmpty()) window = found;
       runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}, 3000);
       return active();
-    }, 20000);
+    });
     ASSERT_TRUE(focused) << "the program's window did not get the focus";
   }
   void press(const QString& keys) {
@@ -132,7 +132,7 @@ class SignInRoadTest : public ::testing::Test {
     return QString::fromStdString(answer.body[name].get<std::string>());
   }
   ::testing::AssertionResult standinTold(const QString& line) {
-    if (waitUntil([&] { return backend.errorOutput().contains(line); }, 10000)) return ::testing::AssertionSuccess();
+    if (waitUntil([&] { return backend.errorOutput().contains(line); }, WaitClock::Stopped, 10000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the stand-in did not write \"" << line.toStdString() << "\"; it wrote:\n"
                                          << backend.errorOutput().toStdString();
   }
@@ -212,7 +212,7 @@ TEST_F(SignInRoadTest, SignUpResetPasswordAndTwoFactorSignInWithTheKeyboardAlone
   ASSERT_TRUE(showsText(kResetDone));
   EXPECT_TRUE(showsScreen(QStringLiteral("resetPasswordPage"), {kResetDone}));
   // Signed out here, without a sign-out call: the stand-in ended the sessions itself.
-  EXPECT_TRUE(waitUntil([&] { return !storedSession(AuthService::kAccessTokenKey).has_value(); }, 10000));
+  EXPECT_TRUE(waitUntil([&] { return !storedSession(AuthService::kAccessTokenKey).has_value(); }, WaitClock::Stopped, 10000));
   EXPECT_FALSE(storedSession(AuthService::kRefreshTokenKey).has_value());
   EXPECT_FALSE(storedSession(AuthService::kUserDataKey).has_value());
   EXPECT_TRUE(backend.requestsTo(QStringLiteral("/api/auth/signout")).isEmpty());

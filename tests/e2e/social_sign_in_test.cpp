@@ -5,8 +5,12 @@
 // stores the session and shows the home screen. The other road: the authorization page sends the
 // browser (a small script here) a scrivo:// link, which xdg-open hands to a second scrivo, which hands it
 // to the running one.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QTemporaryDir>
 #include <QRect>
 #include <algorithm>
@@ -97,9 +101,10 @@ class SocialSignInProgram : public ::testing::Test {
   }
 
   // A browser that only follows the authorization page's redirect: a scrivo:// link goes to xdg-open,
-  // a loopback one is fetched. It writes the URLs it saw to "browser-urls". The program's own entry
-  // is in the data home too, so that the program makes it the scrivo:// handler at start-up.
-  void registerRedirectFollower() {
+  // a loopback one is fetched. It writes the URLs it saw to "browser-urls"; with a `gate`, it follows
+  // the redirect only once that file exists. The program's own entry is in the data home too, so
+  // that the program makes it the scrivo:// handler at start-up.
+  void registerRedirectFollower(const QString& gate = {}) {
     useTestDesktop();
     const QString script = path("follow-redirect");
     QFile file(script);
@@ -109,12 +114,14 @@ class SocialSignInProgram : public ::testing::Test {
                               "echo \"$1\" >> '%1'\n"
                               "location=$(curl -s --max-time 30 --cacert '%2' -o /dev/null -w '%{redirect_url}' \"$1\")\n"
                               "echo \"$location\" >> '%1'\n"
+                              "gate='%3'\n"
+                              "if [ -n \"$gate\" ]; then n=0; while [ ! -e \"$gate\" ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n+1)); done; fi\n"
                               "case \"$location\" in\n"
                               "  scrivo://*) exec xdg-open \"$location\" ;;\n"
                               "  http://127.0.0.1:*) exec curl -s --max-time 30 -o /dev/null \"$location\" ;;\n"
                               "esac\n"
                               "exit 1\n")
-                   .arg(path("browser-urls"), backend.caFile())
+                   .arg(path("browser-urls"), backend.caFile(), gate)
                    .toUtf8());
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -155,11 +162,11 @@ class SocialSignInProgram : public ::testing::Test {
 
   // Signed in by `email`: the home screen shown, the sign-in screen gone, the session in the keychain.
   void expectSignedInOnHome(const char* email) {
-    const bool home = waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, 30000);
+    const bool home = waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, WaitClock::Stopped, 30000);
     EXPECT_TRUE(home) << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n"
                       << program.log().right(6000).toStdString();
     // Once the sign-in screen has slid out.
-    EXPECT_TRUE(waitUntil([&] { return !dump.texts().contains(QStringLiteral("Forgot password?")); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return !dump.texts().contains(QStringLiteral("Forgot password?")); }, WaitClock::Stopped, 10000));
     const std::optional<QString> stored = keychainRead(AuthService::kUserDataKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->contains(QString::fromLatin1(email))) << stored->toStdString();
@@ -180,7 +187,7 @@ class SocialSignInProgram : public ::testing::Test {
       previous = box;
       processEvents(100);
       return steady >= 5;
-    }, timeoutMs);
+    }, WaitClock::Stopped, timeoutMs);
     return steady >= 5 ? box : std::nullopt;
   }
 
@@ -206,7 +213,7 @@ TEST_F(SocialSignInProgram, GoogleOnTheSignInScreenEndsOnHomeThroughTheBrowser) 
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
 
   // xdg-open started the registered browser on the stand-in's authorization page.
-  ASSERT_TRUE(waitUntil([&] { return chromium.ended(); }, 90000))
+  ASSERT_TRUE(waitUntil([&] { return chromium.ended(); }, WaitClock::Stopped, 90000))
       << "the browser did not run or end; scrivo's log:\n" << program.log().right(6000).toStdString()
       << "\nbrowser log:\n" << chromium.log().right(3000).toStdString();
   EXPECT_EQ(chromium.exitStatus(), 0) << chromium.log().right(3000).toStdString();
@@ -239,7 +246,7 @@ TEST_F(SocialSignInProgram, ALinkOfTheSchemeReachesTheRunningProgramThroughASeco
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
 
   // The browser got the authorization page's link of the scheme and gave it to xdg-open.
-  ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, 60000))
+  ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, WaitClock::Stopped, 60000))
       << "the browser did not run; log:\n" << program.log().right(6000).toStdString();
   const QStringList seen = linesOf(path("browser-urls"));
   EXPECT_TRUE(seen[0].startsWith(backend.baseUrl() + QStringLiteral("/oauth/google/authorize?"))) << seen[0].toStdString();
@@ -254,6 +261,99 @@ TEST_F(SocialSignInProgram, ALinkOfTheSchemeReachesTheRunningProgramThroughASeco
   EXPECT_EQ(handler.output.trimmed(), QByteArray("scrivo.desktop"));
   EXPECT_TRUE(program.waitForLog(QStringLiteral("bringDesktopWindowToFront: done (single-instance)"), 10000))
       << program.log().right(6000).toStdString();
+}
+
+// The listening TCP sockets as `ss` shows them: local port, and the owner's pid when ss can tell.
+struct Listener {
+  QString address;
+  int port = 0;
+  qint64 pid = 0;
+};
+QList<Listener> listeningSockets() {
+  QList<Listener> listeners;
+  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/ss"), {QStringLiteral("-ltnpH")});
+  static const QRegularExpression pid(QStringLiteral("pid=([0-9]+)"));
+  for (const QString& line : QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringList columns = line.simplified().split(QLatin1Char(' '));
+    if (columns.size() < 4) continue;
+    const QString local = columns[3];
+    Listener listener;
+    listener.address = local.section(QLatin1Char(':'), 0, -2);
+    listener.port = local.section(QLatin1Char(':'), -1).toInt();
+    const auto match = pid.match(line);
+    if (match.hasMatch()) listener.pid = match.captured(1).toLongLong();
+    listeners.append(listener);
+  }
+  return listeners;
+}
+
+// A local program or a page that found the port sends its own code while the user's flow waits, by
+// the loopback server and by the scheme, without the flow's state or with a wrong one: no exchange,
+// no sign-in, no text on the message bar. The user's own callback then signs in with one exchange that
+// carries the verifier of the page's challenge, and afterwards nothing of the program listens.
+TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
+  const QString gate = path("go");
+  ASSERT_NO_FATAL_FAILURE(registerRedirectFollower(gate));
+  ASSERT_NO_FATAL_FAILURE(startShowingTheWindow("window-social-sign-in-forged.png"));
+  ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
+  ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, 60000))
+      << "the browser did not run; log:\n" << program.log().right(6000).toStdString();
+  const QUrlQuery page(QUrl(linesOf(path("browser-urls"))[0]));
+  const QUrl callbackAddress(page.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+  const int port = callbackAddress.port();
+  ASSERT_GT(port, 0) << callbackAddress.toString().toStdString();
+  const QList<Listener> whilePending = listeningSockets();
+  EXPECT_TRUE(std::any_of(whilePending.begin(), whilePending.end(), [&](const Listener& l) {
+    return l.port == port && l.address == QLatin1String("127.0.0.1") && l.pid == program.pid();
+  })) << "ss shows no listener of the program on port " << port;
+
+  const QString loopback = QStringLiteral("http://127.0.0.1:%1").arg(port);
+  const QStringList forgedTargets{QStringLiteral("/auth/success?code=forged-code"),
+                                  QStringLiteral("/auth/success?code=forged-code&state=forged"),
+                                  QStringLiteral("/auth/error?message=Attacker+text"),
+                                  QStringLiteral("/auth/error?message=Attacker+text&state=forged")};
+  for (const QString& target : forgedTargets) {
+    const ProgramRun forged = runProgram(QStringLiteral("/usr/bin/curl"),
+                                         {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                          QStringLiteral("-w"), QStringLiteral("%{http_code}"), loopback + target});
+    EXPECT_EQ(forged.output, QByteArray("400")) << target.toStdString();
+  }
+  // By the scheme: a second launch hands the links to the running program.
+  for (const QString& target : {forgedTargets[1], forgedTargets[0], forgedTargets[3]}) {
+    const ProgramRun second = runProgram(QStringLiteral(SCRIVO_RUNNER), {QStringLiteral("scrivo://oauth") + target}, 60000,
+                                         program.environment());
+    EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
+  }
+  const QString ignored = QStringLiteral("OAuth callback ignored: its state is not the pending sign-in's");
+  EXPECT_TRUE(waitUntil([&] { return program.log().count(ignored) >= 7; }, 30000)) << program.log().right(6000).toStdString();
+  processEvents(500);
+  EXPECT_TRUE(backend.requestsTo(QStringLiteral("/auth/oauth/exchange")).isEmpty());
+  for (const char* text : {"Attacker text", "Social login failed", "OAuth code exchange failed"})
+    EXPECT_FALSE(dump.texts().join(QLatin1Char('\n')).contains(QLatin1String(text))) << text;
+  EXPECT_FALSE(program.log().contains(QStringLiteral("oauth-error")));
+  EXPECT_TRUE(dump.itemBoxes().contains(QStringLiteral("socialButton_google")));
+
+  // The user's own callback.
+  QFile(gate).open(QIODevice::WriteOnly);
+  ASSERT_NO_FATAL_FAILURE(expectSignedInOnHome("google.user@example.com"));
+  const QList<Json> exchanges = backend.requestsTo(QStringLiteral("/auth/oauth/exchange"));
+  ASSERT_EQ(exchanges.size(), 1);
+  const Json body = Json::parse(exchanges[0].value("body", ""), nullptr, false);
+  ASSERT_TRUE(body.is_object()) << exchanges[0].dump();
+  const QByteArray verifier = QByteArray::fromStdString(body.value("code_verifier", ""));
+  const QByteArray challenge = QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+  EXPECT_GE(verifier.size(), 43);
+  EXPECT_EQ(QString::fromLatin1(challenge), page.queryItemValue(QStringLiteral("code_challenge")));
+
+  // Between flows nothing of the program listens: not the last flow's port, not the fallback ports.
+  EXPECT_TRUE(waitUntil([&] {
+    const QList<Listener> now = listeningSockets();
+    return std::none_of(now.begin(), now.end(), [&](const Listener& l) {
+      const bool fallbackPort = l.port >= 8081 && l.port <= 8100;
+      return l.port == port || l.pid == program.pid() || (fallbackPort && (l.pid == 0 || l.pid == program.pid()));
+    });
+  }, 10000)) << "ss -ltnp still shows a listener of the program";
 }
 
 }  // namespace

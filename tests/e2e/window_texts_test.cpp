@@ -38,7 +38,7 @@ class WindowTextsTest : public ::testing::Test {
     const bool shown = waitUntil([&] {
       const QStringList now = shownTexts();
       return std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return now.contains(text); });
-    }, timeoutMs);
+    }, WaitClock::Stopped, timeoutMs);
     if (shown) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the window shows [" << shownTexts().join(" | ").toStdString()
                                          << "]; log:\n" << program.log().toStdString();
@@ -65,7 +65,7 @@ TEST_F(WindowTextsTest, SignedOutTheWindowShowsTheSignInScreen) {
     google = boxes.value(QStringLiteral("socialButton_google"));
     apple = boxes.value(QStringLiteral("socialButton_apple"));
     return signIn.isValid() && google.width() == signIn.width() && apple.width() == signIn.width() && !google.intersects(apple);
-  }, 20000)) << "sign in " << signIn.width() << ", google " << google.x() << "," << google.y() << " " << google.width()
+  })) << "sign in " << signIn.width() << ", google " << google.x() << "," << google.y() << " " << google.width()
              << ", apple " << apple.x() << "," << apple.y() << " " << apple.width();
   EXPECT_LT(google.bottom(), apple.top());
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The engine's services against the stand-in on 127.0.0.2, with a user signed in through the real
 // session service, and a way to run their tasks while the manual clock moves.
-#include <QDeadlineTimer>
 
 #include "support/auth_fixture.h"
 #include "routes_engine.h"
@@ -82,13 +81,9 @@ class EngineFixture : public AuthFixture {
 
  private:
   void settle(const bool& done) {
-    QDeadlineTimer deadline(20000);
-    while (!done && !deadline.hasExpired()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      advanceWhileWaiting(5);
-    }
-    if (!done) {
-      ADD_FAILURE() << "task did not finish; log:\n" << log.joined().toStdString();
+    const auto finished = waitUntil([&] { return done; }, WaitClock::Advancing);
+    if (!finished) {
+      ADD_FAILURE() << "task did not finish (" << finished.message() << "); log:\n" << log.joined().toStdString();
       throw std::runtime_error("task did not finish");
     }
   }

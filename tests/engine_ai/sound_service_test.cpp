@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include "engine_fixture.h"
@@ -34,6 +35,13 @@ TEST_F(SoundServiceTest, AServerSoundIsDownloadedWithTheBearerHeaderOnlyAndPlaye
   EXPECT_FALSE(played.asset);
   EXPECT_TRUE(QFileInfo(played.path).fileName().startsWith("temp_sound_"));
   EXPECT_TRUE(played.path.endsWith(".wav"));
+  // In a folder of its own inside the temporary directory, which no other user may enter.
+  const QFileInfo folder(QFileInfo(played.path).absolutePath());
+  EXPECT_EQ(folder.absoluteDir().canonicalPath(), QDir(fakeAppInfo().temporaryDirectory()).canonicalPath());
+  EXPECT_EQ(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+            QFileDevice::Permissions()) << folder.filePath().toStdString();
+  EXPECT_TRUE(folder.permissions().testFlag(QFileDevice::ExeOwner));
   EXPECT_EQ(played.fileBytes, engine().soundFiles["chime.wav"].bytes);
   // Deleted five seconds after playback started.
   EXPECT_TRUE(QFile::exists(played.path));
@@ -49,7 +57,7 @@ TEST_F(SoundServiceTest, FailedPlaybackEndsInTheFallbackSound) {
   fakeAudio().failWhen = [](const PlayedSound& sound) { return !sound.asset; };
   drive(sounds.playSound(QStringLiteral("broken.mp3")));
   EXPECT_EQ(fakeAudio().playedPaths(), QStringList{SoundService::kErrorAsset});
-  EXPECT_TRUE(QDir(fakeAppInfo().temporaryDirectory()).entryList({"temp_sound_*"}).isEmpty());
+  EXPECT_FALSE(QDirIterator(fakeAppInfo().temporaryDirectory(), {"temp_sound_*"}, QDir::Files, QDirIterator::Subdirectories).hasNext());
 
   // A missing server sound, and a missing custom sound.
   fakeAudio().played.clear();

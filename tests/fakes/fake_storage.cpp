@@ -31,6 +31,10 @@ QCoro::Task<std::optional<QString>> MemorySecureStorage::read(QString key) {
 QCoro::Task<> MemorySecureStorage::write(QString key, QString value) {
   if (failing_) throw KeychainException(QStringLiteral("The keychain is locked"));
   ++writes_;
+  if (writesBeforeLoss_) {
+    if (*writesBeforeLoss_ == 0) co_return;
+    --*writesBeforeLoss_;
+  }
   values_[key] = value;
   co_return;
 }

@@ -2,6 +2,7 @@
 // In-memory preference store and keychain. The keychain can be made to fail like a locked store.
 #include <QMap>
 #include <QVariant>
+#include <optional>
 
 #include "platform/app_info.h"
 #include "platform/preferences.h"
@@ -32,6 +33,8 @@ class MemorySecureStorage : public SecureStorage {
   void setFailing(bool failing) { failing_ = failing; }
   // While set, deleting raises KeychainException; reads and writes work.
   void setRefusingRemoval(bool refusing) { refusingRemoval_ = refusing; }
+  // After `writes` more writes, the following ones are lost, as after the process ended between them.
+  void loseWritesAfter(std::optional<int> writes) { writesBeforeLoss_ = writes; }
   QMap<QString, QString>& values() { return values_; }
   int writes() const { return writes_; }
 
@@ -39,6 +42,7 @@ class MemorySecureStorage : public SecureStorage {
   bool failing_ = false;
   bool refusingRemoval_ = false;
   int writes_ = 0;
+  std::optional<int> writesBeforeLoss_;
   QMap<QString, QString> values_;
 };
 

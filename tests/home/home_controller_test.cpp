@@ -192,7 +192,7 @@ TEST_F(HomeController, APopAtTheRootHidesTheWindowAndThePageStays) {
   navigator.reportDepth(1);
   QSignalSpy pops(&navigator, &Navigator::popRequested);
   navigator.pop();
-  ASSERT_TRUE(settleUntil([] { return !fakeWindowControl().visible; }));
+  ASSERT_TRUE(waitUntil([] { return !fakeWindowControl().visible; }, WaitClock::RunDue));
   EXPECT_TRUE(log.contains("Failed to hide to tray: "));
   EXPECT_EQ(pops.count(), 1) << "the view is still asked, and keeps the root";
 
@@ -341,14 +341,14 @@ TEST_F(HomeController, UpdateChecksComeAtMostOncePerTenSeconds) {
   signIn();
   const QString check = QStringLiteral("/api/app/version/check-public");
   BackendHomePageController& home = open();
-  ASSERT_TRUE(settleUntil([&] { return !home.checkingForUpdates() && server->requestsTo(check).size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return !home.checkingForUpdates() && server->requestsTo(check).size() == 1; }, WaitClock::RunDue));
   fakeClock().advance(5000);
   home.didPopNext();
-  settleUntil([&] { return !home.checkingForUpdates(); });
+  waitUntil([&] { return !home.checkingForUpdates(); }, WaitClock::RunDue);
   EXPECT_EQ(server->requestsTo(check).size(), 1);
   fakeClock().advance(5000);
   home.didPopNext();
-  EXPECT_TRUE(settleUntil([&] { return server->requestsTo(check).size() == 2; }));
+  EXPECT_TRUE(waitUntil([&] { return server->requestsTo(check).size() == 2; }, WaitClock::RunDue));
 }
 
 TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning) {
@@ -363,11 +363,11 @@ TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning
   release.checksum = std::string(64, 'a');
   updates.release = release;
   BackendHomePageController& home = open();
-  ASSERT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "directUpdate"; }));
+  ASSERT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "directUpdate"; }, WaitClock::RunDue));
   EXPECT_EQ(home.dialog()["title"], "Update Available");
   EXPECT_EQ(home.dialog()["text"], "Version 99.0.0 is available.\n\nFixes");
   home.answerDialog(true);
-  ASSERT_TRUE(settleUntil([&] { return bars.isVisible(); }));
+  ASSERT_TRUE(waitUntil([&] { return bars.isVisible(); }, WaitClock::RunDue));
   EXPECT_EQ(bars.text(), QString::fromUtf8("Could not download the update. The installer may be missing on the "
                                            "server \u2014 try again later or reinstall from the website."));
   fakeClock().advance(1000);
@@ -404,7 +404,7 @@ TEST_F(HomeController, AnInstalledDirectUpdateEndsTheProcess600MsLater) {
   release.checksum = QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex().toStdString();
   updates.release = release;
   BackendHomePageController& home = open();
-  ASSERT_TRUE(settleUntil([&] { return !tools.commandsOf("/bin/bash").isEmpty(); })) << log.joined().toStdString();
+  ASSERT_TRUE(waitUntil([&] { return !tools.commandsOf("/bin/bash").isEmpty(); }, WaitClock::RunDue)) << log.joined().toStdString();
   EXPECT_TRUE(home.dialog().isEmpty());
   settle();
   fakeClock().advance(BackendHomePageController::kExitAfterInstallMs - 1);
@@ -426,23 +426,23 @@ TEST_F(HomeController, StoreUpdatesAskThenBannerOrOverlay) {
   release.storeUrlToDirect = true;
   server->state<standin::UpdatesState>().release = release;
   BackendHomePageController& home = open();
-  ASSERT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }));
+  ASSERT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }, WaitClock::RunDue));
   EXPECT_EQ(home.dialog()["yes"], "Open Store");
   home.answerDialog(false);  // Later
-  ASSERT_TRUE(settleUntil([&] { return home.storeBannerShown(); }));
+  ASSERT_TRUE(waitUntil([&] { return home.storeBannerShown(); }, WaitClock::RunDue));
   EXPECT_EQ(home.pendingVersion(), "3.0.0");
   // While the banner shows, the next check does not ask.
   fakeClock().advance(10000);
   home.didPopNext();
-  ASSERT_TRUE(settleUntil([&] { return server->requestsTo(check).size() == 2 && !home.checkingForUpdates(); }));
+  ASSERT_TRUE(waitUntil([&] { return server->requestsTo(check).size() == 2 && !home.checkingForUpdates(); }, WaitClock::RunDue));
   EXPECT_TRUE(home.dialog().isEmpty());
   home.bannerDismiss();
   EXPECT_FALSE(home.storeBannerShown());
   fakeClock().advance(10000);
   home.didPopNext();
-  EXPECT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }));
+  EXPECT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }, WaitClock::RunDue));
   home.answerDialog(true);  // Open Store
-  ASSERT_TRUE(settleUntil([&] { return !home.checkingForUpdates(); }));
+  ASSERT_TRUE(waitUntil([&] { return !home.checkingForUpdates(); }, WaitClock::RunDue));
   EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://store.example/scrivo")});
   EXPECT_FALSE(home.storeBannerShown());
 
@@ -451,7 +451,7 @@ TEST_F(HomeController, StoreUpdatesAskThenBannerOrOverlay) {
   server->state<standin::UpdatesState>().release = release;
   fakeClock().advance(10000);
   home.didPopNext();
-  ASSERT_TRUE(settleUntil([&] { return home.mandatoryOverlayShown(); }));
+  ASSERT_TRUE(waitUntil([&] { return home.mandatoryOverlayShown(); }, WaitClock::RunDue));
   EXPECT_FALSE(home.storeBannerShown());
   EXPECT_EQ(fakeUrlOpener().requested.size(), 2);
   home.overlayOpenStore();
@@ -467,7 +467,7 @@ TEST_F(HomeController, AStoreUrlOtherThanHttpsIsLoggedAndIgnored) {
   release.storeUrlToDirect = true;
   server->state<standin::UpdatesState>().release = release;
   BackendHomePageController& home = open();
-  ASSERT_TRUE(settleUntil([&] { return log.contains("Update available but storeUrl is invalid: http://store.example/scrivo"); }));
+  ASSERT_TRUE(waitUntil([&] { return log.contains("Update available but storeUrl is invalid: http://store.example/scrivo"); }, WaitClock::RunDue));
   EXPECT_FALSE(home.mandatoryOverlayShown());
   EXPECT_TRUE(fakeUrlOpener().requested.isEmpty());
 }
@@ -481,11 +481,11 @@ TEST_F(HomeController, ANotificationRefused401FailsOnlyTheCheck) {
   services.exit = [](int) {};
   BackendHomePageController home(std::move(services));
   home.initState();
-  ASSERT_TRUE(settleUntil([&] { return !home.checkingNotifications(); }));
+  ASSERT_TRUE(waitUntil([&] { return !home.checkingNotifications(); }, WaitClock::RunDue));
   EXPECT_TRUE(log.contains("Notification check failed: "));
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/auth/refresh-token")).isEmpty());
-  settleUntil([&] { return !home.checkingForUpdates(); });
+  waitUntil([&] { return !home.checkingForUpdates(); }, WaitClock::RunDue);
   home.dispose();
 }
 

@@ -210,7 +210,7 @@ TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {
   for (const Json& record : records) hotkeys.append(record);
   ai = std::make_unique<BackendAIService>(*auth);
   show();
-  settleUntil([&] { return page->customCards().size() >= 6; });
+  waitUntil([&] { return page->customCards().size() >= 6; }, WaitClock::RunDue);
   const QVariantList cards = page->customCards();
   ASSERT_EQ(cards.size(), 6);
   EXPECT_EQ(cards[0].toMap()["title"], "Custom Hotkeys");
@@ -240,7 +240,7 @@ TEST_F(HomeView, TheNotificationDialogShowsTheCleanPartsInOrder) {
       QString("2026-03-01"), {}};
   show();
   // The check runs after the first frame; the dialog follows its answer.
-  ASSERT_TRUE(settleUntil([&] { return item("notificationTitle") && item("notificationTitle")->isVisible(); }));
+  ASSERT_TRUE(waitUntil([&] { return item("notificationTitle") && item("notificationTitle")->isVisible(); }, WaitClock::RunDue));
   EXPECT_EQ(item("notificationTitle")->property("text").toString(), "What's new in Scrivo");
   const QVariantList parts = page->notification()["parts"].toList();
   ASSERT_EQ(parts.size(), 3);
@@ -254,8 +254,8 @@ TEST_F(HomeView, TheNotificationDialogShowsTheCleanPartsInOrder) {
   EXPECT_TRUE(page->handleNotificationLink("https://site.example/blog"));
   EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://site.example/blog")});
   click(item("notificationCloseButton"));
-  EXPECT_TRUE(settleUntil([&] { return page->notification().isEmpty(); }));
-  EXPECT_TRUE(settleUntil([] { return fakePreferences().getString("last_seen_app_notification") == QString("n7:2026-03-01"); }));
+  EXPECT_TRUE(waitUntil([&] { return page->notification().isEmpty(); }, WaitClock::RunDue));
+  EXPECT_TRUE(waitUntil([] { return fakePreferences().getString("last_seen_app_notification") == QString("n7:2026-03-01"); }, WaitClock::RunDue));
 }
 
 }  // namespace

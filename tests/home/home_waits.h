@@ -1,30 +1,16 @@
-// Waits of the home page's tests: the event loop runs with the manual clock's due timers, and the
-// limit is real time, long enough for a loaded machine.
+// Waits of the home page's tests.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QTest>
-
-#include "fakes/manual_clock.h"
+#include "support/async.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
 
 namespace scrivo::test {
 
-template <typename Condition>
-bool settleUntil(Condition done, int limitMs = 30000) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done() && elapsed.elapsed() < limitMs) {
-    QTest::qWait(20);
-    fakeClock().runDue();
-  }
-  return done();
-}
-
 // A page's start-up update check must end before the page or the session goes: a request the
-// shared client drops at its end never resumes its waiter, and the waiting check leaks.
-inline bool updateCheckEnded(const BackendHomePageController* page) {
-  return settleUntil([page] { return !page || !page->checkingForUpdates(); });
+// shared client drops at its end never resumes its waiter, and the waiting check leaks. The check
+// can take long on a loaded machine, so this wait allows more than the default.
+inline ::testing::AssertionResult updateCheckEnded(const BackendHomePageController* page) {
+  return waitUntil([page] { return !page || !page->checkingForUpdates(); }, WaitClock::RunDue, 30000);
 }
 
 }  // namespace scrivo::test

@@ -26,13 +26,6 @@ class CustomHotkeyPageTest : public EngineFixture {
     for (auto it = extra.begin(); it != extra.end(); ++it) json[it.key()] = it.value();
     return json;
   }
-  void settleUntil(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(10000);
-    while (!condition() && !deadline.hasExpired()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      advanceWhileWaiting(5);
-    }
-  }
   int requests(const QString& path, const QByteArray& method) {
     int count = 0;
     for (const auto& request : server->requestsTo(path)) count += request.method == method ? 1 : 0;
@@ -124,7 +117,7 @@ TEST_F(CustomHotkeyPageTest, ToggleReportsTheOldStateAndOneRequestRunsPerRecord)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages[0][0].toString(), message);
   }
-  settleUntil([&] { return !page->isLoading(); });
+  ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, WaitClock::Advancing));
   EXPECT_FALSE(page->tiles()[0].toMap().value("active").toBool());
   EXPECT_TRUE(page->tiles()[1].toMap().value("active").toBool());
 
@@ -134,7 +127,7 @@ TEST_F(CustomHotkeyPageTest, ToggleReportsTheOldStateAndOneRequestRunsPerRecord)
   page->toggle(QStringLiteral("1"), false);
   page->toggle(QStringLiteral("1"), false);
   messages.clear();
-  settleUntil([&] { return messages.count() > 0; });
+  ASSERT_TRUE(waitUntil([&] { return messages.count() > 0; }, WaitClock::Advancing));
   processEvents(100);
   EXPECT_EQ(requests(QStringLiteral("/api/hotkeys/1/toggle"), "PATCH"), 1);
   EXPECT_EQ(messages.count(), 1);
@@ -153,7 +146,7 @@ TEST_F(CustomHotkeyPageTest, AFailedDeleteNamesTheErrorAndKeepsTheTile) {
 
   drive(page->deleteHotkey(QStringLiteral("1")));
   EXPECT_EQ(messages.last()[0].toString(), QStringLiteral("Custom hotkey deleted successfully"));
-  settleUntil([&] { return !page->isLoading(); });
+  ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, WaitClock::Advancing));
   EXPECT_TRUE(page->tiles().isEmpty());
 
   // An id that would leave its path segment fails before any request.
@@ -173,7 +166,7 @@ TEST_F(CustomHotkeyPageTest, AnswersAfterTheScreenWentAwayShowNothing) {
   page->refresh();
   EXPECT_TRUE(page->isLoading());
   page.reset();
-  settleUntil([&] { return !data().hotkeys[0]["is_active"].get<bool>(); });
+  ASSERT_TRUE(waitUntil([&] { return !data().hotkeys[0]["is_active"].get<bool>(); }, WaitClock::Advancing));
   processEvents(300);
   EXPECT_EQ(messages, 0);
   EXPECT_FALSE(data().hotkeys[0]["is_active"].get<bool>()) << "the request itself completes";

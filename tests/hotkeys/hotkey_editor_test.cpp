@@ -85,13 +85,6 @@ class HotkeyEditorTest : public EngineFixture {
       editor.recorder()->handleKeyEvent(event.get());
     }
   }
-  void settleUntil(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(10000);
-    while (!condition() && !deadline.hasExpired()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      advanceWhileWaiting(5);
-    }
-  }
 
   std::shared_ptr<FakeKeyboardLayout> layout = std::make_shared<FakeKeyboardLayout>();
   HotkeyEditorController editor;
@@ -170,7 +163,7 @@ TEST_F(HotkeyEditorTest, ADoubleClickOnCreateSendsOnePost) {
   editor.save();
   editor.save();
   EXPECT_TRUE(editor.isSaving());
-  settleUntil([&] { return saved.count() > 0; });
+  ASSERT_TRUE(waitUntil([&] { return saved.count() > 0; }, WaitClock::Advancing));
   editor.save();  // closed by the success: nothing more
   processEvents(50);
   EXPECT_EQ(saved.count(), 1);
@@ -204,7 +197,7 @@ TEST_F(HotkeyEditorTest, AFailedSaveKeepsTheInputAndALateAnswerShowsNothing) {
     finished = true;
   }(editor, done);
   editor.close();
-  settleUntil([&] { return done; });
+  ASSERT_TRUE(waitUntil([&] { return done; }, WaitClock::Advancing));
   EXPECT_TRUE(done);
   EXPECT_EQ(saved.count(), 0);
   EXPECT_EQ(errors.count(), 1);

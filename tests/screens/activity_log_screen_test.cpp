@@ -26,11 +26,11 @@ class ActivityLogScreen : public ScreenFixture {
   // opens the log until its first page has been answered.
   void openLog(const std::function<void()>& beforeOpening = {}) {
     startSignedIn(kEmail, {900, 720});
-    waitFor([&] { return !server->requestsTo(kHistory).isEmpty(); }, 3000);
+    waitUntil([&] { return !server->requestsTo(kHistory).isEmpty(); }, WaitClock::RunDue, 3000);
     processEvents(100);
     if (beforeOpening) beforeOpening();
     ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/activity")));
-    ASSERT_TRUE(waitFor([&] { return visible("activityLogPage") != nullptr && !logRequests().isEmpty(); }))
+    ASSERT_TRUE(waitUntil([&] { return visible("activityLogPage") != nullptr && !logRequests().isEmpty(); }, WaitClock::RunDue))
         << log.joined().toStdString();
     settle();
   }
@@ -47,7 +47,7 @@ class ActivityLogScreen : public ScreenFixture {
   }
   // The page has no request out; the manual clock stays where it is.
   void settle() {
-    ASSERT_TRUE(waitUntil([&] { return controller() && !controller()->isLoading(); }, 15000)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return controller() && !controller()->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
     processEvents(60);
   }
 
@@ -65,7 +65,7 @@ class ActivityLogScreen : public ScreenFixture {
     return found ? found->property("text").toString() : QStringLiteral("<none: ") + name + QLatin1Char('>');
   }
   bool waitForTextOf(const QString& name, const QString& text) {
-    return waitUntil([&] { return textOf(name) == text; }, 10000);
+    return waitUntil([&] { return textOf(name) == text; }, WaitClock::Stopped, 10000);
   }
   void clickAt(QPointF at) {
     waitForTransitions();

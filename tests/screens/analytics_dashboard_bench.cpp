@@ -50,14 +50,14 @@ TEST_F(AnalyticsBench, DISABLED_NotificationToRedrawAndSwipeFrames) {
   });
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/analytics")));
   auto* page = item(QStringLiteral("analyticsDashboardPage"));
-  ASSERT_TRUE(waitFor([&] { return (page = item(QStringLiteral("analyticsDashboardPage"))) != nullptr; }, 10000));
+  ASSERT_TRUE(waitUntil([&] { return (page = item(QStringLiteral("analyticsDashboardPage"))) != nullptr; }, WaitClock::RunDue, 10000));
   auto* dashboard = page->property("controller").value<AnalyticsDashboardController*>();
   ASSERT_NE(dashboard, nullptr);
-  ASSERT_TRUE(waitFor([&] { return dashboard->stats() && !dashboard->isLoading(); }, 20000));
+  ASSERT_TRUE(waitUntil([&] { return dashboard->stats() && !dashboard->isLoading(); }, WaitClock::RunDue));
   fakeClock().advance(1000);
   click(item(QStringLiteral("periodChip_all")));
-  ASSERT_TRUE(waitFor([&] { return dashboard->stats()->userStatsPeriod() == QStringLiteral("all") && !dashboard->isLoading(); }, 30000));
-  waitFor([] { return false; }, 500);
+  ASSERT_TRUE(waitUntil([&] { return dashboard->stats()->userStatsPeriod() == QStringLiteral("all") && !dashboard->isLoading(); }, WaitClock::RunDue, 30000));
+  holdStill(500, WaitClock::RunDue);
   const qsizetype dailyEntries = dashboard->snapshot().dailyUsage.size();
   const qint64 total = dashboard->snapshot().totalQueries;
 
@@ -73,13 +73,13 @@ TEST_F(AnalyticsBench, DISABLED_NotificationToRedrawAndSwipeFrames) {
   constexpr int kRefreshesPerTab = 5;
   for (const char* tab : {"overview", "hotkeys", "trends", "insights"}) {
     click(item(QStringLiteral("tab_") + QString::fromLatin1(tab)));
-    waitFor([] { return false; }, 500);
+    holdStill(500, WaitClock::RunDue);
     notifiedToDrawn.clear();
     for (int i = 0; i < kRefreshesPerTab; ++i) {
       fakeClock().advance(15'000);
       click(item(QStringLiteral("refreshButton")));
-      ASSERT_TRUE(waitFor([&] { return !dashboard->isLoading() && notifiedAt < 0; }, 30000));
-      waitFor([] { return false; }, 100);
+      ASSERT_TRUE(waitUntil([&] { return !dashboard->isLoading() && notifiedAt < 0; }, WaitClock::RunDue, 30000));
+      holdStill(100, WaitClock::RunDue);
     }
     report(qPrintable(QStringLiteral("notification to redrawn tab, %1").arg(QString::fromLatin1(tab))), notifiedToDrawn);
   }
@@ -112,7 +112,7 @@ TEST_F(AnalyticsBench, DISABLED_NotificationToRedrawAndSwipeFrames) {
       at.rx() -= direction * kStride;
       const int before = frameCount;
       QTest::mouseMove(window(), at);
-      waitUntil([&] { return frameCount > before; }, 200);
+      waitUntil([&] { return frameCount > before; }, WaitClock::Stopped, 200);
     }
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
     processEvents(600);

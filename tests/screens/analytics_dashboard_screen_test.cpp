@@ -42,7 +42,7 @@ class AnalyticsScreen : public ScreenFixture {
       co_await service.transformText(command, input, std::nullopt, std::nullopt, callback, callback);
       finished = true;
     }(ai, instruction, text, noop, done);
-    ASSERT_TRUE(waitFor([&] { return done; }, 20000)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return done; }, WaitClock::RunDue)) << log.joined().toStdString();
   }
 
   AnalyticsDashboardController* dashboard() const {
@@ -54,14 +54,14 @@ class AnalyticsScreen : public ScreenFixture {
   void openDashboard() {
     ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/analytics")));
     ASSERT_TRUE(waitForText(QStringLiteral("Analytics Dashboard")));
-    ASSERT_TRUE(waitFor([&] { return dashboard() && dashboard()->stats() && !dashboard()->isLoading(); }, 15000));
-    ASSERT_TRUE(waitFor([&] { return dashboard()->stats()->userStatsPeriod().has_value(); }, 15000));
-    waitFor([] { return false; }, 300);  // the swipe and the charts settle
+    ASSERT_TRUE(waitUntil([&] { return dashboard() && dashboard()->stats() && !dashboard()->isLoading(); }, WaitClock::RunDue, 15000));
+    ASSERT_TRUE(waitUntil([&] { return dashboard()->stats()->userStatsPeriod().has_value(); }, WaitClock::RunDue, 15000));
+    holdStill(300, WaitClock::RunDue);  // the swipe and the charts settle
   }
 
   void showTab(const char* name) {
     click(item(QStringLiteral("tab_") + QString::fromLatin1(name)));
-    waitFor([] { return false; }, 500);
+    holdStill(500, WaitClock::RunDue);
   }
 
   // Scrolls the tab holding `target` so that it is inside the window.
@@ -76,7 +76,7 @@ class AnalyticsScreen : public ScreenFixture {
       up->setProperty("contentY", std::clamp<qreal>(y - 40, 0, most));
       break;
     }
-    waitFor([] { return false; }, 100);
+    holdStill(100, WaitClock::RunDue);
   }
 
   QString textOf(const QString& objectName) const {
@@ -154,9 +154,9 @@ TEST_F(AnalyticsScreen, ViewAllActivityOpensTheActivityLog) {
   QQuickItem* button = item(QStringLiteral("viewAllActivityButton"));
   reveal(button);
   click(button);
-  EXPECT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/activity")); }))
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack().endsWith(QStringLiteral("/activity")); }, WaitClock::RunDue))
       << navigator().stack().join(", ").toStdString();
-  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("activityLogPage")) != nullptr; }));
+  EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("activityLogPage")) != nullptr; }, WaitClock::RunDue));
 }
 
 TEST_F(AnalyticsScreen, CreateHotkeyAndBackShowsTheInsightsTab) {
@@ -168,13 +168,13 @@ TEST_F(AnalyticsScreen, CreateHotkeyAndBackShowsTheInsightsTab) {
   QQuickItem* create = item(QStringLiteral("recommendation_create_hotkey"));
   reveal(create);
   click(create);
-  ASSERT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/custom-hotkeys")); }))
+  ASSERT_TRUE(waitUntil([&] { return navigator().stack().endsWith(QStringLiteral("/custom-hotkeys")); }, WaitClock::RunDue))
       << navigator().stack().join(", ").toStdString();
-  waitFor([] { return false; }, 500);
+  holdStill(500, WaitClock::RunDue);
 
   navigator().pop();
-  ASSERT_TRUE(waitFor([&] { return navigator().stack().endsWith(QStringLiteral("/analytics")); }));
-  waitFor([] { return false; }, 500);
+  ASSERT_TRUE(waitUntil([&] { return navigator().stack().endsWith(QStringLiteral("/analytics")); }, WaitClock::RunDue));
+  holdStill(500, WaitClock::RunDue);
   QQuickItem* tabs = item(QStringLiteral("tabs"));
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(tabs->property("currentIndex").toInt(), 3);
@@ -208,10 +208,10 @@ TEST_F(AnalyticsScreen, ExportPutsTheCsvOnTheClipboard) {
   // After the "30d" chip the Period column follows.
   fakeClock().advance(1000);
   click(item(QStringLiteral("periodChip_30d")));
-  ASSERT_TRUE(waitFor([&] { return dashboard()->stats()->userStatsPeriod() == QStringLiteral("30d") && !dashboard()->isLoading(); }, 15000));
+  ASSERT_TRUE(waitUntil([&] { return dashboard()->stats()->userStatsPeriod() == QStringLiteral("30d") && !dashboard()->isLoading(); }, WaitClock::RunDue, 15000));
   fakeClock().advance(5000);
   click(item(QStringLiteral("exportButton")));
-  EXPECT_TRUE(waitFor([&] { return fakeClipboard().text()->contains(QStringLiteral("Total Queries,4,Last 30 Days")); }))
+  EXPECT_TRUE(waitUntil([&] { return fakeClipboard().text()->contains(QStringLiteral("Total Queries,4,Last 30 Days")); }, WaitClock::RunDue))
       << fakeClipboard().text()->toStdString();
 }
 
@@ -238,11 +238,11 @@ TEST_F(AnalyticsScreen, TheEmptyStateAndScreenshots) {
   EXPECT_TRUE(waitForText(QStringLiteral("Keep It Up")));
   showTab("overview");
   setDark(true);
-  waitFor([] { return false; }, 300);
+  holdStill(300, WaitClock::RunDue);
   EXPECT_TRUE(screenshot(QStringLiteral("empty-dark-en")));
   setDark(false);
   setLanguage(QStringLiteral("ar"));
-  waitFor([] { return false; }, 300);
+  holdStill(300, WaitClock::RunDue);
   EXPECT_TRUE(screenshot(QStringLiteral("empty-light-ar")));
 }
 
@@ -295,11 +295,11 @@ TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
     QQuickItem* tips = item(QStringLiteral("recommendation_view_tips"));
     reveal(tips);
     click(tips);
-    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("tipsDialogButton")) && item(QStringLiteral("tipsDialogButton"))->isVisible(); }));
-    waitFor([] { return false; }, 400);
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("tipsDialogButton")) && item(QStringLiteral("tipsDialogButton"))->isVisible(); }, WaitClock::RunDue));
+    holdStill(400, WaitClock::RunDue);
     EXPECT_TRUE(screenshot(QStringLiteral("tips-") + suffix));
     click(item(QStringLiteral("tipsDialogButton")));
-    EXPECT_TRUE(waitFor([&] { return !item(QStringLiteral("tipsDialogButton")) || !item(QStringLiteral("tipsDialogButton"))->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return !item(QStringLiteral("tipsDialogButton")) || !item(QStringLiteral("tipsDialogButton"))->isVisible(); }, WaitClock::RunDue));
   }
   setDark(false);
   setLanguage(QStringLiteral("en"));
@@ -312,7 +312,7 @@ TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
   ASSERT_TRUE(waitForText(QStringLiteral("3. Use the default hotkeys like Command + Option + T for a clean rewrite.")));
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Try these quick adjustments:")));
   click(item(QStringLiteral("tipsDialogButton")));
-  EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("Try these quick adjustments:")); }));
+  EXPECT_TRUE(waitUntil([&] { return !visibleTexts().contains(QStringLiteral("Try these quick adjustments:")); }, WaitClock::RunDue));
 }
 
 TEST_F(AnalyticsScreen, TheExportReadsBackFromTheDesktopsClipboardByteForByte) {
@@ -383,7 +383,7 @@ TEST_F(AnalyticsScreen, FiveThousandHotkeysFillALazyTable) {
 
   // At the end the last row shows, still with few rows made.
   QMetaObject::invokeMethod(table, "positionViewAtEnd");
-  waitFor([] { return false; }, 300);
+  holdStill(300, WaitClock::RunDue);
   QQuickItem* last = item(QStringLiteral("tableRow_4999"));
   ASSERT_NE(last, nullptr);
   QStringList texts;

@@ -26,10 +26,10 @@ class AuthScreens : public ScreenFixture {
         Json::array({provider("google", "Google"), provider("GitHub", "GitHub"), provider("Apple", "Apple")});
   }
   bool focused(const QString& name) {
-    return waitFor([&] {
+    return waitUntil([&] {
       QQuickItem* field = item(name);
       return field && field->hasActiveFocus();
-    });
+    }, WaitClock::RunDue);
   }
   void pushAuthPage(const QString& screenName, QVariantMap properties) {
     properties.insert(QStringLiteral("screenName"), screenName);
@@ -104,7 +104,7 @@ TEST_F(AuthScreens, FailuresShowAsPlainTextAndTheDialogTakesTheCode) {
   processEvents(50);
   EXPECT_TRUE(server->requestsTo("/api/auth/2fa/verify-signin").isEmpty()) << "a blank code sends nothing";
   pressKey(Qt::Key_Escape);
-  ASSERT_TRUE(waitFor([&] { return !controller->twoFactorOpen(); }));
+  ASSERT_TRUE(waitUntil([&] { return !controller->twoFactorOpen(); }, WaitClock::RunDue));
   EXPECT_FALSE(controller->busy());
   EXPECT_FALSE(appAuth().isAuthenticated());
   EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();

@@ -38,21 +38,21 @@ class CustomHotkeysScreen : public ScreenFixture {
   void openScreen(QSize size = kTall) {
     ASSERT_NO_FATAL_FAILURE(startSignedIn(kEmail, size));
     window()->requestActivate();
-    ASSERT_TRUE(waitFor([&] { return window()->isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return window()->isActive(); }, WaitClock::RunDue));
     server->clearLog();
     ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/custom-hotkeys")));
     // The screen's own reload, not only the lists the session loaded before.
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil([&] {
       QQuickItem* page = item(QStringLiteral("customHotkeyPage"));
       QObject* controller = page ? page->findChild<QObject*>(QStringLiteral("pageController")) : nullptr;
       return requests("GET", kHotkeysPath) > 0 && controller && !controller->property("isLoading").toBool() &&
              textOf(QStringLiteral("stat_default")) == QStringLiteral("5");
-    })) << visibleTexts().join(" | ").toStdString();
+    }, WaitClock::RunDue)) << visibleTexts().join(" | ").toStdString();
     // The push transition blocks the pointer until it ends.
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil([&] {
       const QList<QQuickItem*> stacks = itemsOfType(QStringLiteral("QQuickStackView"));
       return !stacks.isEmpty() && !stacks.first()->property("busy").toBool();
-    }));
+    }, WaitClock::RunDue));
   }
 
   QString textOf(const QString& name) const {
@@ -66,7 +66,7 @@ class CustomHotkeysScreen : public ScreenFixture {
   void clickOn(const QString& name) {
     processEvents(100);  // lists that were just reloaded are built again first
     QQuickItem* target = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (target = item(name)) && target->isVisible() && target->width() > 0; })) << name.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return (target = item(name)) && target->isVisible() && target->width() > 0; }, WaitClock::RunDue)) << name.toStdString();
     reveal(target);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -133,7 +133,7 @@ TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
   EXPECT_EQ(textOf(QStringLiteral("stat_total")), QStringLiteral("3"));
   EXPECT_EQ(textOf(QStringLiteral("stat_active")), QStringLiteral("2"));
   EXPECT_EQ(textOf(QStringLiteral("stat_inactive")), QStringLiteral("1"));
-  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("hotkeyTile_3")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("hotkeyTile_3")) != nullptr; }, WaitClock::RunDue));
   EXPECT_FALSE(shown(QStringLiteral("emptyState")));
   // Markup in a name shows as text; a record without fields falls back.
   EXPECT_TRUE(waitForText(QStringLiteral("<img src=x>")));
@@ -144,7 +144,7 @@ TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
   EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys_light_en.png"))));
 
   clickOn(QStringLiteral("createNewButton"));
-  ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("nameField")); }));
+  ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("nameField")); }, WaitClock::RunDue));
   clickOn(QStringLiteral("templateChip_Shorten"));
   EXPECT_EQ(textOf(QStringLiteral("nameField")), QStringLiteral("Shorten"));
   clickOn(QStringLiteral("recordButton"));
@@ -160,10 +160,10 @@ TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
   server->delayNext(kHotkeysPath, 1000);
   clickOn(QStringLiteral("editorSaveButton"));
   clickOn(QStringLiteral("editorSaveButton"));
-  ASSERT_TRUE(waitFor([&] { return bar() == QStringLiteral("Custom hotkey created successfully!"); })) << bar().toStdString();
+  ASSERT_TRUE(waitUntil([&] { return bar() == QStringLiteral("Custom hotkey created successfully!"); }, WaitClock::RunDue)) << bar().toStdString();
   EXPECT_EQ(requests("POST", kHotkeysPath), 1);
   EXPECT_EQ(lastBody(kHotkeysPath)["key_combination"], "ctrl+alt+j");
-  EXPECT_TRUE(waitFor([&] { return textOf(QStringLiteral("stat_total")) == QStringLiteral("4"); }));
+  EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("stat_total")) == QStringLiteral("4"); }, WaitClock::RunDue));
   EXPECT_FALSE(shown(QStringLiteral("nameField")));
 }
 
@@ -176,7 +176,7 @@ TEST_F(CustomHotkeysScreen, AnEmptyListShowsTheEmptyStateAndAnIncompleteComboThe
   // description for the first chip, typing no tab.
   ASSERT_TRUE(item(QStringLiteral("nameField")));
   EXPECT_TRUE(item(QStringLiteral("nameField"))->hasActiveFocus());
-  ASSERT_TRUE(waitFor([&] { return popupOpen(QStringLiteral("hotkeyEditorDialog")); }));
+  ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("hotkeyEditorDialog")); }, WaitClock::RunDue));
   EXPECT_TRUE(item(QStringLiteral("nameField"))->hasActiveFocus());
   item(QStringLiteral("descriptionField"))->forceActiveFocus();
   QTest::keyClick(window(), Qt::Key_Tab);
@@ -187,7 +187,7 @@ TEST_F(CustomHotkeysScreen, AnEmptyListShowsTheEmptyStateAndAnIncompleteComboThe
   press(kControlLeft);
   press(kCapsLock);
   clickOn(QStringLiteral("editorSaveButton"));
-  ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("errorMessage")); }));
+  ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("errorMessage")); }, WaitClock::RunDue));
   EXPECT_TRUE(textOf(QStringLiteral("errorMessage")).startsWith(QStringLiteral("Add a letter, number, or function key")))
       << textOf(QStringLiteral("errorMessage")).toStdString();
   EXPECT_EQ(requests("POST", kHotkeysPath), 0);
@@ -195,33 +195,33 @@ TEST_F(CustomHotkeysScreen, AnEmptyListShowsTheEmptyStateAndAnIncompleteComboThe
 
   // OK closes the error over the editor, which keeps its input; Cancel closes the editor.
   clickOn(QStringLiteral("errorOkButton"));
-  EXPECT_TRUE(waitFor([&] { return !shown(QStringLiteral("errorMessage")); }));
+  EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("errorMessage")); }, WaitClock::RunDue));
   EXPECT_EQ(textOf(QStringLiteral("keyComboField")), QStringLiteral("ctrl"));
   clickOn(QStringLiteral("editorCancelButton"));
-  EXPECT_TRUE(waitFor([&] { return !item(QStringLiteral("nameField")); }));
+  EXPECT_TRUE(waitUntil([&] { return !item(QStringLiteral("nameField")); }, WaitClock::RunDue));
   EXPECT_EQ(requests("POST", kHotkeysPath), 0);
 }
 
 TEST_F(CustomHotkeysScreen, DeleteAsksFirstAndCancelSendsNothing) {
   data().hotkeys = {Json{{"id", 5}, {"name", "Fix"}, {"key_combination", "ctrl+alt+k"}, {"is_active", true}}};
   ASSERT_NO_FATAL_FAILURE(openScreen());
-  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("hotkeyTile_5")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("hotkeyTile_5")) != nullptr; }, WaitClock::RunDue));
   const QString path = QStringLiteral("/api/hotkeys/5");
   clickOn(QStringLiteral("deleteButton"));
-  ASSERT_TRUE(waitFor([&] { return popupOpen(QStringLiteral("deleteDialog")); }));
+  ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("deleteDialog")); }, WaitClock::RunDue));
   clickOn(QStringLiteral("deleteCancelButton"));
-  EXPECT_TRUE(waitFor([&] { return !popupShown(QStringLiteral("deleteDialog")); }));
+  EXPECT_TRUE(waitUntil([&] { return !popupShown(QStringLiteral("deleteDialog")); }, WaitClock::RunDue));
   EXPECT_EQ(requests("DELETE", path), 0);
 
   clickOn(QStringLiteral("deleteButton"));
-  ASSERT_TRUE(waitFor([&] { return popupOpen(QStringLiteral("deleteDialog")); }));
+  ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("deleteDialog")); }, WaitClock::RunDue));
   server->delayNext(path, 500);
   clickOn(QStringLiteral("deleteConfirmButton"));
   // Closed before the answer came.
   EXPECT_FALSE(popupOpen(QStringLiteral("deleteDialog")));
-  ASSERT_TRUE(waitFor([&] { return bar() == QStringLiteral("Custom hotkey deleted successfully"); })) << bar().toStdString();
+  ASSERT_TRUE(waitUntil([&] { return bar() == QStringLiteral("Custom hotkey deleted successfully"); }, WaitClock::RunDue)) << bar().toStdString();
   EXPECT_EQ(requests("DELETE", path), 1);
-  EXPECT_TRUE(waitFor([&] { return shown(QStringLiteral("emptyState")); }));
+  EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("emptyState")); }, WaitClock::RunDue));
 }
 
 // Arabic mirrors the screen and the editor over it; their translated texts switch. The images of
@@ -231,7 +231,7 @@ TEST_F(CustomHotkeysScreen, ArabicMirrorsTheScreenAndTheEditorInBothThemes) {
                          {"is_active", true}, {"usage_count", 12}},
                     Json{{"id", 2}, {"name", "Off"}, {"key_combination", "ctrl+alt+l"}, {"is_active", false}}};
   ASSERT_NO_FATAL_FAILURE(openScreen(kSmallest));
-  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("hotkeyTile_2")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("hotkeyTile_2")) != nullptr; }, WaitClock::RunDue));
   const QDir shots(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath()));
   const LocalizationBridge arabic(QStringLiteral("ar"));
   const QString title = arabic.text(QStringLiteral("tileCustomHotkeys"));
@@ -264,7 +264,7 @@ TEST_F(CustomHotkeysScreen, ArabicMirrorsTheScreenAndTheEditorInBothThemes) {
     setDark(dark);
     EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys_%1_ar.png").arg(theme))));
     clickOn(QStringLiteral("createNewButton"));
-    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("nameField")); }));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("nameField")); }, WaitClock::RunDue));
     clickOn(QStringLiteral("templateChip_Shorten"));
     clickOn(QStringLiteral("recordButton"));
     for (quint16 usage : {kControlLeft, kAltLeft, kJ}) press(usage);
@@ -276,12 +276,12 @@ TEST_F(CustomHotkeysScreen, ArabicMirrorsTheScreenAndTheEditorInBothThemes) {
     EXPECT_EQ(item(QStringLiteral("nameField"))->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
     EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys-editor_%1_ar.png").arg(theme))));
     clickOn(QStringLiteral("editorCancelButton"));
-    ASSERT_TRUE(waitFor([&] { return !item(QStringLiteral("nameField")); }));
+    ASSERT_TRUE(waitUntil([&] { return !item(QStringLiteral("nameField")); }, WaitClock::RunDue));
     EXPECT_EQ(GlobalHotkeyManager::suspensionCount(), 0);
   }
   data().hotkeys.clear();
   clickOn(QStringLiteral("refreshButton"));
-  ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("emptyState")); }));
+  ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("emptyState")); }, WaitClock::RunDue));
   EXPECT_TRUE(saveScreenshot(shots.filePath(QStringLiteral("custom-hotkeys-empty_dark_ar.png"))));
 }
 

@@ -48,7 +48,7 @@ class HomeScreen : public ScreenFixture {
   void TearDown() override {
     // The page's own requests end before the services go.
     if (BackendHomePageController* home = page())
-      waitLong([&] { return !home->checkingForUpdates() && !home->checkingNotifications(); });
+      waitUntil([&] { return !home->checkingForUpdates() && !home->checkingNotifications(); }, WaitClock::Advancing);
     ScreenFixture::TearDown();
     KeystrokeSender::resetTargetsForTesting();
   }
@@ -66,7 +66,7 @@ class HomeScreen : public ScreenFixture {
     startSignedIn(kEmail);
     ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
     app().services().get<TrayService>().setExitHandler([this](int code) { exitCodes.append(code); });
-    ASSERT_TRUE(waitLong([&] { return page() && tray().homePage() == page(); })) << "the tray never reached the page";
+    ASSERT_TRUE(waitUntil([&] { return page() && tray().homePage() == page(); }, WaitClock::Advancing)) << "the tray never reached the page";
   }
 
   BackendHomePageController* page() const {
@@ -75,15 +75,6 @@ class HomeScreen : public ScreenFixture {
   }
   TrayService& tray() { return app().services().get<TrayService>(); }
   qsizetype transforms() const { return server->requestsTo(kTransform).size(); }
-
-  // Waits on real replies while the application's own waits run on the manual clock.
-  bool waitLong(const std::function<bool()>& condition, int timeoutMs = 15000) {
-    return waitUntil([&] {
-      advanceWhileWaiting(5);
-      fakeClock().runDue();
-      return condition();
-    }, timeoutMs);
-  }
 
   // Saves what the window shows into the build tree's home-shots folder.
   void shoot(const QString& name) {
@@ -135,7 +126,7 @@ TEST_F(HomeScreen, TrayItemsRunTheirActionsThroughTheShownPageWithoutTheOffer) {
     SCOPED_TRACE(c.trayKey.toStdString());
     const qsizetype before = transforms();
     ASSERT_TRUE(fakeSystemTray().click(c.trayKey));
-    ASSERT_TRUE(waitLong([&] { return transforms() == before + 1; }));
+    ASSERT_TRUE(waitUntil([&] { return transforms() == before + 1; }, WaitClock::Advancing));
     const standin::LoggedRequest request = server->requestsTo(kTransform).last();
     EXPECT_EQ(request.method, "POST");
     const auto body = nlohmann::json::parse(request.body.constData(), request.body.constData() + request.body.size());
@@ -154,11 +145,11 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
   ASSERT_TRUE(fakeSystemTray().click(QStringLiteral("signout")));
   ASSERT_TRUE(waitForText(QStringLiteral("Are you sure you want to sign out?")));
   click(item(QStringLiteral("homeDialogYes")));
-  EXPECT_TRUE(waitLong([&] { return !server->requestsTo(QStringLiteral("/api/auth/signout")).isEmpty(); }));
+  EXPECT_TRUE(waitUntil([&] { return !server->requestsTo(QStringLiteral("/api/auth/signout")).isEmpty(); }, WaitClock::Advancing));
   ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
   EXPECT_EQ(navigator().stack(), QStringList{QStringLiteral("/signin")});
   // The page is gone: conflicts and tray items reach nothing.
-  ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("backendHomePage")) == nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("backendHomePage")) == nullptr; }, WaitClock::RunDue));
   EXPECT_EQ(tray().homePage(), nullptr);
   EXPECT_FALSE(GlobalHotkeyManager::onHotkeyConflict);
 
@@ -167,20 +158,20 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
   const auto result = await(appAuth().signInWithResult(kEmail, kPassword));
   ASSERT_TRUE(result["success"].get<bool>()) << result.dump();
   ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
-  ASSERT_TRUE(waitLong([&] { return page() && tray().homePage() == page(); }));
+  ASSERT_TRUE(waitUntil([&] { return page() && tray().homePage() == page(); }, WaitClock::Advancing));
   for (const QString& path : {QStringLiteral("/api/auth/profile"), QStringLiteral("/api/sounds/settings"), QStringLiteral("/api/hotkeys")}) {
-    EXPECT_TRUE(waitLong([&] { return !server->requestsTo(path).isEmpty(); })) << path.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !server->requestsTo(path).isEmpty(); }, WaitClock::Advancing)) << path.toStdString();
   }
   ASSERT_TRUE(fakeSystemTray().click(QStringLiteral("rewrite")));
-  EXPECT_TRUE(waitLong([&] { return transforms() == 1; }));
+  EXPECT_TRUE(waitUntil([&] { return transforms() == 1; }, WaitClock::Advancing));
 
   // A token refresh of the same user reloads neither the profile nor the custom hotkeys (the sound
   // settings follow every session notification through the service container, not the page).
-  waitLong([&] { return !page()->checkingForUpdates() && !page()->checkingNotifications(); });
+  waitUntil([&] { return !page()->checkingForUpdates() && !page()->checkingNotifications(); }, WaitClock::Advancing);
   processEvents(200);
   server->clearLog();
   ASSERT_TRUE(await(appAuth().refreshToken()));
-  waitLong([] { return false; }, 1000);
+  holdStill(1000, WaitClock::Advancing);
   for (const QString& path : {QStringLiteral("/api/auth/profile"), QStringLiteral("/api/hotkeys")})
     EXPECT_TRUE(server->requestsTo(path).isEmpty()) << path.toStdString();
 }
@@ -200,7 +191,7 @@ TEST_F(HomeScreen, ASignInAtTheRootLeavesTheWindowAndTheHotkeysWithTheNewPage) {
       if (candidate->objectName() == QLatin1String("backendHomePage")) ++count;
     return count;
   };
-  ASSERT_TRUE(waitLong([&] { return homePages() == 1 && page() && tray().homePage() == page(); }));
+  ASSERT_TRUE(waitUntil([&] { return homePages() == 1 && page() && tray().homePage() == page(); }, WaitClock::Advancing));
   processEvents(200);
   EXPECT_TRUE(fakeWindowControl().preventClose);
   EXPECT_TRUE(GlobalHotkeyManager::onHotkeyConflict);
@@ -213,8 +204,8 @@ TEST_F(HomeScreen, TheCloseDialogKeepsEverythingOnCancelAndExitsWithZeroOnClose)
   startHome();
   ASSERT_TRUE(fakeWindowControl().preventClose);
   // The custom hotkeys of the start register once their answer is in: count after that.
-  ASSERT_TRUE(waitLong([&] { return !server->requestsTo(QStringLiteral("/api/hotkeys")).isEmpty(); }));
-  waitFor([] { return false; }, 500);
+  ASSERT_TRUE(waitUntil([&] { return !server->requestsTo(QStringLiteral("/api/hotkeys")).isEmpty(); }, WaitClock::Advancing));
+  holdStill(500, WaitClock::RunDue);
   const qsizetype hotkeys = fakeGlobalHotkeys().registrations().size();
   const int unregistered = fakeGlobalHotkeys().unregisterAllCalls();
   ASSERT_GT(hotkeys, 0);
@@ -226,7 +217,7 @@ TEST_F(HomeScreen, TheCloseDialogKeepsEverythingOnCancelAndExitsWithZeroOnClose)
   processEvents(300);
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Close Scrivo?")));
   click(item(QStringLiteral("homeDialogNo")));
-  EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("Close Scrivo?")); }));
+  EXPECT_TRUE(waitUntil([&] { return !visibleTexts().contains(QStringLiteral("Close Scrivo?")); }, WaitClock::RunDue));
   EXPECT_FALSE(fakeWindowControl().destroyed);
   EXPECT_TRUE(fakeWindowControl().preventClose);
   EXPECT_EQ(fakeGlobalHotkeys().registrations().size(), hotkeys);
@@ -236,7 +227,7 @@ TEST_F(HomeScreen, TheCloseDialogKeepsEverythingOnCancelAndExitsWithZeroOnClose)
   fakeWindowControl().requestClose();
   ASSERT_TRUE(waitForText(QStringLiteral("Close Scrivo?")));
   click(item(QStringLiteral("homeDialogYes")));
-  EXPECT_TRUE(waitFor([&] { return !exitCodes.isEmpty(); }));
+  EXPECT_TRUE(waitUntil([&] { return !exitCodes.isEmpty(); }, WaitClock::RunDue));
   EXPECT_TRUE(fakeWindowControl().destroyed);
   EXPECT_EQ(exitCodes, QList<int>{0});
 }
@@ -262,7 +253,7 @@ TEST_F(HomeScreen, TheOpenPageFollowsTheLanguageAndTheThemeAtOnce) {
     setLanguage(step.code);
     setDark(step.dark);
     EXPECT_TRUE(waitForText(texts.message(QStringLiteral("welcomeUser"), {QStringLiteral("Ada")})));
-    EXPECT_TRUE(waitFor([&] { return titleOf(QStringLiteral("builtinCard_0")) == texts.text(QStringLiteral("hotkeyRewriteText")); }))
+    EXPECT_TRUE(waitUntil([&] { return titleOf(QStringLiteral("builtinCard_0")) == texts.text(QStringLiteral("hotkeyRewriteText")); }, WaitClock::RunDue))
         << titleOf(QStringLiteral("builtinCard_0")).toStdString();
     EXPECT_EQ(titleOf(QStringLiteral("builtinCard_4")), texts.text(QStringLiteral("hotkeyExplainSimply")));
     EXPECT_EQ(item(QStringLiteral("backendHomePage")), shown) << "the page was made again";
@@ -270,7 +261,7 @@ TEST_F(HomeScreen, TheOpenPageFollowsTheLanguageAndTheThemeAtOnce) {
     QQuickItem* logo = item(QStringLiteral("logoImage"));
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->property("source").toUrl(), QUrl(QStringLiteral("qrc:/") + LogoAssets::logoForTheme(step.dark)));
-    EXPECT_TRUE(waitFor([&] { return logo->property("status").toInt() == 1; })) << "the logo did not load";
+    EXPECT_TRUE(waitUntil([&] { return logo->property("status").toInt() == 1; }, WaitClock::RunDue)) << "the logo did not load";
     EXPECT_EQ(item(QStringLiteral("logoTile"))->size(), QSizeF(30, 30));
     // Three columns: the first card starts the row, on the right when mirrored.
     const qreal firstX = item(QStringLiteral("builtinCard_0"))->mapToScene(QPointF(0, 0)).x();
@@ -293,7 +284,7 @@ TEST_F(HomeScreen, TheCustomCardGridTakesOneTwoOrThreeColumnsByItsOwnWidth) {
                     {"is_active", true}});
   }
   startHome();
-  ASSERT_TRUE(waitLong([&] { return page()->customCards().size() == 6 && shown(QStringLiteral("customCard_5")); }));
+  ASSERT_TRUE(waitUntil([&] { return page()->customCards().size() == 6 && shown(QStringLiteral("customCard_5")); }, WaitClock::Advancing));
   EXPECT_TRUE(shown(QStringLiteral("customSectionTitle")));
   // The narrow widths lie below the window's own minimum.
   window()->setMinimumWidth(300);
@@ -312,7 +303,7 @@ TEST_F(HomeScreen, TheCustomCardGridTakesOneTwoOrThreeColumnsByItsOwnWidth) {
     for (const auto& [width, columns] : cases) {
       SCOPED_TRACE((look.name() + QStringLiteral(" at %1").arg(width)).toStdString());
       window()->resize(width + besideTheGrid, 960);
-      ASSERT_TRUE(waitFor([&] { return qRound(grid->width()) == width; })) << grid->width();
+      ASSERT_TRUE(waitUntil([&] { return qRound(grid->width()) == width; }, WaitClock::RunDue)) << grid->width();
       processEvents(100);
       // The custom section at the top of the page, the pointer off the cards.
       QQuickItem* scroller = item(QStringLiteral("homeScroll"));
@@ -367,7 +358,7 @@ TEST_F(HomeScreen, StoreUpdatesAskThenShowTheBannerOrTheOverlayOverTheWholeWindo
   setLanguage(QStringLiteral("en"));
   setDark(false);
   click(item(QStringLiteral("dismissButton")));
-  EXPECT_TRUE(waitFor([&] { return !shown(QStringLiteral("storeUpdateBanner")); }));
+  EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("storeUpdateBanner")); }, WaitClock::RunDue));
   EXPECT_TRUE(fakeUrlOpener().requested.isEmpty());
 
   // Mandatory: no question, the overlay over everything and the store page opened.
@@ -375,7 +366,7 @@ TEST_F(HomeScreen, StoreUpdatesAskThenShowTheBannerOrTheOverlayOverTheWholeWindo
   server->state<standin::UpdatesState>().release = release;
   fakeClock().advance(BackendHomePageController::kMinUpdateSpacingMs);
   returnToHome();
-  ASSERT_TRUE(waitLong([&] { return shown(QStringLiteral("mandatoryUpdateOverlay")); }));
+  ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("mandatoryUpdateOverlay")); }, WaitClock::Advancing));
   EXPECT_FALSE(shown(QStringLiteral("storeUpdateBanner")));
   EXPECT_FALSE(visibleTexts().contains(QStringLiteral("Update Available")));
   EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl(QStringLiteral("https://store.example/scrivo"))});
@@ -396,7 +387,7 @@ TEST_F(HomeScreen, StoreUpdatesAskThenShowTheBannerOrTheOverlayOverTheWholeWindo
     if (candidate->objectName() == QLatin1String("openStoreButton") && overlay->isAncestorOf(candidate)) openStore = candidate;
   ASSERT_TRUE(openStore);
   click(openStore);
-  EXPECT_TRUE(waitFor([&] { return fakeUrlOpener().requested.size() == 2; }));
+  EXPECT_TRUE(waitUntil([&] { return fakeUrlOpener().requested.size() == 2; }, WaitClock::RunDue));
   EXPECT_TRUE(shown(QStringLiteral("mandatoryUpdateOverlay")));
 }
 
@@ -440,23 +431,23 @@ TEST_F(HomeScreen, TheNotificationShowsItsCleanPartsAndOnlyItsHttpsLinkOpens) {
   }
   ASSERT_FALSE(links.isEmpty());
   QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, links.first().toPoint());
-  EXPECT_TRUE(waitFor([&] { return fakeUrlOpener().requested.size() == 1; }));
+  EXPECT_TRUE(waitUntil([&] { return fakeUrlOpener().requested.size() == 1; }, WaitClock::RunDue));
   EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl(QStringLiteral("https://scrivo.app/blog"))});
 
   // Seen once closed: the next return shows nothing; a new publishedAt shows it again.
   click(item(QStringLiteral("notificationCloseButton")));
-  ASSERT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }));
+  ASSERT_TRUE(waitUntil([&] { return !visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }, WaitClock::RunDue));
   EXPECT_EQ(fakePreferences().getString(QStringLiteral("last_seen_app_notification")), QStringLiteral("n7:2026-03-01"));
   const auto fetches = [&] { return server->requestsTo(QStringLiteral("/api/app/notification/active")).size(); };
   const qsizetype before = fetches();
   returnToHome();
-  ASSERT_TRUE(waitLong([&] { return fetches() == before + 1 && !page()->checkingNotifications(); }));
+  ASSERT_TRUE(waitUntil([&] { return fetches() == before + 1 && !page()->checkingNotifications(); }, WaitClock::Advancing));
   EXPECT_FALSE(visibleTexts().contains(QStringLiteral("What's new in Scrivo")));
   server->state<standin::NotificationState>().active["publishedAt"] = "2026-04-01";
   returnToHome();
-  EXPECT_TRUE(waitLong([&] { return visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }));
+  EXPECT_TRUE(waitUntil([&] { return visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }, WaitClock::Advancing));
   click(item(QStringLiteral("notificationCloseIcon")));
-  EXPECT_TRUE(waitFor([&] { return !visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }));
+  EXPECT_TRUE(waitUntil([&] { return !visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }, WaitClock::RunDue));
   // The media hosts do not exist here: only their failed loads may be reported.
   QStringList warnings = qmlWarnings();
   warnings.removeIf([](const QString& line) {
@@ -486,7 +477,7 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
   setDesktop(c.permissionsGranted, c.automaticPasteOn);
   startHome();
   KeystrokeSender& sender = app().services().get<KeystrokeSender>();
-  ASSERT_TRUE(waitLong([&] { return sender.macOSAutomaticPasteEnabled() == c.automaticPasteOn; }));
+  ASSERT_TRUE(waitUntil([&] { return sender.macOSAutomaticPasteEnabled() == c.automaticPasteOn; }, WaitClock::Advancing));
   const QString title = QStringLiteral("Enable automatic paste?");
 
   click(item(QStringLiteral("builtinCard_0")));
@@ -498,7 +489,7 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
     EXPECT_EQ(transforms(), 0) << "the card ran before the answer";
     click(item(c.grant ? QStringLiteral("homeDialogYes") : QStringLiteral("homeDialogNo")));
   }
-  ASSERT_TRUE(waitLong([&] { return transforms() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return transforms() == 1; }, WaitClock::Advancing));
   EXPECT_FALSE(visibleTexts().contains(title));
   const QString hint = QStringLiteral("Grant Accessibility and Input Monitoring for Scrivo in macOS settings, then return here.");
   if (c.hintBar) {
@@ -514,7 +505,7 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
   app().services().get<MessageBars>().dismiss();
   processEvents(400);
   click(item(QStringLiteral("builtinCard_3")));
-  ASSERT_TRUE(waitLong([&] { return transforms() == 2; }));
+  ASSERT_TRUE(waitUntil([&] { return transforms() == 2; }, WaitClock::Advancing));
   EXPECT_FALSE(visibleTexts().contains(title));
   EXPECT_EQ(server->requestsTo(kTransform).size(), 2);
 }

@@ -17,7 +17,7 @@ const QString kResetDone = QStringLiteral("Your password was updated. Sign in wi
 class ResetLinkScreen : public ScreenFixture, public ::testing::WithParamInterface<const char*> {
  protected:
   ::testing::AssertionResult stackIs(const QStringList& routes) {
-    if (waitFor([&] { return navigator().stack() == routes; }, 10000)) return ::testing::AssertionSuccess();
+    if (waitUntil([&] { return navigator().stack() == routes; }, WaitClock::RunDue, 10000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the stack is [" << navigator().stack().join(", ").toStdString() << "]";
   }
   // A desktop reset link of the stand-in, as the URL scheme handler passes its token on.
@@ -44,7 +44,7 @@ TEST_P(ResetLinkScreen, AResetThatEndsTheSessionKeepsItsScreenUntilTheUserLeaves
   ASSERT_TRUE(waitForText(kResetDone));
   EXPECT_FALSE(appAuth().isAuthenticated());
   // Signed out: the root below has become the sign-in screen, the reset screen stays on top.
-  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("signInPage")) != nullptr; }));
+  EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("signInPage")) != nullptr; }, WaitClock::RunDue));
   processEvents(300);
   EXPECT_EQ(navigator().stack().join(QLatin1Char(' ')).toStdString(), "/ /reset-password");
   EXPECT_TRUE(visibleTexts().contains(kResetDone));
@@ -52,7 +52,7 @@ TEST_P(ResetLinkScreen, AResetThatEndsTheSessionKeepsItsScreenUntilTheUserLeaves
   click(item(QString::fromLatin1(GetParam())));
   EXPECT_TRUE(stackIs({QStringLiteral("/signin")}));
   EXPECT_TRUE(waitForText(QStringLiteral("Forgot password?")));
-  EXPECT_TRUE(waitFor([] { return detachedTasksRunning() == 0; }));
+  EXPECT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; }, WaitClock::RunDue));
   EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
 }
 

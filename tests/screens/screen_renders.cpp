@@ -29,20 +29,20 @@ void openSignInFailure(SceneRun& run) {
   run.type(run.item(QStringLiteral("signInEmailField")), QStringLiteral("ada@example.com"));
   run.type(run.item(QStringLiteral("signInPasswordField")), QStringLiteral("wrong"));
   run.click(run.item(QStringLiteral("signInButton")));
-  run.waitFor([&] {
+  waitUntil([&] {
     QQuickItem* box = run.item(QStringLiteral("signInErrorBox"));
     return box && box->isVisible();
-  });
+  }, WaitClock::RunDue);
 }
 void openTwoFactor(SceneRun& run) {
   run.state().addUser(QStringLiteral("grace@example.com"), QStringLiteral("pw")).record["two_factor_enabled"] = true;
   run.type(run.item(QStringLiteral("signInEmailField")), QStringLiteral("grace@example.com"));
   run.type(run.item(QStringLiteral("signInPasswordField")), QStringLiteral("pw"));
   run.click(run.item(QStringLiteral("signInButton")));
-  run.waitFor([&] {
+  waitUntil([&] {
     QQuickItem* field = run.item(QStringLiteral("twoFactorCodeField"));
     return field && field->isVisible();
-  });
+  }, WaitClock::RunDue);
 }
 void postBar(SceneRun& run) {
   run.app().services().get<MessageBars>().post(
@@ -63,10 +63,10 @@ void openTwoFactorSetUp(SceneRun& run) {
   QQuickItem* button = run.item(QStringLiteral("twoFactorButton"));
   if (!button) return;
   QMetaObject::invokeMethod(button, "clicked");
-  run.waitFor([&] {
+  waitUntil([&] {
     QQuickItem* qr = run.item(QStringLiteral("setupQrCode"));
     return qr && qr->isVisible();
-  });
+  }, WaitClock::RunDue);
 }
 // The account screen scrolled to its usage and account actions.
 void scrollToUsage(SceneRun& run) {
@@ -80,10 +80,10 @@ void openDeletion(SceneRun& run) {
   QQuickItem* tile = run.item(QStringLiteral("deleteTile"));
   if (!tile) return;
   QMetaObject::invokeMethod(tile, "clicked");
-  run.waitFor([&] {
+  waitUntil([&] {
     QQuickItem* field = run.item(QStringLiteral("deletePasswordField"));
     return field && field->isVisible();
-  });
+  }, WaitClock::RunDue);
 }
 const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
@@ -115,7 +115,7 @@ bool renderScene(const Scene& scene, const QString& outDir) {
       run.startApp();
     if (QLatin1String(scene.route) != QLatin1String("/")) run.navigator().pushNamed(QString::fromLatin1(scene.route));
     if (scene.open) {
-      run.waitFor([] { return false; }, 300);
+      holdStill(300, WaitClock::RunDue);
       scene.open(run);
     }
     for (const bool dark : {false, true}) {

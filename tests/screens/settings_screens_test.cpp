@@ -73,14 +73,14 @@ class SettingsScreens : public ScreenFixture {
   void openHub() {
     startSignedIn(QStringLiteral("ada@example.com"), kWindow);
     ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/settings")));
-    ASSERT_TRUE(waitFor([&] { return hub() && !hub()->isLoading(); }, 20000)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return hub() && !hub()->isLoading(); }, WaitClock::RunDue)) << log.joined().toStdString();
     settle();
   }
   // Opens a page by its route over the root.
   void openPage(const QString& route, const QString& pageName) {
     startSignedIn(QStringLiteral("ada@example.com"), kWindow);
     ASSERT_TRUE(navigator().pushNamed(route));
-    ASSERT_TRUE(waitFor([&] { return visible(pageName) != nullptr; })) << route.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return visible(pageName) != nullptr; }, WaitClock::RunDue)) << route.toStdString();
     settle();
   }
   SettingsController* hub() { return controllerOf<SettingsController>("settingsPage"); }
@@ -204,7 +204,7 @@ TEST_F(SettingsScreens, TheSmallPagesAct) {
   shoot(QStringLiteral("startup"));
 
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/theme-settings")));
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("themeSettingsPage")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("themeSettingsPage")) != nullptr; }, WaitClock::RunDue));
   fakeClock().advance(100);
   settle();
   EXPECT_EQ(textOf(QStringLiteral("themeModeLine")), QStringLiteral("Mode: System"));
@@ -224,22 +224,22 @@ TEST_F(SettingsScreens, TheSmallPagesAct) {
   EXPECT_EQ(fakePreferences().getString("theme_mode"), QStringLiteral("light"));
 
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/email-reply-settings")));
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("emailStyleField")) != nullptr; }));
-  EXPECT_TRUE(waitFor([&] { return textOf(QStringLiteral("emailStyleField")) == QStringLiteral("formal"); }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("emailStyleField")) != nullptr; }, WaitClock::RunDue));
+  EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("emailStyleField")) == QStringLiteral("formal"); }, WaitClock::RunDue));
   shoot(QStringLiteral("email-reply"));
 }
 
 TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAddDialog) {
   openPage(QStringLiteral("/sound-settings"), QStringLiteral("soundSettingsPage"));
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("volumePercent")) && textOf(QStringLiteral("volumePercent")) == "50%"; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("volumePercent")) && textOf(QStringLiteral("volumePercent")) == "50%"; }, WaitClock::RunDue));
   EXPECT_EQ(textOf(QStringLiteral("completionSoundName")), QStringLiteral("Success Bell"));
   shoot(QStringLiteral("sounds"));
   tap(QStringLiteral("completionChangeButton"));
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("pickerCancel")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("pickerCancel")) != nullptr; }, WaitClock::RunDue));
   settle();
   shoot(QStringLiteral("sound-picker"));
   key(Qt::Key_Escape);
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("pickerCancel")) == nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("pickerCancel")) == nullptr; }, WaitClock::RunDue));
 
   // One drag: one update, with the value at release.
   settle();
@@ -248,7 +248,7 @@ TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAd
   ASSERT_TRUE(slider);
   drag(slider->mapToScene(QPointF(slider->width() * 0.5, slider->height() / 2)),
        slider->mapToScene(QPointF(slider->width() * 0.8, slider->height() / 2)));
-  ASSERT_TRUE(waitFor([&] { return !server->requestsTo(kSoundSettings).isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !server->requestsTo(kSoundSettings).isEmpty(); }, WaitClock::RunDue));
   settle(100);
   const auto updates = server->requestsTo(kSoundSettings);
   ASSERT_EQ(updates.size(), 1);
@@ -262,12 +262,12 @@ TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAd
 
   server->clearLog();
   tap(QStringLiteral("soundsEnabledSwitch"));
-  ASSERT_TRUE(waitFor([&] { return !server->requestsTo(kSoundSettings).isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !server->requestsTo(kSoundSettings).isEmpty(); }, WaitClock::RunDue));
   EXPECT_EQ(server->requestsTo(kSoundSettings)[0].body.toStdString(), R"({"enabled":false})");
   settle(100);
 
   tap(QStringLiteral("addSoundButton"));
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("addSoundSave")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("addSoundSave")) != nullptr; }, WaitClock::RunDue));
   settle();
   EXPECT_FALSE(need(QStringLiteral("addSoundSave"))->isEnabled());
   shoot(QStringLiteral("add-sound-dialog"));
@@ -277,14 +277,14 @@ TEST_F(SettingsScreens, TheHubsRowsPushTheirRoutesAndAConfirmedSignOutLeavesOnly
   grantPermissions(true, true);
   openHub();
   tap(QStringLiteral("tile_sound-settings"));
-  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/", "/settings", "/sound-settings"}; }));
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/", "/settings", "/sound-settings"}; }, WaitClock::RunDue));
   navigator().pop();
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("tile_signOut")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("tile_signOut")) != nullptr; }, WaitClock::RunDue));
   settle();
 
   // Cancel keeps the session; a click outside the dialog is Cancel too.
   tap(QStringLiteral("tile_signOut"));
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }, WaitClock::RunDue));
   settle();
   shoot(QStringLiteral("sign-out-dialog"));
   tap(QStringLiteral("signOutCancel"));
@@ -292,10 +292,10 @@ TEST_F(SettingsScreens, TheHubsRowsPushTheirRoutesAndAConfirmedSignOutLeavesOnly
   EXPECT_TRUE(appAuth().isAuthenticated());
 
   tap(QStringLiteral("tile_signOut"));
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }, WaitClock::RunDue));
   settle();
   tap(QStringLiteral("signOutConfirm"));
-  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/signin"}; })) << navigator().stack().join(", ").toStdString();
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/signin"}; }, WaitClock::RunDue)) << navigator().stack().join(", ").toStdString();
   EXPECT_EQ(server->requestsTo(QStringLiteral("/api/auth/signout")).size(), 1);
   navigator().pop();
   settle();
@@ -306,10 +306,10 @@ TEST_F(SettingsScreens, SwitchingAutomaticPasteOnWithAPermissionMissingGoesThrou
   grantPermissions(false, true);
   fakeMethodChannel().answer(QStringLiteral("requestAccessibilityAccess"), false);
   openHub();
-  ASSERT_TRUE(waitFor([&] { return !hub()->automaticPaste()->isRefreshing(); }));
+  ASSERT_TRUE(waitUntil([&] { return !hub()->automaticPaste()->isRefreshing(); }, WaitClock::RunDue));
   settle();
   tap(QStringLiteral("automaticPasteSwitch"));
-  ASSERT_TRUE(waitFor([&] { return hub()->automaticPaste()->dialogOpen(); }));
+  ASSERT_TRUE(waitUntil([&] { return hub()->automaticPaste()->dialogOpen(); }, WaitClock::RunDue));
   settle();
   QQuickItem* enable = need(QStringLiteral("dialogEnable"));
   ASSERT_TRUE(enable);
@@ -318,7 +318,7 @@ TEST_F(SettingsScreens, SwitchingAutomaticPasteOnWithAPermissionMissingGoesThrou
   shoot(QStringLiteral("automatic-paste-dialog"));
   const int reads = fakeMethodChannel().count(QStringLiteral("isAccessibilityTrusted"));
   tap(QStringLiteral("dialogNotNow"));
-  ASSERT_TRUE(waitFor([&] { return !hub()->automaticPaste()->dialogOpen(); }));
+  ASSERT_TRUE(waitUntil([&] { return !hub()->automaticPaste()->dialogOpen(); }, WaitClock::RunDue));
   settle();
   EXPECT_EQ(fakeMethodChannel().count(QStringLiteral("isAccessibilityTrusted")), reads);
   EXPECT_FALSE(app().services().get<KeystrokeSender>().macOSAutomaticPasteEnabled());
@@ -327,12 +327,12 @@ TEST_F(SettingsScreens, SwitchingAutomaticPasteOnWithAPermissionMissingGoesThrou
 TEST_F(SettingsScreens, TheHubIsReachedAndUsedWithTheKeyboardAlone) {
   grantPermissions(true, true);
   startSignedIn(QStringLiteral("ada@example.com"), kWindow);
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("titleSettingsButton")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("titleSettingsButton")) != nullptr; }, WaitClock::RunDue));
   settle();
   ASSERT_TRUE(tabTo(QStringLiteral("titleSettingsButton"))) << "Tab never reached the home screen's settings button";
   key(Qt::Key_Space);
-  ASSERT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/", "/settings"}; })) << navigator().stack().join(", ").toStdString();
-  ASSERT_TRUE(waitFor([&] { return hub() && !hub()->isLoading() && !hub()->automaticPaste()->isRefreshing(); }, 20000));
+  ASSERT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/", "/settings"}; }, WaitClock::RunDue)) << navigator().stack().join(", ").toStdString();
+  ASSERT_TRUE(waitUntil([&] { return hub() && !hub()->isLoading() && !hub()->automaticPaste()->isRefreshing(); }, WaitClock::RunDue));
   settle();
   waitForTransitions();
 
@@ -362,11 +362,11 @@ TEST_F(SettingsScreens, TheHubIsReachedAndUsedWithTheKeyboardAlone) {
   // Return opens a row, and the page's back button returns with Space.
   ASSERT_TRUE(tabTo(QStringLiteral("tile_theme-settings")));
   key(Qt::Key_Return);
-  ASSERT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/", "/settings", "/theme-settings"}; }));
+  ASSERT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/", "/settings", "/theme-settings"}; }, WaitClock::RunDue));
   waitForTransitions();
   ASSERT_TRUE(tabTo(QStringLiteral("themeBackButton")));
   key(Qt::Key_Space);
-  ASSERT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/", "/settings"}; }));
+  ASSERT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/", "/settings"}; }, WaitClock::RunDue));
   waitForTransitions();
 
   // The language by the drop-down's keys: German at once on the hub, the home screen below and the tray.
@@ -378,22 +378,22 @@ TEST_F(SettingsScreens, TheHubIsReachedAndUsedWithTheKeyboardAlone) {
   for (const QVariant& language : hub()->languages()) codes << language.toMap()[QStringLiteral("code")].toString();
   for (qsizetype i = codes.indexOf(hub()->currentLanguage()); i < codes.indexOf(QStringLiteral("de")); ++i) key(Qt::Key_Down);
   key(Qt::Key_Return);
-  ASSERT_TRUE(waitFor([&] { return fakePreferences().getString("app_locale") == QStringLiteral("de"); }))
+  ASSERT_TRUE(waitUntil([&] { return fakePreferences().getString("app_locale") == QStringLiteral("de"); }, WaitClock::RunDue))
       << fakePreferences().getString("app_locale").value_or(QString()).toStdString();
   const LocalizationBridge german(QStringLiteral("de"));
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(waitUntil([&] {
     return visible(QStringLiteral("sectionLabel_account")) &&
            textOf(QStringLiteral("sectionLabel_account")) == german.text(QStringLiteral("sectionAccount")).toUpper();
-  }));
+  }, WaitClock::RunDue));
   QQuickItem* home = item(QStringLiteral("backendHomePage"));
   QQuickItem* greeting = item(QStringLiteral("greeting"));
   ASSERT_TRUE(home && greeting);
   const QString name = home->property("controller").value<QObject*>()->property("greetingName").toString();
   EXPECT_EQ(greeting->property("text").toString().toStdString(),
             german.message(QStringLiteral("welcomeUser"), {name}).toStdString());
-  EXPECT_TRUE(waitFor([&] { return trayLabel(QStringLiteral("settings")) == german.text(QStringLiteral("traySettings")); }))
+  EXPECT_TRUE(waitUntil([&] { return trayLabel(QStringLiteral("settings")) == german.text(QStringLiteral("traySettings")); }, WaitClock::RunDue))
       << trayLabel(QStringLiteral("settings")).toStdString() << " (was " << englishTray.toStdString() << ")";
-  EXPECT_TRUE(waitFor([&] { return focusedName() == QStringLiteral("languageDropdown"); }))
+  EXPECT_TRUE(waitUntil([&] { return focusedName() == QStringLiteral("languageDropdown"); }, WaitClock::RunDue))
       << "the choice lost the keyboard's place: " << focusedName().toStdString();
   EXPECT_EQ(navigator().stack(), (QStringList{"/", "/settings"}));
 
@@ -402,20 +402,20 @@ TEST_F(SettingsScreens, TheHubIsReachedAndUsedWithTheKeyboardAlone) {
   settle();
   ASSERT_TRUE(tabTo(QStringLiteral("tile_signOut")));
   key(Qt::Key_Space);
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }, WaitClock::RunDue));
   settle();
   key(Qt::Key_Escape);
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("signOutConfirm")) == nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("signOutConfirm")) == nullptr; }, WaitClock::RunDue));
   settle();
   EXPECT_TRUE(appAuth().isAuthenticated());
   EXPECT_EQ(focusedName().toStdString(), "tile_signOut") << "the focus did not come back to the row";
   ASSERT_TRUE(tabTo(QStringLiteral("tile_signOut")));
   key(Qt::Key_Return);
-  ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("signOutConfirm")) != nullptr; }, WaitClock::RunDue));
   settle();
   ASSERT_TRUE(tabTo(QStringLiteral("signOutConfirm")));
   key(Qt::Key_Space);
-  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/signin"}; })) << navigator().stack().join(", ").toStdString();
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/signin"}; }, WaitClock::RunDue)) << navigator().stack().join(", ").toStdString();
   EXPECT_EQ(server->requestsTo(QStringLiteral("/api/auth/signout")).size(), 1);
 }
 
@@ -424,7 +424,7 @@ TEST_F(SettingsScreens, TheHubShowsItsFooterAndItsSectionsInTheLanguageAndLooksR
   fakeAppInfo().buildNumber_ = QStringLiteral("42");
   grantPermissions(true, true);
   openHub();
-  ASSERT_TRUE(waitFor([&] { return !hub()->automaticPaste()->isRefreshing(); }));
+  ASSERT_TRUE(waitUntil([&] { return !hub()->automaticPaste()->isRefreshing(); }, WaitClock::RunDue));
   settle();
   EXPECT_EQ(textOf(QStringLiteral("footerAppName")), QStringLiteral("Scrivo"));
   EXPECT_EQ(textOf(QStringLiteral("footerVersion")), QStringLiteral("v1.4.0+42  \u00B7  Server-side AI Processing"));
@@ -470,7 +470,7 @@ TEST_F(SettingsScreens, TheReportDialogChecksItsFieldsKeepsThemOnAFailureAndStar
   auto openReport = [&] {
     ASSERT_TRUE(tabTo(QStringLiteral("tile_report")));
     key(Qt::Key_Space);
-    ASSERT_TRUE(waitFor([&] { return visible(QStringLiteral("reportSubmit")) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return visible(QStringLiteral("reportSubmit")) != nullptr; }, WaitClock::RunDue));
     settle();
   };
   openReport();
@@ -509,7 +509,7 @@ TEST_F(SettingsScreens, TheReportDialogChecksItsFieldsKeepsThemOnAFailureAndStar
   // Again: sent, the dialog closes and the hub says so.
   tap(QStringLiteral("reportSubmit"));
   ASSERT_TRUE(waitForText(QStringLiteral("Report submitted for review.")));
-  EXPECT_TRUE(waitFor([&] { return visible(QStringLiteral("aiContentReportDialog")) == nullptr; }));
+  EXPECT_TRUE(waitUntil([&] { return visible(QStringLiteral("aiContentReportDialog")) == nullptr; }, WaitClock::RunDue));
   const auto& reports = server->state<standin::ContentReportState>().reports;
   ASSERT_EQ(reports.size(), 1);
   EXPECT_EQ(reports[0]["category"], "privacy");
@@ -523,8 +523,8 @@ TEST_F(SettingsScreens, TheReportDialogChecksItsFieldsKeepsThemOnAFailureAndStar
   EXPECT_EQ(textOf(QStringLiteral("reportContentCounter")), QStringLiteral("0/8000"));
   EXPECT_EQ(need(QStringLiteral("reportCategory"))->property("currentValue").toString(), QStringLiteral("other"));
   key(Qt::Key_Escape);
-  EXPECT_TRUE(waitFor([&] { return visible(QStringLiteral("aiContentReportDialog")) == nullptr; }));
-  waitFor([] { return detachedTasksRunning() == 0; });
+  EXPECT_TRUE(waitUntil([&] { return visible(QStringLiteral("aiContentReportDialog")) == nullptr; }, WaitClock::RunDue));
+  waitUntil([] { return detachedTasksRunning() == 0; }, WaitClock::RunDue);
 }
 
 }  // namespace scrivo::test

@@ -18,7 +18,7 @@ const QString kPassword = QStringLiteral("correct horse 1");
 class ShellScreen : public ScreenFixture {
  protected:
   ::testing::AssertionResult stackIs(const QStringList& expected) {
-    if (waitFor([&] { return navigator().stack() == expected; })) return ::testing::AssertionSuccess();
+    if (waitUntil([&] { return navigator().stack() == expected; }, WaitClock::RunDue)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "stack [" << navigator().stack().join(", ").toStdString() << "], expected ["
                                          << expected.join(", ").toStdString() << "]";
   }

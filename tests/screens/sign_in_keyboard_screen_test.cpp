@@ -17,10 +17,10 @@ const QString kPassword = QStringLiteral(" correct horse 1 ");
 class SignInKeyboard : public ScreenFixture {
  protected:
   bool focused(const char* name) {
-    return waitFor([&] {
+    return waitUntil([&] {
       QQuickItem* field = item(QString::fromLatin1(name));
       return field && field->hasActiveFocus();
-    });
+    }, WaitClock::RunDue);
   }
   void signInByKeyboard(const QString& email) {
     ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
@@ -35,8 +35,8 @@ class SignInKeyboard : public ScreenFixture {
   // once the late steps of a sign-in (a reset of the stack a frame later) have run.
   ::testing::AssertionResult homeScreensMade(int expected) {
     const auto made = [&] { return int(server->requestsTo("/api/app/notification/active").size()); };
-    waitFor([&] { return made() >= expected; }, 15000);
-    waitFor([] { return false; }, 500);
+    waitUntil([&] { return made() >= expected; }, WaitClock::RunDue, 15000);
+    holdStill(500, WaitClock::RunDue);
     if (made() == expected) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << made() << " home screens made, not " << expected;
   }
@@ -48,8 +48,8 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   startApp();
 
   signInByKeyboard(QStringLiteral("ada@example.com"));
-  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("backendHomePage")) != nullptr; }));
-  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }));
+  EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("backendHomePage")) != nullptr; }, WaitClock::RunDue));
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }, WaitClock::RunDue));
   ASSERT_EQ(server->requestsTo("/api/auth/signin").size(), 1);
   const Json sent = Json::parse(server->requestsTo("/api/auth/signin").last().body.toStdString());
   EXPECT_EQ(sent["email"], "ada@example.com");
@@ -62,14 +62,14 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   EXPECT_FALSE(appAuth().isAuthenticated());
   typeKeys(state().user(QStringLiteral("grace@example.com"))->twoFactorCode);
   pressKey(Qt::Key_Return);
-  EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("backendHomePage")) != nullptr; }));
-  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }));
+  EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("backendHomePage")) != nullptr; }, WaitClock::RunDue));
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{QStringLiteral("/")}; }, WaitClock::RunDue));
   EXPECT_EQ(appAuth().userEmailText(), "grace@example.com");
   // Once its closing transition has run.
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(waitUntil([&] {
     QQuickItem* code = item(QStringLiteral("twoFactorCodeField"));
     return !code || !code->isVisible();
-  })) << "the dialog is gone";
+  }, WaitClock::RunDue)) << "the dialog is gone";
   // The sign-in route's page, still sliding out, resets the stack no more on the home screen's own
   // notices of the session (each reset made a new home screen).
   EXPECT_TRUE(homeScreensMade(2));
@@ -92,22 +92,22 @@ TEST_F(SignInKeyboard, AfterASignUpTheRootsVerificationScreenTakesTheTypedCode) 
 
   // The new session shows the verification screen at the root while the sign-up page still lies
   // above it; once that page is gone, the code field still has the keyboard.
-  ASSERT_TRUE(waitFor([&] { return navigator().stack() == QStringList{QStringLiteral("/")} && item(QStringLiteral("emailVerificationPage")); }, 20000))
+  ASSERT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{QStringLiteral("/")} && item(QStringLiteral("emailVerificationPage")); }, WaitClock::RunDue))
       << navigator().stack().join(", ").toStdString() << ": " << visibleTexts().join(" | ").toStdString();
   waitForTransitions();
   ASSERT_TRUE(focused("verificationCodeField"));
   typeKeys(state().verificationCodes.value(email));
   pressKey(Qt::Key_Return);
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(waitUntil([&] {
     fakeClock().advance(100);
     return item(QStringLiteral("backendHomePage")) != nullptr;
-  }));
+  }, WaitClock::RunDue));
   EXPECT_EQ(server->requestsTo("/api/auth/verify-email").size(), 1);
   // The verification screen's pause before it leaves ends, though the screen went with the session.
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(waitUntil([&] {
     fakeClock().advance(100);
     return detachedTasksRunning() == 0;
-  }));
+  }, WaitClock::RunDue));
 }
 
 }  // namespace

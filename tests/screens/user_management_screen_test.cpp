@@ -78,7 +78,7 @@ class UserManagementScreen : public ScreenFixture {
     ASSERT_NE(services, nullptr);
     ASSERT_EQ(services->auth(), &appAuth());
     ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/user-management")));
-    ASSERT_TRUE(waitFor([&] { return shown("userManagementContent"); }));
+    ASSERT_TRUE(waitUntil([&] { return shown("userManagementContent"); }, WaitClock::RunDue));
   }
 
   bool shown(const QString& name) {
@@ -88,7 +88,7 @@ class UserManagementScreen : public ScreenFixture {
   MessageBars& bars() { return app().services().get<MessageBars>(); }
   // The bar shows `text`; it is dismissed so that the next one can show.
   ::testing::AssertionResult bar(const QString& text) {
-    if (!waitFor([&] { return bars().isVisible() && bars().text() == text; }, 8000))
+    if (!waitUntil([&] { return bars().isVisible() && bars().text() == text; }, WaitClock::RunDue, 8000))
       return ::testing::AssertionFailure() << "bar \"" << text.toStdString() << "\" not shown; it shows \""
                                            << bars().text().toStdString() << "\"";
     bars().dismiss();
@@ -148,10 +148,10 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
   type(item("setupCodeField"), "000000");
   clickNamed("setupVerifyButton");
   EXPECT_TRUE(bar("Failed to enable 2FA"));
-  ASSERT_TRUE(waitFor([&] { return !shown("setupCodeField"); }));
+  ASSERT_TRUE(waitUntil([&] { return !shown("setupCodeField"); }, WaitClock::RunDue));
 
   clickNamed("twoFactorButton");
-  ASSERT_TRUE(waitFor([&] { return shown("setupQrCode"); }));
+  ASSERT_TRUE(waitUntil([&] { return shown("setupQrCode"); }, WaitClock::RunDue));
   const standin::AuthState::User* user = state().user(kEmail);
   const QString expectedUrl =
       QStringLiteral("otpauth://totp/Scrivo:ada%40example.com?secret=%1&issuer=Scrivo").arg(user->twoFactorSecret);
@@ -166,7 +166,7 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
   clickNamed("setupVerifyButton");
   EXPECT_TRUE(bar("Two-factor authentication enabled"));
   EXPECT_EQ(lastBody("/auth/2fa/verify-setup"), QByteArray("{\"code\":\"") + code.toLatin1() + "\"}");
-  EXPECT_TRUE(waitFor([&] { return textOf("twoFactorButton") == "Disable 2FA"; }));
+  EXPECT_TRUE(waitUntil([&] { return textOf("twoFactorButton") == "Disable 2FA"; }, WaitClock::RunDue));
   {
     AuthService other;
     const Json challenge = await(other.signInWithResult(kEmail, kPassword));
@@ -178,7 +178,7 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
   type(item("disableCodeField"), standin::totp::code(standin::totp::base32Decode(secret), QDateTime::currentSecsSinceEpoch()));
   clickNamed("disableConfirmButton");
   EXPECT_TRUE(bar("Two-factor authentication disabled"));
-  EXPECT_TRUE(waitFor([&] { return textOf("twoFactorButton") == "Enable 2FA"; }));
+  EXPECT_TRUE(waitUntil([&] { return textOf("twoFactorButton") == "Enable 2FA"; }, WaitClock::RunDue));
 }
 
 TEST_F(UserManagementScreen, PasswordChecksShowTheirTextsAndASuccessEmptiesTheFields) {
@@ -225,13 +225,13 @@ TEST_F(UserManagementScreen, DeletionWithAWrongPasswordThenWithTheCode) {
   EXPECT_TRUE(appAuth().isAuthenticated());
 
   clickNamed("deleteTile");
-  ASSERT_TRUE(waitFor([&] { return shown("deletePasswordField"); }));
+  ASSERT_TRUE(waitUntil([&] { return shown("deletePasswordField"); }, WaitClock::RunDue));
   EXPECT_EQ(textOf("deletePasswordField"), "") << "fields are new for each attempt";
   type(item("deletePasswordField"), kPassword);
   type(item("deleteCodeField"), " " + state().currentTwoFactorCode(*state().user(kEmail)) + " ");
   clickNamed("deleteConfirmButton");
   EXPECT_TRUE(bar("Account deleted successfully"));
-  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/signin"}; }))
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/signin"}; }, WaitClock::RunDue))
       << navigator().stack().join(",").toStdString();
   EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});
   EXPECT_EQ(state().user(kEmail), nullptr);
@@ -269,7 +269,7 @@ TEST_F(UserManagementScreen, PicturesAndNamesOfTheProfileSection) {
 
   choose("exact.png", exact);
   EXPECT_TRUE(bar("Profile photo updated"));
-  EXPECT_TRUE(waitFor([&] { return shown("avatarImage"); }));
+  EXPECT_TRUE(waitUntil([&] { return shown("avatarImage"); }, WaitClock::RunDue));
   EXPECT_FALSE(shown("avatarIcon"));
   EXPECT_FALSE(UserAvatarImages::image(item("avatarImage")->property("imageId").toString()).isNull());
   const QImage header = grabItem("avatarDisc");
@@ -286,7 +286,7 @@ TEST_F(UserManagementScreen, ExportAndARefusingMailOpenerFillTheClipboard) {
 
   fakeUrlOpener().opens = false;
   clickNamed("contactTile");
-  ASSERT_TRUE(waitFor([&] { return bars().isVisible(); }));
+  ASSERT_TRUE(waitUntil([&] { return bars().isVisible(); }, WaitClock::RunDue));
   EXPECT_TRUE(bars().text().startsWith("Support email copied to clipboard: "));
   EXPECT_EQ("Support email copied to clipboard: " + fakeClipboard().writes().last(), bars().text());
   EXPECT_TRUE(fakeUrlOpener().requested.last().toString(QUrl::FullyEncoded).startsWith("mailto:"));
@@ -298,11 +298,11 @@ TEST_F(UserManagementScreen, BackWhileAnUpdateIsOnItsWayShowsNothing) {
   // Long enough that, even on a loaded machine, the user is back before the answer comes.
   server->delayNext("/api/auth/profile", 2000, "PUT");
   clickNamed("updateProfileButton");
-  ASSERT_TRUE(waitFor([&] { return shown("userManagementSpinner"); }));
+  ASSERT_TRUE(waitUntil([&] { return shown("userManagementSpinner"); }, WaitClock::RunDue));
   clickNamed("userManagementBackButton");
-  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/"}; }));
-  EXPECT_TRUE(waitFor([&] { return requests("/auth/profile", "PUT") == 1; }));
-  waitFor([] { return false; }, 2600);
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/"}; }, WaitClock::RunDue));
+  EXPECT_TRUE(waitUntil([&] { return requests("/auth/profile", "PUT") == 1; }, WaitClock::RunDue));
+  holdStill(2600, WaitClock::RunDue);
   EXPECT_FALSE(bars().isVisible()) << bars().text().toStdString();
   EXPECT_EQ(state().user(kEmail)->record["first_name"], "Ada");
 }
@@ -314,12 +314,12 @@ TEST_F(UserManagementScreen, AGoogleAccountConfirmsWithGoogleAndNoCallbackInTime
 
   // No callback within 600 seconds.
   clickNamed("deleteTile");
-  ASSERT_TRUE(waitFor([&] { return shown("ssoContinueButton"); }));
+  ASSERT_TRUE(waitUntil([&] { return shown("ssoContinueButton"); }, WaitClock::RunDue));
   EXPECT_EQ(textOf("ssoContinueButton"), "Sign in with Google");
   EXPECT_EQ(textOf("deleteSsoMessage"),
             "For your security, you must sign in again with Google to confirm account deletion. This action cannot be undone.");
   clickNamed("ssoContinueButton");
-  ASSERT_TRUE(waitFor([&] { return !fakeUrlOpener().requested.isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !fakeUrlOpener().requested.isEmpty(); }, WaitClock::RunDue));
   EXPECT_TRUE(fakeUrlOpener().requested.last().toString(QUrl::FullyEncoded).endsWith("&intent=delete_account"));
   EXPECT_TRUE(shown("userManagementSpinner"));
   fakeClock().advance(SocialAuthService::kFlowLimitMs);
@@ -334,9 +334,9 @@ TEST_F(UserManagementScreen, AGoogleAccountIsDeletedWithTheCodeOfTheGoogleSignIn
   server->state<standin::OAuthState>().next.insert("google", standin::OAuthState::Next{"code", kEmail, Json::object()});
   const QString accessToken = fakeSecureStorage().values().value("access_token");
   clickNamed("deleteTile");
-  ASSERT_TRUE(waitFor([&] { return shown("ssoContinueButton"); }));
+  ASSERT_TRUE(waitUntil([&] { return shown("ssoContinueButton"); }, WaitClock::RunDue));
   clickNamed("ssoContinueButton");
-  ASSERT_TRUE(waitFor([&] { return !fakeUrlOpener().requested.isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !fakeUrlOpener().requested.isEmpty(); }, WaitClock::RunDue));
 
   // The browser opens the provider's page, which sends it back to the program's loopback callback.
   TestBrowser browser;
@@ -350,7 +350,7 @@ TEST_F(UserManagementScreen, AGoogleAccountIsDeletedWithTheCodeOfTheGoogleSignIn
   EXPECT_EQ(callback->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 
   EXPECT_TRUE(bar("Account deleted successfully"));
-  EXPECT_TRUE(waitFor([&] { return navigator().stack() == QStringList{"/signin"}; }))
+  EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/signin"}; }, WaitClock::RunDue))
       << navigator().stack().join(",").toStdString();
   const auto deletion = server->requestsTo("/api/auth/delete/verify-sso");
   ASSERT_EQ(deletion.size(), 1);

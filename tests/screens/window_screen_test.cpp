@@ -35,7 +35,7 @@ TEST_F(WindowScreen, AThemeChangeReachesTheOpenWindowAtOnce) {
   for (const bool dark : {true, false, true}) {
     SCOPED_TRACE(dark ? "dark" : "light");
     setDark(dark);
-    EXPECT_TRUE(waitFor([&] { return windowMaterialIsDark() == dark; }));
+    EXPECT_TRUE(waitUntil([&] { return windowMaterialIsDark() == dark; }, WaitClock::RunDue));
     processEvents(400);  // the colour animations
     const int lightness = meanLightness(window());
     if (dark)
@@ -68,7 +68,7 @@ TEST_F(WindowScreen, TheSystemThemeFollowsTheDesktopWhileTheProgramRuns) {
   for (const bool dark : {true, false}) {
     SCOPED_TRACE(dark ? "dark" : "light");
     desktop->switchTo(dark);
-    EXPECT_TRUE(waitFor([&] { return windowMaterialIsDark() == dark; }));
+    EXPECT_TRUE(waitUntil([&] { return windowMaterialIsDark() == dark; }, WaitClock::RunDue));
   }
   window()->close();
   host.reset();
@@ -100,7 +100,7 @@ TEST_F(WindowScreen, TwoBarsPostedAtOnceShowInTurnOverThePage) {
   processEvents(20);
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Second")));
   fakeClock().advance(1);
-  EXPECT_TRUE(waitFor([&] { return !bar->isVisible(); }));
+  EXPECT_TRUE(waitUntil([&] { return !bar->isVisible(); }, WaitClock::RunDue));
   EXPECT_FALSE(visibleTexts().contains(QStringLiteral("Second")));
 }
 

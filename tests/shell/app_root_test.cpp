@@ -93,7 +93,7 @@ TEST_F(AppRoot, SessionNotificationsOfOneFrameUpdateEachDependentServiceOnce) {
   Q_EMIT session.changed();
   Q_EMIT session.changed();
   ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return requestsEndingWith("/email-settings/style") >= 1 &&
-                                     requestsEndingWith("/sounds/settings") >= 1; }, 5000));
+                                     requestsEndingWith("/sounds/settings") >= 1; }, WaitClock::Stopped, 5000));
   for (int i = 0; i < 20; ++i) { fakeClock().runDue(); processEvents(); }
   EXPECT_EQ(requestsEndingWith("/email-settings/style"), 1);
   EXPECT_EQ(requestsEndingWith("/sounds/settings"), 1);
@@ -104,7 +104,7 @@ TEST_F(AppRoot, AStoredSessionShowsHomeAndWiresTheHotkeyManagerOnce) {
   storeSession();
   startApp();
   showFirstFrame();
-  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return app->shell().servicesConfigured(); }, 10000)) << log.joined().toStdString();
+  ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return app->shell().servicesConfigured(); }, WaitClock::Stopped, 10000)) << log.joined().toStdString();
   EXPECT_EQ(app->shell().screen(), QStringLiteral("BackendHomePage"));
   auto* transformer = app->services().find<BackendTextTransformerService>();
   ASSERT_NE(transformer, nullptr);

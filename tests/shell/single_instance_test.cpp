@@ -65,6 +65,22 @@ TEST(HandOffLine, FirstTrimmedSchemeArgumentElseActivate) {
   for (const Case& c : cases) EXPECT_EQ(DesktopSingleInstance::lineToSendToPrimary(c.arguments), c.line) << c.arguments.join(',').toStdString();
 }
 
+// What a forwarded line may carry beyond the route (a token, a code) stays out of the log, in the
+// query, the path or the fragment.
+TEST(SingleInstanceLog, SchemeLinksKeepOnlyTheirSchemeAndHost) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ACTIVATE", "ACTIVATE"},
+      {"scrivo://reset-password?token=t", "scrivo://reset-password?<redacted>"},
+      {"scrivo://reset-password/t0ken", "scrivo://reset-password/<redacted>"},
+      {"scrivo://reset-password#token=t", "scrivo://reset-password#<redacted>"},
+      {"scrivo:///reset-password?token=t", "scrivo:///<redacted>?<redacted>"},
+      {"scrivo://oauth/auth/success?code=c&state=s#frag", "scrivo://oauth/<redacted>?<redacted>#<redacted>"},
+      {"scrivo://oauth/x#a?b", "scrivo://oauth/<redacted>#<redacted>"},
+      {"scrivo://reset-password?", "scrivo://reset-password?<empty>"},
+  };
+  for (const auto& [line, shown] : cases) EXPECT_EQ(DesktopSingleInstance::loggableLine(QString::fromLatin1(line)), shown) << line;
+}
+
 TEST_F(SingleInstance, SecondLaunchHandsItsLineToThePrimaryAndStops) {
   ASSERT_TRUE(becomePrimary());
   EXPECT_TRUE(log.contains("Scrivo single-instance server listening on " + DesktopSingleInstance::socketPath()));
@@ -176,7 +192,7 @@ class LockHolder {
     process_.waitForFinished(5000);
   }
   bool holding() {
-    return waitUntil([&] { return process_.state() == QProcess::NotRunning || process_.canReadLine(); }, 10000) &&
+    return waitUntil([&] { return process_.state() == QProcess::NotRunning || process_.canReadLine(); }, WaitClock::Stopped, 10000) &&
            process_.readLine() == "locked\n";
   }
   bool killHard() {
@@ -249,7 +265,7 @@ TEST(SingleInstanceProgram, TerminationSignalsQuitNormallyAndReleaseTheSocketAnd
     ASSERT_TRUE(scrivo.waitForStarted(5000));
     const QString socket = runtime + "/scrivo_single_instance.sock";
     const QString lock = runtime + "/scrivo_single_instance.lock";
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket) || scrivo.state() != QProcess::Running; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket) || scrivo.state() != QProcess::Running; }, WaitClock::Stopped, 60000));
     ASSERT_TRUE(QFileInfo::exists(socket)) << scrivo.readAll().toStdString();
 
     ::kill(static_cast<pid_t>(scrivo.processId()), number);

@@ -11,11 +11,10 @@ class DeletionCheck : public SocialFixture {
     SocialFixture::SetUp();
     loadProviders();
     state().addUser(kEmail, QString(), true, QStringLiteral("google"));
-    // Signed in as that provider user, through the exchange of an earlier sign-in.
-    const QString code = state().token(QStringLiteral("oauth"));
-    oauth().codes.insert(code, standin::OAuthState::Code{QStringLiteral("google"), kEmail});
+    // Signed in as that provider user, through an earlier sign-in.
+    oauth().next.insert("google", standin::OAuthState::Next{"code", kEmail, Json::object()});
     startGoogle();
-    ASSERT_TRUE(await(social->handleOAuthCallback(QStringLiteral("/auth/success?code=") + code)));
+    ASSERT_EQ(visitOpenedPage().callbackStatus, 200);
     ASSERT_TRUE(auth->isAuthenticated());
     server->clearLog();
     oauth().next.insert("google", standin::OAuthState::Next{"code", kEmail, Json::object()});
@@ -26,7 +25,7 @@ class DeletionCheck : public SocialFixture {
 TEST_F(DeletionCheck, CodeDeletesTheAccountAndIsSpent) {
   auto check = social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"));
   ASSERT_TRUE(waitUntil([&] { return opener->requested.size() == 2 && !fakeWindowControl().visible; }));
-  EXPECT_TRUE(opener->requested.last().toString(QUrl::FullyEncoded).endsWith("&intent=delete_account"));
+  EXPECT_TRUE(opener->requested.last().toString(QUrl::FullyEncoded).contains("&intent=delete_account&state="));
   EXPECT_TRUE(social->accountDeletionVerificationInProgress());
   // A second check while one runs.
   EXPECT_FALSE(await(social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"))));
@@ -43,10 +42,10 @@ TEST_F(DeletionCheck, CodeDeletesTheAccountAndIsSpent) {
   EXPECT_FALSE(state().user(kEmail));
   EXPECT_EQ(raises("account-deletion-sso-verification-done"), 1);
   EXPECT_FALSE(social->accountDeletionVerificationInProgress());
-  // The spent code again: known, no request of any kind.
-  const QString code = visit.location.section(QStringLiteral("code="), 1);
+  // The spent code again from its flow: known, no request of any kind.
+  const QString query = visit.location.section(QLatin1Char('?'), 1);
   const auto requests = server->requestLog().size();
-  EXPECT_TRUE(await(social->handleOAuthCallback(QStringLiteral("/auth/success?code=") + code)));
+  EXPECT_TRUE(await(social->handleOAuthCallback(QStringLiteral("/auth/success?") + query)));
   EXPECT_EQ(server->requestLog().size(), requests);
 }
 
@@ -60,9 +59,10 @@ TEST_F(DeletionCheck, EndsAfterSixHundredSecondsAndThenTakesNoCode) {
   EXPECT_TRUE(fakeWindowControl().visible);
   EXPECT_EQ(raises("account-deletion-sso-verification-done"), 1);
   EXPECT_FALSE(social->accountDeletionVerificationInProgress());
-  // The browser returns late: nothing waits for it.
+  // The browser returns late: nothing listens for it any more.
   const BrowserVisit late = visitOpenedPage();
-  EXPECT_EQ(late.callbackStatus, 400);
+  EXPECT_EQ(late.callbackStatus, 0);
+  EXPECT_TRUE(late.location.contains(QStringLiteral("code=")));
   EXPECT_TRUE(server->requestsTo("/api/auth/delete/verify-sso").isEmpty());
   EXPECT_EQ(exchanges(), 0);
   EXPECT_TRUE(auth->isAuthenticated());
@@ -71,7 +71,10 @@ TEST_F(DeletionCheck, EndsAfterSixHundredSecondsAndThenTakesNoCode) {
 TEST_F(DeletionCheck, ErrorCallbackOrFailedStartEndsTheCheckWithFalse) {
   auto check = social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"));
   ASSERT_TRUE(waitUntil([&] { return !fakeWindowControl().visible; }));
+  // A page's error without the check's state ends nothing.
   EXPECT_EQ(callback("/auth/error?error=access_denied").status(), 400);
+  EXPECT_TRUE(social->accountDeletionVerificationInProgress());
+  EXPECT_EQ(callback(ofFlow("/auth/error?error=access_denied")).status(), 400);
   EXPECT_FALSE(await(std::move(check)));
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_EQ(raises("account-deletion-sso-verification-done"), 1);

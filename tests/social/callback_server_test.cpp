@@ -37,12 +37,13 @@ TEST_F(CallbackServer, AnswersByMethodAndExactPath) {
   EXPECT_EQ(exchanges(), 0);
 
   // A POST with a body is handled like a GET, its body unread.
-  const RawAnswer posted = raw("POST /auth/success?code=abc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+  const RawAnswer posted = raw("POST " + ofFlow("/auth/success?code=abc") +
+                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
                                "Content-Length: 13\r\n\r\n{\"code\":\"zz\"}");
   EXPECT_EQ(posted.status(), 400);
   EXPECT_EQ(posted.header("Content-Type"), "text/html; charset=utf-8");
   ASSERT_EQ(exchanges(), 1);
-  EXPECT_EQ(server->requestsTo("/auth/oauth/exchange").first().body, R"({"code":"abc"})");
+  EXPECT_TRUE(server->requestsTo("/auth/oauth/exchange").first().body.startsWith(R"({"code":"abc","code_verifier":")"));
 }
 
 TEST_F(CallbackServer, SuccessWithoutCodeDependsOnTheSession) {
@@ -57,7 +58,7 @@ TEST_F(CallbackServer, SuccessWithoutCodeDependsOnTheSession) {
   EXPECT_TRUE(answer.body().contains("window.close()"));
   EXPECT_TRUE(answer.body().contains("Close Window"));
   // The error path never counts as success, signed in or not.
-  EXPECT_EQ(callback("/auth/error").status(), 400);
+  EXPECT_EQ(callback(ofFlow("/auth/error")).status(), 400);
   EXPECT_EQ(bars, QStringList{"Social login failed"});
 }
 
@@ -94,20 +95,38 @@ TEST_F(CallbackServer, BadRequestsAreClosedAndTheServerGoesOn) {
   EXPECT_TRUE(serverAnswers());
 }
 
-TEST_F(CallbackServer, AtMostSixteenConnectionsAtOnce) {
+// Idle connections cannot lock the browser out: at the cap a new one pushes out the oldest that has
+// not sent its head, and a connection whose request is being handled stays.
+TEST_F(CallbackServer, AtMostSixteenConnectionsAndIdleOnesMakeWay) {
+  server->holdNext("/auth/oauth/exchange");
+  QTcpSocket handled;
+  handled.connectToHost(QHostAddress::LocalHost, callbackPort());
+  ASSERT_TRUE(handled.waitForConnected(2000));
+  handled.write("GET " + ofFlow("/auth/success?code=held") + " HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(waitUntil([&] { return exchanges() == 1; }));
+
   std::vector<std::unique_ptr<QTcpSocket>> idle;
   for (int i = 0; i < 50; ++i) {
     auto socket = std::make_unique<QTcpSocket>();
     socket->connectToHost(QHostAddress::LocalHost, callbackPort());
     ASSERT_TRUE(socket->waitForConnected(2000));
+    socket->write("GET /auth/success?code=idle HTTP/1.1\r\n");
     idle.push_back(std::move(socket));
+    processEvents(5);
   }
   processEvents(200);
-  int open = 0;
-  for (const auto& socket : idle) open += socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
-  EXPECT_EQ(open, OAuthCallbackServer::kMaxConnections);
-  idle.clear();
-  EXPECT_TRUE(waitUntil([&] { return serverAnswers(); }));
+  std::vector<int> open;
+  for (int i = 0; i < 50; ++i)
+    if (idle[i]->state() == QAbstractSocket::ConnectedState) open.push_back(i);
+  // The handled request holds one place; the newest idle ones hold the others.
+  ASSERT_EQ(open.size(), static_cast<size_t>(OAuthCallbackServer::kMaxConnections - 1));
+  EXPECT_EQ(open.front(), 50 - (OAuthCallbackServer::kMaxConnections - 1));
+  EXPECT_EQ(handled.state(), QAbstractSocket::ConnectedState);
+  // With every place taken, a callback still gets in and is answered.
+  EXPECT_TRUE(serverAnswers());
+  server->releaseHeld();
+  EXPECT_TRUE(waitUntil([&] { return handled.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_TRUE(handled.readAll().startsWith("HTTP/1.1 400"));
 }
 
 TEST_F(CallbackServer, RequestsWaitTogether) {
@@ -115,7 +134,7 @@ TEST_F(CallbackServer, RequestsWaitTogether) {
   QTcpSocket first;
   first.connectToHost(QHostAddress::LocalHost, callbackPort());
   ASSERT_TRUE(first.waitForConnected(2000));
-  first.write("GET /auth/success?code=slow-one HTTP/1.1\r\n\r\n");
+  first.write("GET " + ofFlow("/auth/success?code=slow-one") + " HTTP/1.1\r\n\r\n");
   processEvents(50);
   // While the first waits for its exchange, another request is answered.
   EXPECT_TRUE(serverAnswers());

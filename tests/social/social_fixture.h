@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QTcpSocket>
+#include <QUrlQuery>
 #include <memory>
 
 #include "fakes/fake_url_scheme_source.h"
@@ -92,6 +93,14 @@ class SocialFixture : public AuthFixture {
     ASSERT_EQ(opener->requested.size(), before + 1);
   }
 
+  // The `state` of the page the opener got last, and `target` carrying it as a callback of that flow.
+  QString flowState() const {
+    return QUrlQuery(opener->requested.last()).queryItemValue(QStringLiteral("state"), QUrl::FullyEncoded);
+  }
+  QByteArray ofFlow(const QByteArray& target) const {
+    return target + (target.contains('?') ? "&state=" : "?state=") + flowState().toLatin1();
+  }
+
   QNetworkAccessManager& browser() { return browser_.manager(); }
   QNetworkReply* get(const QUrl& url) { return browser_.get(url); }
   static void finish(QNetworkReply* reply) { TestBrowser::finish(reply); }
@@ -126,8 +135,7 @@ class SocialFixture : public AuthFixture {
         [&] {
           answer.bytes += socket.readAll();
           return socket.state() == QAbstractSocket::UnconnectedState;
-        },
-        waitMs);
+        }, WaitClock::Stopped, waitMs);
     answer.bytes += socket.readAll();
     return answer;
   }

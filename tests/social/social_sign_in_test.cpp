@@ -2,6 +2,8 @@
 // the round trip through the test browser and the loopback server, one exchange per code, the
 // faulty exchange answers, and callbacks that no sign-in waits for.
 #include <QNetworkReply>
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 #include "social_fixture.h"
 
@@ -62,12 +64,22 @@ TEST_F(SocialSignIn, OpensExactlyTheBuiltHttpsUrl) {
   // Disabled still opens; the "?" goes on whatever the page address holds.
   ASSERT_TRUE(await(social->startSocialLogin(QStringLiteral("google"), QStringLiteral("delete_account"))));
   const QString deviceId = await(auth->getOrCreateDeviceId());
+  ASSERT_EQ(opener->requested.size(), 1);
+  const QUrlQuery query(opener->requested[0]);
+  const QString state = query.queryItemValue(QStringLiteral("state"));
+  const QString challenge = query.queryItemValue(QStringLiteral("code_challenge"));
   const QString expected = QStringLiteral("https://127.0.0.2:1/oauth/google/authorize?x=1?redirect_uri=http%3A%2F%2F127.0.0.1%3A") +
                            QString::number(callbackPort()) + QStringLiteral("%2Fauth%2Fsuccess&device_id=") +
-                           SocialAuthService::enc(deviceId) + QStringLiteral("&device_name=macOS&intent=delete_account");
-  ASSERT_EQ(opener->requested.size(), 1);
+                           SocialAuthService::enc(deviceId) + QStringLiteral("&device_name=macOS&intent=delete_account&state=") +
+                           state + QStringLiteral("&code_challenge=") + challenge + QStringLiteral("&code_challenge_method=S256");
   EXPECT_EQ(QString::fromLatin1(opener->requested[0].toEncoded()), expected);
   EXPECT_TRUE(social->isSignInPending());
+  // At least 128 bits of state; a SHA-256 challenge, both base64url without padding.
+  const QRegularExpression urlSafe(QStringLiteral("^[A-Za-z0-9_-]+$"));
+  EXPECT_GE(state.size(), 22);
+  EXPECT_TRUE(urlSafe.match(state).hasMatch()) << state.toStdString();
+  EXPECT_EQ(challenge.size(), 43);
+  EXPECT_TRUE(urlSafe.match(challenge).hasMatch()) << challenge.toStdString();
 
   for (const char* name : {"js", "plain", "Google", "missing"}) {
     EXPECT_FALSE(await(social->startSocialLogin(QString::fromLatin1(name)))) << name;
@@ -78,18 +90,39 @@ TEST_F(SocialSignIn, OpensExactlyTheBuiltHttpsUrl) {
 
   opener->opens = false;
   EXPECT_FALSE(await(social->startSocialLogin(QStringLiteral("google"))));
+  // The flow before stays the pending one, with its state and port.
+  const QString callbackWith = QStringLiteral("http://127.0.0.1/auth/success?code=c&state=");
+  EXPECT_TRUE(social->isCallbackOfPendingFlow(callbackWith + state));
+  EXPECT_FALSE(social->isCallbackOfPendingFlow(callbackWith + flowState()));
+  EXPECT_NE(callbackPort(), 0);
+
+  // Each flow has its own state and challenge.
+  opener->opens = true;
+  startGoogle();
+  EXPECT_NE(flowState(), state);
+  EXPECT_NE(QUrlQuery(opener->requested.last()).queryItemValue(QStringLiteral("code_challenge")), challenge);
 }
 
 TEST_F(SocialSignIn, RoundTripThroughTheBrowserSignsInOnce) {
   loadProviders();
   startGoogle();
+  const quint16 flowPort = callbackPort();
   const BrowserVisit visit = visitOpenedPage();
   EXPECT_EQ(visit.providerStatus, 302);
-  EXPECT_TRUE(visit.location.startsWith(QStringLiteral("http://127.0.0.1:%1/auth/success?code=").arg(callbackPort())));
+  EXPECT_TRUE(visit.location.startsWith(QStringLiteral("http://127.0.0.1:%1/auth/success?code=").arg(flowPort)));
+  EXPECT_TRUE(visit.location.contains(QStringLiteral("&state=") + flowState()));
   EXPECT_EQ(visit.callbackStatus, 200);
   EXPECT_TRUE(visit.callbackBody.contains("Authentication Successful!"));
   EXPECT_EQ(exchanges(), 1);
   const auto exchange = server->requestsTo("/auth/oauth/exchange").first();
+  // The body adds the verifier (RFC 7636: 43 to 128 unreserved characters) of the page's challenge.
+  const Json body = Json::parse(exchange.body.toStdString());
+  ASSERT_EQ(body.size(), 2u) << exchange.body.toStdString();
+  EXPECT_EQ(body.begin().key(), "code");
+  const QString verifier = QString::fromStdString(body.value("code_verifier", ""));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9._~-]{43,128}$")).match(verifier).hasMatch()) << verifier.toStdString();
+  EXPECT_EQ(SocialAuthService::pkceChallenge(verifier),
+            QUrlQuery(opener->requested.last()).queryItemValue(QStringLiteral("code_challenge")));
   EXPECT_EQ(exchange.method, "POST");
   EXPECT_EQ(exchange.header("Content-Type"), "application/json");
   EXPECT_TRUE(exchange.header("Authorization").isEmpty());
@@ -114,19 +147,19 @@ TEST_F(SocialSignIn, OneCodeByBothRoadsAtOnceIsExchangedOnce) {
   std::unique_ptr<QNetworkReply> page(get(opener->requested.last()));
   finish(page.get());
   const QString location = QString::fromUtf8(page->rawHeader("Location"));
-  const QString code = location.section(QStringLiteral("code="), 1);
-  ASSERT_FALSE(code.isEmpty());
+  const QString query = location.section(QLatin1Char('?'), 1);
+  ASSERT_TRUE(query.startsWith(QStringLiteral("code="))) << location.toStdString();
   server->delayNext("/auth/oauth/exchange", 200);
-  auto byLoopback = social->handleOAuthCallback(QStringLiteral("/auth/success?code=") + code);
-  OauthProtocolService::instance().dispatchExternalScrivoUrl(QStringLiteral("scrivo://oauth/auth/success?code=") + code);
-  auto byScheme = social->handleOAuthCallback(QStringLiteral("http://127.0.0.1/auth/success?code=") + code);
+  auto byLoopback = social->handleOAuthCallback(QStringLiteral("/auth/success?") + query);
+  OauthProtocolService::instance().dispatchExternalScrivoUrl(QStringLiteral("scrivo://oauth/auth/success?") + query);
+  auto byScheme = social->handleOAuthCallback(QStringLiteral("http://127.0.0.1/auth/success?") + query);
   EXPECT_TRUE(await(std::move(byLoopback)));
   EXPECT_TRUE(await(std::move(byScheme)));
   processEvents(50);
   EXPECT_EQ(exchanges(), 1);
   EXPECT_TRUE(auth->isAuthenticated());
-  // Again later: true at once, no request.
-  EXPECT_TRUE(await(social->handleOAuthCallback(QStringLiteral("/auth/success?code=") + code)));
+  // Again later from its own flow: true at once, no request.
+  EXPECT_TRUE(await(social->handleOAuthCallback(QStringLiteral("/auth/success?") + query)));
   EXPECT_EQ(exchanges(), 1);
   EXPECT_TRUE(log.contains("OAuth protocol URL received: http://127.0.0.1/auth/success?<redacted>"));
 }
@@ -135,7 +168,7 @@ TEST_F(SocialSignIn, RefusedCodeShowsItsMessageAndIsSentAgain) {
   loadProviders();
   startGoogle();
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    const RawAnswer answer = callback("/auth/success?code=spent-code");
+    const RawAnswer answer = callback(ofFlow("/auth/success?code=spent-code"));
     EXPECT_EQ(answer.status(), 400) << attempt;
     EXPECT_TRUE(answer.body().contains("Authentication Failed")) << attempt;
     EXPECT_EQ(exchanges(), attempt);
@@ -165,7 +198,7 @@ TEST_F(SocialSignIn, FaultyExchangeAnswersFailWithTheFixedText) {
   for (const Case& c : cases) {
     bars.clear();
     server->failNextRaw("/auth/oauth/exchange", 200, c.body, c.contentType);
-    const RawAnswer answer = callback("/auth/success?code=C-" + QByteArray(c.what).replace(' ', '-'));
+    const RawAnswer answer = callback(ofFlow("/auth/success?code=C-" + QByteArray(c.what).replace(' ', '-')));
     EXPECT_EQ(answer.status(), 400) << c.what;
     EXPECT_EQ(bars, QStringList{SocialAuthService::kSignInFailedText}) << c.what;
     EXPECT_FALSE(auth->isAuthenticated()) << c.what;
@@ -178,7 +211,7 @@ TEST_F(SocialSignIn, SilentBackendEndsAfterThirtySeconds) {
   loadProviders();
   startGoogle();
   server->stallNext("/auth/oauth/exchange");
-  auto pending = social->handleOAuthCallback(QStringLiteral("/auth/success?code=stalled"));
+  auto pending = social->handleOAuthCallback(QString::fromLatin1(ofFlow("/auth/success?code=stalled")));
   ASSERT_TRUE(waitUntil([&] { return exchanges() == 1; }));
   fakeClock().advance(29'000);
   EXPECT_TRUE(bars.isEmpty());
@@ -220,14 +253,14 @@ TEST_F(SocialSignIn, CallbacksWithoutAPendingFlowAreIgnored) {
     c.arrange();
     const int raisesArranged = log.lines().filter("bringDesktopWindowToFront: done").size();
     const int arrangedExchanges = exchanges();
-    for (const QByteArray& target : {QByteArray("/auth/success?code=fresh-code"), QByteArray("/auth/error?message=Nope")}) {
-      // By the scheme road (there is no loopback server before the first click), then by the server.
+    // Nothing listens between flows.
+    EXPECT_EQ(callbackPort(), 0) << c.when;
+    const QByteArray lastState = opener->requested.isEmpty() ? QByteArray() : flowState().toLatin1();
+    for (const QByteArray& target : {QByteArray("/auth/success?code=fresh-code&state=") + lastState,
+                                     QByteArray("/auth/error?message=Nope&state=") + lastState}) {
       EXPECT_EQ(await(social->receiveOAuthCallback(QStringLiteral("http://127.0.0.1") + QString::fromLatin1(target))),
                 Outcome::Ignored)
           << c.when << " " << target.constData();
-      if (callbackPort() != 0) {
-        EXPECT_EQ(callback(target).status(), 400) << c.when << " " << target.constData();
-      }
     }
     EXPECT_EQ(exchanges(), arrangedExchanges) << c.when;
     EXPECT_TRUE(bars.isEmpty()) << c.when;
@@ -236,10 +269,107 @@ TEST_F(SocialSignIn, CallbacksWithoutAPendingFlowAreIgnored) {
   }
 }
 
+// Decision: a callback counts only with the pending flow's state, so that a page or a local program
+// cannot sign the user into another account (login CSRF) or end the flow with its own text.
+TEST_F(SocialSignIn, CallbacksWithoutTheFlowsStateChangeNothing) {
+  loadProviders();
+  await(OauthProtocolService::instance().attach(social.get()));
+  startGoogle();
+  const QByteArray earlierState = flowState().toLatin1();
+  startGoogle();
+  const QByteArray state = flowState().toLatin1();
+  struct Case {
+    const char* what;
+    QByteArray stateParameter;
+  };
+  const std::vector<Case> cases{
+      {"no state", ""},
+      {"an empty state", "&state="},
+      {"a wrong state", "&state=forged"},
+      {"the earlier flow's state", "&state=" + earlierState},
+      {"the state cut short", "&state=" + state.left(state.size() - 1)},
+      {"a wrong state first", "&state=forged&state=" + state},
+  };
+  for (const Case& c : cases) {
+    for (const QByteArray& target : {"/auth/success?code=forged-code" + c.stateParameter,
+                                     "/auth/error?message=Attacker+text" + c.stateParameter}) {
+      EXPECT_EQ(callback(target).status(), 400) << c.what << " " << target.constData();
+      OauthProtocolService::instance().dispatchExternalScrivoUrl(QStringLiteral("scrivo://oauth") + QString::fromLatin1(target));
+      processEvents(20);
+    }
+  }
+  EXPECT_EQ(exchanges(), 0);
+  EXPECT_TRUE(bars.isEmpty()) << bars.join(" | ").toStdString();
+  EXPECT_EQ(log.lines().filter("bringDesktopWindowToFront: done").size(), 0);
+  EXPECT_TRUE(social->isSignInPending());
+  EXPECT_TRUE(log.contains("OAuth callback ignored: its state is not the pending sign-in's"));
+
+  // The user's own callback still completes, with one exchange.
+  const BrowserVisit visit = visitOpenedPage();
+  EXPECT_EQ(visit.callbackStatus, 200);
+  EXPECT_EQ(exchanges(), 1);
+  EXPECT_EQ(auth->getUserEmail(), QString("google.user@example.com"));
+}
+
+// An intercepted code is worth nothing without the flow's verifier.
+TEST_F(SocialSignIn, CodeWithAnotherVerifierIsRefusedWithTheFixedText) {
+  loadProviders();
+  startGoogle();
+  std::unique_ptr<QNetworkReply> page(get(opener->requested.last()));
+  finish(page.get());
+  const QString location = QString::fromUtf8(page->rawHeader("Location"));
+  const QString code = QUrlQuery(QUrl(location)).queryItemValue(QStringLiteral("code"));
+  ASSERT_TRUE(oauth().codes.contains(code));
+  // As if the code had been asked for with another program's challenge.
+  oauth().codes[code].challenge = standin::OAuthState::challengeOf(QStringLiteral("another-program's-verifier-of-43-characters"));
+  const RawAnswer answer = callback(location.section(QStringLiteral("127.0.0.1:") + QString::number(callbackPort()), 1).toLatin1());
+  EXPECT_EQ(answer.status(), 400);
+  EXPECT_EQ(exchanges(), 1);
+  EXPECT_EQ(bars, QStringList{"OAuth code exchange failed"});
+  EXPECT_FALSE(auth->isAuthenticated());
+  const auto refused = server->requestLog().last();
+  EXPECT_EQ(refused.path, "/auth/oauth/exchange");
+  EXPECT_TRUE(refused.body.contains("\"code_verifier\":\"")) << refused.body.toStdString();
+  EXPECT_TRUE(log.contains("OAuth code exchange refused: OAuth code exchange failed"));
+}
+
+// Decision: between flows nothing answers on the callback port, whichever way the flow ended; the
+// page of the callback that ended it is still sent.
+TEST_F(SocialSignIn, ListensOnlyWhileAFlowIsPending) {
+  loadProviders();
+  const auto portTaken = [](quint16 candidate) {
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, candidate);
+    return probe.waitForConnected(1000);
+  };
+  struct Case {
+    const char* ending;
+    std::function<void()> end;
+  };
+  const std::vector<Case> cases{
+      {"signed in", [&] { EXPECT_EQ(visitOpenedPage().callbackStatus, 200); }},
+      {"an error callback", [&] { EXPECT_EQ(callback(ofFlow("/auth/error?error=access_denied")).status(), 400); }},
+      {"the time limit", [&] { fakeClock().advance(SocialAuthService::kFlowLimitMs); }},
+      {"dispose", [&] { social->dispose(); }},
+  };
+  for (const Case& c : cases) {
+    if (auth->isAuthenticated()) await(auth->signOut());
+    startGoogle();
+    const quint16 flowPort = callbackPort();
+    ASSERT_NE(flowPort, 0) << c.ending;
+    EXPECT_TRUE(portTaken(flowPort)) << c.ending;
+    c.end();
+    EXPECT_EQ(callbackPort(), 0) << c.ending;
+    EXPECT_FALSE(portTaken(flowPort)) << c.ending;
+    EXPECT_FALSE(social->isSignInPending()) << c.ending;
+  }
+  EXPECT_EQ(exchanges(), 1);
+}
+
 TEST_F(SocialSignIn, ErrorCallbackDuringAFlowShowsTheProviderText) {
   loadProviders();
   startGoogle();
-  const RawAnswer answer = callback("/auth/error?message=Access+denied%2Bnow+");
+  const RawAnswer answer = callback(ofFlow("/auth/error?message=Access+denied%2Bnow+"));
   EXPECT_EQ(answer.status(), 400);
   EXPECT_EQ(bars, QStringList{"Access denied now"});
   EXPECT_EQ(raises("oauth-error"), 1);

@@ -8,7 +8,12 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <type_traits>
+
+#include <gtest/gtest.h>
+
+#include "fakes/test_platform.h"
 
 namespace scrivo::test {
 
@@ -39,15 +44,49 @@ T await(QCoro::Task<T>&& task) {
   if constexpr (!std::is_void_v<T>) return std::move(*result);
 }
 
-// Runs the event loop until `condition` holds or `timeoutMs` passes; returns whether it held.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
-  QDeadlineTimer deadline(timeoutMs);
+// What the manual clock does while a test runs the event loop.
+enum class WaitClock {
+  Stopped,    // it stays: only real events happen
+  RunDue,     // what is due on it now runs (the program's zero-time waits)
+  Advancing,  // it moves 5 ms per real millisecond, so the program's own waits pass while real replies come
+};
+
+// Long enough for a loaded machine: a wait returns as soon as its condition holds, so only a failing
+// case takes this long.
+inline constexpr int kWaitLimitMs = 20000;
+
+namespace detail {
+inline void waitRound(WaitClock clock) {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  // As QTest::qWait does: objects handed to deleteLater go, so a QPointer to them reads null.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QThread::msleep(1);
+  if (clock == WaitClock::Advancing) advanceWhileWaiting(5);
+  if (clock != WaitClock::Stopped) fakeClock().runDue();
+}
+}  // namespace detail
+
+// Runs the event loop until `condition` holds or `limitMs` of real time pass. A time-out names the
+// wait (its place in the test) and how long it waited.
+inline ::testing::AssertionResult waitUntil(const std::function<bool()>& condition,
+                                            WaitClock clock = WaitClock::Stopped, int limitMs = kWaitLimitMs,
+                                            std::source_location where = std::source_location::current()) {
+  QDeadlineTimer deadline(limitMs);
   while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
+    if (deadline.hasExpired())
+      return ::testing::AssertionFailure() << "the condition waited for at " << where.file_name() << ":"
+                                           << where.line() << " did not hold within " << limitMs << " ms";
+    detail::waitRound(clock);
   }
-  return true;
+  return ::testing::AssertionSuccess();
+}
+
+// Runs the event loop for `ms` of real time, for a test that shows nothing more happens meanwhile.
+inline void holdStill(int ms, WaitClock clock = WaitClock::Stopped) {
+  QDeadlineTimer deadline(ms);
+  do {
+    detail::waitRound(clock);
+  } while (!deadline.hasExpired());
 }
 
 // Processes pending events for a moment.

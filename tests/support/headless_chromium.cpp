@@ -104,7 +104,7 @@ bool HeadlessChromium::open(const QString& url, int timeoutMs) {
   browser.start(QStringLiteral(SCRIVO_CHROMIUM), arguments(url));
   if (!browser.waitForStarted(10000)) return false;
   // The event loop runs meanwhile: the servers the page reaches may live in this process.
-  const bool ended = waitUntil([&] { return browser.state() == QProcess::NotRunning; }, timeoutMs);
+  const bool ended = waitUntil([&] { return browser.state() == QProcess::NotRunning; }, WaitClock::Stopped, timeoutMs);
   if (!ended) {
     browser.kill();
     browser.waitForFinished(5000);

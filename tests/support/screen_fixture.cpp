@@ -77,7 +77,7 @@ void ScreenFixture::startApp(QSize size) {
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   // The first frame and the session start-up.
-  waitFor([] { return false; }, 100);
+  holdStill(100, WaitClock::RunDue);
 }
 
 void ScreenFixture::startSignedIn(const QString& email, QSize size) {
@@ -111,24 +111,17 @@ QList<QQuickItem*> ScreenFixture::itemsOfType(const QString& typeName) const {
   return matching;
 }
 
-bool ScreenFixture::waitFor(const std::function<bool()>& condition, int timeoutMs) {
-  return waitUntil([&] {
-    fakeClock().runDue();
-    return condition();
-  }, timeoutMs);
-}
-
 ::testing::AssertionResult ScreenFixture::waitForText(const QString& text, int timeoutMs) {
-  if (waitFor([&] { return visibleTexts().contains(text); }, timeoutMs)) return ::testing::AssertionSuccess();
+  if (waitUntil([&] { return visibleTexts().contains(text); }, WaitClock::RunDue, timeoutMs)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not on screen; it shows ["
                                        << visibleTexts().join(" | ").toStdString() << "]";
 }
 
 ::testing::AssertionResult ScreenFixture::shownWithTheFocus(const QString& objectName, int timeoutMs) {
-  if (!waitFor([&] {
+  if (!waitUntil([&] {
         QQuickItem* target = item(objectName);
         return target && target->isVisible();
-      }, timeoutMs))
+      }, WaitClock::RunDue, timeoutMs))
     return ::testing::AssertionFailure() << objectName.toStdString() << " does not show";
   if (item(objectName)->hasActiveFocus()) return ::testing::AssertionSuccess();
   QQuickItem* focus = window_->activeFocusItem();
@@ -141,7 +134,7 @@ QByteArray clipboardAsOtherClientsSeeIt() {
   QProcess xclip;
   xclip.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
   if (!xclip.waitForStarted(3000)) return "<xclip did not start>";
-  waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
+  waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, WaitClock::Stopped, 5000);
   return xclip.readAllStandardOutput();
 }
 
@@ -153,7 +146,7 @@ void ScreenFixture::waitForTransitions() {
       if (stack->property("busy").toBool()) return true;
     return false;
   };
-  EXPECT_TRUE(waitUntil([&] { return !sliding(); }, 10000)) << "a page transition never ended";
+  EXPECT_TRUE(waitUntil([&] { return !sliding(); }, WaitClock::Stopped, 10000)) << "a page transition never ended";
 }
 
 void ScreenFixture::click(QQuickItem* target) {

@@ -47,8 +47,6 @@ class ScreenFixture : public AuthFixture {
   QStringList visibleTexts() const { return visibleTextsOf(window_ ? window_->contentItem() : nullptr); }
   // Runs the event loop (and what is due on the manual clock) until the window shows `text`.
   ::testing::AssertionResult waitForText(const QString& text, int timeoutMs = 20000);
-  // Runs the event loop until `condition` holds, due timers of the manual clock included.
-  bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
   // Waits until the item shows; it must have the keyboard focus from that moment, so that keys typed at
   // once (a dialog's opening transition still running) reach it.
   ::testing::AssertionResult shownWithTheFocus(const QString& objectName, int timeoutMs = 20000);

@@ -83,7 +83,7 @@ TEST(InstallScript, WaitsForTheAppThenSwapsTheBundleOrKeepsTheOldOne) {
     run.setWorkingDirectory(root);
     run.start("/bin/bash", {script, QString::number(app.processId()), payload, target, target});
     ASSERT_TRUE(run.waitForStarted());
-    ASSERT_TRUE(waitUntil([&] { return readFile(ctl + "/sleep.log").count('\n') >= 2; }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return readFile(ctl + "/sleep.log").count('\n') >= 2; }, WaitClock::Stopped, 10000))
         << "the script never waited for the app";
     EXPECT_EQ(readFile(target + "/Contents/VERSION"), "old") << "nothing happens while the app runs";
     app.kill();

@@ -73,7 +73,7 @@ class UserManagementControllerTest : public AuthFixture {
     const bool held = waitUntil([&] {
       advanceWhileWaiting(5);
       return condition();
-    }, limitMs);
+    }, WaitClock::Stopped, limitMs);
     if (!held) ADD_FAILURE() << "not reached; shown: " << shown.join(" | ").toStdString();
     return held;
   }
@@ -270,7 +270,7 @@ TEST_F(UserManagementControllerTest, CancelWrongCodesAndClicksOutsideOfTheTwoFac
   waitUntil([&] {
     advanceWhileWaiting(5);
     return false;
-  }, 1500);
+  }, WaitClock::Stopped, 1500);
   EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "the late answer is dropped";
   EXPECT_TRUE(controller->dialog().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "routes_oauth.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -59,6 +60,13 @@ void install(Server& server) {
     const int port = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (port <= 0 || port > 65535)
       return Response::json(400, Json{{"success", false}, {"message", "redirect_uri is not a loopback callback"}});
+    const QString flowState = request.query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+    const QString challenge = request.query.queryItemValue(QStringLiteral("code_challenge"), QUrl::FullyDecoded);
+    if (challenge.isEmpty() || request.query.queryItemValue(QStringLiteral("code_challenge_method")) != QLatin1String("S256"))
+      return Response::json(400, Json{{"success", false}, {"message", "an S256 code_challenge is required"}});
+    // The state goes back as it came (query values of the form the client sends stay encoded).
+    const QString stateParameter =
+        flowState.isEmpty() ? QString() : QStringLiteral("state=") + QString::fromLatin1(QUrl::toPercentEncoding(flowState));
     const OAuthState::Next next = state.next.take(provider);
     const QString email = OAuthState::identityFor(provider, next);
     if (next.outcome == QLatin1String("error")) {
@@ -69,6 +77,7 @@ void install(Server& server) {
         query += QString::fromStdString(key) + QLatin1Char('=') +
                  QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(value.get<std::string>())));
       }
+      if (!stateParameter.isEmpty()) query += (query.isEmpty() ? QString() : QStringLiteral("&")) + stateParameter;
       return redirect(QStringLiteral("http://127.0.0.1:") + QString::number(port) + QStringLiteral("/auth/error") +
                       (query.isEmpty() ? QString() : QLatin1Char('?') + query));
     }
@@ -78,11 +87,11 @@ void install(Server& server) {
       code = auth.issueSsoDeletionCode(email);
     } else {
       code = auth.token(QStringLiteral("oauth"));
-      state.codes.insert(code, OAuthState::Code{provider, email});
+      state.codes.insert(code, OAuthState::Code{provider, email, flowState, challenge});
     }
-    if (next.outcome == QLatin1String("scheme"))
-      return redirect(QStringLiteral("scrivo://oauth/auth/success?code=") + code);
-    return redirect(redirectUri + QStringLiteral("?code=") + code);
+    const QString query = QStringLiteral("code=") + code + (stateParameter.isEmpty() ? QString() : QLatin1Char('&') + stateParameter);
+    if (next.outcome == QLatin1String("scheme")) return redirect(QStringLiteral("scrivo://oauth/auth/success?") + query);
+    return redirect(redirectUri + QLatin1Char('?') + query);
   });
 
   server.route("POST", "/auth/oauth/exchange", [](const Request& request, Server& s) {
@@ -92,7 +101,10 @@ void install(Server& server) {
     const QString code = text(body, "code");
     if (!state.codes.contains(code))
       return Response::json(400, Json{{"success", false}, {"message", "Invalid or expired authorization code"}});
+    // Spent also when refused: an intercepted code is worth one try.
     const OAuthState::Code grant = state.codes.take(code);
+    if (OAuthState::challengeOf(text(body, "code_verifier")) != grant.challenge)
+      return Response::json(400, Json{{"success", false}, {"error", "invalid_grant"}});
     const bool isNewUser = auth.user(grant.email) == nullptr;
     if (isNewUser) auth.addUser(grant.email, QString(), true, grant.provider);
     Json reply{{"success", true}, {"tokens", auth.tokensFor(grant.email)}};
@@ -128,6 +140,11 @@ void install(Server& server) {
 const RouteModule module(install);
 
 }  // namespace
+
+QString OAuthState::challengeOf(const QString& verifier) {
+  return QString::fromLatin1(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
+                                 .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
 
 QString OAuthState::identityFor(const QString& provider, const Next& next) {
   return next.email.isEmpty() ? provider + QStringLiteral(".user@example.com") : next.email;

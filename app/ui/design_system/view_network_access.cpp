@@ -4,7 +4,9 @@
 #include <QMetaObject>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
+#include "services/app_http.h"
 #include "utils/debug_log.h"
 
 namespace scrivo {
@@ -37,16 +39,40 @@ class RefusedReply : public QNetworkReply {
   qint64 readData(char*, qint64) override { return -1; }
 };
 
+void logOnTheApplicationThread(const QString& line) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [line] { debugLog(line); }, Qt::QueuedConnection);
+}
+
+QString loggable(const QUrl& url) {
+  return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
+
+// A stalled or endless answer ends like one of the application's own requests.
+void limit(QNetworkReply* reply) {
+  const QString address = loggable(reply->url());
+  QTimer::singleShot(HttpRequest::kDefaultTimeoutMs, reply, [reply, address] {
+    if (reply->isFinished()) return;
+    logOnTheApplicationThread(QStringLiteral("View request timed out: ") + address);
+    reply->abort();
+  });
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, address](qint64 received, qint64 total) {
+    if (received <= HttpRequest::kDefaultMaxBodyBytes && total <= HttpRequest::kDefaultMaxBodyBytes) return;
+    logOnTheApplicationThread(QStringLiteral("View request too large: ") + address);
+    reply->abort();
+  });
+}
+
 }  // namespace
 
 QNetworkReply* HttpsOnlyNetworkAccessManager::createRequest(Operation operation, const QNetworkRequest& request,
                                                             QIODevice* body) {
-  if (request.url().scheme() == QLatin1String("https"))
-    return QNetworkAccessManager::createRequest(operation, request, body);
+  if (request.url().scheme() == QLatin1String("https")) {
+    QNetworkReply* reply = QNetworkAccessManager::createRequest(operation, request, body);
+    limit(reply);
+    return reply;
+  }
   // Images load on the views' loader thread: the line is logged on the application's.
-  const QString line = QStringLiteral("View request refused (not https): ") +
-                       request.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [line] { debugLog(line); }, Qt::QueuedConnection);
+  logOnTheApplicationThread(QStringLiteral("View request refused (not https): ") + loggable(request.url()));
   return new RefusedReply(operation, request, this);
 }
 

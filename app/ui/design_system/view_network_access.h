@@ -1,6 +1,7 @@
 #pragma once
 // The network access of the views (images in notification texts, video posters): https alone. A
-// request with any other scheme is refused without being sent, and logged without its query.
+// request with any other scheme is refused without being sent, and logged without its query. An
+// https request has the limits of the application's own requests: a total time and a body size.
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 

@@ -1,0 +1,70 @@
+#include "dbus_application.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+
+#include "dbus_service_template.h"
+
+#include "services/desktop_single_instance.h"
+#include "utils/debug_log.h"
+
+namespace scrivo::linux_platform {
+
+DBusApplication::DBusApplication(std::function<void(const QString&)> deliver, QObject* parent)
+    : QObject(parent), deliver_(std::move(deliver)) {}
+
+QString DBusApplication::busName() {
+#ifdef SCRIVO_TEST_SEAMS
+  const QString name = qEnvironmentVariable("SCRIVO_TEST_DBUS_NAME");
+  if (!name.isEmpty()) return name;
+#endif
+  return kBusName;
+}
+
+QString DBusApplication::objectPath() {
+  return QLatin1Char('/') + busName().replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+bool DBusApplication::registerOnSessionBus() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    debugLog(QStringLiteral("D-Bus activation unavailable: no session bus"));
+    return false;
+  }
+  const QString name = busName();
+  const QString path = objectPath();
+  if (!bus.registerObject(path, this, QDBusConnection::ExportAllSlots)) {
+    debugLog(QStringLiteral("D-Bus activation unavailable: ") + bus.lastError().message());
+    return false;
+  }
+  if (!bus.registerService(name)) {
+    bus.unregisterObject(path);
+    debugLog(QStringLiteral("D-Bus activation unavailable: the name ") + name + QStringLiteral(" is taken"));
+    return false;
+  }
+  debugLog(QStringLiteral("Registered ") + name + QStringLiteral(" on the session bus"));
+  return true;
+}
+
+QString DBusApplication::serviceFileText(const QString& executable) {
+  return QString::fromUtf8(kDBusServiceTemplate).replace(QStringLiteral("@SCRIVO_DBUS_EXEC@"), executable);
+}
+
+void DBusApplication::Activate(const QVariantMap&) { deliver_(QStringLiteral("ACTIVATE")); }
+
+void DBusApplication::Open(const QStringList& uris, const QVariantMap&) {
+  bool delivered = false;
+  for (const QString& uri : uris) {
+    const QString link = uri.trimmed();
+    if (!link.startsWith(QLatin1String("scrivo://")) || link.toUtf8().size() > DesktopSingleInstance::kMaxLineBytes) continue;
+    deliver_(link);
+    delivered = true;
+  }
+  if (!delivered) deliver_(QStringLiteral("ACTIVATE"));
+}
+
+void DBusApplication::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&) {
+  debugLog(QStringLiteral("D-Bus action not offered: ") + actionName);
+}
+
+}  // namespace scrivo::linux_platform
