@@ -41,6 +41,7 @@
 #include "platform/window_control.h"
 #include "services/desktop_single_instance.h"
 #include "utils/debug_log.h"
+#include "utils/trace.h"
 
 using namespace scrivo;
 
@@ -82,6 +83,7 @@ void keepOutOfTaskbar() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  traceMark("process start");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Scrivo"));
   QApplication::setOrganizationName(QStringLiteral("Scrivo"));
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
   linux_platform::quitOnTerminationSignals();
 
   registerPlugins();
+  traceMark("platform ready");
 
   int result = 0;
   {

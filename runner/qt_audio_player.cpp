@@ -1,6 +1,5 @@
 #include "qt_audio_player.h"
 
-#include <QAudioOutput>
 #include <QCoroSignal>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -57,28 +56,15 @@ class StartWatch : public QObject {
 };
 }  // namespace
 
-QtAudioPlayer::QtAudioPlayer() {
-  if (!audioElementsAvailable()) return;
-  output_ = std::make_unique<QAudioOutput>();
-  player_ = std::make_unique<QMediaPlayer>();
-  player_->setAudioOutput(output_.get());
-}
+QtAudioPlayer::QtAudioPlayer() = default;
 
-QtAudioPlayer::~QtAudioPlayer() {
-  if (!player_) return;
-  player_->stop();
-  player_->setAudioOutput(nullptr);
-}
+QtAudioPlayer::~QtAudioPlayer() = default;
 
-bool QtAudioPlayer::available() const { return player_ != nullptr; }
+bool QtAudioPlayer::available() const { return audioElementsAvailable(); }
 
-void QtAudioPlayer::stop() {
-  if (player_) player_->stop();
-}
+void QtAudioPlayer::stop() { media_.stop(); }
 
-void QtAudioPlayer::setVolume(double volume) {
-  if (output_) output_->setVolume(static_cast<float>(qBound(0.0, volume, 1.0)));
-}
+void QtAudioPlayer::setVolume(double volume) { media_.setVolume(static_cast<float>(qBound(0.0, volume, 1.0))); }
 
 QCoro::Task<> QtAudioPlayer::playAsset(QString assetPath) {
   co_await playUrl(QUrl(QStringLiteral("qrc:/assets/") + assetPath));
@@ -91,12 +77,13 @@ QCoro::Task<> QtAudioPlayer::playFile(QString filePath) {
 
 QCoro::Task<> QtAudioPlayer::playUrl(QUrl url) {
   // Without the GStreamer elements the sound is left out (logged once); the caller goes on.
-  if (!player_) co_return;
+  QMediaPlayer* const player = media_.player();
+  if (!player) co_return;
   // The watch belongs to this call; a later call replaces the source and ends this one's wait.
-  auto watch = std::make_unique<StartWatch>(player_.get());
+  auto watch = std::make_unique<StartWatch>(player);
   QPointer<StartWatch> guard(watch.get());
-  player_->setSource(url);
-  player_->play();
+  player->setSource(url);
+  player->play();
   if (!watch->done()) co_await qCoro(watch.get(), &StartWatch::finished);
   if (!watch->error().isEmpty()) throw Exception(watch->error());
 }

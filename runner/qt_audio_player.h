@@ -1,13 +1,8 @@
 #pragma once
-// The audio player on QtMultimedia: one QMediaPlayer with its audio output per player, none when
-// the GStreamer elements it needs are missing.
-#include <QPointer>
-#include <memory>
-
+// The audio player on QtMultimedia: one QMediaPlayer with its audio output per player, made at its
+// first sound, none when the GStreamer elements it needs are missing.
+#include "lazy_media_player.h"
 #include "platform/audio_player.h"
-
-class QMediaPlayer;
-class QAudioOutput;
 
 namespace scrivo::linux_platform {
 
@@ -25,8 +20,7 @@ class QtAudioPlayer : public AudioPlayer {
  private:
   QCoro::Task<> playUrl(QUrl url);
 
-  std::unique_ptr<QAudioOutput> output_;
-  std::unique_ptr<QMediaPlayer> player_;
+  LazyMediaPlayer media_;
 };
 
 class QtAudioPlayerFactory : public AudioPlayerFactory {

@@ -4,13 +4,26 @@
 
 namespace scrivo::linux_platform {
 
-QtSystemTray::QtSystemTray() : icon_(std::make_unique<QSystemTrayIcon>()), menu_(std::make_unique<QMenu>()) {
-  // The menu is not handed to QSystemTrayIcon: on X11 it would open it on every right press by
-  // itself, while the application decides when it opens.
-  connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtSystemTray::onActivated);
+QtSystemTray::QtSystemTray() = default;
+
+QtSystemTray::~QtSystemTray() {
+  if (icon_) icon_->hide();
 }
 
-QtSystemTray::~QtSystemTray() { icon_->hide(); }
+QSystemTrayIcon& QtSystemTray::icon() {
+  if (!icon_) {
+    icon_ = std::make_unique<QSystemTrayIcon>();
+    // The menu is not handed to QSystemTrayIcon: on X11 it would open it on every right press by
+    // itself, while the application decides when it opens.
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtSystemTray::onActivated);
+  }
+  return *icon_;
+}
+
+QMenu& QtSystemTray::menu() {
+  if (!menu_) menu_ = std::make_unique<QMenu>();
+  return *menu_;
+}
 
 void QtSystemTray::addListener(SystemTrayListener* listener) {
   if (!listeners_.contains(listener)) listeners_.append(listener);
@@ -46,8 +59,8 @@ void QtSystemTray::setIcon(const QString& assetPath, bool isTemplate) {
   Q_UNUSED(isTemplate);
   if (assetPath == iconPath_) return;
   iconPath_ = assetPath;
-  icon_->setIcon(QIcon(QStringLiteral(":/") + assetPath));
-  icon_->show();
+  icon().setIcon(QIcon(QStringLiteral(":/") + assetPath));
+  icon().show();
 }
 
 void QtSystemTray::setTitle(const QString& title) {
@@ -55,16 +68,17 @@ void QtSystemTray::setTitle(const QString& title) {
   Q_UNUSED(title);
 }
 
-void QtSystemTray::setToolTip(const QString& toolTip) { icon_->setToolTip(toolTip); }
+void QtSystemTray::setToolTip(const QString& toolTip) { icon().setToolTip(toolTip); }
 
 void QtSystemTray::setContextMenu(const QList<TrayMenuItem>& items) {
-  menu_->clear();
+  QMenu& trayMenu = menu();
+  trayMenu.clear();
   for (const TrayMenuItem& item : items) {
     if (item.type == TrayMenuItem::Type::Separator) {
-      menu_->addSeparator();
+      trayMenu.addSeparator();
       continue;
     }
-    QAction* action = menu_->addAction(item.label);
+    QAction* action = trayMenu.addAction(item.label);
     action->setEnabled(item.enabled);
     connect(action, &QAction::triggered, this, [this, item] {
       const QList<SystemTrayListener*> listeners = listeners_;
@@ -73,6 +87,6 @@ void QtSystemTray::setContextMenu(const QList<TrayMenuItem>& items) {
   }
 }
 
-void QtSystemTray::popUpContextMenu() { menu_->popup(QCursor::pos()); }
+void QtSystemTray::popUpContextMenu() { menu().popup(QCursor::pos()); }
 
 }  // namespace scrivo::linux_platform

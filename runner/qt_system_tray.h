@@ -1,5 +1,7 @@
 #pragma once
-// The tray item on QSystemTrayIcon, with a QMenu of its own that it opens on request.
+// The tray item on QSystemTrayIcon, with a QMenu of its own that it opens on request. Both are made
+// at their first use: the icon asks the session bus for a tray host and the menu sets up the widget
+// style, and the window shows before the tray is set up.
 #include <QList>
 #include <QMenu>
 #include <QObject>
@@ -25,6 +27,8 @@ class QtSystemTray : public QObject, public SystemTray {
 
  private:
   void onActivated(QSystemTrayIcon::ActivationReason reason);
+  QSystemTrayIcon& icon();
+  QMenu& menu();
 
   std::unique_ptr<QSystemTrayIcon> icon_;
   std::unique_ptr<QMenu> menu_;

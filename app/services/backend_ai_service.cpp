@@ -7,6 +7,7 @@
 
 #include "config/app_config.h"
 #include "utils/debug_log.h"
+#include "utils/trace.h"
 
 namespace scrivo {
 namespace {
@@ -75,7 +76,10 @@ QCoro::Task<HttpResponse> BackendAIService::send(QByteArray method, QString path
   const QUrl url = endpoint(pathAndQuery);
   const std::optional<QString> token = co_await session_.getAccessToken();
   const HttpHeaders headers = jsonHeaders(token);
-  co_return co_await AppHttp::client().send(method, url, headers, body, timeoutMs);
+  traceMark("request sent");
+  HttpResponse response = co_await AppHttp::client().send(method, url, headers, body, timeoutMs);
+  traceMark("answer received");
+  co_return response;
 }
 
 QCoro::Task<Json> BackendAIService::handleResponse(HttpResponse response) {

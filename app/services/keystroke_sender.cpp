@@ -12,6 +12,7 @@
 #include "services/sound_service.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
+#include "utils/trace.h"
 #include "utils/errors.h"
 #include "utils/macos_activation_channel.h"
 #include "utils/macos_permission_helper.h"
@@ -222,6 +223,7 @@ QCoro::Task<bool> KeystrokeSender::postKeystroke(Keystroke keystroke) {
 QCoro::Task<std::optional<QString>> KeystrokeSender::getCurrentClipboardText() {
   try {
     std::optional<QString> text = co_await Platform::get<Clipboard>().readText();
+    traceMark("clipboard read");
     co_return text;
   } catch (...) {
     debugLog(QStringLiteral("Failed to get clipboard text: ") + currentError());
@@ -297,6 +299,7 @@ QCoro::Task<std::optional<QString>> KeystrokeSender::copySelectionImpl(std::opti
     }
     if (!self) co_return std::nullopt;
     const bool posted = co_await postKeystroke(Keystroke::Copy);
+    traceMark("copy keystroke posted");
     if (!posted) {
       debugLog(QStringLiteral("macOS: copy command failed (native + AppleScript)"));
       co_return std::nullopt;
@@ -343,6 +346,7 @@ QCoro::Task<bool> KeystrokeSender::pasteReplacement(QString text) {
       co_await delay(kActivationToPasteMs);
       if (!self) co_return false;
       const bool posted = co_await postKeystroke(Keystroke::Paste);
+      traceMark("paste keystroke posted");
       if (posted) {
         co_await delay(kPasteToRestoreMs);
         writeClipboard(previous.value_or(QString()));

@@ -1,6 +1,9 @@
 #include "utils/debug_log.h"
 
 #include <cstdio>
+#include <ctime>
+
+#include "utils/trace.h"
 
 namespace scrivo {
 namespace {
@@ -8,7 +11,18 @@ std::function<void(const QString&)>& sink() {
   static std::function<void(const QString&)> instance;
   return instance;
 }
+
+double monotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 }  // namespace
+
+bool traceEnabled() {
+  static const bool enabled = !qEnvironmentVariableIsEmpty("SCRIVO_TRACE");
+  return enabled;
+}
 
 void debugLog(const QString& line) {
   if (sink()) {
@@ -16,8 +30,15 @@ void debugLog(const QString& line) {
     return;
   }
   const QByteArray bytes = line.toUtf8();
-  std::fprintf(stderr, "%s\n", bytes.constData());
+  if (traceEnabled())
+    std::fprintf(stderr, "[%.3f] %s\n", monotonicMs(), bytes.constData());
+  else
+    std::fprintf(stderr, "%s\n", bytes.constData());
   std::fflush(stderr);
+}
+
+void traceMark(const char* what) {
+  if (traceEnabled()) debugLog(QStringLiteral("Trace: ") + QLatin1String(what));
 }
 
 void setDebugLogSink(std::function<void(const QString&)> newSink) { sink() = std::move(newSink); }

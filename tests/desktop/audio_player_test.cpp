@@ -1,5 +1,6 @@
-// The audio plug-ins on a machine without the GStreamer elements: the player must not be built
-// (Qt 6.4's crashes in its constructor there), the sounds are silence, and one line says why.
+// The audio plug-ins on a machine without the GStreamer elements: the registry is asked at the first
+// sound, the player must not be built (Qt 6.4's crashes in its constructor there), the sounds are
+// silence, and one line says why.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,6 +43,11 @@ class ScopedVariable {
     QtAudioPlayer first;
     QtAudioPlayer second;
     auto asset = QtAssetAudioPlayerFactory().create();
+    // Made, tuned and stopped, no player has asked GStreamer yet: that waits for the first sound.
+    second.setVolume(0.2);
+    second.stop();
+    asset->stop();
+    if (!log.lines().filter(QStringLiteral("Sound is off")).isEmpty()) status |= 8;
     if (first.available() || second.available() || audioElementsAvailable()) status |= 1;
     first.setVolume(0.5);
     test::await(first.playAsset(QStringLiteral("sounds/beep.wav")));

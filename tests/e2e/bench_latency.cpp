@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <iterator>
+#include <string_view>
 #include <numeric>
 
 #include "desktop_fixture.h"
@@ -58,9 +61,78 @@ Path pathOf(const QString& log) {
   return path;
 }
 
+// The program's own steps of one run, from its trace log (SCRIVO_TRACE): each step's time since the
+// press, and the fixed waits the program spends between the step before and this one.
+struct Step {
+  const char* name;
+  const char* line;  // the log line that marks the step, searched after the step before
+  int waitsBeforeMs;
+  bool lastBefore = false;  // the last such line before the next step (the e-mail road asks twice)
+};
+const Step kSteps[] = {
+    {"hotkey handler", "Hotkey pressed: ", 0},
+    {"snapshot read", "Trace: clipboard read", 0},
+    {"target activated", "Restored macOS frontmost app for synthetic input", 180},
+    {"copy keys posted", "Trace: copy keystroke posted", 280 + 15},
+    {"copied text read", "macOS selection copy OK: len=", 75},  // per poll, counted below
+    {"request sent", "Trace: request sent", 0},
+    {"answer received", "Trace: answer received", 0, true},
+    {"answer verified", "AI response immediately verified in clipboard", 200},
+    {"read back", "Clipboard verification successful", 150},
+    {"target activated", "Restored macOS frontmost app for synthetic input", 180},
+    {"paste keys posted", "Trace: paste keystroke posted", 220 + 15},
+};
+constexpr int kStepCount = static_cast<int>(std::size(kSteps));
+
+struct Timeline {
+  std::vector<double> sincePressMs;  // per step; -1 when its line did not come
+  std::vector<int> waitsMs;          // the fixed waits between a step and the one before
+};
+
+double stampOf(const QString& line) {
+  return line.startsWith(QLatin1Char('[')) ? line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toDouble() : -1;
+}
+
+Timeline timelineOf(const QString& log, double pressMs) {
+  const QStringList lines = log.split(QLatin1Char('\n'));
+  Timeline timeline;
+  qsizetype from = 0;
+  for (int i = 0; i < kStepCount; ++i) {
+    const Step& step = kSteps[i];
+    qsizetype found = -1;
+    for (qsizetype n = from; n < lines.size(); ++n)
+      if (lines[n].contains(QLatin1String(step.line))) {
+        found = n;
+        break;
+      }
+    if (found >= 0 && step.lastBefore && i + 1 < kStepCount) {
+      for (qsizetype n = found + 1; n < lines.size() && !lines[n].contains(QLatin1String(kSteps[i + 1].line)); ++n)
+        if (lines[n].contains(QLatin1String(step.line))) found = n;
+    }
+    int waits = step.waitsBeforeMs;
+    if (found >= 0 && std::string_view(step.name) == "copied text read") {
+      // One poll interval before each clipboard read since the copy keys, the one that found it included.
+      waits = 0;
+      for (qsizetype n = from; n < found; ++n)
+        if (lines[n].contains(QLatin1String("Trace: clipboard read"))) waits += step.waitsBeforeMs;
+    }
+    timeline.sincePressMs.push_back(found >= 0 ? stampOf(lines[found]) - pressMs : -1);
+    timeline.waitsMs.push_back(waits);
+    if (found >= 0) from = found + 1;
+  }
+  return timeline;
+}
+
+double monotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Run {
   double totalMs;
   Path path;
+  Timeline timeline;
 };
 
 struct Hotkey {
@@ -93,6 +165,35 @@ double standinAnswerMs(const StandinBackend& backend, const QString& path, const
   }
   return median(samples);
 }
+// Per step: its time since the press, the time since the step before, the fixed waits in that
+// time and what is left (the program's own time, or the stand-in's for the answer).
+void printSteps(const char* title, const std::vector<Run>& runs) {
+  if (runs.empty()) return;
+  std::printf("\n%s, %zu run(s)\n%-20s %12s %10s %10s %10s\n", title, runs.size(), "step", "since press", "gap", "waits",
+              "own");
+  double before = 0;
+  for (int i = 0; i < kStepCount; ++i) {
+    std::vector<double> at;
+    std::vector<double> waits;
+    for (const Run& run : runs)
+      if (run.timeline.sincePressMs[i] >= 0) {
+        at.push_back(run.timeline.sincePressMs[i]);
+        waits.push_back(run.timeline.waitsMs[i]);
+      }
+    if (at.empty()) {
+      std::printf("%-20s %12s\n", kSteps[i].name, "-");
+      continue;
+    }
+    const double now = median(at);
+    const double wait = median(waits);
+    std::printf("%-20s %9.1f ms %7.1f ms %7.0f ms %7.1f ms\n", kSteps[i].name, now, now - before, wait, now - before - wait);
+    before = now;
+  }
+  std::vector<double> totals;
+  for (const Run& run : runs) totals.push_back(run.totalMs);
+  std::printf("%-20s %9.1f ms %7.1f ms\n", "text in the window", median(totals), median(totals) - before);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +214,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   ScrivoProgram scrivo;
+  scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
   scrivo.setPreference(QStringLiteral("macos_automatic_copy_paste_enabled"), true);
   scrivo.start(backend);
   if (!scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000)) {
@@ -129,6 +231,9 @@ int main(int argc, char** argv) {
   std::printf("%-20s %10s %10s %10s %10s %10s %8s  %s\n", "hotkey", "press->text", "stand-in", "own", "waits", "overhead",
               "ratio", "path (fixed waits in ms)");
   int failures = 0;
+  bool firstPress = true;
+  std::vector<Run> firstRuns;
+  std::vector<Run> warmRuns;
   for (const Hotkey& hotkey : hotkeys) {
     Json body{{"inputText", kSelection.toStdString()}, {"transformationType", hotkey.type}};
     if (*hotkey.sentiment) body["email_sentiment"] = hotkey.sentiment;
@@ -143,6 +248,7 @@ int main(int argc, char** argv) {
       processEvents(300);
       backend.control("POST", QStringLiteral("clear-log"));
       const qsizetype logStart = scrivo.log().size();
+      const double pressMs = monotonicMs();
       QElapsedTimer timer;
       timer.start();
       runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QString::fromLatin1(hotkey.keys)});
@@ -154,7 +260,10 @@ int main(int argc, char** argv) {
         continue;
       }
       processEvents(1000);  // the program's last lines reach its log; it restores the clipboard meanwhile
-      done.push_back(Run{elapsed, pathOf(scrivo.log().mid(logStart))});
+      const QString runLog = scrivo.log().mid(logStart);
+      done.push_back(Run{elapsed, pathOf(runLog), timelineOf(runLog, pressMs)});
+      (firstPress ? firstRuns : warmRuns).push_back(done.back());
+      firstPress = false;
       if (hotkey.fetchesStyle && run == 0) {
         // Time the style request the program made, as the stand-in answers it.
         for (const Json& entry : backend.control("GET", QStringLiteral("log")).body.value("data", Json::array())) {
@@ -177,5 +286,7 @@ int main(int argc, char** argv) {
         std::printf("%-20s %8.0f ms (another path: %s)\n", "", other.totalMs, qPrintable(other.path.text()));
   }
   std::printf("ratio = (press->text - stand-in) / fixed waits of the path the run took; the median of %d runs\n", runs);
+  printSteps("first press after the start", firstRuns);
+  printSteps("warm presses (median of the later runs)", warmRuns);
   return failures ? 1 : 0;
 }

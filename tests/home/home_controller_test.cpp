@@ -239,7 +239,7 @@ TEST_F(HomeController, AnOlderPagesEndLeavesTheNewerPagesHooksInPlace) {
   EXPECT_EQ(newer.conflictingHotkeys().size(), 2);
 }
 
-TEST_F(HomeController, TheStatusTickRecomputesWithoutRequests) {
+TEST_F(HomeController, TheStatusTickRecomputesWithoutRequestsOrRedraws) {
   signIn();
   BackendHomePageController& home = open();
   // The start's own requests first: the update check.
@@ -249,9 +249,14 @@ TEST_F(HomeController, TheStatusTickRecomputesWithoutRequests) {
   fakeClock().advance(BackendHomePageController::kStatusTickMs);
   settle();
   EXPECT_EQ(home.status(), "Hotkeys not registered - check console for errors");
+  // Ticks that find the same status announce no change, so the view draws nothing again.
+  int changes = 0;
+  QObject::connect(&home, &BackendHomePageController::statusChanged, &home, [&] { ++changes; });
   fakeClock().advance(BackendHomePageController::kStatusTickMs * 5);
   settle();
   EXPECT_EQ(int(server->requestLog().size()), requests);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(home.status(), "Hotkeys not registered - check console for errors");
 }
 
 TEST_F(HomeController, ANotificationShowsOncePerMarkAndTheMarkIsStoredAfterClosing) {

@@ -99,6 +99,8 @@ const AppLocalizations& BackendHomePageController::texts() const {
 }
 
 void BackendHomePageController::setStatus(const QString& status) {
+  // The 2-second tick sets the same status again and again; only a change redraws.
+  if (status == status_) return;
   status_ = status;
   Q_EMIT statusChanged();
 }

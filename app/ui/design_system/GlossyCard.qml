@@ -26,7 +26,8 @@ Item {
         color: "black"
         visible: false
     }
-    // The two shadows (drawn beneath the card only, so the card stays translucent).
+    // The two shadows (drawn beneath the card only, so the card stays translucent), drawn once and
+    // kept: a frame asked for by something else on the window then does not compute them again.
     RectangularGlow {
         x: 0; y: 10
         width: root.width; height: root.height
@@ -34,6 +35,7 @@ Item {
         spread: 0
         cornerRadius: 12 + glowRadius
         color: root.theme.alpha("#000000", root.dark ? 0.24 : 0.07)
+        cached: true
         Behavior on glowRadius { NumberAnimation { duration: 160 } }
     }
     RectangularGlow {
@@ -43,6 +45,7 @@ Item {
         spread: 0
         cornerRadius: 12 + glowRadius
         color: root.theme.alpha(root.accent, root.dark ? 0.06 : 0.04)
+        cached: true
     }
     // Backdrop blur: a copy of the item behind, blurred and clipped to the card.
     Item {

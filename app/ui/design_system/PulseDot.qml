@@ -2,6 +2,8 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 
 // A 6 px dot that breathes between half and full opacity, 1800 ms each way, with a soft glow.
+// Each step redraws the whole window, so the breath is sampled ten times a second (a 6 px dot
+// shows no difference at the frame rate), and not at all while the window is hidden or minimised.
 Item {
     id: root
     property color color
@@ -9,11 +11,25 @@ Item {
     implicitWidth: 6
     implicitHeight: 6
 
-    SequentialAnimation on level { // qmllint disable property
-        running: root.visible
-        loops: Animation.Infinite
-        NumberAnimation { from: 0.5; to: 1.0; duration: 1800; easing.type: Easing.InOutQuad }
-        NumberAnimation { from: 1.0; to: 0.5; duration: 1800; easing.type: Easing.InOutQuad }
+    Timer {
+        id: breath
+        readonly property int halfCycleMs: 1800
+        property double startedAt: 0
+        interval: 100
+        repeat: true
+        running: root.visible && root.Window.visibility !== Window.Hidden && root.Window.visibility !== Window.Minimized
+        onRunningChanged: {
+            if (!running) return
+            startedAt = Date.now()
+            root.level = 0.5
+        }
+        onTriggered: {
+            const phase = ((Date.now() - startedAt) % (2 * halfCycleMs)) / halfCycleMs
+            const x = phase <= 1 ? phase : 2 - phase
+            // Easing.InOutQuad.
+            const eased = x < 0.5 ? 2 * x * x : 1 - Math.pow(-2 * x + 2, 2) / 2
+            root.level = 0.5 + 0.5 * eased
+        }
     }
     RectangularGlow {
         anchors.fill: parent

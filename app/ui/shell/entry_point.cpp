@@ -25,6 +25,7 @@
 #include "utils/desktop_window_activation.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
+#include "utils/trace.h"
 
 namespace scrivo {
 
@@ -222,13 +223,16 @@ void handleSecondaryInstanceLine(const QString& line) {
 QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList arguments) {
   DesktopSingleInstance::onSecondaryInstanceMessage = handleSecondaryInstanceLine;
   const bool primary = co_await DesktopSingleInstance::acquireOrForward(arguments);
+  traceMark("single instance decided");
   if (!primary) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     co_return;
   }
   co_await OauthProtocolService::instance().registerIfSupported();
+  traceMark("url scheme registered");
   installStartupSteps();
   Attempt<AppBootstrapData> started = co_await attempt(runStartupInitialization());
+  traceMark("startup initialisation done");
   if (started.value) {
     host->startApp(std::move(*started.value));
   } else {
@@ -245,7 +249,11 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
     QCoreApplication::exit(1);
     co_return;
   }
+  traceMark("qml engine loaded");
   mainWindow = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+  if (traceEnabled())
+    QObject::connect(mainWindow, &QQuickWindow::frameSwapped, mainWindow, [] { traceMark("first frame swapped"); },
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   FrameSchedule::setWindow(mainWindow);
   if (windowPreparePending) prepareWindowWhenReady();
 #ifdef SCRIVO_TEST_SEAMS

@@ -1,0 +1,345 @@
+// Start-up and memory of the real program beside a minimal Qt Quick window (no test: it prints
+// figures). For each case, several starts: the time from the start to the first shown window, the
+// program's own start-up marks (its SCRIVO_TRACE log) on the same clock, and the resident memory
+// after an idle time, with the libraries that hold it.
+// Last, the CPU time over a minute of idle time, signed in, with the home screen shown and hidden to
+// the tray.
+//   scrivo-bench-startup MINIMAL_PROGRAM [runs] [idle seconds] [CPU seconds]   (inside scripts/lib/desktop-session, as root)
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <unistd.h>
+#include <vector>
+
+#include "main_road.h"
+#include "support/async.h"
+
+using namespace scrivo::test;
+
+namespace {
+
+double monotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+QString visibleWindowOf(qint64 pid);
+
+// The first visible window of `pid`, polled as a user would see it appear; -1 when none came.
+double waitForWindow(qint64 pid, double startMs) {
+  const double limit = startMs + 60000;
+  while (monotonicMs() < limit) {
+    if (!visibleWindowOf(pid).isEmpty()) return monotonicMs() - startMs;
+    processEvents(5);
+  }
+  return -1;
+}
+
+// Resident memory by mapping: the libraries by file name, anonymous memory (the heap among it) as one.
+struct Memory {
+  double totalKb = 0;
+  std::map<QString, double> byMappingKb;
+};
+
+Memory memoryOf(qint64 pid) {
+  Memory memory;
+  QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+  if (!smaps.open(QIODevice::ReadOnly)) return memory;
+  QString current;
+  static const QRegularExpression header(QStringLiteral("^[0-9a-f]+-[0-9a-f]+ \\S+ \\S+ \\S+ \\S+\\s*(.*)$"));
+  for (const QByteArray& raw : smaps.readAll().split('\n')) {
+    const QString line = QString::fromUtf8(raw);
+    if (const auto match = header.match(line); match.hasMatch()) {
+      const QString path = match.captured(1).trimmed();
+      current = path.isEmpty() ? QStringLiteral("[anonymous]") : path.section(QLatin1Char('/'), -1);
+      continue;
+    }
+    if (line.startsWith(QLatin1String("Rss:"))) {
+      const double kb = line.section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty).section(QLatin1Char(' '), 0, 0).toDouble();
+      memory.totalKb += kb;
+      memory.byMappingKb[current] += kb;
+    }
+  }
+  return memory;
+}
+
+// The program's start-up marks, as milliseconds since the start.
+QMap<QString, double> marksOf(const QString& log, double startMs) {
+  QMap<QString, double> marks;
+  static const QRegularExpression mark(QStringLiteral("^\\[([0-9.]+)\\] Trace: (.+)$"), QRegularExpression::MultilineOption);
+  for (auto it = mark.globalMatch(log); it.hasNext();) {
+    const auto match = it.next();
+    if (!marks.contains(match.captured(2))) marks.insert(match.captured(2), match.captured(1).toDouble() - startMs);
+  }
+  return marks;
+}
+
+struct Sample {
+  double windowMs = -1;
+  Memory memory;
+  QMap<QString, double> marks;
+};
+
+struct Case {
+  QString name;
+  std::vector<Sample> samples;
+  double windowMedian() const {
+    std::vector<double> values;
+    for (const Sample& s : samples) values.push_back(s.windowMs);
+    return median(values);
+  }
+  double memoryMedian() const {
+    std::vector<double> values;
+    for (const Sample& s : samples) values.push_back(s.memory.totalKb);
+    return median(values);
+  }
+};
+
+// User and system CPU time of `pid` so far, in milliseconds.
+double cpuMsOf(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  // The fields after the command's closing parenthesis; utime and stime are the 14th and 15th.
+  const QByteArray text = stat.readAll();
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
+  return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The share of one core the program used over `seconds` of idle time.
+double idleCpuPercent(qint64 pid, int seconds) {
+  const double cpuBefore = cpuMsOf(pid);
+  const double wallBefore = monotonicMs();
+  processEvents(seconds * 1000);
+  return 100.0 * (cpuMsOf(pid) - cpuBefore) / (monotonicMs() - wallBefore);
+}
+
+QString visibleWindowOf(qint64 pid) {
+  const ProgramRun found = runProgram(QStringLiteral("/usr/bin/xdotool"),
+                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
+  return QString::fromUtf8(found.output).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+void waitForEnd(qint64 pid) {
+  waitUntil([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 10000);
+}
+
+// One start of the minimal window.
+Sample measureMinimal(const QString& program, int idleS) {
+  QProcess process;
+  const double start = monotonicMs();
+  process.start(program, {});
+  process.waitForStarted(5000);
+  Sample sample;
+  sample.windowMs = waitForWindow(process.processId(), start);
+  processEvents(idleS * 1000);
+  sample.memory = memoryOf(process.processId());
+  process.terminate();
+  process.waitForFinished(5000);
+  return sample;
+}
+
+// One start of the program in `scrivo` (its own runtime directory, so what an earlier start there
+// left stays); ended with `endSignal`.
+// `logSeen`: how much of the log earlier starts in `scrivo` wrote, read while they still ran (an
+// ended process has nothing to read).
+Sample measureScrivo(ScrivoProgram& scrivo, qsizetype& logSeen, const StandinBackend& backend, int idleS, int endSignal,
+                     const QString& ready = {}) {
+  const qsizetype logStart = logSeen;
+  const double start = monotonicMs();
+  scrivo.start(backend);
+  Sample sample;
+  sample.windowMs = waitForWindow(scrivo.pid(), start);
+  if (!ready.isEmpty() && !scrivo.waitForLog(ready, 30000))
+    std::fprintf(stderr, "bench-startup: no \"%s\" in the log\n", qPrintable(ready));
+  processEvents(idleS * 1000);
+  sample.memory = memoryOf(scrivo.pid());
+  const QString log = scrivo.log();
+  sample.marks = marksOf(log.mid(logStart), start);
+  logSeen = log.size();
+  const qint64 pid = scrivo.pid();
+  ::kill(static_cast<pid_t>(pid), endSignal);
+  waitForEnd(pid);
+  processEvents(200);
+  return sample;
+}
+
+void printMemory(const std::vector<Case>& cases) {
+  // The largest holders across the cases, each case's median run beside the others.
+  std::map<QString, double> largest;
+  for (const Case& c : cases)
+    for (const auto& [name, kb] : c.samples.front().memory.byMappingKb) largest[name] = std::max(largest[name], kb);
+  std::vector<std::pair<double, QString>> order;
+  for (const auto& [name, kb] : largest) order.emplace_back(kb, name);
+  std::sort(order.rbegin(), order.rend());
+  std::printf("\nresident memory by mapping after the idle time, kB (first run of each case)\n%-34s", "");
+  for (const Case& c : cases) std::printf(" %14.14s", qPrintable(c.name));
+  std::printf("\n");
+  for (size_t i = 0; i < order.size() && i < 18; ++i) {
+    std::printf("%-34.34s", qPrintable(order[i].second));
+    for (const Case& c : cases) {
+      const auto& map = c.samples.front().memory.byMappingKb;
+      const auto it = map.find(order[i].second);
+      std::printf(" %14.0f", it == map.end() ? 0.0 : it->second);
+    }
+    std::printf("\n");
+  }
+}
+
+void printMarks(const std::vector<Case>& cases) {
+  QStringList names;
+  for (const Case& c : cases)
+    for (const Sample& s : c.samples) {
+      // In the order they came.
+      std::vector<std::pair<double, QString>> order;
+      for (auto it = s.marks.begin(); it != s.marks.end(); ++it) order.emplace_back(it.value(), it.key());
+      std::sort(order.begin(), order.end());
+      for (const auto& [ms, name] : order)
+        if (!names.contains(name)) names.append(name);
+    }
+  std::printf("\nstart-up marks, ms since the start (median of the runs)\n%-34s", "");
+  for (const Case& c : cases) std::printf(" %14.14s", qPrintable(c.name));
+  std::printf("\n");
+  for (const QString& name : names) {
+    std::printf("%-34.34s", qPrintable(name));
+    for (const Case& c : cases) {
+      std::vector<double> values;
+      for (const Sample& s : c.samples)
+        if (s.marks.contains(name)) values.push_back(s.marks.value(name));
+      if (values.empty()) std::printf(" %14s", "-");
+      else std::printf(" %14.1f", median(values));
+    }
+    std::printf("\n");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: scrivo-bench-startup MINIMAL_PROGRAM [runs] [idle seconds] [CPU seconds]\n");
+    return 2;
+  }
+  const QString minimal = QString::fromLocal8Bit(argv[1]);
+  // No runs: the idle CPU alone.
+  const int runs = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
+  const int idleS = argc > 3 ? std::max(0, atoi(argv[3])) : 10;
+  const int cpuS = argc > 4 ? std::max(0, atoi(argv[4])) : 60;
+  StandinBackend backend;
+  if (const QString failure = backend.start(); !failure.isEmpty()) {
+    std::fprintf(stderr, "bench-startup: %s\n", qPrintable(failure));
+    return 2;
+  }
+  const QString home = QStringLiteral("Hotkeys are now ready to use!");
+
+  // One untimed start of each first, so none pays for cold file and font caches.
+  if (runs > 0) {
+    measureMinimal(minimal, 1);
+    ScrivoProgram warm;
+    warm.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
+    qsizetype seen = 0;
+    measureScrivo(warm, seen, backend, 1, SIGTERM);
+  }
+
+  std::vector<Case> cases{{QStringLiteral("minimal"), {}},      {QStringLiteral("up, signed out"), {}},
+                          {QStringLiteral("up, signed in"), {}}, {QStringLiteral("down, clean"), {}},
+                          {QStringLiteral("down, after TERM"), {}}, {QStringLiteral("down, after KILL"), {}}};
+  SignedInUser user;
+  for (int run = 0; run < runs; ++run) {
+    cases[0].samples.push_back(measureMinimal(minimal, idleS));
+    {
+      if (const QString failure = signOutOfKeychain(); !failure.isEmpty()) std::fprintf(stderr, "bench-startup: %s\n", qPrintable(failure));
+      ScrivoProgram scrivo;
+      scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
+      qsizetype seen = 0;
+      cases[1].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
+    }
+    {
+      if (const QString failure = signInThroughKeychain(backend, QStringLiteral("bench@example.com"), user); !failure.isEmpty()) {
+        std::fprintf(stderr, "bench-startup: %s\n", qPrintable(failure));
+        return 2;
+      }
+      ScrivoProgram scrivo;
+      scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
+      qsizetype seen = 0;
+      cases[2].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM, home));
+      signOutOfKeychain();
+    }
+  }
+  // Idle CPU, signed in: the home screen shown, then the window hidden to the tray (the Back key on
+  // the home screen).
+  double shownCpu = -1;
+  double trayCpu = -1;
+  if (cpuS > 0) {
+    if (const QString failure = signInThroughKeychain(backend, QStringLiteral("bench@example.com"), user); failure.isEmpty()) {
+      ScrivoProgram scrivo;
+      const double start = monotonicMs();
+      scrivo.start(backend);
+      waitForWindow(scrivo.pid(), start);
+      scrivo.waitForLog(home, 30000);
+      processEvents(idleS * 1000);
+      shownCpu = idleCpuPercent(scrivo.pid(), cpuS);
+      const QString window = visibleWindowOf(scrivo.pid());
+      runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
+                                                      QStringLiteral("key"), QStringLiteral("XF86Back")});
+      if (waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000)) {
+        processEvents(2000);
+        trayCpu = idleCpuPercent(scrivo.pid(), cpuS);
+      } else {
+        std::fprintf(stderr, "bench-startup: the window did not go to the tray\n");
+      }
+      // With SCRIVO_BENCH_LOG=path, the program's log of this phase goes there (QSG_RENDER_TIMING=1
+      // in the environment adds the time of every frame).
+      if (const QString path = qEnvironmentVariable("SCRIVO_BENCH_LOG"); !path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(scrivo.log().toUtf8());
+      }
+      signOutOfKeychain();
+    }
+  }
+
+  // The backend down: the network-issue page. The same runtime directory throughout, so the second
+  // start follows one ended by SIGTERM and the third one killed by SIGKILL.
+  backend.stop();
+  for (int run = 0; run < runs; ++run) {
+    ScrivoProgram scrivo;
+    scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
+    qsizetype seen = 0;
+    cases[3].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
+    cases[4].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGKILL));
+    cases[5].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
+  }
+
+  if (runs == 0) {
+    std::printf("idle CPU over %d s, signed in: home shown %.2f%% of one core, hidden to the tray %.2f%%\n", cpuS,
+                shownCpu, trayCpu);
+    return 0;
+  }
+  const double floorMs = cases[0].windowMedian();
+  const double floorKb = cases[0].memoryMedian();
+  std::printf("%-22s %14s %8s %16s %8s   (median of %d runs, %d s idle)\n", "", "first window", "ratio", "RSS after idle",
+              "ratio", runs, idleS);
+  for (const Case& c : cases)
+    std::printf("%-22s %11.0f ms %7.2fx %13.0f kB %7.2fx\n", qPrintable(c.name), c.windowMedian(),
+                floorMs > 0 ? c.windowMedian() / floorMs : 0.0, c.memoryMedian(), floorKb > 0 ? c.memoryMedian() / floorKb : 0.0);
+  if (cpuS > 0)
+    std::printf("idle CPU over %d s, signed in: home shown %.2f%% of one core, hidden to the tray %.2f%%\n", cpuS,
+                shownCpu, trayCpu);
+  printMarks(cases);
+  printMemory(cases);
+  return 0;
+}

@@ -1,0 +1,75 @@
+// Figures of navigation for scripts/bench-screens; nothing is asserted, and it runs only when asked
+// for by name. Signed in on the stand-in, the real views in the real window: for every route, the
+// time from the navigator's push to the first frame drawn with the route's page on the stack, over
+// several pushes (the first one, which loads the view's types, is reported apart).
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+#include "support/screen_fixture.h"
+
+namespace scrivo::test {
+namespace {
+
+double percentile(QList<double> values, double p) {
+  if (values.isEmpty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<qsizetype>(std::min<double>(values.size() - 1, p * (values.size() - 1) + 0.5));
+  return values[index];
+}
+
+class ScreensBench : public ScreenFixture {};
+
+TEST_F(ScreensBench, DISABLED_EachRoutesFirstFrameAfterNavigation) {
+  constexpr int kPushes = 8;
+  startSignedIn(QStringLiteral("ada@example.com"), {1000, 700});
+  ASSERT_TRUE(waitFor([&] { return navigator().attached() && app().shell().screen() == QLatin1String("BackendHomePage"); }, 20000));
+  waitForTransitions();
+  processEvents(500);
+
+  const QStringList routes{QStringLiteral("/settings"),        QStringLiteral("/sound-settings"),
+                           QStringLiteral("/email-reply-settings"), QStringLiteral("/startup-settings"),
+                           QStringLiteral("/theme-settings"),  QStringLiteral("/custom-hotkeys"),
+                           QStringLiteral("/user-management"), QStringLiteral("/analytics"),
+                           QStringLiteral("/activity"),        QStringLiteral("/signin"),
+                           QStringLiteral("/signup"),          QStringLiteral("/forgot-password"),
+                           QStringLiteral("/reset-password")};
+  QElapsedTimer clock;
+  clock.start();
+  std::printf("%-24s %10s %10s %10s %10s\n", "route", "first", "median", "p95", "max");
+  for (const QString& route : routes) {
+    QList<double> firstFrames;
+    for (int push = 0; push < kPushes; ++push) {
+      qint64 pushedAt = -1;
+      double drawnMs = -1;
+      auto drawn = QObject::connect(window(), &QQuickWindow::frameSwapped, window(), [&] {
+        if (pushedAt >= 0 && drawnMs < 0 && navigator().stack().value(navigator().stack().size() - 1) == route)
+          drawnMs = static_cast<double>(clock.nsecsElapsed() - pushedAt) / 1e6;
+      });
+      pushedAt = clock.nsecsElapsed();
+      if (!navigator().pushNamed(route)) {
+        QObject::disconnect(drawn);
+        std::printf("%-24s not pushed\n", qPrintable(route));
+        break;
+      }
+      waitFor([&] { return drawnMs >= 0; }, 10000);
+      QObject::disconnect(drawn);
+      firstFrames.append(drawnMs);
+      waitForTransitions();
+      navigator().pop();
+      waitFor([&] { return navigator().depth() == 1; }, 10000);
+      waitForTransitions();
+      processEvents(200);
+    }
+    if (firstFrames.isEmpty()) continue;
+    const double first = firstFrames.takeFirst();
+    std::printf("%-24s %7.1f ms %7.1f ms %7.1f ms %7.1f ms\n", qPrintable(route), first, percentile(firstFrames, 0.5),
+                percentile(firstFrames, 0.95),
+                firstFrames.isEmpty() ? first : *std::max_element(firstFrames.begin(), firstFrames.end()));
+  }
+  std::printf("(push to the first frame with the route's page on the stack; %d pushes per route, the first apart)\n", kPushes);
+}
+
+}  // namespace
+}  // namespace scrivo::test
