@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "dbus_application.h"
 #include "services/startup_service.h"
 #include "utils/errors.h"
 
@@ -16,6 +17,17 @@ namespace {
 QString ownEntryPath() {
   return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + QLatin1Char('/') +
          OwnDesktopFiles::kDesktopEntry;
+}
+
+// The bus starts the program through this file when a launcher activates the entry over D-Bus
+// while no instance runs.
+QString ownServicePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/dbus-1/services/") + DBusApplication::busName() + QStringLiteral(".service");
+}
+
+void writeIfChanged(const QString& path, const QString& text) {
+  if (readDesktopFile(path) != text) writeDesktopFile(path, text);
 }
 
 bool isOwnEntry(const QString& text) { return text.split(QLatin1Char('\n')).contains(OwnDesktopFiles::kOwnEntryMark); }
@@ -53,13 +65,15 @@ void OwnDesktopFiles::write(const QString& program) {
   const QString path = ownEntryPath();
   const QString installed = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, kDesktopEntry);
   if (!installed.isEmpty() && !isOwnEntry(readDesktopFile(installed))) return;
-  const QString entry = desktopEntry(program);
-  if (readDesktopFile(path) != entry) writeDesktopFile(path, entry);
+  writeIfChanged(path, desktopEntry(program));
+  writeIfChanged(ownServicePath(), DBusApplication::serviceFileText(execProgram(program)));
 }
 
 void OwnDesktopFiles::refresh(const QString& program) {
   const QString current = readDesktopFile(ownEntryPath());
-  if (isOwnEntry(current) && current != desktopEntry(program)) writeDesktopFile(ownEntryPath(), desktopEntry(program));
+  if (!isOwnEntry(current)) return;
+  writeIfChanged(ownEntryPath(), desktopEntry(program));
+  writeIfChanged(ownServicePath(), DBusApplication::serviceFileText(execProgram(program)));
 }
 
 }  // namespace scrivo::linux_platform

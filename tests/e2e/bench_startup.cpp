@@ -134,7 +134,7 @@ QString visibleWindowOf(qint64 pid) {
 }
 
 void waitForEnd(qint64 pid) {
-  waitUntil([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 10000);
+  waitUntil([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, WaitClock::Stopped, 10000);
 }
 
 // One start of the minimal window.
@@ -296,7 +296,7 @@ int main(int argc, char** argv) {
       const QString window = visibleWindowOf(scrivo.pid());
       runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
                                                       QStringLiteral("key"), QStringLiteral("XF86Back")});
-      if (waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, 10000)) {
+      if (waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, WaitClock::Stopped, 10000)) {
         processEvents(2000);
         trayCpu = idleCpuPercent(scrivo.pid(), cpuS);
       } else {

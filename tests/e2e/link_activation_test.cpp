@@ -105,7 +105,7 @@ TEST_F(LinkActivation, AResetLinkReachesTheRunningProgramOverTheBusAndNoCommandL
     }
     shown = dump.itemBoxes().contains(QStringLiteral("resetPasswordPage"));
     return shown && launcher.state() == QProcess::NotRunning;
-  }, 60000);
+  }, WaitClock::Stopped, 60000);
   EXPECT_TRUE(arrived) << "the reset screen did not show; log:\n" << program.log().right(6000).toStdString();
   EXPECT_EQ(launcher.exitCode(), 0) << launcher.readAllStandardError().toStdString();
   EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();

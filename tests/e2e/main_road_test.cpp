@@ -205,7 +205,7 @@ TEST_F(MainRoadTest, ASingleLeftClickOnTheTrayIconOpensTheMenu) {
                                 .output)
               .split(u'\n', Qt::SkipEmptyParts);
     return now.size() > before.size();
-  }, 10000)) << "windows before [" << before.join(' ').toStdString() << "], after [" << now.join(' ').toStdString() << "]";
+  }, WaitClock::Stopped, 10000)) << "windows before [" << before.join(' ').toStdString() << "], after [" << now.join(' ').toStdString() << "]";
   runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
   host.terminate();
   host.waitForFinished(5000);

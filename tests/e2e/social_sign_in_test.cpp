@@ -351,7 +351,7 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
       const bool fallbackPort = l.port >= 8081 && l.port <= 8100;
       return l.port == port || l.pid == program.pid() || (fallbackPort && (l.pid == 0 || l.pid == program.pid()));
     });
-  }, 10000)) << "ss -ltnp still shows a listener of the program";
+  }, WaitClock::Stopped, 10000)) << "ss -ltnp still shows a listener of the program";
 }
 
 }  // namespace

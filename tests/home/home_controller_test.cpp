@@ -396,9 +396,9 @@ TEST_F(HomeController, ADirectUpdateWithoutAChecksumSaysSoAndDownloadsNothing) {
   release.downloadUrl = "/api/app/download/u1";
   updates.release = release;
   BackendHomePageController& home = open();
-  ASSERT_TRUE(settleUntil([&] { return home.dialog()["kind"] == "directUpdate"; }));
+  ASSERT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "directUpdate"; }, WaitClock::RunDue));
   home.answerDialog(true);
-  ASSERT_TRUE(settleUntil([&] { return bars.isVisible(); }));
+  ASSERT_TRUE(waitUntil([&] { return bars.isVisible(); }, WaitClock::RunDue));
   EXPECT_EQ(bars.text(), QString::fromUtf8("Could not install the update: the release has no SHA-256 checksum to check it "
                                            "against \u2014 try again later or reinstall from the website."));
   EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/app/download/u1")).isEmpty());

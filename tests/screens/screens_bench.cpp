@@ -24,7 +24,7 @@ class ScreensBench : public ScreenFixture {};
 TEST_F(ScreensBench, DISABLED_EachRoutesFirstFrameAfterNavigation) {
   constexpr int kPushes = 8;
   startSignedIn(QStringLiteral("ada@example.com"), {1000, 700});
-  ASSERT_TRUE(waitFor([&] { return navigator().attached() && app().shell().screen() == QLatin1String("BackendHomePage"); }, 20000));
+  ASSERT_TRUE(waitUntil([&] { return navigator().attached() && app().shell().screen() == QLatin1String("BackendHomePage"); }, WaitClock::RunDue, 20000));
   waitForTransitions();
   processEvents(500);
 
@@ -53,12 +53,12 @@ TEST_F(ScreensBench, DISABLED_EachRoutesFirstFrameAfterNavigation) {
         std::printf("%-24s not pushed\n", qPrintable(route));
         break;
       }
-      waitFor([&] { return drawnMs >= 0; }, 10000);
+      waitUntil([&] { return drawnMs >= 0; }, WaitClock::RunDue, 10000);
       QObject::disconnect(drawn);
       firstFrames.append(drawnMs);
       waitForTransitions();
       navigator().pop();
-      waitFor([&] { return navigator().depth() == 1; }, 10000);
+      waitUntil([&] { return navigator().depth() == 1; }, WaitClock::RunDue, 10000);
       waitForTransitions();
       processEvents(200);
     }

@@ -172,6 +172,7 @@ class XdgFolders {
 
 const QString kEntry = QStringLiteral("app.scrivo.Scrivo.desktop");
 const QString kOwnEntry = QStringLiteral("data/applications/app.scrivo.Scrivo.desktop");
+const QString kOwnService = QStringLiteral("data/dbus-1/services/app.scrivo.Scrivo.service");
 const QString kUserList = QStringLiteral("config/mimeapps.list");
 const QString kProgram = QStringLiteral("/home/dev/src/scrivo/build/runner/scrivo");
 
@@ -217,6 +218,10 @@ TEST(LinuxUrlSchemeSource, MakesItsEntryTheHandlerUnlessTheUserChoseOneAndStarts
     if (c.writesOwnEntry) {
       EXPECT_TRUE(own.contains("\nExec=" + kProgram + " %u\n")) << own.toStdString();
       EXPECT_TRUE(own.contains("\nMimeType=x-scheme-handler/scrivo;\n")) << own.toStdString();
+      // Beside it, the service through which a launcher that activates over D-Bus starts the program.
+      EXPECT_TRUE(xdg.read(kOwnService).contains("\nExec=" + kProgram)) << xdg.read(kOwnService).toStdString();
+    } else {
+      EXPECT_TRUE(xdg.read(kOwnService).isEmpty());
     }
     EXPECT_TRUE(fakeProcessRunner().commands().isEmpty());
   }
@@ -229,6 +234,7 @@ TEST(LinuxUrlSchemeSource, AnEntryItWroteFollowsTheProgramAndAnUnwritableListIsA
   const QString moved = QStringLiteral("/tmp/other tree/scrivo");
   await(linux_platform::LinuxUrlSchemeSource({}, moved).registerScheme());
   EXPECT_TRUE(xdg.read(kOwnEntry).contains("\nExec=\"/tmp/other tree/scrivo\" %u\n")) << xdg.read(kOwnEntry).toStdString();
+  EXPECT_TRUE(xdg.read(kOwnService).contains("\nExec=\"/tmp/other tree/scrivo\"")) << xdg.read(kOwnService).toStdString();
 
   // A folder where the list belongs: the registration fails, so a later start tries again.
   installFakePlatform();
