@@ -181,7 +181,7 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
   // The program's own hotkeys are let go while recording: Super+Alt+T is recorded, not run.
   backend.control("POST", QStringLiteral("clear-log"));
   ASSERT_NO_FATAL_FAILURE(keys({QStringLiteral("super+alt+t")}));
-  EXPECT_TRUE(shows({QStringLiteral("alt+meta+t")}));
+  EXPECT_TRUE(shows({QStringLiteral("Alt+Super+T")}));
   processEvents(1500);  // time for a transform to go out, had the grab run
   EXPECT_EQ(requests("POST", kTransformPath), 0);
 
@@ -193,12 +193,12 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
   ASSERT_TRUE(shows({QStringLiteral("Press your desired key combination now...")}));
   // The field keeps its text until the first key comes; the keys before are gone.
   ASSERT_NO_FATAL_FAILURE(keys({QStringLiteral("ctrl+alt+j")}));
-  ASSERT_TRUE(shows({QStringLiteral("ctrl+alt+j")}));
-  EXPECT_TRUE(shows({QStringLiteral("alt+meta+t")}, false));
+  ASSERT_TRUE(shows({QStringLiteral("Ctrl+Alt+J")}));
+  EXPECT_TRUE(shows({QStringLiteral("Alt+Super+T")}, false));
   // While recording every key is the recorder's: Stop takes the pointer.
   ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("recordButton")));
   ASSERT_TRUE(shows({QStringLiteral("Press your desired key combination now...")}, false));
-  EXPECT_TRUE(shows({QStringLiteral("ctrl+alt+j"), QStringLiteral("Record")}));
+  EXPECT_TRUE(shows({QStringLiteral("Ctrl+Alt+J"), QStringLiteral("Record")}));
 
   // From Record past the action type, the prompt and Cancel to "Create".
   backend.control("POST", QStringLiteral("clear-log"));

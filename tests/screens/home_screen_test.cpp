@@ -495,10 +495,12 @@ TEST_F(HomeScreen, TheNotificationShowsItsCleanPartsAndOnlyItsHttpsLinkOpens) {
   EXPECT_TRUE(waitUntil([&] { return visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }, WaitClock::Advancing));
   click(item(QStringLiteral("notificationCloseIcon")));
   EXPECT_TRUE(waitUntil([&] { return !visibleTexts().contains(QStringLiteral("What's new in Scrivo")); }, WaitClock::RunDue));
-  // The media hosts do not exist here: only their failed loads may be reported.
+  // The media hosts do not exist here: only their failed loads may be reported (in Qt's own words, which
+  // follow the interface language).
   QStringList warnings = qmlWarnings();
   warnings.removeIf([](const QString& line) {
-    return line.contains(QLatin1String("Host scrivo.app not found")) || line.contains(QLatin1String("QQuickText: Connection refused"));
+    return (line.contains(QLatin1String("QQuickImage: ")) && line.contains(QLatin1String("scrivo.app"))) ||
+           line.contains(QLatin1String("QQuickText: Connection refused"));
   });
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }

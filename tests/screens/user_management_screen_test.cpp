@@ -320,7 +320,7 @@ TEST_F(UserManagementScreen, AGoogleAccountConfirmsWithGoogleAndNoCallbackInTime
             "For your security, you must sign in again with Google to confirm account deletion. This action cannot be undone.");
   clickNamed("ssoContinueButton");
   ASSERT_TRUE(waitUntil([&] { return !fakeUrlOpener().requested.isEmpty(); }, WaitClock::RunDue));
-  EXPECT_TRUE(fakeUrlOpener().requested.last().toString(QUrl::FullyEncoded).endsWith("&intent=delete_account"));
+  EXPECT_TRUE(fakeUrlOpener().requested.last().toString(QUrl::FullyEncoded).contains("&intent=delete_account&state="));
   EXPECT_TRUE(shown("userManagementSpinner"));
   fakeClock().advance(SocialAuthService::kFlowLimitMs);
   EXPECT_TRUE(bar("Identity verification failed. Your account was not deleted."));

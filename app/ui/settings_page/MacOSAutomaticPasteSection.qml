@@ -19,7 +19,10 @@ ColumnLayout {
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
 
-    Component.onCompleted: if (section) section.start()
+    Component.onCompleted: {
+        if (section) section.start()
+        showDialogIfOpen()
+    }
 
     component PermissionRow: RowLayout {
         property string name
@@ -181,11 +184,15 @@ ColumnLayout {
         }
     }
 
+    // A section made anew while the controller's dialog is open (a language change rebuilds the hub)
+    // shows that dialog again.
+    function showDialogIfOpen() {
+        if (root.section && root.section.dialogOpen && !enableDialog.visible) enableDialog.open()
+    }
+    onSectionChanged: showDialogIfOpen()
     Connections {
         target: root.section
-        function onDialogChanged() {
-            if (root.section.dialogOpen && !enableDialog.visible) enableDialog.open()
-        }
+        function onDialogChanged() { root.showDialogIfOpen() }
     }
 
     Dialog {
