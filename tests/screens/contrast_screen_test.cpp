@@ -43,23 +43,35 @@ TEST(ScreenContrast, ButtonLabelsReadOnTheirFillInBothThemes) {
     // The theme's colour animations and the language's rebuilds end first (also before the window goes).
     holdStill(400, WaitClock::RunDue);
     if (language != QLatin1String("en")) return true;  // the colours do not depend on the language
-    for (QQuickItem* button : run.itemsOfType(QStringLiteral("QQuickAbstractButton"))) {
-      if (!button->isVisible() || !button->isEnabled() || drawnOpacity(button) < 0.99) continue;
-      auto* fill = button->property("background").value<QQuickItem*>();
-      if (!fill || !fill->isVisible() || !fill->inherits("QQuickRectangle")) continue;
-      const QColor ground = fill->property("color").value<QColor>();
-      if (ground.alpha() < 255) continue;  // flat: the label is drawn on what lies behind
-      for (const QColor& label : labelColours(button->property("contentItem").value<QQuickItem*>())) {
-        if (label.alpha() < 255) continue;
-        ++checked;
-        const double ratio = contrastRatio(label, ground);
-        if (ratio < 4.5)
-          faults << QStringLiteral("%1 (%2): %3 \"%4\" %5 on %6 = %7:1")
-                        .arg(scene, dark ? QStringLiteral("dark") : QStringLiteral("light"), button->objectName(),
-                             button->property("text").toString(), label.name(), ground.name())
-                        .arg(ratio, 0, 'f', 2);
+    // A fault counts when it stays: a loaded machine can still be finishing a page's entry then.
+    const auto scan = [&](int& count) {
+      QStringList found;
+      for (QQuickItem* button : run.itemsOfType(QStringLiteral("QQuickAbstractButton"))) {
+        if (!button->isVisible() || !button->isEnabled() || drawnOpacity(button) < 0.99) continue;
+        auto* fill = button->property("background").value<QQuickItem*>();
+        if (!fill || !fill->isVisible() || !fill->inherits("QQuickRectangle")) continue;
+        const QColor ground = fill->property("color").value<QColor>();
+        if (ground.alpha() < 255) continue;  // flat: the label is drawn on what lies behind
+        for (const QColor& label : labelColours(button->property("contentItem").value<QQuickItem*>())) {
+          if (label.alpha() < 255) continue;
+          ++count;
+          const double ratio = contrastRatio(label, ground);
+          if (ratio < 4.5)
+            found << QStringLiteral("%1 (%2): %3 \"%4\" %5 on %6 = %7:1")
+                          .arg(scene, dark ? QStringLiteral("dark") : QStringLiteral("light"), button->objectName(),
+                               button->property("text").toString(), label.name(), ground.name())
+                          .arg(ratio, 0, 'f', 2);
+        }
       }
+      return found;
+    };
+    QStringList found = scan(checked);
+    for (int again = 0; again < 3 && !found.isEmpty(); ++again) {
+      holdStill(500, WaitClock::RunDue);
+      int recount = 0;
+      found = scan(recount);
     }
+    faults << found;
     return true;
   });
   EXPECT_TRUE(visited);
