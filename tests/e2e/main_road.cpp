@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <signal.h>
 #include <unistd.h>
 
 #include "linux_secure_storage.h"
@@ -204,10 +206,36 @@ ScrivoProgram::ScrivoProgram() {
   QObject::connect(&process_, &QProcess::readyRead, [this] { log_ += process_.readAll(); });
 }
 
+namespace {
+// Every process started with this runtime directory in its environment: the program, and whatever it
+// or the test started in its name (a second launch, a program that strace let go when it was ended).
+QList<pid_t> processesOfRuntime(const QString& runtime) {
+  const QByteArray marker = "XDG_RUNTIME_DIR=" + runtime.toUtf8();
+  QList<pid_t> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool isPid = false;
+    const pid_t pid = static_cast<pid_t>(entry.toLongLong(&isPid));
+    if (!isPid || pid == getpid()) continue;
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
+    if (!environ.open(QIODevice::ReadOnly)) continue;
+    if (environ.readAll().split('\0').contains(marker)) found.append(pid);
+  }
+  return found;
+}
+}  // namespace
+
 ScrivoProgram::~ScrivoProgram() {
   process_.terminate();
   if (!process_.waitForFinished(5000)) process_.kill();
   process_.waitForFinished(2000);
+  // Nothing of this program outlives its test: a leftover instance keeps its key grabs, and the next
+  // test's program then registers no hotkey.
+  const QString runtime = environment_.value(QStringLiteral("XDG_RUNTIME_DIR"));
+  for (const pid_t pid : processesOfRuntime(runtime)) ::kill(pid, SIGTERM);
+  QElapsedTimer waited;
+  waited.start();
+  while (!processesOfRuntime(runtime).isEmpty() && waited.elapsed() < 5000) QThread::msleep(50);
+  for (const pid_t pid : processesOfRuntime(runtime)) ::kill(pid, SIGKILL);
 }
 
 void ScrivoProgram::setPreference(const QString& key, const QVariant& value) {
