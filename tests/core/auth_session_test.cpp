@@ -305,9 +305,12 @@ TEST(StorageOperations, AQuitWaitsForTheWorkInFlightWithinItsLimit) {
 
 TEST_F(TokenRefresh, ASignOutDuringARefreshIsNotUndoneByItsAnswer) {
   signIn();
-  server->delayNext("/api/auth/refresh-token", 200);
+  // The refresh's answer comes only after the sign-out has ended, however long that takes.
+  server->holdNext("/api/auth/refresh-token");
   auto refresh = auth->refreshToken();
   await(auth->signOut());
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
+  server->releaseHeld();
   EXPECT_FALSE(await(std::move(refresh)));
   EXPECT_FALSE(auth->isAuthenticated());
   EXPECT_FALSE(fakeSecureStorage().values().contains("access_token"));

@@ -34,6 +34,14 @@ QHash<qint64, QByteArray> commandLinesOf(const QString& executable) {
   return lines;
 }
 
+// Whether the process talks to this test's session bus (other test programs run beside this one, each
+// on a bus of its own): a program the bus or the launcher started for this test does.
+bool onThisSessionBus(qint64 pid) {
+  QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+  if (!environ.open(QIODevice::ReadOnly)) return false;
+  return environ.readAll().split('\0').contains("DBUS_SESSION_BUS_ADDRESS=" + qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+}
+
 class LinkActivation : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,7 +109,7 @@ TEST_F(LinkActivation, AResetLinkReachesTheRunningProgramOverTheBusAndNoCommandL
   const bool arrived = waitUntil([&] {
     for (const auto& [pid, line] : commandLinesOf(QStringLiteral(SCRIVO_RUNNER)).asKeyValueRange()) {
       if (line.contains(token)) seen.append(QStringLiteral("%1: %2").arg(pid).arg(QString::fromUtf8(line).replace(QChar(0), QChar(' '))));
-      if (pid != program.pid()) seen.append(QStringLiteral("a second scrivo, pid %1").arg(pid));
+      if (pid != program.pid() && onThisSessionBus(pid)) seen.append(QStringLiteral("a second scrivo, pid %1").arg(pid));
     }
     shown = dump.itemBoxes().contains(QStringLiteral("resetPasswordPage"));
     return shown && launcher.state() == QProcess::NotRunning;

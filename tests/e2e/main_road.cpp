@@ -64,6 +64,12 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments, int 
   return run;
 }
 
+namespace {
+ProgramRun trustCa(const QStringList& arguments) {
+  return runProgram(QStringLiteral(SCRIVO_SOURCE_DIR "/scripts/lib/trust-ca"), arguments, 60000);
+}
+}  // namespace
+
 void StandinBackend::stop() {
   if (!process_) return;
   process_->terminate();
@@ -89,17 +95,7 @@ QString StandinBackend::errorOutput() {
 
 StandinBackend::~StandinBackend() {
   stop();
-  if (!trustedCaFile_.isEmpty()) {
-    QFile::remove(trustedCaFile_);
-    // update-ca-certificates leaves the links of a removed certificate behind: take them away first.
-    const QString linkName = QFileInfo(trustedCaFile_).completeBaseName() + QStringLiteral(".pem");
-    const QDir certs(QStringLiteral("/etc/ssl/certs"));
-    for (const QFileInfo& link : certs.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
-      if (link.isSymLink() && (link.fileName() == linkName || QFileInfo(link.symLinkTarget()).fileName() == linkName))
-        QFile::remove(link.filePath());
-    }
-    runProgram(QStringLiteral("/usr/sbin/update-ca-certificates"), {}, 120000);
-  }
+  if (!trustedCaName_.isEmpty()) trustCa({QStringLiteral("remove"), trustedCaName_});
 }
 
 QString StandinBackend::start() {
@@ -111,12 +107,11 @@ QString StandinBackend::start() {
   pin_ = QString::fromUtf8(made.output).trimmed();
 
   // The start-up check trusts the platform alone, so the CA joins the system store for the run.
-  trustedCaFile_ = QStringLiteral("/usr/local/share/ca-certificates/scrivo-e2e-%1.crt").arg(getpid());
-  QFile::remove(trustedCaFile_);
-  if (!QFile::copy(dir_.filePath(QStringLiteral("ca.pem")), trustedCaFile_))
-    return QStringLiteral("cannot write ") + trustedCaFile_;
-  const ProgramRun trusted = runProgram(QStringLiteral("/usr/sbin/update-ca-certificates"), {}, 60000);
-  if (trusted.exitCode != 0) return QStringLiteral("update-ca-certificates failed: ") + QString::fromUtf8(trusted.output);
+  static int instances = 0;
+  const QString name = QStringLiteral("scrivo-e2e-%1-%2").arg(getpid()).arg(++instances);
+  const ProgramRun trusted = trustCa({QStringLiteral("add"), name, dir_.filePath(QStringLiteral("ca.pem"))});
+  if (trusted.exitCode != 0) return QStringLiteral("trust-ca failed: ") + QString::fromUtf8(trusted.output);
+  trustedCaName_ = name;
 
   const QString portFile = dir_.filePath(QStringLiteral("port"));
   process_ = std::make_unique<QProcess>();

@@ -61,7 +61,7 @@ class StandinBackend {
   void takeErrorOutput();
 
   QTemporaryDir dir_;
-  QString trustedCaFile_;
+  QString trustedCaName_;
   QString pin_;
   quint16 port_ = 0;
   std::unique_ptr<QProcess> process_;

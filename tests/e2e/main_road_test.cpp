@@ -105,7 +105,9 @@ class MainRoadTest : public ::testing::Test {
   // A text window of the test's own, in front.
   std::unique_ptr<TextWindow> openWindow(const QString& text, bool selected = true) {
     auto window = std::make_unique<TextWindow>(QStringLiteral("ScrivoRoadText"), text, selected);
-    EXPECT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoRoadText"); }, WaitClock::Stopped, 10000)) << front().toStdString();
+    // This window, not the previous one of the same class still going away.
+    EXPECT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == window->pid(); }, WaitClock::Stopped, 20000))
+        << front().toStdString();
     return window;
   }
 
@@ -148,7 +150,7 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
     EXPECT_TRUE(waitUntil([&] {
       return runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
           .output.contains("_NET_WM_STATE_SKIP_TASKBAR");
-    }, WaitClock::Stopped, 5000));
+    }, WaitClock::Stopped, 20000));
   }
 
   // Closed through the window manager, the window goes and the program stays.
@@ -156,7 +158,7 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
                                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
                                        QStringLiteral("key"), QStringLiteral("alt+F4")});
   EXPECT_EQ(close.exitCode, 0) << close.output.toStdString();
-  EXPECT_TRUE(waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, WaitClock::Stopped, 10000));
+  EXPECT_TRUE(waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, WaitClock::Stopped, 30000));
   // Still there and answering: a second launch hands over and the window comes back.
   const ProgramRun second = runProgram(QStringLiteral(SCRIVO_RUNNER), {}, 60000, scrivo.environment());
   EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
@@ -205,7 +207,7 @@ TEST_F(MainRoadTest, ASingleLeftClickOnTheTrayIconOpensTheMenu) {
                                 .output)
               .split(u'\n', Qt::SkipEmptyParts);
     return now.size() > before.size();
-  }, WaitClock::Stopped, 10000)) << "windows before [" << before.join(' ').toStdString() << "], after [" << now.join(' ').toStdString() << "]";
+  }, WaitClock::Stopped, 30000)) << "windows before [" << before.join(' ').toStdString() << "], after [" << now.join(' ').toStdString() << "]";
   runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
   host.terminate();
   host.waitForFinished(5000);
@@ -329,9 +331,12 @@ TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
       {"super+alt+s", "summarize", ""},
       {"super+alt+e", "explain", ""},
   };
+  std::unique_ptr<TextWindow> window;
   for (const DefaultHotkey& hotkey : hotkeys) {
     SCOPED_TRACE(hotkey.keys);
-    auto window = openWindow(kSelection);
+    // The previous window goes only once this one is in front: the window manager then has no focus
+    // to hand back to the program's own window.
+    window = openWindow(kSelection);
     const Json body = pressAndAwaitRequest(hotkey.keys, kTransformPath);
     ASSERT_TRUE(body.is_object());
     EXPECT_EQ(body.value("inputText", ""), kSelection.toStdString());

@@ -108,7 +108,9 @@ TEST_F(AnalyticsScreen, TheCardsAndBarsShowRealTransformations) {
                                QStringLiteral("Hello"), true, QDateTime::currentDateTimeUtc().addSecs(-60));
   openDashboard();
 
-  EXPECT_EQ(textOf(QStringLiteral("metricValue_0")), QStringLiteral("8"));
+  // The cards redraw from the loaded figures a moment after they arrive.
+  EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("metricValue_0")) == QLatin1String("8"); }, WaitClock::RunDue))
+      << textOf(QStringLiteral("metricValue_0")).toStdString();
   EXPECT_EQ(textOf(QStringLiteral("metricValue_1")), QStringLiteral("100.0%"));
   EXPECT_EQ(textOf(QStringLiteral("metricValue_3")), QStringLiteral("0"));
   EXPECT_TRUE(waitForText(QStringLiteral("Summarize")));

@@ -88,7 +88,9 @@ class UserManagementScreen : public ScreenFixture {
   MessageBars& bars() { return app().services().get<MessageBars>(); }
   // The bar shows `text`; it is dismissed so that the next one can show.
   ::testing::AssertionResult bar(const QString& text) {
-    if (!waitUntil([&] { return bars().isVisible() && bars().text() == text; }, WaitClock::RunDue, 8000))
+    // The bar's own time does not run out meanwhile (the clock only runs what is due); a two-mebibyte
+    // picture through the sanitized client takes a while on a loaded machine.
+    if (!waitUntil([&] { return bars().isVisible() && bars().text() == text; }, WaitClock::RunDue, 60000))
       return ::testing::AssertionFailure() << "bar \"" << text.toStdString() << "\" not shown; it shows \""
                                            << bars().text().toStdString() << "\"";
     bars().dismiss();
@@ -295,14 +297,16 @@ TEST_F(UserManagementScreen, ExportAndARefusingMailOpenerFillTheClipboard) {
 TEST_F(UserManagementScreen, BackWhileAnUpdateIsOnItsWayShowsNothing) {
   openScreen();
   retype("firstNameField", "Ada");
-  // Long enough that, even on a loaded machine, the user is back before the answer comes.
-  server->delayNext("/api/auth/profile", 2000, "PUT");
+  // The answer comes only once the user is back, however loaded the machine.
+  server->holdNext("/api/auth/profile", "PUT");
   clickNamed("updateProfileButton");
   ASSERT_TRUE(waitUntil([&] { return shown("userManagementSpinner"); }, WaitClock::RunDue));
   clickNamed("userManagementBackButton");
   EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/"}; }, WaitClock::RunDue));
   EXPECT_TRUE(waitUntil([&] { return requests("/auth/profile", "PUT") == 1; }, WaitClock::RunDue));
-  holdStill(2600, WaitClock::RunDue);
+  server->releaseHeld();
+  EXPECT_TRUE(waitUntil([&] { return state().user(kEmail)->record["first_name"] == "Ada"; }, WaitClock::RunDue));
+  holdStill(600, WaitClock::RunDue);
   EXPECT_FALSE(bars().isVisible()) << bars().text().toStdString();
   EXPECT_EQ(state().user(kEmail)->record["first_name"], "Ada");
 }

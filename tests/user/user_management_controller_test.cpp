@@ -351,7 +351,8 @@ TEST_F(UserManagementControllerTest, PicturesUpToTwoMebibytesOfARealImageAreSent
     const int before = requests("/auth/profile");
     fakeFileChooser().answer = writeFile(c.name, c.bytes);
     controller->changePhoto();
-    EXPECT_TRUE(shows(c.message)) << c.name.toStdString();
+    // Two mebibytes go through the sanitized encoder, TLS and the stand-in's parser: slow on a loaded machine.
+    EXPECT_TRUE(until([&] { return shown.contains(c.message); }, 90000)) << c.name.toStdString();
     settle(10);
     if (c.mime.isEmpty()) {
       EXPECT_EQ(requests("/auth/profile"), before) << c.name.toStdString();

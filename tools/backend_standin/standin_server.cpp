@@ -153,9 +153,10 @@ void Server::delayNext(const QString& path, int delayMs, const QByteArray& metho
 
 void Server::stallNext(const QString& path) { overrides_[path].append(Override{0, {}, {}, 0, true}); }
 
-void Server::holdNext(const QString& path) {
+void Server::holdNext(const QString& path, const QByteArray& method) {
   Override override;
   override.hold = true;
+  override.method = method;
   overrides_[path].append(std::move(override));
 }
 

@@ -110,9 +110,9 @@ class Server : public QObject {
   void delayNext(const QString& path, int delayMs, const QByteArray& method = {});
   // The next request to `path` gets no answer at all until the connection is closed.
   void stallNext(const QString& path);
-  // The next request to `path` waits, unanswered, until releaseHeld(): an order of answers that no
-  // machine's load can change.
-  void holdNext(const QString& path);
+  // The next request to `path` (of `method`, when given) waits, unanswered, until releaseHeld(): an
+  // order of answers that no machine's load can change.
+  void holdNext(const QString& path, const QByteArray& method = {});
   // Answers every held request, in the order they came.
   void releaseHeld();
   int heldCount() const { return held_.size(); }
