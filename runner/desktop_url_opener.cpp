@@ -6,7 +6,7 @@
 
 namespace scrivo::linux_platform {
 namespace {
-// The desktop's own tool; xdg-mime asks the desktop's MIME database the way its file manager does.
+// By its path: no tool comes from PATH.
 const QString kXdgMime = QStringLiteral("/usr/bin/xdg-mime");
 // xdg-mime is a shell script that may start the desktop's own query tool; past this, no handler.
 constexpr int kMailHandlerQueryLimitMs = 3000;

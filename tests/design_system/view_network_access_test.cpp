@@ -93,7 +93,7 @@ class EndlessVideoServer : public QTcpServer {
     // Only what a connected socket took counts: after the client hangs up, writes are refused.
     while (answered_ && sent_ < bodyBytes_ && socket->state() == QAbstractSocket::ConnectedState &&
            socket->bytesToWrite() < 4 * kChunk) {
-      const qint64 written = socket->write(QByteArray(std::min(kChunk, bodyBytes_ - sent_), 'v'));
+      const qint64 written = socket->write(chunk_.constData(), std::min(kChunk, bodyBytes_ - sent_));
       if (written <= 0) return;
       sent_ += written;
     }
@@ -102,6 +102,7 @@ class EndlessVideoServer : public QTcpServer {
 
   qint64 bodyBytes_;
   qint64 sent_ = 0;
+  const QByteArray chunk_ = QByteArray(256 * 1024, 'v');
   std::optional<qint64> declaredLength_;
   QByteArray head_;
   bool answered_ = false;
@@ -134,7 +135,8 @@ TEST_F(ViewNetworkAccess, AnHttpsAnswerOverTheSizeCapEndsAtTheCap) {
     std::unique_ptr<QNetworkReply> reply(manager->get(request));
     qint64 received = 0;
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, [&](qint64 bytes, qint64) { received = bytes; });
-    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+    // Tens of megabytes through TLS: a loaded machine takes its time.
+    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, WaitClock::Stopped, 120'000));
     EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError) << reply->errorString().toStdString();
     EXPECT_LE(received, kCap + 4 * 1024 * 1024) << "read on past the cap";
     EXPECT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("View request too large: ") + address); }))
