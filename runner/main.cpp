@@ -50,7 +50,8 @@ constexpr int kQuitStorageLimitMs = 2000;
 
 void registerPlugins() {
   Platform::provide<Clock>(std::make_shared<SystemClock>());
-  Platform::provide<ProcessRunner>(std::make_shared<QtProcessRunner>());
+  const auto processRunner = std::make_shared<QtProcessRunner>();
+  Platform::provide<ProcessRunner>(processRunner);
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
@@ -65,7 +66,7 @@ void registerPlugins() {
   Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
   Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
-  Platform::provide<UrlOpener>(std::make_shared<linux_platform::DesktopUrlOpener>());
+  Platform::provide<UrlOpener>(std::make_shared<linux_platform::DesktopUrlOpener>(processRunner));
   Platform::provide<UrlSchemeSource>(std::make_shared<linux_platform::LinuxUrlSchemeSource>(QCoreApplication::arguments().mid(1)));
 }
 

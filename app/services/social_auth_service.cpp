@@ -276,7 +276,9 @@ QCoro::Task<bool> SocialAuthService::startSocialLogin(QString providerName, std:
     } else if (!Platform::has<UrlOpener>()) {
       debugLog(QStringLiteral("Social login: no browser available"));
     } else {
-      opened = Platform::get<UrlOpener>().openUrl(url);
+      QCoro::Task<bool> opening = Platform::get<UrlOpener>().openUrl(url);
+      opened = co_await std::move(opening);
+      if (!self) co_return false;
       if (!opened) debugLog(QStringLiteral("Social login: the browser did not open the page for ") + providerName);
     }
     if (opened) {

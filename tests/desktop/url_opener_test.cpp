@@ -7,11 +7,14 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "desktop_url_opener.h"
+#include "fakes/fake_process_runner.h"
+#include "support/async.h"
 #include "support/log_capture.h"
 
 using namespace scrivo;
@@ -83,16 +86,18 @@ class RecordingBrowser {
   ScopedEnv browser_;
 };
 
+bool openAndWait(linux_platform::DesktopUrlOpener& opener, const QString& url) { return await(opener.openUrl(QUrl(url))); }
+
 TEST(DesktopUrlOpener, OpensHttpsAndMailtoAndRefusesEverythingElseWithoutItsQuery) {
   RecordingBrowser browser;
-  linux_platform::DesktopUrlOpener opener;
+  linux_platform::DesktopUrlOpener opener(std::make_shared<QtProcessRunner>());
   LogCapture log;
 
   // Refused before anything runs: the handler would record them (it also serves http).
   for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "http://x", "http://x/login?token=s3cr3t#code=f7g8",
                               "https:///no-host", "ftp://files.example.test/a"}) {
     const int before = log.lines().size();
-    EXPECT_FALSE(opener.openUrl(QUrl(refused))) << refused;
+    EXPECT_FALSE(openAndWait(opener, refused)) << refused;
     ASSERT_EQ(log.lines().size(), before + 1) << refused;
     EXPECT_TRUE(log.lines().last().startsWith("Refused to open a URL that is not https or mailto: ")) << log.lines().last().toStdString();
   }
@@ -102,7 +107,7 @@ TEST(DesktopUrlOpener, OpensHttpsAndMailtoAndRefusesEverythingElseWithoutItsQuer
   EXPECT_FALSE(log.contains("f7g8")) << log.joined().toStdString();
 
   const QSet<QString> expected{"https://example.test/callback?state=a%20b&code=1", "mailto:support@example.test"};
-  for (const QString& url : expected) EXPECT_TRUE(opener.openUrl(QUrl(url))) << url.toStdString();
+  for (const QString& url : expected) EXPECT_TRUE(openAndWait(opener, url)) << url.toStdString();
   EXPECT_TRUE(QTest::qWaitFor([&] { return browser.opened().size() >= 2; }, 15000)) << browser.opened().size();
   // Give a late refused URL the chance to show up, then compare exactly.
   QTest::qWait(300);
@@ -111,15 +116,62 @@ TEST(DesktopUrlOpener, OpensHttpsAndMailtoAndRefusesEverythingElseWithoutItsQuer
 
 TEST(DesktopUrlOpener, AMailtoURLWithNoMailProgramSetIsNotOpened) {
   RecordingBrowser browser({"https"});
-  linux_platform::DesktopUrlOpener opener;
+  linux_platform::DesktopUrlOpener opener(std::make_shared<QtProcessRunner>());
   LogCapture log;
 
-  EXPECT_FALSE(opener.openUrl(QUrl("mailto:support@example.test?subject=Hi")));
+  EXPECT_FALSE(openAndWait(opener, "mailto:support@example.test?subject=Hi"));
   EXPECT_TRUE(log.contains("No program handles mailto URLs")) << log.joined().toStdString();
-  EXPECT_TRUE(opener.openUrl(QUrl("https://example.test/")));
+  EXPECT_TRUE(openAndWait(opener, "https://example.test/"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !browser.opened().isEmpty(); }, 15000));
   QTest::qWait(300);
   EXPECT_EQ(browser.opened(), QSet<QString>{"https://example.test/"});
+}
+
+// The desktop's answer to "which program takes mailto?" comes late: the click returns at once, the
+// event loop goes on turning meanwhile, and the answer, once it comes, still decides. The recording
+// handler takes mailto in both cases, so only the answer keeps the refused URL in.
+TEST(DesktopUrlOpener, TheMailProgramCheckRunsWhileTheEventLoopGoesOn) {
+  struct Case {
+    const char* name;
+    QByteArray handler;  // what xdg-mime prints
+    bool opens;
+  };
+  const Case cases[] = {
+      {"a mail program is set", "scrivo-test-browser.desktop\n", true},
+      {"none is set", "", false},
+  };
+  const QString mail = "mailto:support@example.test";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingBrowser browser;
+    auto runner = std::make_shared<FakeProcessRunner>();
+    runner->respondWith("/usr/bin/xdg-mime", 0, c.handler);
+    runner->holdAnswers();
+    linux_platform::DesktopUrlOpener opener(runner);
+    LogCapture log;
+
+    QCoro::Task<bool> opening = opener.openUrl(QUrl(mail));
+    bool ticked = false;
+    QTimer::singleShot(0, [&] { ticked = true; });
+    EXPECT_TRUE(waitUntil([&] { return ticked; }));
+    holdStill(200);
+    EXPECT_FALSE(opening.isReady());
+    ASSERT_EQ(runner->commands().size(), 1);
+    EXPECT_EQ(runner->commands()[0].program, "/usr/bin/xdg-mime");
+    EXPECT_EQ(runner->commands()[0].arguments, (QStringList{"query", "default", "x-scheme-handler/mailto"}));
+    EXPECT_TRUE(browser.opened().isEmpty());
+
+    runner->releaseHeld();
+    EXPECT_EQ(await(std::move(opening)), c.opens);
+    if (c.opens) {
+      EXPECT_TRUE(waitUntil([&] { return !browser.opened().isEmpty(); }));
+      EXPECT_EQ(browser.opened(), QSet<QString>{mail});
+    } else {
+      EXPECT_TRUE(log.contains("No program handles mailto URLs")) << log.joined().toStdString();
+      holdStill(300);
+      EXPECT_TRUE(browser.opened().isEmpty());
+    }
+  }
 }
 
 }  // namespace

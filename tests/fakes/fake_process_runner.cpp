@@ -1,5 +1,6 @@
 #include "fakes/fake_process_runner.h"
 
+#include <QCoroFuture>
 #include <QMap>
 
 namespace scrivo::test {
@@ -35,7 +36,25 @@ ProcessResult FakeProcessRunner::runSync(const QString& program, const QStringLi
 
 QCoro::Task<ProcessResult> FakeProcessRunner::run(const QString& program, const QStringList& arguments, int) {
   commands_.append({program, arguments, false});
-  co_return answer(program, arguments);
+  const ProcessResult result = answer(program, arguments);
+  if (held_) {
+    // Nothing of the runner is used after the wait: a test may end it first.
+    QFuture<void> released = held_->future();
+    co_await released;
+  }
+  co_return result;
+}
+
+void FakeProcessRunner::holdAnswers() {
+  if (held_) return;
+  held_ = std::make_shared<QPromise<void>>();
+  held_->start();
+}
+
+void FakeProcessRunner::releaseHeld() {
+  if (!held_) return;
+  held_->finish();
+  held_.reset();
 }
 
 bool FakeProcessRunner::startDetached(const QString& program, const QStringList& arguments) {

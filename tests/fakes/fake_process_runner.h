@@ -1,7 +1,9 @@
 #pragma once
 // Records every command line and answers with scripted results (by default: the program is absent).
 #include <QList>
+#include <QPromise>
 #include <functional>
+#include <memory>
 
 #include "platform/process_runner.h"
 
@@ -29,6 +31,11 @@ class FakeProcessRunner : public ProcessRunner {
   void respond(const QString& program, Responder responder) { responders_[program] = std::move(responder); }
   void respondWith(const QString& program, int exitCode, QByteArray out = {}, QByteArray err = {});
 
+  // From now on run() answers only at releaseHeld(), on a later turn of the event loop, as a tool
+  // that takes its time does; the answer is the one the responder gave when the run started.
+  void holdAnswers();
+  void releaseHeld();
+
   const QList<RecordedCommand>& commands() const { return commands_; }
   QList<RecordedCommand> commandsOf(const QString& program) const;
 
@@ -37,6 +44,7 @@ class FakeProcessRunner : public ProcessRunner {
  private:
   ProcessResult answer(const QString& program, const QStringList& arguments);
   QMap<QString, Responder> responders_;
+  std::shared_ptr<QPromise<void>> held_;
   QList<RecordedCommand> commands_;
 };
 

@@ -486,6 +486,30 @@ TEST_F(UserManagementControllerTest, ExportAndSupportGoToTheClipboard) {
   EXPECT_EQ(fakeClipboard().writes().last(), "help@scrivo.test");
 }
 
+// Naming the mail program can take the desktop seconds: the press returns at once, the address is
+// copied only once the opener says no, and a screen closed meanwhile gets nothing.
+TEST_F(UserManagementControllerTest, SupportWaitsForTheOpenersLateAnswerWithoutHoldingThePress) {
+  open();
+  fakeUrlOpener().opens = false;
+  fakeUrlOpener().holdAnswers();
+  controller->contactSupport();
+  EXPECT_EQ(fakeUrlOpener().requested.size(), 1);
+  holdStill(100);
+  EXPECT_TRUE(fakeClipboard().writes().isEmpty());
+  EXPECT_TRUE(shown.isEmpty());
+  fakeUrlOpener().releaseHeld();
+  EXPECT_TRUE(shows("Support email copied to clipboard: help@scrivo.test"));
+  ASSERT_EQ(fakeClipboard().writes().size(), 1);
+  EXPECT_EQ(fakeClipboard().writes().last(), "help@scrivo.test");
+
+  fakeUrlOpener().holdAnswers();
+  controller->contactSupport();
+  controller.reset();
+  fakeUrlOpener().releaseHeld();
+  holdStill(100);
+  EXPECT_EQ(fakeClipboard().writes().size(), 1);
+}
+
 TEST_F(UserManagementControllerTest, DeletionSendsThePasswordAsTypedAndTheCodeOnlyWithTwoFactorOn) {
   open(true);
   QSignalSpy resets(navigator.get(), &Navigator::resetRequested);

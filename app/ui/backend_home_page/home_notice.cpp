@@ -23,6 +23,12 @@ namespace {
 
 const QString kLastSeenNotification = QStringLiteral("last_seen_app_notification");
 
+// The opener may ask the desktop for a mail program first: nothing of the notice is used after it.
+QCoro::Task<> openLink(UrlOpener* opener, QUrl target) {
+  QCoro::Task<bool> opening = opener->openUrl(std::move(target));
+  co_await std::move(opening);
+}
+
 // The notification fetch carries no identity, so its answer has no say over the session: a 401
 // fails the check and neither refreshes the tokens nor signs the user out.
 class NoIdentitySession : public AuthSession {
@@ -118,7 +124,8 @@ QString HomeNotice::notificationHtml(const QString& html, const QColor& linkColo
 bool HomeNotice::handleNotificationLink(const QString& url) {
   const std::optional<QString> target = notificationLinkTarget(url, AppConfig::websiteUrl());
   if (!target) return false;
-  if (page_.services().opener) page_.services().opener->openUrl(QUrl(*target, QUrl::StrictMode));
+  if (page_.services().opener)
+    runDetached(openLink(page_.services().opener, QUrl(*target, QUrl::StrictMode)), QStringLiteral("Open link failed"));
   return true;
 }
 

@@ -129,13 +129,20 @@ QCoro::Task<> HomeUpdatePrompt::handleStoreUpdate(AppUpdateResult result) {
   }
 }
 
-void HomeUpdatePrompt::openStoreUrl(const QString& url) {
-  try {
-    if (!page_.services().opener || !page_.services().opener->openUrl(QUrl(url, QUrl::StrictMode)))
-      debugLog(QStringLiteral("Failed to open store URL: ") + url);
-  } catch (...) {
-    debugLog(QStringLiteral("Open store URL failed: ") + currentError());
+namespace {
+// Nothing of the prompt is used once the opener answers: the page may be gone by then.
+QCoro::Task<> openStore(UrlOpener* opener, QString url) {
+  bool opened = false;
+  if (opener) {
+    QCoro::Task<bool> opening = opener->openUrl(QUrl(url, QUrl::StrictMode));
+    opened = co_await std::move(opening);
   }
+  if (!opened) debugLog(QStringLiteral("Failed to open store URL: ") + url);
+}
+}  // namespace
+
+void HomeUpdatePrompt::openStoreUrl(const QString& url) {
+  runDetached(openStore(page_.services().opener, url), QStringLiteral("Open store URL failed"));
 }
 
 namespace {

@@ -582,15 +582,23 @@ QUrl UserManagementController::supportMailto(const QString& address) {
 }
 
 void UserManagementController::contactSupport() {
+  runDetached(runContactSupport(), QStringLiteral("Contact support failed"));
+}
+
+QCoro::Task<> UserManagementController::runContactSupport() {
+  QPointer<UserManagementController> self(this);
+  const QString address = supportEmail_;
   bool opened = false;
   try {
-    opened = Platform::get<UrlOpener>().openUrl(supportMailto(supportEmail_));
+    // Finding the mail program can take seconds: the window keeps answering meanwhile.
+    QCoro::Task<bool> opening = Platform::get<UrlOpener>().openUrl(supportMailto(address));
+    opened = co_await std::move(opening);
   } catch (...) {
     opened = false;
   }
-  if (opened) return;
-  Platform::get<Clipboard>().writeText(supportEmail_);
-  show(table().userMgmtSupportEmailCopied(supportEmail_));
+  if (!self || opened) co_return;
+  Platform::get<Clipboard>().writeText(address);
+  show(table().userMgmtSupportEmailCopied(address));
 }
 
 // ---- deletion

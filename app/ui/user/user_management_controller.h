@@ -171,6 +171,7 @@ class UserManagementController : public QObject {
   QCoro::Task<> runChangePassword();
   QCoro::Task<> runStartSetup();
   QCoro::Task<> runDialogCode(QString which, QString code);
+  QCoro::Task<> runContactSupport();
   // A confirmed deletion: with the password (and code) of an e-mail account, or the provider's check.
   struct Deletion {
     std::optional<QString> password;
