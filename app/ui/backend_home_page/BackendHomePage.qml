@@ -301,6 +301,9 @@ Item {
         anchors.centerIn: parent
         modal: true
         Overlay.modal: ModalDim {}
+        // The theme's surface, as every other dialog: Material's own dark grey holds the accent's
+        // Cancel at 4.2:1.
+        background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
         width: Math.min(440, root.width - 48)
         visible: request.title !== undefined
         closePolicy: request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
