@@ -48,11 +48,11 @@ QWindow& QtWindowControl::window() const {
 void QtWindowControl::show() {
   QWindow& w = window();
   if (skipTaskbar_) applySkipTaskbar(w);
-  // A window mapped again is placed anew by the window manager: it is put back where it was once
-  // mapped (before, Qt's own copy of its place already matches and nothing would be sent).
-  const bool reshown = !w.isVisible() && placeWhenHidden_;
+  // A window mapped again is placed anew by the window manager unless its size hints name a place.
+  // Qt names one once the place is set through QWindow, so it is set before the window is mapped:
+  // set after, it changes nothing, as Qt's copy of the place still matches.
+  if (!w.isVisible() && placeWhenHidden_) w.setPosition(*placeWhenHidden_);
   w.show();
-  if (reshown) w.setPosition(*placeWhenHidden_);
   w.raise();
 }
 

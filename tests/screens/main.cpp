@@ -1,5 +1,5 @@
 // main() of the screen tests: a QApplication (the charts need one) on the real X server, fresh fakes of
-// every platform interface before each test; `--render OUTDIR` renders the screens instead.
+// every platform interface before each test; `--render OUTDIR [SCENE...]` renders the screens instead.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("scrivo-screen-tests"));
   QCoreApplication::setOrganizationName(QStringLiteral("scrivo-tests"));
   const QStringList args = QCoreApplication::arguments();
-  if (args.size() == 3 && args[1] == QLatin1String("--render")) return scrivo::test::renderScreens(args[2]);
+  if (args.size() >= 3 && args[1] == QLatin1String("--render")) return scrivo::test::renderScreens(args[2], args.mid(3));
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new PlatformReset);
   return RUN_ALL_TESTS();

@@ -6,6 +6,7 @@
 #include "core_routes.h"
 #include "fakes/test_platform.h"
 #include "main_backend/navigator.h"
+#include "routes_engine.h"
 #include "services/message_bars.h"
 #include "support/screen_fixture.h"
 
@@ -77,6 +78,21 @@ void askSignOut(SceneRun& run) {
   }, WaitClock::RunDue);
 }
 
+// Two hotkeys of the user's own, one of them off, for the custom hotkeys screen.
+void holdCustomHotkeys(SceneRun& run) {
+  run.server->state<standin::EngineState>().of(QStringLiteral("ada@example.com")).hotkeys = {
+      standin::Json{{"id", 1}, {"name", "Polite reply"}, {"key_combination", "ctrl+alt+k"}, {"is_active", true}, {"usage_count", 4}},
+      standin::Json{{"id", 2}, {"name", "Shorter"}, {"key_combination", "cmd+shift+2"}, {"is_active", false}}};
+}
+void waitForCustomHotkeys(SceneRun& run) {
+  waitUntil([&] {
+    QQuickItem* tile = run.item(QStringLiteral("hotkeyTile_2"));
+    QQuickItem* loading = run.item(QStringLiteral("loadingIndicator"));
+    return tile && tile->isVisible() && !(loading && loading->isVisible());
+  }, WaitClock::RunDue);
+  holdStill(500, WaitClock::RunDue);  // the page's slide in ends
+}
+
 // One line per scene: its file name, the route it shows, the session it needs and, where a route
 // is not enough, the steps that open it (and those that prepare the stand-in before the start).
 struct Scene {
@@ -127,7 +143,7 @@ const Scene kScenes[] = {
     {"email_verification", "/", Session::SignedOut, openVerification},
     {"forgot_password", "/forgot-password", Session::SignedOut},
     {"reset_password", "/reset-password", Session::SignedOut},
-    {"custom_hotkeys", "/custom-hotkeys", Session::SignedIn},
+    {"custom_hotkeys", "/custom-hotkeys", Session::SignedIn, waitForCustomHotkeys, holdCustomHotkeys},
     {"user_management", "/user-management", Session::SignedIn},
     {"user_management_2fa_setup", "/user-management", Session::SignedIn, openTwoFactorSetUp},
     {"user_management_actions", "/user-management", Session::SignedIn, scrollToUsage},
@@ -166,13 +182,14 @@ bool visitScene(const Scene& scene, const SceneLook& look) {
 
 }  // namespace
 
-bool forEachSceneLook(const SceneLook& look) {
+bool forEachSceneLook(const SceneLook& look, const QStringList& only) {
   bool ok = true;
-  for (const Scene& scene : kScenes) ok &= visitScene(scene, look);
+  for (const Scene& scene : kScenes)
+    if (only.isEmpty() || only.contains(QString::fromLatin1(scene.name))) ok &= visitScene(scene, look);
   return ok;
 }
 
-int renderScreens(const QString& outDir) {
+int renderScreens(const QString& outDir, const QStringList& only) {
   QDir().mkpath(outDir);
   const bool ok = forEachSceneLook([&](ScreenFixture& run, const QString& scene, bool dark, const QString& language) {
     bool saved = true;
@@ -188,7 +205,7 @@ int renderScreens(const QString& outDir) {
       }
     }
     return saved;
-  });
+  }, only);
   return ok ? 0 : 1;
 }
 

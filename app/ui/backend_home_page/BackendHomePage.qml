@@ -301,10 +301,14 @@ Item {
         anchors.centerIn: parent
         modal: true
         Overlay.modal: ModalDim {}
+        // The theme's surface, as every other dialog: on Material's own dark grey the accent's
+        // Cancel reads at 4.2:1.
+        background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
         width: Math.min(440, root.width - 48)
         visible: request.title !== undefined
         closePolicy: request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
         title: request.title !== undefined ? request.title : ""
+        header: DialogTitle { text: question.title }
         onRejected: if (root.controller && request.title !== undefined) root.controller.answerDialog(false)
         onClosed: if (root.controller && request.title !== undefined) root.controller.answerDialog(false)
         contentItem: Text {
@@ -315,6 +319,7 @@ Item {
             color: root.theme.onSurface
         }
         footer: DialogButtonBox {
+            background: Item {}
             Button {
                 objectName: "homeDialogNo"
                 flat: true

@@ -64,6 +64,7 @@ Item {
             // The move starts once the pointer has moved past the drag threshold, so a double click
             // keeps its second press.
             MouseArea {
+                objectName: "titleBarDragArea"
                 anchors.fill: parent
                 property point pressedAt
                 property bool moving: false

@@ -11,16 +11,19 @@ RowLayout {
     spacing: 0
 
     WinButton {
+        objectName: "windowMinimizeButton"
         icon: "remove"
         tooltip: "Minimize"
         onTapped: WindowActions.minimize()
     }
     WinButton {
+        objectName: "windowMaximizeButton"
         icon: "crop_square"
         tooltip: "Maximize / Restore"
         onTapped: WindowActions.toggleMaximize()
     }
     WinButton {
+        objectName: "windowCloseButton"
         icon: "close"
         tooltip: "Close"
         isClose: true
