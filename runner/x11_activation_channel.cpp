@@ -28,23 +28,30 @@ int collectError(Display*, XErrorEvent* event) {
   return 0;
 }
 
+// Each sync is a round trip to the server, and on a busy desktop the server may answer late: a trap
+// syncs only while requests are out whose errors have not come back. A request that waited for its
+// reply (every property read) leaves none.
 class ErrorTrap {
  public:
   explicit ErrorTrap(Display* display) : display_(display) {
-    XSync(display_, False);
+    syncIfRequestsOut();
     lastXError = 0;
     previous_ = XSetErrorHandler(collectError);
   }
   ~ErrorTrap() {
-    XSync(display_, False);
+    syncIfRequestsOut();
     XSetErrorHandler(previous_);
   }
   bool failed() {
-    XSync(display_, False);
+    syncIfRequestsOut();
     return lastXError != 0;
   }
 
  private:
+  void syncIfRequestsOut() {
+    if (LastKnownRequestProcessed(display_) != NextRequest(display_) - 1) XSync(display_, False);
+  }
+
   Display* display_;
   int (*previous_)(Display*, XErrorEvent*) = nullptr;
 };
@@ -177,6 +184,9 @@ std::optional<qint64> channelInteger(const QVariant& value) {
 X11ActivationChannel::X11ActivationChannel(const QString& displayName) {
   const QByteArray name = displayName.toLocal8Bit();
   display_ = XOpenDisplay(displayName.isEmpty() ? nullptr : name.constData());
+  // A server's extensions do not change while the connection lasts.
+  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+  hasXTest_ = display_ && XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor);
 }
 
 X11ActivationChannel::~X11ActivationChannel() {
@@ -304,18 +314,17 @@ bool X11ActivationChannel::activateApplication(const QVariant& arguments) {
 }
 
 bool X11ActivationChannel::inputTrusted() {
-  if (!display_) return false;
-  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor)) return false;
+  if (!display_ || !hasXTest_) return false;
   // Key grabs work when the server lets this client grab a key on the root window.
   ErrorTrap trap(display_);
   const Window root = DefaultRootWindow(display_);
   const int keycode = XKeysymToKeycode(display_, XK_F35) ? XKeysymToKeycode(display_, XK_F35) : 255;
   const unsigned modifiers = ShiftMask | ControlMask | Mod1Mask | Mod4Mask;
+  // Grabbed and let go in one round trip: letting go of a grab this client does not hold does
+  // nothing and is no error.
   XGrabKey(display_, keycode, modifiers, root, False, GrabModeAsync, GrabModeAsync);
-  const bool grabbed = !trap.failed();
-  if (grabbed) XUngrabKey(display_, keycode, modifiers, root);
-  return grabbed;
+  XUngrabKey(display_, keycode, modifiers, root);
+  return !trap.failed();
 }
 
 void X11ActivationChannel::releaseHeldModifiers() {
@@ -333,10 +342,14 @@ void X11ActivationChannel::releaseHeldModifiers() {
 bool X11ActivationChannel::postCommandKey(unsigned keycode, std::optional<qint32> pid) {
   if (!display_ || !inputTrusted()) return false;
   ErrorTrap trap(display_);
-  // XTest types into the focused window: a keystroke for a given process goes to its window.
+  // XTest types into the focused window: a keystroke for a given process goes to its window. The
+  // process was activated just before, so its window is looked up among all only when another is
+  // in front.
   if (pid && *pid > 0) {
-    const unsigned long target = findWindowByPid(*pid);
-    if (target != 0 && target != activeWindow()) {
+    const unsigned long active = activeWindow();
+    const auto activePid = active != 0 ? cardinal(display_, active, "_NET_WM_PID", XA_CARDINAL) : std::nullopt;
+    const unsigned long target = activePid && static_cast<qint32>(*activePid) == *pid ? active : findWindowByPid(*pid);
+    if (target != 0 && target != active) {
       activateWindow(target);
       QThread::msleep(50);
     }

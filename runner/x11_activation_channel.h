@@ -39,6 +39,7 @@ class X11ActivationChannel : public MethodChannel {
   void releaseHeldModifiers();
 
   Display* display_ = nullptr;
+  bool hasXTest_ = false;
 };
 
 // A pid argument as the runner accepts it: an integer of either width; texts, floats, booleans are not.

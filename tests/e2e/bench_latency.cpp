@@ -240,9 +240,11 @@ int main(int argc, char** argv) {
     double standin = standinAnswerMs(backend, QStringLiteral("/api/ai/transform"), "POST", body, user.accessToken);
     std::vector<Run> done;
     for (int run = 0; run < runs; ++run) {
-      TextWindow window(QStringLiteral("ScrivoBenchText"), kSelection);
+      // Not a class with "scrivo" in it: the program takes such a window for its own and then
+      // activates no target, so the road would run without its two activations.
+      TextWindow window(QStringLiteral("BenchTextTarget"), kSelection);
       runProgram(QStringLiteral("/usr/bin/xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--class"), QStringLiteral("ScrivoBenchText"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--class"), QStringLiteral("BenchTextTarget"),
                   QStringLiteral("windowactivate"), QStringLiteral("--sync")});
       writeClipboard(QStringLiteral("earlier clipboard text"));
       processEvents(300);
