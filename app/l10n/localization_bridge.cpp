@@ -2,7 +2,6 @@
 
 #include "l10n/toolkit_translation.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
 
 namespace scrivo {
@@ -36,11 +35,6 @@ bool LocalizationBridge::layoutMirrored() const { return language_ == QLatin1Str
 void LocalizationBridge::registerWith(QQmlEngine* engine) {
   engine_ = engine;
   registerTable();
-}
-
-void LocalizationBridge::attachTo(QQmlEngine* engine) {
-  registerWith(engine);
-  engine->rootContext()->setContextProperty(QStringLiteral("l10n"), this);
 }
 
 bool LocalizationBridge::setLanguage(const QString& languageCode) {

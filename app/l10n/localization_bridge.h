@@ -1,6 +1,6 @@
 #pragma once
 // The message table of the interface language, for QML. Views read getters as properties of `texts`
-// (`l10n.texts.settingsTitle`) and call methods on it (`l10n.texts.welcomeUser(name)`); both
+// (`L10n.texts.settingsTitle`) and call methods on it (`L10n.texts.welcomeUser(name)`); both
 // re-evaluate when the language changes, because `texts` is replaced then. `text(name)` and
 // `message(name, args)` reach any key by its name.
 #include <QObject>
@@ -44,8 +44,6 @@ class LocalizationBridge : public QObject {
   // Registers the current table for the engine (and again at every change of language), so
   // AppLocalizations::of finds it from any object the engine created.
   void registerWith(QQmlEngine* engine);
-  // registerWith, and exposes the bridge to the engine's views as `l10n`.
-  void attachTo(QQmlEngine* engine);
 
  public Q_SLOTS:
   // Switches to the table of `languageCode` (one of the eight codes). Returns false, and changes

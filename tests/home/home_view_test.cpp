@@ -1,6 +1,7 @@
 // The home page's view in a real window with its real controller: texts, cards and columns, the
 // dialog answers, the store prompts; screenshots in light and dark when SCRIVO_HOME_SHOTS names a folder.
 #include <QDir>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -47,6 +48,16 @@ LocalizationBridge& programTexts() {
   return *texts;
 }
 
+// The views' `AppServices` without a running program: every service a view is not given is missing.
+void noProgramServices() {
+  static AppServices* services = [] {
+    auto* none = new AppServices(nullptr);
+    setQmlAppServices(none);
+    return none;
+  }();
+  (void)services;
+}
+
 QQmlEngine*& engineSlot() {
   static QQmlEngine* engine = nullptr;
   return engine;
@@ -55,6 +66,7 @@ QQmlEngine*& engineSlot() {
 QQmlEngine& designSystemEngine() {
   designSystemTheme();
   programTexts();
+  noProgramServices();
   if (!engineSlot()) {
     engineSlot() = new QQmlEngine;
     prepareQmlEngine(*engineSlot());
@@ -80,37 +92,37 @@ class HomeView : public AuthFixture {
     designSystemTheme();
   }
   void TearDown() override {
-    EXPECT_TRUE(updateCheckEnded(page.get()));
+    EXPECT_TRUE(updateCheckEnded(page));
     view.reset();
-    page.reset();
     ai.reset();
     AuthFixture::TearDown();
   }
 
+  // The page as the program makes it, over this session's services instead of the program's (none
+  // run here); the platform's fakes are the window, the browser and the preferences. The notice comes
+  // from `notification`.
   void show(int width = 900, int height = 640) {
     designSystemEngine();
-    HomePageServices services;
-    services.auth = auth.get();
-    services.bars = &bars;
-    services.l10n = &programTexts();
-    services.window = &fakeWindowControl();
-    services.preferences = &fakePreferences();
-    services.fetchNotification = [this]() -> QCoro::Task<std::optional<AppNotification>> {
-      const std::optional<AppNotification> served = notification;
-      co_return served;
-    };
-    services.opener = &fakeUrlOpener();
-    services.ai = ai.get();
-    services.exit = [](int) {};
-    page = std::make_unique<BackendHomePageController>(std::move(services));
-    page->initState();
-    page->didChangeDependencies();
     view = std::make_unique<QQuickView>(&designSystemEngine(), nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(width, height);
-    view->setInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(page.get()))}});
-    view->setSource(QUrl(QStringLiteral("qrc:/Scrivo/backend_home_page/BackendHomePage.qml")));
-    ASSERT_EQ(view->status(), QQuickView::Ready) << QDebug::toString(view->errors()).toStdString();
+    auto* component = new QQmlComponent(&designSystemEngine(),
+                                        QUrl(QStringLiteral("qrc:/Scrivo/backend_home_page/BackendHomePage.qml")),
+                                        view.get());
+    ASSERT_EQ(component->status(), QQmlComponent::Ready) << component->errorString().toStdString();
+    QObject* made = component->beginCreate(designSystemEngine().rootContext());
+    ASSERT_TRUE(made) << component->errorString().toStdString();
+    component->setInitialProperties(made, {{"auth", QVariant::fromValue<QObject*>(auth.get())},
+                                           {"messageBars", QVariant::fromValue<QObject*>(&bars)},
+                                           {"aiService", QVariant::fromValue<QObject*>(ai.get())}});
+    page = made->property("controller").value<BackendHomePageController*>();
+    ASSERT_TRUE(page);
+    page->setFetchNotification([this]() -> QCoro::Task<std::optional<AppNotification>> {
+      const std::optional<AppNotification> served = notification;
+      co_return served;
+    });
+    component->completeCreate();
+    view->setContent(component->url(), component, made);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     settle();
@@ -140,7 +152,8 @@ class HomeView : public AuthFixture {
   MessageBars bars;
   std::optional<AppNotification> notification;
   std::unique_ptr<BackendAIService> ai;
-  std::unique_ptr<BackendHomePageController> page;
+  // The view's, made with it.
+  QPointer<BackendHomePageController> page;
   std::unique_ptr<QQuickView> view;
 };
 
@@ -175,7 +188,6 @@ TEST_F(HomeView, GridColumnsFollowTheGridsOwnWidth) {
     EXPECT_EQ(grid->property("columns").toInt(), columns)
         << gridWidth << " grid " << grid->width();
     view.reset();
-    page.reset();
   }
 }
 

@@ -17,6 +17,8 @@
 #include "l10n/app_localizations_ru.h"
 #include "l10n/app_localizations_zh.h"
 #include "l10n/localization_bridge.h"
+#include "ui/design_system/design_system_types.h"
+#include "ui/shell/shell_types.h"
 
 using namespace scrivo;
 
@@ -155,18 +157,25 @@ TEST(RegisteredTables, OfFindsTheTableOfTheObjectItsParentsOrItsEngine) {
   EXPECT_EQ(AppLocalizations::of(&child), nullptr);
 
   QQmlEngine engine;
+  prepareQmlEngine(engine);
   QQmlComponent component(&engine);
   component.setData("import QtQml\nQtObject {}", QUrl());
   std::unique_ptr<QObject> view(component.create());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(AppLocalizations::of(view.get()), nullptr);
   {
+    // The program's way: the bridge handed to the views, and a view of the engine that reads `L10n`.
     LocalizationBridge bridge(QStringLiteral("ru"));
-    bridge.attachTo(&engine);
+    setQmlLocalization(&bridge);
+    QQmlComponent readerComponent(&engine);
+    readerComponent.setData("import QtQml\nimport Scrivo\nQtObject { property string title: L10n.texts.cancel }", QUrl());
+    std::unique_ptr<QObject> reader(readerComponent.create());
+    ASSERT_NE(reader, nullptr) << readerComponent.errorString().toStdString();
     ASSERT_NE(AppLocalizations::of(view.get()), nullptr);
     EXPECT_EQ(typeid(*AppLocalizations::of(view.get())), typeid(AppLocalizationsRu));
     bridge.setLanguage(QStringLiteral("zh"));
     EXPECT_EQ(typeid(*AppLocalizations::of(view.get())), typeid(AppLocalizationsZh));
+    reader.reset();
   }
   EXPECT_EQ(AppLocalizations::of(view.get()), nullptr);
 }

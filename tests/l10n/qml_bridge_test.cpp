@@ -1,5 +1,6 @@
-// The message table as QML views see it: every key by name, bindings that follow the interface
-// language, and the mirrored layout of Arabic.
+// The message table as QML views see it, through the singleton `L10n` of the module "Scrivo" as the
+// program hands it over: every key by name, bindings that follow the interface language, and the
+// mirrored layout of Arabic.
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -11,6 +12,8 @@
 
 #include "l10n/localization_bridge.h"
 #include "l10n_support.h"
+#include "ui/design_system/design_system_types.h"
+#include "ui/shell/shell_types.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -19,8 +22,16 @@ namespace {
 
 class QmlBridge : public ::testing::Test {
  protected:
+  // The engine's views get this bridge as `L10n`, the way the program hands over its own.
+  QmlBridge() {
+    setQmlLocalization(&bridge);
+    prepareQmlEngine(engine);
+  }
+
+  // An expression as a view of the module reads it.
   QVariant evaluate(const QString& expression) {
-    QQmlExpression qml(engine.rootContext(), nullptr, expression);
+    if (!scope) scope = create("import QtQml\nimport Scrivo\nQtObject {}");
+    QQmlExpression qml(qmlContext(scope.get()), scope.get(), expression);
     const QVariant value = qml.evaluate();
     EXPECT_FALSE(qml.hasError()) << expression.toStdString() << ": " << qml.error().toString().toStdString();
     return value;
@@ -34,22 +45,23 @@ class QmlBridge : public ::testing::Test {
     return object;
   }
 
-  QQmlEngine engine;
+  // The bridge outlives the engine, as the program's does.
   LocalizationBridge bridge{QStringLiteral("en")};
+  QQmlEngine engine;
+  std::unique_ptr<QObject> scope;
 };
 
 }  // namespace
 
 TEST_F(QmlBridge, EveryGetterIsReadableAndEveryMethodCallableByName) {
-  bridge.attachTo(&engine);
   ASSERT_TRUE(bridge.setLanguage(QStringLiteral("de")));
   const auto table = tableOf(QStringLiteral("de"));
   const LocalizedTexts expected(table);
 
   for (const QString& getter : LocalizedTexts::getterNames()) {
     SCOPED_TRACE(getter.toStdString());
-    EXPECT_EQ(evaluate(QStringLiteral("l10n.texts.") + getter).toString(), expected.text(getter));
-    EXPECT_EQ(evaluate(QStringLiteral("l10n.text('") + getter + QStringLiteral("')")).toString(), expected.text(getter));
+    EXPECT_EQ(evaluate(QStringLiteral("L10n.texts.") + getter).toString(), expected.text(getter));
+    EXPECT_EQ(evaluate(QStringLiteral("L10n.text('") + getter + QStringLiteral("')")).toString(), expected.text(getter));
   }
   for (const QString& method : LocalizedTexts::methodNames()) {
     SCOPED_TRACE(method.toStdString());
@@ -66,28 +78,28 @@ TEST_F(QmlBridge, EveryGetterIsReadableAndEveryMethodCallableByName) {
       }
     }
     const QString want = expected.message(method, arguments);
-    EXPECT_EQ(evaluate(QStringLiteral("l10n.texts.") + method + QLatin1Char('(') + literals.join(", ") + QLatin1Char(')'))
+    EXPECT_EQ(evaluate(QStringLiteral("L10n.texts.") + method + QLatin1Char('(') + literals.join(", ") + QLatin1Char(')'))
                   .toString(),
               want);
-    EXPECT_EQ(evaluate(QStringLiteral("l10n.message('") + method + QStringLiteral("', [") + literals.join(", ") +
+    EXPECT_EQ(evaluate(QStringLiteral("L10n.message('") + method + QStringLiteral("', [") + literals.join(", ") +
                        QStringLiteral("])"))
                   .toString(),
               want);
   }
-  EXPECT_EQ(evaluate(QStringLiteral("l10n.getterNames().length + l10n.methodNames().length")).toInt(), 417);
+  EXPECT_EQ(evaluate(QStringLiteral("L10n.getterNames().length + L10n.methodNames().length")).toInt(), 417);
 }
 
 TEST_F(QmlBridge, BindingsFollowTheInterfaceLanguageAndArabicMirrorsTheLayout) {
-  bridge.attachTo(&engine);
   auto view = create(R"(
 import QtQuick
+import Scrivo
 Item {
   width: 200; height: 40
-  LayoutMirroring.enabled: l10n.layoutMirrored
+  LayoutMirroring.enabled: L10n.layoutMirrored
   LayoutMirroring.childrenInherit: true
-  property string title: l10n.texts.settingsTitle
-  property string total: l10n.texts.analyticsTotalCount(12)
-  property string greeting: l10n.texts.welcomeUser("Ana")
+  property string title: L10n.texts.settingsTitle
+  property string total: L10n.texts.analyticsTotalCount(12)
+  property string greeting: L10n.texts.welcomeUser("Ana")
   property real badgeX: badge.x
   Item { id: badge; width: 50; height: 10; anchors.left: parent.left }
 }

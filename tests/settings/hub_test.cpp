@@ -24,8 +24,15 @@ class HubTest : public SettingsFixture {
   void SetUp() override {
     SettingsFixture::SetUp();
     grantBoth();
-    hub.setServices(auth.get(), &locale, &keystrokes, l10n.get(), bars.get());
-    hub.resetTo = [this](QString route) { resets << route; };
+    serve(hub);
+    QObject::connect(&hub, &SettingsController::resetRequested, [this](const QString& route) { resets << route; });
+  }
+  void serve(SettingsController& controller) {
+    controller.setAuth(auth.get());
+    controller.setLocale(&locale);
+    controller.setKeystrokes(&keystrokes);
+    controller.setL10n(l10n.get());
+    controller.setMessageBars(bars.get());
   }
 
   LocaleService locale;
@@ -154,8 +161,8 @@ TEST_F(HubTest, SignOutOnlyWhenConfirmedThenTheStackIsReplacedBySignIn) {
 TEST_F(HubTest, ASignOutEndingAfterTheHubClosedNavigatesNowhere) {
   auto closing = std::make_unique<SettingsController>();
   QStringList late;
-  closing->setServices(auth.get(), &locale, &keystrokes, l10n.get(), bars.get());
-  closing->resetTo = [&](QString route) { late << route; };
+  serve(*closing);
+  QObject::connect(closing.get(), &SettingsController::resetRequested, [&](const QString& route) { late << route; });
   server->delayNext(QStringLiteral("/api/auth/signout"), 200);
   closing->signOutDialogClosed(true);
   closing.reset();

@@ -37,7 +37,7 @@ class StartupPageTest : public SettingsFixture {
 
 TEST_F(StartupPageTest, TheLoginSwitchWritesTheEntryAndReportsEachOutcome) {
   StartupSettingsController page;
-  page.setServices(bars.get());
+  page.setMessageBars(bars.get());
   page.load();
   ASSERT_TRUE(until([&] { return !page.isLoading(); }));
   EXPECT_FALSE(page.autoStartEnabled());
@@ -85,7 +85,7 @@ TEST_F(StartupPageTest, TheTraySwitchesLiveWithThePageOnly) {
 TEST_F(SettingsFixture, ThemePageShowsASpinnerFor100MsThenFollowsTheService) {
   ThemeService theme;
   ThemeSettingsController page;
-  page.setServices(&theme);
+  page.setTheme(&theme);
   EXPECT_EQ(page.selectedLabel(), QStringLiteral("System"));
   page.load();
   EXPECT_TRUE(page.isLoading());
@@ -122,7 +122,8 @@ TEST_F(EmailStylePageTest, TheFieldIsFilledOnceWhenTheServiceHasLoaded) {
   data().emailReplyStyle = QStringLiteral("formal");
   EmailReplySettingsService style(*auth);
   EmailReplySettingsController page;
-  page.setServices(&style, bars.get());
+  page.setEmailReply(&style);
+  page.setMessageBars(bars.get());
   EXPECT_FALSE(page.styleFilled());
   EXPECT_EQ(page.style(), QString());
 
@@ -140,7 +141,8 @@ TEST_F(EmailStylePageTest, SaveSendsTheTextAsTypedAndSaysSavedOnlyWhenTheBackend
   EmailReplySettingsService style(*auth);
   drive(style.initialize());
   EmailReplySettingsController page;
-  page.setServices(&style, bars.get());
+  page.setEmailReply(&style);
+  page.setMessageBars(bars.get());
 
   page.setStyle(QStringLiteral("  concise <b>and</b> direct  "));
   drive(page.saveStyle(page.style()));
@@ -176,7 +178,8 @@ TEST_F(EmailStylePageTest, ASaveEndingAfterThePageClosedShowsNothing) {
   EmailReplySettingsService style(*auth);
   drive(style.initialize());
   auto page = std::make_unique<EmailReplySettingsController>();
-  page->setServices(&style, bars.get());
+  page->setEmailReply(&style);
+  page->setMessageBars(bars.get());
   server->delayNext(kStylePath, 200);
   page->setStyle(QStringLiteral("late"));
   page->save();

@@ -19,7 +19,8 @@ class SoundsPageTest : public SettingsFixture {
     SettingsFixture::SetUp();
     sounds = std::make_unique<SoundService>(*auth);
     page = std::make_unique<SoundSettingsController>();
-    page->setServices(sounds.get(), bars.get());
+    page->setSounds(sounds.get());
+    page->setMessageBars(bars.get());
     page->refresh();
     until([&] { return !sounds->isLoading() && server->requestsTo(kSettingsPath).size() >= 1; });
     server->clearLog();

@@ -39,6 +39,14 @@ class UserManagementControllerTest : public AuthFixture {
       QMetaObject::invokeMethod(bars.get(), &MessageBars::dismiss, Qt::QueuedConnection);
     });
   }
+  // The services as the account page hands them over, and the start its completion gives.
+  void serve(UserManagementController& account) {
+    account.setAuth(auth.get());
+    account.setMessageBars(bars.get());
+    account.setNavigator(navigator.get());
+    account.setL10n(l10n.get());
+    account.start();
+  }
   void TearDown() override {
     controller.reset();
     navigator.reset();
@@ -63,7 +71,7 @@ class UserManagementControllerTest : public AuthFixture {
     }
     ASSERT_TRUE(auth->isAuthenticated());
     controller = std::make_unique<UserManagementController>();
-    controller->setServices({auth.get(), nullptr, nullptr, bars.get(), navigator.get(), l10n.get()});
+    serve(*controller);
     controller->setSupportEmail(QStringLiteral("help@scrivo.test"));
   }
 
@@ -390,7 +398,7 @@ TEST_F(UserManagementControllerTest, HeaderPictureFromTheStoredUrl) {
     state().addUser(kEmail, kPassword).record["avatar_url"] = c.url;
     signIn(kEmail, kPassword);
     controller = std::make_unique<UserManagementController>();
-    controller->setServices({auth.get(), nullptr, nullptr, bars.get(), navigator.get(), l10n.get()});
+    serve(*controller);
     EXPECT_EQ(controller->avatarState(), c.avatar) << c.url.substr(0, 40);
     EXPECT_EQ(UserAvatarImages::image(controller->avatarImage()).isNull(), QLatin1String(c.avatar) != "image");
   }
@@ -448,7 +456,7 @@ TEST_F(UserManagementControllerTest, AnHttpsPictureIsFetchedThroughThePinnedClie
     state().addUser(kEmail, kPassword).record["avatar_url"] = url.toStdString();
     signIn(kEmail, kPassword);
     controller = std::make_unique<UserManagementController>();
-    controller->setServices({auth.get(), nullptr, nullptr, bars.get(), navigator.get(), l10n.get()});
+    serve(*controller);
     ASSERT_TRUE(until([] { return detachedTasksRunning() == 0; })) << c.name;
     EXPECT_EQ(controller->avatarState(), c.shows ? "image" : "empty") << c.name;
     if (c.shows) {

@@ -13,13 +13,16 @@ Item {
     property string screenName
     property string routeName
     property var routeArgument
-    property alias aiService: logController.aiService
-    property alias messageBars: logController.messageBars
+    // The services come from the program unless the screen is given its own.
+    property BackendAIService aiService: AppServices.aiService
+    property MessageBars messageBars: AppServices.messageBars
     readonly property alias controller: logController
     readonly property AppTheme theme: Theme.current
 
     ActivityLogController {
         id: logController
+        aiService: root.aiService
+        messageBars: root.messageBars
     }
 
     // The first frame starts the first page. Closing the page ends its controller, which drops

@@ -13,10 +13,11 @@ Item {
     property string screenName
     property string routeName
     property var routeArgument
-    property var stats: null          // StatsService
-    property var aiService: null      // BackendAIService
-    property var messageBars: null    // the window's MessageBars
-    property var navigator: null
+    // The services come from the program unless the screen is given its own.
+    property StatsService stats: AppServices.stats
+    property BackendAIService aiService: AppServices.aiService
+    property MessageBars messageBars: AppServices.messageBars
+    property Navigator navigator: AppServices.navigator
     readonly property alias controller: dashboard
     readonly property AppTheme theme: Theme.current
 

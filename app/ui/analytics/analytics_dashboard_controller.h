@@ -25,14 +25,6 @@ namespace scrivo {
 
 class AppLocalizations;
 
-// The statistics client as the dashboard's views name its type.
-struct StatsServiceType {
-  Q_GADGET
-  QML_FOREIGN(scrivo::StatsService)
-  QML_NAMED_ELEMENT(StatsService)
-  QML_UNCREATABLE("Services come from the service container")
-};
-
 class AnalyticsDashboardController : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -16,7 +16,6 @@ FocusScope {
     property AuthService auth: AppServices.auth
     property Navigator navigator: AppServices.navigator
     property SocialLogin social: AppServices.social
-    // The message table of the interface language.
 
     property string title
     property string backName: "backButton"

@@ -10,9 +10,22 @@ import Scrivo.DesignSystem
 Item {
     id: root
     objectName: "backendHomePage"
-    property BackendHomePageController controller: null
+    // The services come from the program unless the page is given its own.
+    property AuthService auth: AppServices.auth
+    property LocaleService locale: AppServices.locale
+    property TrayService tray: AppServices.tray
+    property BackendAIService aiService: AppServices.aiService
+    property BackendTextTransformerService transformer: AppServices.transformer
+    property EmailReplySettingsService emailReply: AppServices.emailReply
+    property KeystrokeSender keystrokes: AppServices.keystrokes
+    property SoundService sounds: AppServices.sounds
+    property MessageBars messageBars: AppServices.messageBars
+    property HotkeyConflicts hotkeyConflicts: AppServices.hotkeyConflicts
+    property Navigator navigator: AppServices.navigator
+    // Made and started with the page; its end (with the page) ends its hooks into the tray, the
+    // window and the hotkeys.
+    readonly property alias controller: home
     readonly property AppTheme theme: Theme.current
-    readonly property var texts: L10n.texts
     Material.theme: theme.dark ? Material.Dark : Material.Light
 
     function accent(name) {
@@ -32,6 +45,22 @@ Item {
 
     // The back request hides the window to the tray and stays.
     Keys.onBackPressed: (event) => { event.accepted = true; if (controller) controller.backRequested() }
+
+    BackendHomePageController {
+        id: home
+        auth: root.auth
+        locale: root.locale
+        tray: root.tray
+        aiService: root.aiService
+        transformer: root.transformer
+        emailReply: root.emailReply
+        keystrokes: root.keystrokes
+        sounds: root.sounds
+        messageBars: root.messageBars
+        hotkeyConflicts: root.hotkeyConflicts
+        navigator: root.navigator
+        l10n: L10n
+    }
 
     AppSurfaceBackground { anchors.fill: parent }
 
@@ -71,7 +100,7 @@ Item {
                     }
                     Text {
                         objectName: "appName"
-                        text: root.texts ? root.texts.appName : "Scrivo"
+                        text: L10n.texts.appName
                         textFormat: Text.PlainText
                         font.bold: true
                         color: root.theme.onSurface
@@ -89,7 +118,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
-                            text: root.texts && root.controller ? root.texts.welcomeUser(root.controller.greetingName) : ""
+                            text: root.controller ? L10n.texts.welcomeUser(root.controller.greetingName) : ""
                             color: root.theme.onSurface
                             font.pixelSize: 12
                         }
@@ -105,7 +134,7 @@ Item {
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.delay: 500
-                        ToolTip.text: root.texts ? root.texts.titleBarSettingsTooltip : ""
+                        ToolTip.text: L10n.texts.titleBarSettingsTooltip
                         contentItem: AppIcon { name: "settings"; size: 16; color: root.theme.onSurfaceVariant }
                         onReleased: if (root.controller) root.controller.pushSettings()
                     }
@@ -117,7 +146,7 @@ Item {
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.delay: 500
-                        ToolTip.text: root.texts ? root.texts.titleBarSignOutTooltip : ""
+                        ToolTip.text: L10n.texts.titleBarSignOutTooltip
                         contentItem: AppIcon { name: "logout"; size: 16; color: root.theme.onSurfaceVariant }
                         onReleased: if (root.controller) root.controller.signOutRequested()
                     }
@@ -159,7 +188,7 @@ Item {
                         Layout.fillWidth: true
                         SectionHeader {
                             Layout.fillWidth: true
-                            title: root.texts ? root.texts.quickActions : ""
+                            title: L10n.texts.quickActions
                             subtitle: "Run an action from the app or use the shortcut anywhere on your desktop."
                         }
                         Button {
@@ -167,14 +196,14 @@ Item {
                             visible: root.controller !== null && root.controller.showRetryButton
                             flat: false
                             font.capitalization: Font.MixedCase
-                            text: root.texts ? root.texts.retryHotkeyRegistration : ""
+                            text: L10n.texts.retryHotkeyRegistration
                             onReleased: root.controller.retryRegistration()
                         }
                         Button {
                             objectName: "openSettingsButton"
                             flat: true
                             font.capitalization: Font.MixedCase
-                            text: root.texts ? root.texts.openSettings : ""
+                            text: L10n.texts.openSettings
                             onReleased: if (root.controller) root.controller.pushSettings()
                         }
                     }
@@ -194,7 +223,7 @@ Item {
                     Text {
                         objectName: "customSectionTitle"
                         visible: customRepeater.count > 0
-                        text: root.texts ? root.texts.customHotkeysYourSectionTitle : ""
+                        text: L10n.texts.customHotkeysYourSectionTitle
                         textFormat: Text.PlainText
                         font.bold: true
                         color: root.theme.onSurface

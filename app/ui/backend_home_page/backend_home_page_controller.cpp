@@ -8,6 +8,7 @@
 #include "main_backend/frame_schedule.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "main_backend/navigator.h"
+#include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
 #include "platform/window_control.h"
@@ -86,11 +87,20 @@ BackendHomePageController::BackendHomePageController(HomePageServices services, 
       updates_(new HomeUpdatePrompt(*this)),
       notice_(new HomeNotice(*this)) {}
 
+BackendHomePageController::BackendHomePageController(QObject* parent)
+    : BackendHomePageController(HomePageServices{}, parent) {}
+
 BackendHomePageController::~BackendHomePageController() {
   if (shown_) dispose();
 }
 
-void BackendHomePageController::setMessageBars(MessageBars* bars) { services_.bars = bars; }
+void BackendHomePageController::componentComplete() {
+  if (!services_.window && Platform::has<WindowControl>()) services_.window = &Platform::get<WindowControl>();
+  if (!services_.opener && Platform::has<UrlOpener>()) services_.opener = &Platform::get<UrlOpener>();
+  if (!services_.preferences && Platform::has<Preferences>()) services_.preferences = &Platform::get<Preferences>();
+  initState();
+  didChangeDependencies();
+}
 
 const AppLocalizations& BackendHomePageController::texts() const {
   if (services_.l10n) return services_.l10n->table();
@@ -726,6 +736,7 @@ QCoro::Task<> BackendHomePageController::hideApp() {
 
 void BackendHomePageController::exitProcess(int code) {
   if (services_.exit) services_.exit(code);
+  else if (services_.tray) services_.tray->exitProcess(code);
   else std::exit(code);
 }
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -17,10 +18,21 @@
 #include <memory>
 #include <optional>
 
+#include "l10n/localization_bridge.h"
+#include "main_backend/navigator.h"
 #include "platform/clock.h"
 #include "services/app_notification_service.h"
 #include "services/app_update_service.h"
+#include "services/auth_service.h"
+#include "services/backend_ai_service.h"
+#include "services/backend_text_transformer_service.h"
 #include "services/custom_hotkey.h"
+#include "services/email_reply_settings_service.h"
+#include "services/hotkey_conflicts.h"
+#include "services/keystroke_sender.h"
+#include "services/locale_service.h"
+#include "services/message_bars.h"
+#include "services/sound_service.h"
 #include "services/tray_service.h"
 #include "ui/backend_home_page/home_notice.h"
 #include "ui/backend_home_page/home_update_prompt.h"
@@ -29,18 +41,7 @@
 namespace scrivo {
 
 class AppLocalizations;
-class AuthService;
-class BackendAIService;
-class BackendTextTransformerService;
-class EmailReplySettingsService;
-class HotkeyConflicts;
-class KeystrokeSender;
-class LocaleService;
-class LocalizationBridge;
-class MessageBars;
-class Navigator;
 class Preferences;
-class SoundService;
 class UrlOpener;
 class WindowControl;
 
@@ -65,14 +66,30 @@ struct HomePageServices {
   std::function<std::unique_ptr<AppUpdateService>()> makeUpdateService;
   // The active notification; the real fetch when empty.
   std::function<QCoro::Task<std::optional<AppNotification>>()> fetchNotification;
-  // Ends the process; tests replace it.
+  // Ends the process; the tray's way ("Quit") when empty.
   std::function<void(int)> exit;
 };
 
-class BackendHomePageController : public QObject, public HomePageActions {
+class BackendHomePageController : public QObject, public HomePageActions, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("made by the session shell")
+  Q_INTERFACES(QQmlParserStatus)
+  // The services, set before the view completes it: it starts then, with the window, the browser and
+  // the preferences of the platform, and its end (with the page) ends its hooks into them.
+  Q_PROPERTY(scrivo::AuthService* auth READ auth WRITE setAuth NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::LocaleService* locale READ locale WRITE setLocale NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::TrayService* tray READ tray WRITE setTray NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::BackendAIService* aiService READ aiService WRITE setAiService NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::BackendTextTransformerService* transformer READ transformer WRITE setTransformer
+                 NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::EmailReplySettingsService* emailReply READ emailReply WRITE setEmailReply NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::KeystrokeSender* keystrokes READ keystrokes WRITE setKeystrokes NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::SoundService* sounds READ sounds WRITE setSounds NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::HotkeyConflicts* hotkeyConflicts READ hotkeyConflicts WRITE setHotkeyConflicts
+                 NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::Navigator* navigator READ navigator WRITE setNavigator NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::LocalizationBridge* l10n READ l10n WRITE setL10n NOTIFY servicesChanged)
   Q_PROPERTY(QString status READ status NOTIFY statusChanged)
   Q_PROPERTY(int statusDot READ statusDotValue NOTIFY statusChanged)
   Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY sessionChanged)
@@ -87,11 +104,42 @@ class BackendHomePageController : public QObject, public HomePageActions {
  public:
   static constexpr qint64 kStatusTickMs = 2000;
 
+  explicit BackendHomePageController(QObject* parent = nullptr);
   explicit BackendHomePageController(HomePageServices services, QObject* parent = nullptr);
   ~BackendHomePageController() override;
 
-  // The message bars arrive with the window's common ground.
-  void setMessageBars(MessageBars* bars);
+  AuthService* auth() const { return services_.auth; }
+  void setAuth(AuthService* auth) { setService(services_.auth, auth); }
+  LocaleService* locale() const { return services_.locale; }
+  void setLocale(LocaleService* locale) { setService(services_.locale, locale); }
+  TrayService* tray() const { return services_.tray; }
+  void setTray(TrayService* tray) { setService(services_.tray, tray); }
+  BackendAIService* aiService() const { return services_.ai; }
+  void setAiService(BackendAIService* ai) { setService(services_.ai, ai); }
+  BackendTextTransformerService* transformer() const { return services_.transformer; }
+  void setTransformer(BackendTextTransformerService* transformer) { setService(services_.transformer, transformer); }
+  EmailReplySettingsService* emailReply() const { return services_.emailReply; }
+  void setEmailReply(EmailReplySettingsService* emailReply) { setService(services_.emailReply, emailReply); }
+  KeystrokeSender* keystrokes() const { return services_.keystrokes; }
+  void setKeystrokes(KeystrokeSender* keystrokes) { setService(services_.keystrokes, keystrokes); }
+  SoundService* sounds() const { return services_.sounds; }
+  void setSounds(SoundService* sounds) { setService(services_.sounds, sounds); }
+  MessageBars* messageBars() const { return services_.bars; }
+  void setMessageBars(MessageBars* bars) { setService(services_.bars, bars); }
+  HotkeyConflicts* hotkeyConflicts() const { return services_.hotkeyConflicts; }
+  void setHotkeyConflicts(HotkeyConflicts* conflicts) { setService(services_.hotkeyConflicts, conflicts); }
+  Navigator* navigator() const { return services_.navigator; }
+  void setNavigator(Navigator* navigator) { setService(services_.navigator, navigator); }
+  LocalizationBridge* l10n() const { return services_.l10n; }
+  void setL10n(LocalizationBridge* l10n) { setService(services_.l10n, l10n); }
+  // Where the notice comes from; the real fetch when empty. Before the start.
+  void setFetchNotification(std::function<QCoro::Task<std::optional<AppNotification>>()> fetch) {
+    services_.fetchNotification = std::move(fetch);
+  }
+
+  void classBegin() override {}
+  // The view made it: the platform's window, browser and preferences, then the start.
+  void componentComplete() override;
 
   // Life cycle: start, the page's dependencies (the language), return to the page, end.
   void initState();
@@ -148,6 +196,7 @@ class BackendHomePageController : public QObject, public HomePageActions {
   Q_INVOKABLE void answerDialog(bool yes);
 
  Q_SIGNALS:
+  void servicesChanged();
   void statusChanged();
   void sessionChanged();
   void builtinCardsChanged();
@@ -155,6 +204,12 @@ class BackendHomePageController : public QObject, public HomePageActions {
   void dialogChanged();
 
  private:
+  template <typename T>
+  void setService(T*& slot, T* service) {
+    if (slot == service) return;
+    slot = service;
+    Q_EMIT servicesChanged();
+  }
   const AppLocalizations& texts() const;
   void setStatus(const QString& status);
   QString hotkeyStateStatus(bool withList) const;

@@ -15,35 +15,12 @@ Page {
     property string screenName
     property string routeName: "/custom-hotkeys"
     property var routeArgument
-    property var aiService: null  // BackendAIService; the shell hands it over untyped
-    property var messageBars: null  // MessageBars
-    property var navigator: null  // Navigator
+    // The services come from the program unless the screen is given its own.
+    property BackendAIService aiService: AppServices.aiService
+    property MessageBars messageBars: AppServices.messageBars
+    property Navigator navigator: AppServices.navigator
     readonly property AppTheme theme: Theme.current
 
-    // A filled button in the theme's primary colour.
-    component FilledButton: Button {
-        id: filled
-        contentItem: Text {
-            text: filled.text
-            color: Theme.current.onPrimary
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            implicitWidth: 96
-            implicitHeight: 36
-            radius: 18
-            color: filled.down ? Qt.darker(Theme.current.primary, 1.2) : Theme.current.primary
-        }
-    }
-
-    // A text of the message table, in the interface language.
-    function tr(name: string): string {
-        // Read here, so that a binding calling this follows a change of language.
-        const language = L10n.language
-        return language ? L10n.text(name) : name
-    }
     function showMessage(text) {
         if (root.messageBars) root.messageBars.post(text, 4000, "", undefined)
     }
@@ -81,7 +58,7 @@ Page {
                 spacing: 8
                 AppIcon { name: "keyboard"; size: 18; color: root.theme.appBarForeground }
                 Text {
-                    text: root.tr("tileCustomHotkeys")
+                    text: L10n.texts.tileCustomHotkeys
                     textFormat: Text.PlainText
                     font: root.theme.appBarTitle
                     color: root.theme.appBarForeground

@@ -10,37 +10,12 @@ import Scrivo.DesignSystem
 Dialog {
     id: root
     objectName: "hotkeyEditorDialog"
-    property var aiService: null  // BackendAIService; the shell hands it over untyped
+    property BackendAIService aiService: null
     property var record: null
     // Emitted once when the dialog is done: the success message, or "" when cancelled.
     signal finished(string toast)
     readonly property AppTheme theme: Theme.current
-
-    // A filled button in the theme's primary colour.
-    component FilledButton: Button {
-        id: filled
-        contentItem: Text {
-            text: filled.text
-            color: Theme.current.onPrimary
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            implicitWidth: 96
-            implicitHeight: 36
-            radius: 18
-            color: filled.down ? Qt.darker(Theme.current.primary, 1.2) : Theme.current.primary
-        }
-    }
-    readonly property var recorder: editor.recorder
-
-    // A text of the message table, in the interface language.
-    function tr(name: string): string {
-        // Read here, so that a binding calling this follows a change of language.
-        const language = L10n.language
-        return language ? L10n.text(name) : name
-    }
+    readonly property KeyComboRecorder recorder: editor.recorder
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -190,7 +165,7 @@ Dialog {
                 Button {
                     objectName: "clearKeyComboButton"
                     flat: true
-                    text: root.tr("customHotkeysKeyComboClear")
+                    text: L10n.texts.customHotkeysKeyComboClear
                     enabled: editor.recorder.keyFieldText !== "" || editor.recorder.isRecording
                     focusPolicy: Qt.NoFocus
                     onClicked: editor.recorder.clear()
@@ -224,7 +199,7 @@ Dialog {
                         objectName: "recordingCancelButton"
                         flat: true
                         focusPolicy: Qt.NoFocus
-                        text: root.tr("cancel")
+                        text: L10n.texts.cancel
                         onClicked: editor.recorder.stop()
                     }
                 }
@@ -295,7 +270,7 @@ Dialog {
         Button {
             objectName: "editorCancelButton"
             flat: true
-            text: root.tr("cancel")
+            text: L10n.texts.cancel
             onClicked: {
                 editor.close()
                 root.close()

@@ -13,17 +13,21 @@ Page {
     property string screenName
     property string routeName
     property var routeArgument
-    property var controller: null
-    property var navigator: null
+    readonly property alias controller: replyStyle
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
+
+    EmailReplySettingsController {
+        id: replyStyle
+        emailReply: AppServices.emailReply
+        messageBars: AppServices.messageBars
+    }
 
     background: Rectangle { color: root.theme.scaffoldBackground }
 
     header: SettingsBackBar {
         titleText: "Email Reply Style"
-        navigator: root.navigator
         backObjectName: "emailReplyBackButton"
     }
 

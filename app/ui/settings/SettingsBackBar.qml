@@ -10,7 +10,7 @@ AppTitleBar {
     id: bar
     property string titleText
     property string iconName
-    property var navigator: null
+    property Navigator navigator: AppServices.navigator
     property string backObjectName: "backButton"
     leading: Component {
         ToolButton {

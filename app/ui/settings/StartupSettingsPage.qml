@@ -12,13 +12,17 @@ Page {
     property string screenName
     property string routeName
     property var routeArgument
-    property var controller: null
-    property var navigator: null
+    readonly property alias controller: startup
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
 
-    Component.onCompleted: if (controller) controller.load()
+    StartupSettingsController {
+        id: startup
+        messageBars: AppServices.messageBars
+    }
+
+    Component.onCompleted: controller.load()
 
     background: Rectangle {
         color: root.theme.scaffoldBackground
@@ -30,7 +34,6 @@ Page {
         height: 60
         titleText: "Startup & System Tray Settings"
         iconName: "launch"
-        navigator: root.navigator
         backObjectName: "startupBackButton"
     }
 

@@ -13,14 +13,18 @@ Page {
     property string screenName
     property string routeName
     property var routeArgument
-    property var controller: null
-    property var navigator: null
+    readonly property alias controller: themes
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
     readonly property bool loading: !controller || controller.isLoading
 
-    Component.onCompleted: if (controller) controller.load()
+    ThemeSettingsController {
+        id: themes
+        theme: AppServices.theme
+    }
+
+    Component.onCompleted: controller.load()
 
     background: Rectangle { color: root.theme.scaffoldBackground }
 
@@ -28,7 +32,6 @@ Page {
         visible: !root.loading
         height: root.loading ? 0 : 46
         titleText: "Theme Settings"
-        navigator: root.navigator
         backObjectName: "themeBackButton"
     }
 

@@ -8,11 +8,19 @@ namespace scrivo {
 
 EmailReplySettingsController::EmailReplySettingsController(QObject* parent) : QObject(parent) {}
 
-void EmailReplySettingsController::setServices(EmailReplySettingsService* service, MessageBars* bars) {
+void EmailReplySettingsController::setEmailReply(EmailReplySettingsService* service) {
+  if (service == service_) return;
+  if (service_) disconnect(service_, nullptr, this, nullptr);
   service_ = service;
-  bars_ = bars;
   if (service_) connect(service_, &EmailReplySettingsService::changed, this, &EmailReplySettingsController::fillOnce);
+  Q_EMIT servicesChanged();
   fillOnce();
+}
+
+void EmailReplySettingsController::setMessageBars(MessageBars* bars) {
+  if (bars == bars_) return;
+  bars_ = bars;
+  Q_EMIT servicesChanged();
 }
 
 void EmailReplySettingsController::fillOnce() {

@@ -7,14 +7,16 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace scrivo {
+#include "services/email_reply_settings_service.h"
+#include "services/message_bars.h"
 
-class EmailReplySettingsService;
-class MessageBars;
+namespace scrivo {
 
 class EmailReplySettingsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(scrivo::EmailReplySettingsService* emailReply READ emailReply WRITE setEmailReply NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
   Q_PROPERTY(QString style READ style WRITE setStyle NOTIFY changed)
   Q_PROPERTY(bool styleFilled READ styleFilled NOTIFY changed)
 
@@ -23,7 +25,10 @@ class EmailReplySettingsController : public QObject {
   static inline const QString kFailed = QStringLiteral("Failed to save email reply style");
 
   explicit EmailReplySettingsController(QObject* parent = nullptr);
-  void setServices(EmailReplySettingsService* service, MessageBars* bars);
+  EmailReplySettingsService* emailReply() const { return service_; }
+  void setEmailReply(EmailReplySettingsService* service);
+  MessageBars* messageBars() const { return bars_; }
+  void setMessageBars(MessageBars* bars);
 
   const QString& style() const { return style_; }
   void setStyle(const QString& text);
@@ -35,6 +40,7 @@ class EmailReplySettingsController : public QObject {
 
  Q_SIGNALS:
   void changed();
+  void servicesChanged();
 
  private:
   // Fills the field once, as soon as the service has loaded.

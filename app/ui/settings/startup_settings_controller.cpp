@@ -8,6 +8,12 @@ namespace scrivo {
 
 StartupSettingsController::StartupSettingsController(QObject* parent) : QObject(parent) {}
 
+void StartupSettingsController::setMessageBars(MessageBars* bars) {
+  if (bars == bars_) return;
+  bars_ = bars;
+  Q_EMIT servicesChanged();
+}
+
 void StartupSettingsController::setMinimizeToTray(bool value) {
   if (value == minimizeToTray_) return;
   minimizeToTray_ = value;

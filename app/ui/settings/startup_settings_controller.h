@@ -5,13 +5,14 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-namespace scrivo {
+#include "services/message_bars.h"
 
-class MessageBars;
+namespace scrivo {
 
 class StartupSettingsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
   Q_PROPERTY(bool autoStartEnabled READ autoStartEnabled NOTIFY changed)
   Q_PROPERTY(bool minimizeToTray READ minimizeToTray WRITE setMinimizeToTray NOTIFY changed)
@@ -19,7 +20,8 @@ class StartupSettingsController : public QObject {
 
  public:
   explicit StartupSettingsController(QObject* parent = nullptr);
-  void setServices(MessageBars* bars) { bars_ = bars; }
+  MessageBars* messageBars() const { return bars_; }
+  void setMessageBars(MessageBars* bars);
 
   bool isLoading() const { return isLoading_; }
   bool autoStartEnabled() const { return autoStartEnabled_; }
@@ -37,6 +39,7 @@ class StartupSettingsController : public QObject {
 
  Q_SIGNALS:
   void changed();
+  void servicesChanged();
 
  private:
   QPointer<MessageBars> bars_;

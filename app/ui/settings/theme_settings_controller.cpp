@@ -8,9 +8,12 @@ namespace scrivo {
 ThemeSettingsController::ThemeSettingsController(QObject* parent) : QObject(parent) {}
 ThemeSettingsController::~ThemeSettingsController() = default;
 
-void ThemeSettingsController::setServices(ThemeService* theme) {
+void ThemeSettingsController::setTheme(ThemeService* theme) {
+  if (theme == theme_) return;
+  if (theme_) disconnect(theme_, nullptr, this, nullptr);
   theme_ = theme;
   if (theme_) connect(theme_, &ThemeService::changed, this, &ThemeSettingsController::changed);
+  Q_EMIT servicesChanged();
   Q_EMIT changed();
 }
 

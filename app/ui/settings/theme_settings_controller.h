@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "platform/clock.h"
+#include "services/theme_service.h"
 
 namespace scrivo {
-
-class ThemeService;
 
 class ThemeSettingsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(scrivo::ThemeService* theme READ theme WRITE setTheme NOTIFY servicesChanged)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
   Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY changed)
 
@@ -23,7 +23,8 @@ class ThemeSettingsController : public QObject {
 
   explicit ThemeSettingsController(QObject* parent = nullptr);
   ~ThemeSettingsController() override;
-  void setServices(ThemeService* theme);
+  ThemeService* theme() const { return theme_; }
+  void setTheme(ThemeService* theme);
 
   bool isLoading() const { return isLoading_; }
   // "System", "Light" or "Dark": the card of the current mode.
@@ -36,6 +37,7 @@ class ThemeSettingsController : public QObject {
 
  Q_SIGNALS:
   void changed();
+  void servicesChanged();
 
  private:
   QPointer<ThemeService> theme_;

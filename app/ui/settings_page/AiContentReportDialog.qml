@@ -10,12 +10,10 @@ import Scrivo.DesignSystem
 Dialog {
     id: dialog
     objectName: "aiContentReportDialog"
-    property var controller: null
+    property AiContentReportController controller: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
-    readonly property var texts: controller ? controller.texts : null
-    function t(key, fallback) { return texts ? texts[key] : fallback }
 
     anchors.centerIn: Overlay.overlay
     modal: true
@@ -24,7 +22,7 @@ Dialog {
     focus: true
     background: Rectangle { color: dialog.theme.surface; radius: 12; border.color: dialog.theme.alpha(dialog.theme.outline, 0.5) }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    title: t("reportAiDialogTitle", "Report AI Content")
+    title: L10n.texts.reportAiDialogTitle
     header: DialogTitle { text: dialog.title }
 
     Connections {
@@ -63,7 +61,7 @@ Dialog {
             width: 520
             spacing: 12
             Label {
-                text: dialog.t("reportAiDialogCategoryLabel", "Category")
+                text: L10n.texts.reportAiDialogCategoryLabel
                 textFormat: Text.PlainText
             }
             ComboBox {
@@ -84,7 +82,7 @@ Dialog {
                 onActivated: (index) => dialog.controller.selectedCategory = model[index].code
             }
             Label {
-                text: dialog.t("reportAiDialogContentLabel", "Generated content")
+                text: L10n.texts.reportAiDialogContentLabel
                 textFormat: Text.PlainText
             }
             ScrollView {
@@ -93,7 +91,7 @@ Dialog {
                 TextArea {
                     id: contentField
                     objectName: "reportContent"
-                    placeholderText: dialog.t("reportAiDialogContentHint", "Paste the AI-generated text you want to report")
+                    placeholderText: L10n.texts.reportAiDialogContentHint
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     enabled: dialog.controller && !dialog.controller.isSubmitting
@@ -112,7 +110,7 @@ Dialog {
                 color: dialog.theme.onSurfaceVariant
             }
             Label {
-                text: dialog.t("reportAiDialogDescriptionLabel", "What happened?")
+                text: L10n.texts.reportAiDialogDescriptionLabel
                 textFormat: Text.PlainText
             }
             ScrollView {
@@ -121,7 +119,7 @@ Dialog {
                 TextArea {
                     id: descriptionField
                     objectName: "reportDescription"
-                    placeholderText: dialog.t("reportAiDialogDescriptionHint", "Describe why this output is inappropriate")
+                    placeholderText: L10n.texts.reportAiDialogDescriptionHint
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     enabled: dialog.controller && !dialog.controller.isSubmitting
@@ -156,7 +154,7 @@ Dialog {
         background: Item {}
         Button {
             objectName: "reportCancel"
-            text: dialog.t("cancel", "Cancel")
+            text: L10n.texts.cancel
             flat: true
             enabled: dialog.controller && !dialog.controller.isSubmitting
             onClicked: dialog.close()
@@ -165,8 +163,8 @@ Dialog {
             objectName: "reportSubmit"
             enabled: dialog.controller && !dialog.controller.isSubmitting
             text: dialog.controller && dialog.controller.isSubmitting
-                  ? dialog.t("reportAiDialogSubmitting", "Submitting...")
-                  : dialog.t("reportAiDialogSubmit", "Submit Report")
+                  ? L10n.texts.reportAiDialogSubmitting
+                  : L10n.texts.reportAiDialogSubmit
             onClicked: dialog.controller.submit()
         }
     }

@@ -10,11 +10,9 @@ import Scrivo.DesignSystem
 ColumnLayout {
     id: root
     objectName: "automaticPasteSection"
-    property var section: null
+    property MacOSAutomaticPasteController section: null
     property MessageBars messageBars: null
     readonly property AppTheme theme: Theme.current
-    readonly property var texts: section ? section.texts : null
-    function t(key, fallback) { return texts ? texts[key] : fallback }
     spacing: 6
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
@@ -44,8 +42,8 @@ ColumnLayout {
             color: root.theme.textColor
         }
         Text {
-            text: parent.granted ? root.t("macOSAutomaticPasteStatusGranted", "Granted")
-                                 : root.t("macOSAutomaticPasteStatusRequired", "Required")
+            text: parent.granted ? L10n.texts.macOSAutomaticPasteStatusGranted
+                                 : L10n.texts.macOSAutomaticPasteStatusRequired
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: parent.granted ? root.theme.primary : root.theme.error
@@ -70,7 +68,7 @@ ColumnLayout {
             spacing: 2
             Text {
                 Layout.fillWidth: true
-                text: root.t("macOSAutomaticPasteSettingsTitle", "Automatic paste on macOS")
+                text: L10n.texts.macOSAutomaticPasteSettingsTitle
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
                 font.pixelSize: 14
@@ -79,7 +77,7 @@ ColumnLayout {
             }
             Text {
                 Layout.fillWidth: true
-                text: root.t("macOSAutomaticPasteSettingsSubtitle", "Allow Scrivo to copy and paste directly into other apps")
+                text: L10n.texts.macOSAutomaticPasteSettingsSubtitle
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
@@ -113,13 +111,13 @@ ColumnLayout {
     PermissionRow {
         objectName: "automaticPasteAccessibilityRow"
         visible: root.section && !root.section.isRefreshing && root.section.hasStatus
-        name: root.t("macOSAutomaticPastePermissionAccessibility", "Accessibility")
+        name: L10n.texts.macOSAutomaticPastePermissionAccessibility
         granted: root.section ? root.section.accessibilityGranted : false
     }
     PermissionRow {
         objectName: "automaticPasteInputMonitoringRow"
         visible: root.section && !root.section.isRefreshing && root.section.hasStatus
-        name: root.t("macOSAutomaticPastePermissionInputMonitoring", "Input Monitoring")
+        name: L10n.texts.macOSAutomaticPastePermissionInputMonitoring
         granted: root.section ? root.section.inputMonitoringGranted : false
     }
 
@@ -129,7 +127,7 @@ ColumnLayout {
         Layout.rightMargin: 8
         Text {
             Layout.fillWidth: true
-            text: root.t("macOSAutomaticPasteGuideTitle", "Setup guide")
+            text: L10n.texts.macOSAutomaticPasteGuideTitle
             textFormat: Text.PlainText
             font.weight: Font.Bold
             font.pixelSize: 13
@@ -140,7 +138,7 @@ ColumnLayout {
             flat: true
             icon.source: ""
             enabled: root.section && !root.section.isRefreshing
-            text: root.t("macOSAutomaticPasteRefreshStatus", "Refresh")
+            text: L10n.texts.macOSAutomaticPasteRefreshStatus
             onClicked: root.section.refresh()
         }
     }
@@ -167,19 +165,19 @@ ColumnLayout {
         Button {
             objectName: "automaticPasteOpenAccessibility"
             flat: true
-            text: root.t("macOSAutomaticPasteOpenAccessibility", "Open Accessibility")
+            text: L10n.texts.macOSAutomaticPasteOpenAccessibility
             onClicked: root.section.openAccessibility()
         }
         Button {
             objectName: "automaticPasteOpenInputMonitoring"
             flat: true
-            text: root.t("macOSAutomaticPasteOpenInputMonitoring", "Open Input Monitoring")
+            text: L10n.texts.macOSAutomaticPasteOpenInputMonitoring
             onClicked: root.section.openInputMonitoring()
         }
         Button {
             objectName: "automaticPasteRequestPermissions"
             flat: true
-            text: root.t("macOSAutomaticPasteRequestPermissions", "Show permission prompts")
+            text: L10n.texts.macOSAutomaticPasteRequestPermissions
             onClicked: root.section.requestPermissions()
         }
     }
@@ -205,7 +203,7 @@ ColumnLayout {
         // Takes the keyboard while open: Tab stays inside, Escape closes.
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        title: root.t("macOSAutomaticPasteDialogTitle", "Enable automatic paste?")
+        title: L10n.texts.macOSAutomaticPasteDialogTitle
         header: DialogTitle { text: enableDialog.title }
         Material.theme: root.theme.dark ? Material.Dark : Material.Light
         Material.accent: root.theme.primary
@@ -225,7 +223,7 @@ ColumnLayout {
                 spacing: 8
                 Text {
                     Layout.fillWidth: true
-                    text: root.t("macOSAutomaticPasteDialogMessage", "")
+                    text: L10n.texts.macOSAutomaticPasteDialogMessage
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: root.theme.textColor
@@ -233,17 +231,17 @@ ColumnLayout {
                 PermissionRow {
                     objectName: "dialogAccessibilityRow"
                     Layout.leftMargin: 0
-                    name: root.t("macOSAutomaticPastePermissionAccessibility", "Accessibility")
+                    name: L10n.texts.macOSAutomaticPastePermissionAccessibility
                     granted: root.section ? root.section.dialogAccessibilityGranted : false
                 }
                 PermissionRow {
                     objectName: "dialogInputMonitoringRow"
                     Layout.leftMargin: 0
-                    name: root.t("macOSAutomaticPastePermissionInputMonitoring", "Input Monitoring")
+                    name: L10n.texts.macOSAutomaticPastePermissionInputMonitoring
                     granted: root.section ? root.section.dialogInputMonitoringGranted : false
                 }
                 Text {
-                    text: root.t("macOSAutomaticPasteGuideTitle", "Setup guide")
+                    text: L10n.texts.macOSAutomaticPasteGuideTitle
                     textFormat: Text.PlainText
                     font.weight: Font.Bold
                     color: root.theme.textColor
@@ -268,31 +266,31 @@ ColumnLayout {
             Button {
                 objectName: "dialogNotNow"
                 flat: true
-                text: root.t("macOSAutomaticPasteDialogNotNow", "Not now")
+                text: L10n.texts.macOSAutomaticPasteDialogNotNow
                 onClicked: enableDialog.close()
             }
             Button {
                 objectName: "dialogOpenAccessibility"
                 flat: true
-                text: root.t("macOSAutomaticPasteOpenAccessibility", "Open Accessibility")
+                text: L10n.texts.macOSAutomaticPasteOpenAccessibility
                 onClicked: root.section.openAccessibility()
             }
             Button {
                 objectName: "dialogOpenInputMonitoring"
                 flat: true
-                text: root.t("macOSAutomaticPasteOpenInputMonitoring", "Open Input Monitoring")
+                text: L10n.texts.macOSAutomaticPasteOpenInputMonitoring
                 onClicked: root.section.openInputMonitoring()
             }
             Button {
                 objectName: "dialogRequestPermissions"
                 flat: true
-                text: root.t("macOSAutomaticPasteRequestPermissions", "Show permission prompts")
+                text: L10n.texts.macOSAutomaticPasteRequestPermissions
                 onClicked: root.section.requestPermissionsInDialog()
             }
             FilledButton {
                 objectName: "dialogEnable"
                 enabled: root.section ? root.section.dialogCanEnable : false
-                text: root.t("macOSAutomaticPasteEnableWhenReady", "Enable automatic paste")
+                text: L10n.texts.macOSAutomaticPasteEnableWhenReady
                 onClicked: { enableDialog.accepted = true; enableDialog.close() }
             }
         }

@@ -14,19 +14,27 @@ Page {
     property string screenName
     property string routeName
     property var routeArgument
-    property var controller: null
+    readonly property alias controller: hub
     // Where rows push their routes and the back button pops (the window's navigator).
-    property var navigator: null
+    property Navigator navigator: AppServices.navigator
     property MessageBars messageBars: null
     property bool languageKeepsFocus: false
 
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
-    readonly property var texts: controller ? controller.texts : null
-    function t(key, fallback) { return texts ? texts[key] : fallback }
 
-    Component.onCompleted: if (controller) controller.load()
+    SettingsController {
+        id: hub
+        auth: AppServices.auth
+        locale: AppServices.locale
+        keystrokes: AppServices.keystrokes
+        l10n: L10n
+        messageBars: AppServices.messageBars
+        onResetRequested: (name) => { if (root.navigator) root.navigator.resetTo(name) }
+    }
+
+    Component.onCompleted: controller.load()
 
     background: AppSurfaceBackground {}
 
@@ -42,7 +50,7 @@ Page {
         }
         title: Component {
             Text {
-                text: root.t("settingsTitle", "Settings")
+                text: L10n.texts.settingsTitle
                 textFormat: Text.PlainText
                 font.weight: Font.Bold
                 font.pixelSize: 16
@@ -141,7 +149,7 @@ Page {
                 objectName: "footerAppName"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: root.t("appName", "Scrivo")
+                text: L10n.texts.appName
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
@@ -363,14 +371,14 @@ Page {
         // Takes the keyboard while open: Tab stays inside, Escape closes.
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        title: root.t("signOutDialogTitle", "Sign Out")
+        title: L10n.texts.signOutDialogTitle
         header: DialogTitle { text: signOutDialog.title }
         background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
         property bool confirmed: false
         onAboutToShow: confirmed = false
         onClosed: if (root.controller) root.controller.signOutDialogClosed(confirmed)
         contentItem: Text {
-            text: root.t("signOutDialogMessage", "Are you sure you want to sign out?")
+            text: L10n.texts.signOutDialogMessage
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: root.theme.textColor
@@ -379,13 +387,13 @@ Page {
             background: Item {}
             Button {
                 objectName: "signOutCancel"
-                text: root.t("cancel", "Cancel")
+                text: L10n.texts.cancel
                 flat: true
                 onClicked: signOutDialog.close()
             }
             Button {
                 objectName: "signOutConfirm"
-                text: root.t("signOutDialogConfirm", "Sign Out")
+                text: L10n.texts.signOutDialogConfirm
                 flat: true
                 Material.foreground: root.theme.error
                 onClicked: { signOutDialog.confirmed = true; signOutDialog.close() }

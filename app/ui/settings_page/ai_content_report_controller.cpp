@@ -24,8 +24,6 @@ void AiContentReportController::setServices(AuthService* auth, MessageBars* bars
   Q_EMIT changed();
 }
 
-QObject* AiContentReportController::texts() const { return l10n_ ? l10n_->texts() : nullptr; }
-
 QString AiContentReportController::message(const char* key) const {
   return l10n_ ? l10n_->text(QString::fromLatin1(key)) : QString::fromLatin1(key);
 }

@@ -21,8 +21,6 @@ class MessageBars;
 class AiContentReportController : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  // The message table of the current language, for the view's own texts.
-  Q_PROPERTY(QObject* texts READ texts NOTIFY changed)
   Q_PROPERTY(QString content READ content WRITE setContent NOTIFY changed)
   Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
   Q_PROPERTY(QString selectedCategory READ selectedCategory WRITE setSelectedCategory NOTIFY changed)
@@ -33,7 +31,6 @@ class AiContentReportController : public QObject {
   Q_PROPERTY(QString descriptionCounter READ descriptionCounter NOTIFY changed)
 
  public:
-  QObject* texts() const;
   static constexpr int kContentLimit = 8000;
   static constexpr int kDescriptionLimit = 2000;
 

@@ -15,18 +15,21 @@ MacOSAutomaticPasteController::MacOSAutomaticPasteController(QObject* parent) : 
 
 void MacOSAutomaticPasteController::setServices(KeystrokeSender* keystrokes, MessageBars* bars,
                                              LocalizationBridge* l10n) {
+  // The hub hands its services over again whenever one of them changes.
+  if (keystrokes_ && keystrokes_ != keystrokes) disconnect(keystrokes_, nullptr, this, nullptr);
+  if (l10n_ && l10n_ != l10n) disconnect(l10n_, nullptr, this, nullptr);
   keystrokes_ = keystrokes;
   bars_ = bars;
   l10n_ = l10n;
   if (keystrokes_)
     connect(keystrokes_, &KeystrokeSender::macOSAutomaticPasteEnabledChanged, this,
-            &MacOSAutomaticPasteController::enabledChanged);
-  if (l10n_) connect(l10n_, &LocalizationBridge::languageChanged, this, &MacOSAutomaticPasteController::textsChanged);
+            &MacOSAutomaticPasteController::enabledChanged, Qt::UniqueConnection);
+  if (l10n_)
+    connect(l10n_, &LocalizationBridge::languageChanged, this, &MacOSAutomaticPasteController::textsChanged,
+            Qt::UniqueConnection);
   Q_EMIT enabledChanged();
   Q_EMIT textsChanged();
 }
-
-QObject* MacOSAutomaticPasteController::texts() const { return l10n_ ? l10n_->texts() : nullptr; }
 
 QString MacOSAutomaticPasteController::message(const char* key) const {
   return l10n_ ? l10n_->text(QString::fromLatin1(key)) : QString::fromLatin1(key);

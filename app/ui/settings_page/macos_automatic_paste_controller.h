@@ -21,8 +21,6 @@ class MessageBars;
 class MacOSAutomaticPasteController : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  // The message table of the current language, for the view's own texts.
-  Q_PROPERTY(QObject* texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
   Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY statusChanged)
   Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY statusChanged)
@@ -35,7 +33,6 @@ class MacOSAutomaticPasteController : public QObject {
   Q_PROPERTY(QStringList guideLines READ guideLines NOTIFY textsChanged)
 
  public:
-  QObject* texts() const;
   explicit MacOSAutomaticPasteController(QObject* parent = nullptr);
 
   void setServices(KeystrokeSender* keystrokes, MessageBars* bars, LocalizationBridge* l10n);

@@ -31,19 +31,49 @@ QString nativeLanguageName(const QString& code, QString (AppLocalizations::*name
 
 SettingsController::SettingsController(QObject* parent) : QObject(parent) {}
 
-void SettingsController::setServices(AuthService* auth, LocaleService* locale, KeystrokeSender* keystrokes,
-                                     LocalizationBridge* l10n, MessageBars* bars) {
-  bars_ = bars;
-  automaticPaste_.setServices(keystrokes, bars, l10n);
+void SettingsController::setAuth(AuthService* auth) {
+  if (auth == auth_) return;
+  if (auth_) disconnect(auth_, nullptr, this, nullptr);
   auth_ = auth;
-  locale_ = locale;
-  keystrokes_ = keystrokes;
-  l10n_ = l10n;
   if (auth_) connect(auth_, &AuthSession::changed, this, &SettingsController::textsChanged);
-  if (locale_) connect(locale_, &LocaleService::changed, this, &SettingsController::textsChanged);
-  if (l10n_) connect(l10n_, &LocalizationBridge::languageChanged, this, &SettingsController::textsChanged);
+  Q_EMIT servicesChanged();
   Q_EMIT textsChanged();
 }
+
+void SettingsController::setLocale(LocaleService* locale) {
+  if (locale == locale_) return;
+  if (locale_) disconnect(locale_, nullptr, this, nullptr);
+  locale_ = locale;
+  if (locale_) connect(locale_, &LocaleService::changed, this, &SettingsController::textsChanged);
+  Q_EMIT servicesChanged();
+  Q_EMIT textsChanged();
+}
+
+void SettingsController::setKeystrokes(KeystrokeSender* keystrokes) {
+  if (keystrokes == keystrokes_) return;
+  keystrokes_ = keystrokes;
+  shareServices();
+  Q_EMIT servicesChanged();
+}
+
+void SettingsController::setL10n(LocalizationBridge* l10n) {
+  if (l10n == l10n_) return;
+  if (l10n_) disconnect(l10n_, nullptr, this, nullptr);
+  l10n_ = l10n;
+  if (l10n_) connect(l10n_, &LocalizationBridge::languageChanged, this, &SettingsController::textsChanged);
+  shareServices();
+  Q_EMIT servicesChanged();
+  Q_EMIT textsChanged();
+}
+
+void SettingsController::setMessageBars(MessageBars* bars) {
+  if (bars == bars_) return;
+  bars_ = bars;
+  shareServices();
+  Q_EMIT servicesChanged();
+}
+
+void SettingsController::shareServices() { automaticPaste_.setServices(keystrokes_, bars_, l10n_); }
 
 const QStringList& SettingsController::languageCodes() {
   static const QStringList codes{QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("fr"),
@@ -56,8 +86,6 @@ QString SettingsController::composeVersion(const QString& version, const QString
   const QString build = buildNumber.trimmed();
   return build.isEmpty() ? version : version + QLatin1Char('+') + build;
 }
-
-QObject* SettingsController::texts() const { return l10n_ ? l10n_->texts() : nullptr; }
 
 QString SettingsController::message(const char* key) const {
   return l10n_ ? l10n_->text(QString::fromLatin1(key)) : QString::fromLatin1(key);
@@ -187,7 +215,7 @@ QCoro::Task<> SettingsController::signOut() {
   QPointer<AuthService> auth = auth_;
   co_await auth->signOut();
   if (!self) co_return;
-  if (resetTo) resetTo(QStringLiteral("/signin"));
+  Q_EMIT resetRequested(QStringLiteral("/signin"));
 }
 
 }  // namespace scrivo

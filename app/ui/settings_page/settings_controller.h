@@ -7,25 +7,27 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 
+#include "l10n/localization_bridge.h"
 #include "platform/app_info.h"
+#include "services/auth_service.h"
+#include "services/keystroke_sender.h"
+#include "services/locale_service.h"
+#include "services/message_bars.h"
 #include "ui/settings_page/ai_content_report_controller.h"
 #include "ui/settings_page/macos_automatic_paste_controller.h"
 
 namespace scrivo {
 
-class AuthService;
-class KeystrokeSender;
-class LocaleService;
-class LocalizationBridge;
-class MessageBars;
-
 class SettingsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  // The message table of the current language, for the view's own texts.
-  Q_PROPERTY(QObject* texts READ texts NOTIFY textsChanged)
+  // The services the hub drives.
+  Q_PROPERTY(scrivo::AuthService* auth READ auth WRITE setAuth NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::LocaleService* locale READ locale WRITE setLocale NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::KeystrokeSender* keystrokes READ keystrokes WRITE setKeystrokes NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::LocalizationBridge* l10n READ l10n WRITE setL10n NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
   Q_PROPERTY(QString appVersion READ appVersion NOTIFY loadingChanged)
   Q_PROPERTY(QString footerVersionLine READ footerVersionLine NOTIFY textsChanged)
@@ -37,14 +39,18 @@ class SettingsController : public QObject {
   Q_PROPERTY(scrivo::MacOSAutomaticPasteController* automaticPaste READ automaticPaste CONSTANT)
 
  public:
-  QObject* texts() const;
   explicit SettingsController(QObject* parent = nullptr);
 
-  // The services the hub drives; all must outlive the controller or be QObjects it watches.
-  void setServices(AuthService* auth, LocaleService* locale, KeystrokeSender* keystrokes, LocalizationBridge* l10n,
-                   MessageBars* bars);
-  // Replaces the whole navigation stack with one route (wired to the navigator).
-  std::function<void(QString)> resetTo;
+  AuthService* auth() const { return auth_; }
+  void setAuth(AuthService* auth);
+  LocaleService* locale() const { return locale_; }
+  void setLocale(LocaleService* locale);
+  KeystrokeSender* keystrokes() const { return keystrokes_; }
+  void setKeystrokes(KeystrokeSender* keystrokes);
+  LocalizationBridge* l10n() const { return l10n_; }
+  void setL10n(LocalizationBridge* l10n);
+  MessageBars* messageBars() const { return bars_; }
+  void setMessageBars(MessageBars* bars);
 
   // Starts the load; the view calls it once it is shown.
   Q_INVOKABLE void load();
@@ -73,11 +79,16 @@ class SettingsController : public QObject {
  Q_SIGNALS:
   void loadingChanged();
   void textsChanged();
+  void servicesChanged();
+  // The whole navigation stack is to be replaced by the route `name` (after a sign-out).
+  void resetRequested(const QString& name);
 
  private:
   QCoro::Task<> loadSettings();
   QCoro::Task<> signOut();
   QString message(const char* key) const;
+  // The automatic-paste block drives the same services.
+  void shareServices();
 
   QPointer<AuthService> auth_;
   QPointer<LocaleService> locale_;

@@ -22,12 +22,9 @@ FocusScope {
         source: root.shell.screenView
         // A screen's own view takes what it declares of these; the placeholder takes both. Bound, so
         // that a change of user on the same screen shows the new address.
-        // The home page's controller is made for the page and ends with it.
         onLoaded: {
             if (root.declares(item, "screenName")) item.screenName = Qt.binding(() => root.shell.screen)
             if (root.declares(item, "email")) item.email = Qt.binding(() => root.shell.userEmail)
-            if (root.shell.screen === "BackendHomePage" && root.declares(item, "controller"))
-                item.controller = AppServices.homePageController(item)
         }
     }
 

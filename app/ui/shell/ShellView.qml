@@ -28,13 +28,6 @@ Item {
     function pageOf(view, properties) {
         return properties.routeName === "/" ? rootPage : view
     }
-    // A screen's view gets what it takes besides the navigator's properties (its controller, the
-    // services it drives).
-    function withController(properties) {
-        const parts = AppServices.screenParts(properties.screenName || "")
-        for (const key in parts) properties[key] = parts[key]
-        return properties
-    }
 
     StackView {
         id: stack
@@ -67,14 +60,14 @@ Item {
 
     Connections {
         target: root.navigator
+        // A screen's view makes its own controller from AppServices; it takes only the navigator's
+        // properties.
         function onPushRequested(view, properties, replace) {
-            const withParts = root.withController(properties)
-            if (replace) stack.replace(root.pageOf(view, withParts), withParts)
-            else stack.push(root.pageOf(view, withParts), withParts)
+            if (replace) stack.replace(root.pageOf(view, properties), properties)
+            else stack.push(root.pageOf(view, properties), properties)
         }
         function onResetRequested(view, properties) {
-            const withParts = root.withController(properties)
-            stack.replace(null, root.pageOf(view, withParts), withParts)
+            stack.replace(null, root.pageOf(view, properties), properties)
         }
         function onPopRequested(toRoot) {
             if (stack.depth <= 1) return

@@ -4,7 +4,6 @@
 // `L10n`.
 #include <QObject>
 #include <QPointer>
-#include <QVariantMap>
 #include <QtQml/qqml.h>
 
 #include "l10n/localization_bridge.h"
@@ -13,8 +12,19 @@
 #include "main_backend/session_shell.h"
 #include "main_backend/startup.h"
 #include "services/auth_service.h"
+#include "services/backend_ai_service.h"
+#include "services/backend_text_transformer_service.h"
+#include "services/email_reply_settings_service.h"
+#include "services/hotkey_conflicts.h"
+#include "services/keystroke_sender.h"
+#include "services/locale_service.h"
 #include "services/message_bars.h"
+#include "services/social_auth_service.h"
 #include "services/social_login.h"
+#include "services/sound_service.h"
+#include "services/stats_service.h"
+#include "services/theme_service.h"
+#include "services/tray_service.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -54,14 +64,26 @@ struct LocalizationSingleton {
   static LocalizationBridge* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 };
 
-// `AppServices`: the services a screen looks up, from the application root that runs now (none
-// while the start-up error screen shows).
+// `AppServices`: the services a screen's view hands its controller, from the application root that
+// runs now (none while the start-up error screen shows). A view binds the ones its controller takes:
+// `SignInController { auth: AppServices.auth; navigator: AppServices.navigator }`.
 class AppServices : public QObject {
   Q_OBJECT
   Q_PROPERTY(scrivo::AuthService* auth READ auth NOTIFY changed)
   Q_PROPERTY(scrivo::SocialLogin* social READ social NOTIFY changed)
+  Q_PROPERTY(scrivo::SocialAuthService* socialAuth READ socialAuth NOTIFY changed)
   Q_PROPERTY(scrivo::Navigator* navigator READ navigator NOTIFY changed)
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars NOTIFY changed)
+  Q_PROPERTY(scrivo::BackendAIService* aiService READ aiService NOTIFY changed)
+  Q_PROPERTY(scrivo::BackendTextTransformerService* transformer READ transformer NOTIFY changed)
+  Q_PROPERTY(scrivo::StatsService* stats READ stats NOTIFY changed)
+  Q_PROPERTY(scrivo::SoundService* sounds READ sounds NOTIFY changed)
+  Q_PROPERTY(scrivo::LocaleService* locale READ locale NOTIFY changed)
+  Q_PROPERTY(scrivo::ThemeService* theme READ theme NOTIFY changed)
+  Q_PROPERTY(scrivo::EmailReplySettingsService* emailReply READ emailReply NOTIFY changed)
+  Q_PROPERTY(scrivo::KeystrokeSender* keystrokes READ keystrokes NOTIFY changed)
+  Q_PROPERTY(scrivo::HotkeyConflicts* hotkeyConflicts READ hotkeyConflicts NOTIFY changed)
+  Q_PROPERTY(scrivo::TrayService* tray READ tray NOTIFY changed)
 
  public:
   // Made by the entry point; views reach it through AppServicesSingleton.
@@ -71,16 +93,19 @@ class AppServices : public QObject {
   void setApp(ScrivoApp* app);
   AuthService* auth() const;
   SocialLogin* social() const;
+  SocialAuthService* socialAuth() const;
   Navigator* navigator() const;
   MessageBars* messageBars() const;
-
-  // What the view of `screenName` takes besides the navigator's properties: its controller, made
-  // now and wired to the services (the view owns it), or the services it drives. Empty for others.
-  Q_INVOKABLE QVariantMap screenParts(const QString& screenName);
-
-  // The home page's controller, wired to the services and started; `page` owns it, and its end
-  // (with the page) ends the controller's hooks into the tray, the window and the hotkeys.
-  Q_INVOKABLE QObject* homePageController(QObject* page);
+  BackendAIService* aiService() const;
+  BackendTextTransformerService* transformer() const;
+  StatsService* stats() const;
+  SoundService* sounds() const;
+  LocaleService* locale() const;
+  ThemeService* theme() const;
+  EmailReplySettingsService* emailReply() const;
+  KeystrokeSender* keystrokes() const;
+  HotkeyConflicts* hotkeyConflicts() const;
+  TrayService* tray() const;
 
  Q_SIGNALS:
   void changed();

@@ -10,7 +10,7 @@ import Scrivo
 Dialog {
     id: dialog
     objectName: "addSoundDialog"
-    property var controller: null
+    property AddSoundDialogController controller: null
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary

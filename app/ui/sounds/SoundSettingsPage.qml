@@ -13,14 +13,20 @@ Page {
     property string screenName
     property string routeName
     property var routeArgument
-    property var controller: null
-    property var navigator: null
+    readonly property alias controller: soundSettings
+    property Navigator navigator: AppServices.navigator
     readonly property AppTheme theme: Theme.current
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
 
+    SoundSettingsController {
+        id: soundSettings
+        sounds: AppServices.sounds
+        messageBars: AppServices.messageBars
+    }
+
     // After the first frame.
-    Timer { interval: 0; running: true; onTriggered: if (root.controller) root.controller.refresh() }
+    Timer { interval: 0; running: true; onTriggered: root.controller.refresh() }
 
     background: Rectangle { color: root.theme.scaffoldBackground }
 

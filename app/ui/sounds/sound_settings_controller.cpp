@@ -31,11 +31,19 @@ QVariantList toList(const Json& entries) {
 
 SoundSettingsController::SoundSettingsController(QObject* parent) : QObject(parent) {}
 
-void SoundSettingsController::setServices(SoundService* sounds, MessageBars* bars) {
+void SoundSettingsController::setSounds(SoundService* sounds) {
+  if (sounds == sounds_) return;
+  if (sounds_) disconnect(sounds_, nullptr, this, nullptr);
   sounds_ = sounds;
-  bars_ = bars;
   if (sounds_) connect(sounds_, &SoundService::changed, this, &SoundSettingsController::changed);
+  Q_EMIT servicesChanged();
   Q_EMIT changed();
+}
+
+void SoundSettingsController::setMessageBars(MessageBars* bars) {
+  if (bars == bars_) return;
+  bars_ = bars;
+  Q_EMIT servicesChanged();
 }
 
 bool SoundSettingsController::isLoading() const { return sounds_ && sounds_->isLoading(); }

@@ -12,6 +12,7 @@
 
 #include "services/request_headers.h"
 #include "utils/json_util.h"
+#include "services/message_bars.h"
 #include "services/sound_service.h"
 
 namespace scrivo {
@@ -22,6 +23,8 @@ class AddSoundDialogController;
 class SoundSettingsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(scrivo::SoundService* sounds READ sounds WRITE setSounds NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
   Q_PROPERTY(bool soundsEnabled READ soundsEnabled NOTIFY changed)
   Q_PROPERTY(double volume READ volume NOTIFY changed)
@@ -34,7 +37,10 @@ class SoundSettingsController : public QObject {
 
  public:
   explicit SoundSettingsController(QObject* parent = nullptr);
-  void setServices(SoundService* sounds, MessageBars* bars);
+  SoundService* sounds() const { return sounds_; }
+  void setSounds(SoundService* sounds);
+  MessageBars* messageBars() const { return bars_; }
+  void setMessageBars(MessageBars* bars);
 
   bool isLoading() const;
   bool soundsEnabled() const;
@@ -71,6 +77,7 @@ class SoundSettingsController : public QObject {
 
  Q_SIGNALS:
   void changed();
+  void servicesChanged();
   void deleted();
 
  private:

@@ -14,9 +14,7 @@ Page {
     property string screenName
     property string routeName
     property var routeArgument
-    // A UserManagementController made for this page; held here, so the page keeps it alive.
-    property var controller: null
-    property var navigator: null
+    readonly property alias controller: account
 
     readonly property AppTheme theme: Theme.current
 
@@ -28,7 +26,15 @@ Page {
     background: AppSurfaceBackground {}
 
     // The screen's state goes with the screen: answers that arrive later change nothing.
-    Component.onDestruction: if (controller) controller.release()
+    UserManagementController {
+        id: account
+        auth: AppServices.auth
+        aiService: AppServices.aiService
+        socialAuth: AppServices.socialAuth
+        messageBars: AppServices.messageBars
+        navigator: AppServices.navigator
+        l10n: L10n
+    }
 
     header: AppTitleBar {
         objectName: "userManagementTitleBar"

@@ -59,18 +59,43 @@ UserManagementController::~UserManagementController() {
   if (!avatarId_.isEmpty()) UserAvatarImages::drop(avatarId_);
 }
 
-void UserManagementController::setServices(const Services& services) {
-  auth_ = services.auth;
-  ai_ = services.ai;
-  social_ = services.social;
-  bars_ = services.bars;
-  navigator_ = services.navigator;
-  l10n_ = services.l10n;
+void UserManagementController::setAuth(AuthService* auth) {
+  auth_ = auth;
+  Q_EMIT servicesChanged();
+}
+
+void UserManagementController::setAiService(BackendAIService* ai) {
+  ai_ = ai;
+  Q_EMIT servicesChanged();
+}
+
+void UserManagementController::setSocialAuth(SocialAuthService* social) {
+  social_ = social;
+  Q_EMIT servicesChanged();
+}
+
+void UserManagementController::setMessageBars(MessageBars* bars) {
+  bars_ = bars;
+  Q_EMIT servicesChanged();
+}
+
+void UserManagementController::setNavigator(Navigator* navigator) {
+  navigator_ = navigator;
+  Q_EMIT servicesChanged();
+}
+
+void UserManagementController::setL10n(LocalizationBridge* l10n) {
+  l10n_ = l10n;
+  Q_EMIT servicesChanged();
+}
+
+void UserManagementController::start() {
+  if (started_) return;
+  started_ = true;
   if (auth_) connect(auth_, &AuthSession::changed, this, &UserManagementController::accountChanged);
   if (ai_) connect(ai_, &BackendAIService::changed, this, &UserManagementController::usageChanged);
   if (l10n_)
     connect(l10n_, &LocalizationBridge::languageChanged, this, [this] {
-      Q_EMIT textsChanged();
       Q_EMIT accountChanged();
       Q_EMIT fieldsChanged();
     });
@@ -83,12 +108,9 @@ void UserManagementController::setServices(const Services& services) {
     });
   loadUserData();
   refreshAvatar();
-  Q_EMIT textsChanged();
   Q_EMIT accountChanged();
   Q_EMIT usageChanged();
 }
-
-QObject* UserManagementController::texts() const { return l10n_ ? l10n_->texts() : nullptr; }
 
 const AppLocalizations& UserManagementController::table() const {
   if (l10n_) return l10n_->table();

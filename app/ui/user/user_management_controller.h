@@ -9,26 +9,34 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "l10n/localization_bridge.h"
+#include "main_backend/navigator.h"
+#include "services/auth_service.h"
+#include "services/backend_ai_service.h"
+#include "services/message_bars.h"
+#include "services/social_auth_service.h"
+
 namespace scrivo {
 
 class AppLocalizations;
-class AuthService;
-class BackendAIService;
-class LocalizationBridge;
-class MessageBars;
-class Navigator;
-class SocialAuthService;
 
-class UserManagementController : public QObject {
+class UserManagementController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("The shell makes the account screen's controller")
-  Q_PROPERTY(QObject* texts READ texts NOTIFY textsChanged)
+  Q_INTERFACES(QQmlParserStatus)
+  // The services, set before the view completes it; it starts then.
+  Q_PROPERTY(scrivo::AuthService* auth READ auth WRITE setAuth NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::BackendAIService* aiService READ aiService WRITE setAiService NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::SocialAuthService* socialAuth READ socialAuth WRITE setSocialAuth NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::Navigator* navigator READ navigator WRITE setNavigator NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::LocalizationBridge* l10n READ l10n WRITE setL10n NOTIFY servicesChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(bool resending READ resending NOTIFY resendingChanged)
 
@@ -70,19 +78,25 @@ class UserManagementController : public QObject {
   explicit UserManagementController(QObject* parent = nullptr);
   ~UserManagementController() override;
 
-  struct Services {
-    AuthService* auth = nullptr;
-    BackendAIService* ai = nullptr;
-    SocialAuthService* social = nullptr;
-    MessageBars* bars = nullptr;
-    Navigator* navigator = nullptr;
-    LocalizationBridge* l10n = nullptr;
-  };
-  void setServices(const Services& services);
+  AuthService* auth() const { return auth_; }
+  void setAuth(AuthService* auth);
+  BackendAIService* aiService() const { return ai_; }
+  void setAiService(BackendAIService* ai);
+  SocialAuthService* socialAuth() const { return social_; }
+  void setSocialAuth(SocialAuthService* social);
+  MessageBars* messageBars() const { return bars_; }
+  void setMessageBars(MessageBars* bars);
+  Navigator* navigator() const { return navigator_; }
+  void setNavigator(Navigator* navigator);
+  LocalizationBridge* l10n() const { return l10n_; }
+  void setL10n(LocalizationBridge* l10n);
+  // Follows the services and loads the signed-in user's record and picture; once.
+  void start();
+  void classBegin() override {}
+  void componentComplete() override { start(); }
   // Where the support contact writes (build setting; tests set their own).
   void setSupportEmail(QString address) { supportEmail_ = std::move(address); }
 
-  QObject* texts() const;
   bool busy() const { return busy_; }
   bool resending() const { return resending_; }
   QString firstName() const { return firstName_; }
@@ -115,8 +129,6 @@ class UserManagementController : public QObject {
   QString setupUrl() const { return setupUrl_; }
   QString setupSecret() const { return setupSecret_; }
 
-  // The page is gone: the controller goes too, so later answers change and show nothing.
-  Q_INVOKABLE void release() { deleteLater(); }
   Q_INVOKABLE void back();
   Q_INVOKABLE void updateProfile();
   Q_INVOKABLE void changePhoto();
@@ -143,7 +155,7 @@ class UserManagementController : public QObject {
   static QUrl supportMailto(const QString& address);
 
  Q_SIGNALS:
-  void textsChanged();
+  void servicesChanged();
   void busyChanged();
   void resendingChanged();
   void fieldsChanged();
@@ -188,6 +200,7 @@ class UserManagementController : public QObject {
   bool left_ = false;
   QPointer<Navigator> navigator_;
   QPointer<LocalizationBridge> l10n_;
+  bool started_ = false;
   QString supportEmail_;
 
   bool busy_ = false;
