@@ -205,7 +205,8 @@ TEST_F(WindowFrameTest, AWindowShownAgainFromTheTrayOrBySecondLaunchIsWhereItWas
   scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), QStringLiteral("/settings"));
   ASSERT_NO_FATAL_FAILURE(startAtHome());
   ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("System tray initialized successfully"), 60000)) << scrivo.log().right(4000).toStdString();
-  ASSERT_TRUE(waitUntil([&] { return dump.texts().contains(QStringLiteral("Settings")); }, WaitClock::Stopped, 30000))
+  // The hub itself, not home's own "Settings" card: on home, Close asks whether to quit instead.
+  ASSERT_TRUE(waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("settingsBackButton")); }, WaitClock::Stopped, 30000))
       << "the window shows [" << dump.texts().join(" | ").toStdString() << "]";
 
   const QPoint first(230, 170);
