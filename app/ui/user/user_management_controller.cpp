@@ -651,6 +651,11 @@ QCoro::Task<> UserManagementController::runDeletion(Deletion deletion) {
   QPointer<UserManagementController> self(this);
   QPointer<AuthService> auth = auth_;
   QPointer<SocialAuthService> social = social_;
+  // The account's end also ends the session, and the shell may take this page (and its controller)
+  // away before the answer is read: the user still learns that the account is gone.
+  QPointer<MessageBars> bars = bars_;
+  QPointer<Navigator> navigator = navigator_;
+  const QString deletedText = table().userMgmtAccountDeletedSuccess();
   const bool byProvider = deletion.provider.has_value();
   setBusy(true);
   bool deleted = false;
@@ -668,7 +673,13 @@ QCoro::Task<> UserManagementController::runDeletion(Deletion deletion) {
   } catch (...) {
     error = currentError();
   }
-  if (!self) co_return;
+  if (!self) {
+    if (deleted && error.isEmpty()) {
+      if (bars) bars->post(deletedText, MessageBars::Short);
+      if (navigator) navigator->resetTo(QStringLiteral("/signin"));
+    }
+    co_return;
+  }
   setBusy(false);
   if (!error.isEmpty()) {
     showFailure(table().userMgmtAccountDeletedFailedWithError(error));
