@@ -12,6 +12,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "activity/activity_view_fixture.h"
+#include "support/percentile.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -46,13 +47,6 @@ void settleMemory() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   processEvents(200);
   malloc_trim(0);
-}
-
-double percentile(QList<double> values, double p) {
-  if (values.isEmpty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<qsizetype>(std::min<double>(values.size() - 1, p * (values.size() - 1) + 0.5));
-  return values[index];
 }
 
 struct Mark {

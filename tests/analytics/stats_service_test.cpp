@@ -12,11 +12,11 @@ using namespace scrivo;
 using namespace scrivo::test;
 
 namespace {
-const QString kUser = QStringLiteral("/api/stats/user");
+const QString kStatsUser = QStringLiteral("/api/stats/user");
 const QString kTrends = QStringLiteral("/api/stats/user/trends");
 const QString kPerformance = QStringLiteral("/api/stats/user/performance");
-const QString kEmail = QStringLiteral("ada@example.com");
-const QDateTime kNow = QDateTime(QDate(2024, 3, 20), QTime(12, 0), Qt::UTC);
+const QString kStatsEmail = QStringLiteral("ada@example.com");
+const QDateTime kStatsNow = QDateTime(QDate(2024, 3, 20), QTime(12, 0), Qt::UTC);
 
 QCoro::Task<> noop() { co_return; }
 
@@ -39,7 +39,7 @@ class StatsServiceTest : public EngineFixture {
  public:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine().now = [] { return kNow; };
+    engine().now = [] { return kStatsNow; };
     stats = std::make_unique<StatsService>(*auth);
     QObject::connect(stats.get(), &StatsService::changed, [this] { ++notifications; });
   }
@@ -61,8 +61,8 @@ class StatsServiceTest : public EngineFixture {
 
   // Requests served for `email` on a day `daysAgo` before the fixed now, at `hour` UTC.
   void served(int daysAgo, const QString& type = QStringLiteral("rewrite"), int hour = 9, bool ok = true) {
-    const QDateTime at(kNow.date().addDays(-daysAgo), QTime(hour, 30), Qt::UTC);
-    standin::recordServedRequest(*server, kEmail, type, QStringLiteral("text_transformation"), QStringLiteral("in"),
+    const QDateTime at(kStatsNow.date().addDays(-daysAgo), QTime(hour, 30), Qt::UTC);
+    standin::recordServedRequest(*server, kStatsEmail, type, QStringLiteral("text_transformation"), QStringLiteral("in"),
                                  ok ? QStringLiteral("out") : QString(), ok, at);
   }
 
@@ -106,7 +106,7 @@ TEST_F(StatsServiceTest, RepliesOfOneFetch) {
   };
   for (const Case& c : cases) {
     notifications = 0;
-    server->failNextRaw(kUser, c.status, c.body, "application/json");
+    server->failNextRaw(kStatsUser, c.status, c.body, "application/json");
     const std::string error = failureOfFetch(stats->fetchUserStats(QStringLiteral("7d")));
     if (c.error.empty()) {
       EXPECT_EQ(error, "no failure") << c.what;
@@ -158,17 +158,17 @@ TEST_F(StatsServiceTest, SignedOutNothingIsSentAndNobodyIsTold) {
 
 TEST_F(StatsServiceTest, RequestsCarryThePeriodAsGivenAndTheBearerToken) {
   await(stats->refreshAllStats(QStringLiteral("30d")));
-  ASSERT_EQ(server->requestsTo(kUser).size(), 1);
-  EXPECT_EQ(server->requestsTo(kUser)[0].query, QStringLiteral("period=30d"));
+  ASSERT_EQ(server->requestsTo(kStatsUser).size(), 1);
+  EXPECT_EQ(server->requestsTo(kStatsUser)[0].query, QStringLiteral("period=30d"));
   EXPECT_EQ(server->requestsTo(kTrends)[0].query, QStringLiteral("period=30d&metric=queries"));
   EXPECT_EQ(server->requestsTo(kPerformance)[0].query, QStringLiteral("period=30d"));
-  EXPECT_TRUE(server->requestsTo(kUser)[0].header("Authorization").startsWith("Bearer "));
-  EXPECT_EQ(server->requestsTo(kUser)[0].header("Content-Type"), "application/json");
+  EXPECT_TRUE(server->requestsTo(kStatsUser)[0].header("Authorization").startsWith("Bearer "));
+  EXPECT_EQ(server->requestsTo(kStatsUser)[0].header("Content-Type"), "application/json");
   EXPECT_EQ(stats->userStatsPeriod(), QStringLiteral("30d"));
   EXPECT_EQ(stats->usageTrendsPeriod(), QStringLiteral("30d"));
   // An unknown period goes out unchanged; the stand-in refuses it.
   EXPECT_EQ(failureOfFetch(stats->refreshAllStats(QStringLiteral("2w"))), "Exception: Invalid period");
-  EXPECT_EQ(server->requestsTo(kUser).last().query, QStringLiteral("period=2w"));
+  EXPECT_EQ(server->requestsTo(kStatsUser).last().query, QStringLiteral("period=2w"));
   EXPECT_EQ(stats->userStatsPeriod(), QStringLiteral("30d"));
 }
 
@@ -178,7 +178,7 @@ TEST_F(StatsServiceTest, RefreshAllRaisesTheFailureThatCompletedFirst) {
   served(0);
   // The user statistics start first and fail last (their answer never comes: the time limit);
   // the performance figures fail at once.
-  server->stallNext(kUser);
+  server->stallNext(kStatsUser);
   server->failNext(kPerformance, 500, Json{{"message", "Performance down"}});
   auto outcome = std::make_shared<Outcome>();
   auto running = track(stats->refreshAllStats(QStringLiteral("7d")), outcome);
@@ -222,7 +222,7 @@ TEST_F(StatsServiceTest, AnOlderAnswerArrivingLastDoesNotReplaceTheNewerPeriod) 
   served(0);
   served(20);  // counts for "30d" only
   // The "30d" answers are held until the "7d" ones have arrived.
-  server->holdNext(kUser);
+  server->holdNext(kStatsUser);
   server->holdNext(kTrends);
   auto slow = std::make_shared<Outcome>();
   auto fast = std::make_shared<Outcome>();
@@ -241,12 +241,12 @@ TEST_F(StatsServiceTest, AnOlderAnswerArrivingLastDoesNotReplaceTheNewerPeriod) 
   EXPECT_EQ(stats->trendsData().size(), 7);
 
   // A later request that fails does not void an earlier answer.
-  server->holdNext(kUser);
+  server->holdNext(kStatsUser);
   auto earlier = std::make_shared<Outcome>();
   auto later = std::make_shared<Outcome>();
   auto first = track(stats->fetchUserStats(QStringLiteral("30d")), earlier);
   ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
-  server->failNext(kUser, 500, Json{{"message", "Boom"}});
+  server->failNext(kStatsUser, 500, Json{{"message", "Boom"}});
   auto second = track(stats->fetchUserStats(QStringLiteral("7d")), later);
   waitFor(*later);
   EXPECT_EQ(later->error, "Exception: Boom");
@@ -262,7 +262,7 @@ TEST_F(StatsServiceTest, ClearDropsTheFiguresAndAnswersStillOnTheirWay) {
   ASSERT_EQ(stats->totalQueries(), 1);
   ASSERT_EQ(stats->recentActivity().size(), 1);
 
-  server->holdNext(kUser);
+  server->holdNext(kStatsUser);
   server->holdNext(kTrends);
   auto outcome = std::make_shared<Outcome>();
   auto running = track(stats->refreshAllStats(QStringLiteral("7d")), outcome);
@@ -291,10 +291,10 @@ TEST_F(StatsServiceTest, AutomaticInitialisationsPauseAfterTwoUnauthorizedEndsIn
   // The statistics refuse every token although token refreshes work.
   const auto refuseNext = [&](int times) {
     for (int i = 0; i < times; ++i)
-      for (const QString& path : {kUser, kTrends, kPerformance})
+      for (const QString& path : {kStatsUser, kTrends, kPerformance})
         server->failNext(path, 401, Json{{"success", false}, {"message", "Invalid token"}});
   };
-  const auto statsRequests = [&] { return server->requestsTo(kUser).size(); };
+  const auto statsRequests = [&] { return server->requestsTo(kStatsUser).size(); };
   refuseNext(2);
   await(stats->initializeOnSessionChange());
   await(stats->initializeOnSessionChange());
@@ -326,10 +326,10 @@ TEST_F(StatsServiceTest, AutomaticInitialisationsPauseAfterTwoUnauthorizedEndsIn
 }
 
 TEST_F(StatsServiceTest, InitializeLogsAndSwallowsAFailure) {
-  server->failNext(kUser, 500, Json{{"message", "Boom"}});
+  server->failNext(kStatsUser, 500, Json{{"message", "Boom"}});
   await(stats->initialize());
   EXPECT_TRUE(log.joined().contains(QStringLiteral("Failed to initialize stats service: Exception: Boom")));
-  EXPECT_EQ(server->requestsTo(kUser)[0].query, QStringLiteral("period=7d"));
+  EXPECT_EQ(server->requestsTo(kStatsUser)[0].query, QStringLiteral("period=7d"));
 }
 
 // ---- readers and formatters ----
@@ -340,7 +340,7 @@ TEST_F(StatsServiceTest, ReadersFallBackToDefaults) {
   EXPECT_TRUE(stats->dailyUsageData().isEmpty());
   EXPECT_TRUE(stats->trendsData().isEmpty());
 
-  server->failNextRaw(kUser, 200,
+  server->failNextRaw(kStatsUser, 200,
                       R"({"success":true,"data":{"totalQueries":"12","failedQueries":2.5,"totalTokens":1e300,
                           "successRate":1e300,"avgResponseTime":1234,"totalCost":"0.5",
                           "dailyUsage":[1,{"date":"2024-03-05","queries":3},null],"peakHours":"nope",
@@ -363,7 +363,7 @@ TEST_F(StatsServiceTest, ReadersFallBackToDefaults) {
   EXPECT_TRUE(stats->hourlyUsageData().isEmpty());
   EXPECT_EQ(stats->recentActivity().size(), 1);
 
-  server->failNextRaw(kUser, 200, R"({"success":true,"data":{"totalQueries":18446744073709551615,"totalTokens":-5}})",
+  server->failNextRaw(kStatsUser, 200, R"({"success":true,"data":{"totalQueries":18446744073709551615,"totalTokens":-5}})",
                       "application/json");
   await(stats->fetchUserStats(QStringLiteral("7d")));
   EXPECT_EQ(stats->totalQueries(), std::numeric_limits<qint64>::max());
@@ -458,7 +458,7 @@ TEST_F(StatsServiceTest, UsagePeaksAndRecentActivityFollowTheServedRequests) {
   served(1, QStringLiteral("summarize"), 15);
   served(1, QStringLiteral("rewrite"), 9, false);
   served(0, QStringLiteral("rewrite"), 15);
-  standin::fillHistory(*server, kEmail, 12, QDateTime(kNow.date(), QTime(3, 0), Qt::UTC), 60, {QStringLiteral("explain")});
+  standin::fillHistory(*server, kStatsEmail, 12, QDateTime(kStatsNow.date(), QTime(3, 0), Qt::UTC), 60, {QStringLiteral("explain")});
   await(stats->refreshAllStats(QStringLiteral("7d")));
   const auto usage = stats->transformationUsage();
   ASSERT_EQ(usage.size(), 4);

@@ -11,14 +11,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const QString kEmail = QStringLiteral("ada@example.com");
-const QString kPassword = QStringLiteral("correct horse 1");
+const QString kRecoveryEmail = QStringLiteral("ada@example.com");
+const QString kRecoveryPassword = QStringLiteral("correct horse 1");
 
 class ForgotPasswordControllerTest : public AuthFixture {
  protected:
   void SetUp() override {
     AuthFixture::SetUp();
-    state().addUser(kEmail, kPassword);
+    state().addUser(kRecoveryEmail, kRecoveryPassword);
     controller = std::make_unique<ForgotPasswordController>();
     controller->setAuth(auth.get());
     nav.wire(*controller);
@@ -46,10 +46,10 @@ TEST_F(ForgotPasswordControllerTest, RequestMakesAOneUseDesktopLinkAndShowsTheAn
   const Json body = Json::parse(server->requestsTo("/api/auth/request-password-reset").last().body.toStdString());
   EXPECT_EQ(body["email"], "ada@example.com");
   EXPECT_EQ(body["client"], "desktop");
-  const QString link = state().resetLinks.value(kEmail);
+  const QString link = state().resetLinks.value(kRecoveryEmail);
   ASSERT_TRUE(link.startsWith("scrivo://reset-password?token=")) << link.toStdString();
   const QString token = link.mid(QStringLiteral("scrivo://reset-password?token=").size());
-  EXPECT_EQ(state().resetTokens.value(token), kEmail);
+  EXPECT_EQ(state().resetTokens.value(token), kRecoveryEmail);
 
   // One use: a second reset with the same token is refused.
   EXPECT_TRUE(await(auth->resetPassword("new pass 12!", token)).success);
@@ -59,7 +59,7 @@ TEST_F(ForgotPasswordControllerTest, RequestMakesAOneUseDesktopLinkAndShowsTheAn
 TEST_F(ForgotPasswordControllerTest, FailuresShowTheServiceTexts) {
   server->failNext("/api/auth/request-password-reset", 400,
                    Json{{"success", false}, {"errors", Json::array({Json{{"msg", "<b>bad</b>"}}})}});
-  controller->setEmail(kEmail);
+  controller->setEmail(kRecoveryEmail);
   await(controller->requestResetTask());
   EXPECT_EQ(controller->errorText(), "<b>bad</b>");
 
@@ -92,9 +92,9 @@ class ResetPasswordControllerTest : public AuthFixture {
   }
 
   QString issueToken() {
-    if (!state().user(kEmail)) state().addUser(kEmail, kPassword);
-    EXPECT_TRUE(await(auth->requestPasswordReset(kEmail)).success);
-    const QString link = state().resetLinks.value(kEmail);
+    if (!state().user(kRecoveryEmail)) state().addUser(kRecoveryEmail, kRecoveryPassword);
+    EXPECT_TRUE(await(auth->requestPasswordReset(kRecoveryEmail)).success);
+    const QString link = state().resetLinks.value(kRecoveryEmail);
     return link.mid(link.indexOf(QLatin1String("token=")) + 6);
   }
 
@@ -187,7 +187,7 @@ TEST_F(ResetPasswordControllerTest, TypedTokenIsSentTrimmedAndTheRefusalShown) {
 }
 
 TEST_F(ResetPasswordControllerTest, SuccessWhileSignedInSignsOutLocallyAndEmptiesTheFields) {
-  signIn(kEmail, kPassword);
+  signIn(kRecoveryEmail, kRecoveryPassword);
   ASSERT_FALSE(stored(AuthService::kAccessTokenKey).isEmpty());
   controller->setLinkToken(issueToken());
   EXPECT_TRUE(controller->hasTokenFromLink());
@@ -205,7 +205,7 @@ TEST_F(ResetPasswordControllerTest, SuccessWhileSignedInSignsOutLocallyAndEmptie
   EXPECT_TRUE(nav.events.isEmpty()) << "the screen stays with its success box";
 
   // The old password is refused now, the new one works.
-  EXPECT_EQ(await(auth->signInWithResult(kEmail, kPassword)).message, "Invalid email or password");
+  EXPECT_EQ(await(auth->signInWithResult(kRecoveryEmail, kRecoveryPassword)).message, "Invalid email or password");
 
   // Another attempt needs a new token: the success box stays above the new error.
   fillPasswords();

@@ -10,8 +10,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const QString kEmail = QStringLiteral("a@b.test");
-const QString kPassword = QStringLiteral(" pw ");
+const QString kSignInEmail = QStringLiteral("a@b.test");
+const QString kSignInPassword = QStringLiteral(" pw ");
 
 class SignInControllerTest : public AuthFixture {
  protected:
@@ -38,12 +38,12 @@ class SignInControllerTest : public AuthFixture {
   }
 
   void twoFactorUser() {
-    state().addUser(kEmail, kPassword).record["two_factor_enabled"] = true;
+    state().addUser(kSignInEmail, kSignInPassword).record["two_factor_enabled"] = true;
   }
 
   // Signs in up to the open two-factor dialog.
   void openDialog() {
-    fill(kEmail, kPassword);
+    fill(kSignInEmail, kSignInPassword);
     await(controller->signInTask());
     ASSERT_TRUE(controller->twoFactorOpen());
   }
@@ -77,8 +77,8 @@ TEST_F(SignInControllerTest, FormChecksRunOnSubmitAndSendNothingWhenTheyFail) {
 }
 
 TEST_F(SignInControllerTest, SuccessSendsTheTrimmedEmailAndThePasswordAsTypedThenResetsToRoot) {
-  state().addUser(kEmail, kPassword);
-  fill(QStringLiteral("  a@b.test  "), kPassword);
+  state().addUser(kSignInEmail, kSignInPassword);
+  fill(QStringLiteral("  a@b.test  "), kSignInPassword);
   await(controller->signInTask());
   const Json body = lastBody("/api/auth/signin");
   EXPECT_EQ(body["email"], "a@b.test");
@@ -113,10 +113,10 @@ TEST_F(SignInControllerTest, OnlyTheAtSignIsCheckedAndBlankPasswordsPass) {
 
 TEST_F(SignInControllerTest, UnverifiedAccountOpensTheVerificationPageWithTheTrimmedEmail) {
   server->failNext("/api/auth/signin", 403, Json{{"success", false}, {"message", "Please complete VERIFICATION first"}});
-  fill(QStringLiteral("  a@b.test  "), kPassword);
+  fill(QStringLiteral("  a@b.test  "), kSignInPassword);
   await(controller->signInTask());
   ASSERT_EQ(nav.events, QStringList{"push EmailVerificationPage"});
-  EXPECT_EQ(nav.lastProperties.value("email").toString(), kEmail);
+  EXPECT_EQ(nav.lastProperties.value("email").toString(), kSignInEmail);
   EXPECT_TRUE(controller->password().isEmpty());
   EXPECT_TRUE(controller->errorText().isEmpty());
   EXPECT_FALSE(controller->busy());
@@ -146,7 +146,7 @@ TEST_F(SignInControllerTest, RefusalsShowTheServiceMessageOrTheFallback) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     server->failNextRaw("/api/auth/signin", c.status, c.body, c.type);
-    fill(kEmail, kPassword);
+    fill(kSignInEmail, kSignInPassword);
     await(controller->signInTask());
     EXPECT_EQ(controller->errorText(), c.shown);
     EXPECT_FALSE(controller->busy());
@@ -158,7 +158,7 @@ TEST_F(SignInControllerTest, RefusalsShowTheServiceMessageOrTheFallback) {
 TEST_F(SignInControllerTest, ConnectionFailuresShowTheSignInFailureTexts) {
   // Nothing listens.
   pointAt(closedPort());
-  fill(kEmail, kPassword);
+  fill(kSignInEmail, kSignInPassword);
   await(controller->signInTask());
   EXPECT_EQ(controller->errorText(), "Cannot connect to server. Check if the server is running and reachable.");
 
@@ -178,9 +178,9 @@ TEST_F(SignInControllerTest, ConnectionFailuresShowTheSignInFailureTexts) {
 }
 
 TEST_F(SignInControllerTest, BusyRefusesASecondSignInAndTheForgotLink) {
-  state().addUser(kEmail, kPassword);
+  state().addUser(kSignInEmail, kSignInPassword);
   server->stallNext("/api/auth/signin");
-  fill(kEmail, kPassword);
+  fill(kSignInEmail, kSignInPassword);
   controller->signIn();
   ASSERT_TRUE(waitUntil([&] { return server->requestsTo("/api/auth/signin").size() == 1; }));
   controller->signIn();
@@ -197,7 +197,7 @@ TEST_F(SignInControllerTest, ForgotPasswordGetsTheTrimmedEmail) {
   controller->setEmail(QStringLiteral("  a@b.test "));
   controller->openForgotPassword();
   EXPECT_EQ(nav.events, QStringList{"push ForgotPasswordPage"});
-  EXPECT_EQ(nav.lastProperties.value("initialEmail").toString(), kEmail);
+  EXPECT_EQ(nav.lastProperties.value("initialEmail").toString(), kSignInEmail);
 }
 
 TEST_F(SignInControllerTest, TwoFactorDialogSendsTheTrimmedCodeAndShowsARefusalAFrameAfterClosing) {
@@ -222,7 +222,7 @@ TEST_F(SignInControllerTest, TwoFactorDialogSendsTheTrimmedCodeAndShowsARefusalA
   // A new attempt from the sign-in button, with the right code.
   openDialog();
   EXPECT_TRUE(controller->errorText().isEmpty());
-  controller->setTwoFactorCode(state().user(kEmail)->twoFactorCode);
+  controller->setTwoFactorCode(state().user(kSignInEmail)->twoFactorCode);
   await(controller->submitTwoFactorTask());
   EXPECT_FALSE(controller->twoFactorOpen());
   EXPECT_TRUE(auth->isAuthenticated());
@@ -289,9 +289,9 @@ TEST_F(SignInControllerTest, ASessionFromElsewhereTakesTheScreenToRootNextFrame)
 }
 
 TEST_F(SignInControllerTest, LeavingWhileTheStandInDelaysChangesNothing) {
-  state().addUser(kEmail, kPassword);
+  state().addUser(kSignInEmail, kSignInPassword);
   server->holdNext("/api/auth/signin");
-  fill(kEmail, kPassword);
+  fill(kSignInEmail, kSignInPassword);
   controller->signIn();
   ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller.reset();

@@ -12,8 +12,8 @@ using Json = AuthService::Json;
 
 namespace {
 
-const QString kEmail = QStringLiteral("ada@example.com");
-const QString kPassword = QStringLiteral("correct horse 1");
+const QString kFlowsEmail = QStringLiteral("ada@example.com");
+const QString kFlowsPassword = QStringLiteral("correct horse 1");
 
 QString failureOf(QCoro::Task<bool> task) {
   try {
@@ -27,12 +27,12 @@ QString failureOf(QCoro::Task<bool> task) {
 class AccountFlows : public AuthFixture {};
 
 TEST_F(AccountFlows, RequestBodiesKeepTheirKeyOrderAndBearerRule) {
-  state().addUser(kEmail, kPassword);
+  state().addUser(kFlowsEmail, kFlowsPassword);
   await(auth->signUpWithResult("new@example.com", "Ada", "Lovelace", "long password 9"));
   await(auth->signOut());
-  signIn(kEmail, kPassword);
+  signIn(kFlowsEmail, kFlowsPassword);
   await(auth->requestPasswordReset(" ada@example.com "));
-  await(auth->changePassword(kPassword, "long password 9"));
+  await(auth->changePassword(kFlowsPassword, "long password 9"));
   await(auth->updateProfile(std::nullopt, QStringLiteral("Byron")));
   await(auth->verifyTwoFactorSetup("123456"));
 
@@ -69,8 +69,8 @@ TEST_F(AccountFlows, RequestBodiesKeepTheirKeyOrderAndBearerRule) {
 }
 
 TEST_F(AccountFlows, TwoFactorSignInNotifiesOnlyAfterTheDialogsFrames) {
-  state().addUser(kEmail, kPassword).record["two_factor_enabled"] = true;
-  const AuthService::AccountResult first = await(auth->signInWithResult(kEmail, kPassword));
+  state().addUser(kFlowsEmail, kFlowsPassword).record["two_factor_enabled"] = true;
+  const AuthService::AccountResult first = await(auth->signInWithResult(kFlowsEmail, kFlowsPassword));
   ASSERT_TRUE(first.requires2fa);
   EXPECT_EQ(first.message, "Two-factor authentication required");
   ASSERT_TRUE(first.tempToken);
@@ -82,7 +82,7 @@ TEST_F(AccountFlows, TwoFactorSignInNotifiesOnlyAfterTheDialogsFrames) {
   EXPECT_FALSE(auth->isAuthenticated());
 
   QSignalSpy changed(auth.get(), &AuthService::changed);
-  const Json right = await(auth->verifyTwoFactorSignin(state().user(kEmail)->twoFactorCode, temp));
+  const Json right = await(auth->verifyTwoFactorSignin(state().user(kFlowsEmail)->twoFactorCode, temp));
   EXPECT_TRUE(right["success"].get<bool>());
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_EQ(changed.count(), 0);
@@ -93,11 +93,11 @@ TEST_F(AccountFlows, TwoFactorSignInNotifiesOnlyAfterTheDialogsFrames) {
 }
 
 TEST_F(AccountFlows, TwoFactorSetUpAndRemovalChangeTheStoredRecord) {
-  signIn(kEmail, kPassword);
+  signIn(kFlowsEmail, kFlowsPassword);
   const Json setup = await(auth->startTwoFactorSetup());
   EXPECT_TRUE(setup.contains("otpauthUrl"));
   EXPECT_TRUE(setup.contains("secret"));
-  const QString code = state().user(kEmail)->twoFactorCode;
+  const QString code = state().user(kFlowsEmail)->twoFactorCode;
   EXPECT_FALSE(await(auth->verifyTwoFactorSetup("999999")));
   EXPECT_TRUE(await(auth->verifyTwoFactorSetup(code)));
   EXPECT_EQ((*auth->user())["two_factor_enabled"], true);
@@ -116,20 +116,20 @@ TEST_F(AccountFlows, TwoFactorSetUpAndRemovalChangeTheStoredRecord) {
 }
 
 TEST_F(AccountFlows, DeletionSendsItsBodyWithDeleteAndEndsTheSession) {
-  signIn(kEmail, kPassword);
+  signIn(kFlowsEmail, kFlowsPassword);
   EXPECT_EQ(failureOf(auth->deleteAccount(QStringLiteral("wrong"))), "Exception: Password is incorrect");
   EXPECT_TRUE(auth->isAuthenticated());
   server->failNext("/api/auth/delete", 400, Json{{"success", false}, {"message", ""}});
-  EXPECT_FALSE(await(auth->deleteAccount(kPassword)));
+  EXPECT_FALSE(await(auth->deleteAccount(kFlowsPassword)));
 
-  EXPECT_TRUE(await(auth->deleteAccount(kPassword)));
+  EXPECT_TRUE(await(auth->deleteAccount(kFlowsPassword)));
   const auto call = server->requestsTo("/api/auth/delete").last();
   EXPECT_EQ(call.method, "DELETE");
-  EXPECT_EQ(call.body, QByteArray("{\"password\":\"") + kPassword.toUtf8() + "\"}");
+  EXPECT_EQ(call.body, QByteArray("{\"password\":\"") + kFlowsPassword.toUtf8() + "\"}");
   EXPECT_FALSE(auth->isAuthenticated());
   EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});
-  EXPECT_EQ(state().user(kEmail), nullptr);
-  EXPECT_EQ(failureOf(auth->deleteAccount(kPassword)), "Exception: Not authenticated");
+  EXPECT_EQ(state().user(kFlowsEmail), nullptr);
+  EXPECT_EQ(failureOf(auth->deleteAccount(kFlowsPassword)), "Exception: Not authenticated");
 }
 
 TEST_F(AccountFlows, SocialAccountsAreDeletedWithTheProvidersCode) {
@@ -172,15 +172,15 @@ TEST_F(AccountFlows, SocialSignInMarksProviderVerifiedAddresses) {
 }
 
 TEST_F(AccountFlows, ProfileFetchTriesOnceMoreAfterARefreshAndNoMore) {
-  signIn(kEmail, kPassword);
+  signIn(kFlowsEmail, kFlowsPassword);
   server->failNext("/api/auth/profile", 401, Json{{"success", false}});
   server->failNext("/api/auth/profile", 401, Json{{"success", false}});
   EXPECT_FALSE(await(auth->getUserProfile()).has_value());
   EXPECT_EQ(server->requestsTo("/api/auth/profile").size(), 2);
   EXPECT_EQ(server->requestsTo("/api/auth/refresh-token").size(), 1);
 
-  state().user(kEmail)->record["first_name"] = "Augusta";
-  state().user(kEmail)->record["two_factor_secret"] = "JBSWY3DPEHPK3PXP";
+  state().user(kFlowsEmail)->record["first_name"] = "Augusta";
+  state().user(kFlowsEmail)->record["two_factor_secret"] = "JBSWY3DPEHPK3PXP";
   const auto reply = await(auth->getUserProfile());
   ASSERT_TRUE(reply.has_value());
   EXPECT_EQ((*auth->user())["first_name"], "Augusta");
@@ -189,11 +189,11 @@ TEST_F(AccountFlows, ProfileFetchTriesOnceMoreAfterARefreshAndNoMore) {
 }
 
 TEST_F(AccountFlows, VerificationWithoutTokensMarksTheSignedInRecord) {
-  state().addUser(kEmail, kPassword, true).record["email_verified"] = "no";
-  signIn(kEmail, kPassword);
+  state().addUser(kFlowsEmail, kFlowsPassword, true).record["email_verified"] = "no";
+  signIn(kFlowsEmail, kFlowsPassword);
   ASSERT_TRUE(auth->requiresEmailVerification());
   server->failNext("/api/auth/verify-email", 200, Json{{"success", true}});
-  EXPECT_EQ(await(auth->verifyEmail("123456", kEmail)).message, "Email verified successfully");
+  EXPECT_EQ(await(auth->verifyEmail("123456", kFlowsEmail)).message, "Email verified successfully");
   EXPECT_TRUE(auth->isEmailVerified());
   EXPECT_TRUE(stored("user_data").contains("\"email_verified\":true"));
 }

@@ -14,7 +14,7 @@ using Json = AuthService::Json;
 
 namespace {
 
-const QString kEmail = QStringLiteral("ada@example.com");
+const QString kSessionEmail = QStringLiteral("ada@example.com");
 const QString kUserText = QStringLiteral(R"({"id":7,"email":"ada@example.com","email_verified":true})");
 
 // ---------------------------------------------------------------------------------------------
@@ -115,9 +115,9 @@ TEST_F(EmailVerified, OneIsVerifiedAndOnePointZeroIsNot) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.literal);
     SetUpFresh();
-    auto& user = state().addUser(kEmail, "correct horse 1");
+    auto& user = state().addUser(kSessionEmail, "correct horse 1");
     user.record["email_verified"] = Json::parse(c.literal);
-    signIn(kEmail, "correct horse 1");
+    signIn(kSessionEmail, "correct horse 1");
     EXPECT_EQ(auth->isEmailVerified(), c.verified);
     EXPECT_EQ(auth->requiresEmailVerification(), !c.verified);
     const QString stored = fakeSecureStorage().values().value("user_data");
@@ -131,8 +131,8 @@ TEST_F(EmailVerified, OneIsVerifiedAndOnePointZeroIsNot) {
   }
   // A record without the key is not verified.
   SetUpFresh();
-  state().addUser(kEmail, "correct horse 1").record.erase("email_verified");
-  signIn(kEmail, "correct horse 1");
+  state().addUser(kSessionEmail, "correct horse 1").record.erase("email_verified");
+  signIn(kSessionEmail, "correct horse 1");
   EXPECT_FALSE(auth->isEmailVerified());
 }
 
@@ -222,7 +222,7 @@ TEST_F(TokenRefresh, OnlyTheBackendsRefusalEndsTheSession) {
       case ServerError:
         server->failNext("/api/auth/refresh-token", 500, Json{{"success", false}, {"message", "Internal error"}});
         break;
-      case Revoked: state().revokeSessions(kEmail); break;
+      case Revoked: state().revokeSessions(kSessionEmail); break;
       case OtherCode:
         server->failNext("/api/auth/refresh-token", 401,
                          Json{{"success", false}, {"message", "Invalid refresh token"}, {"code", "invalid_refresh_token"}});
@@ -336,7 +336,7 @@ TEST_F(SignOut, EndsTheSessionHereAndOnTheBackend) {
   EXPECT_FALSE(auth->user().has_value());
   EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});
   EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(state().activeSessions(kEmail), 0);
+  EXPECT_EQ(state().activeSessions(kSessionEmail), 0);
 }
 
 TEST_F(SignOut, WhileSignedOutSendsNothingAndStillNotifies) {

@@ -8,7 +8,7 @@
 #include "desktop_fixture.h"
 #include "main_road.h"
 #include "support/async.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -28,7 +28,7 @@ class AutomaticPasteSectionProgram : public ::testing::Test {
     ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
     dump.attachTo(scrivo);
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), QStringLiteral("/settings"));
-    scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"), QStringLiteral(SCRIVO_BUILD_DIR "/window-automatic-paste.png"));
+    scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"), buildDir() + QStringLiteral("/window-automatic-paste.png"));
   }
   void TearDown() override { signOutOfKeychain(); }
 

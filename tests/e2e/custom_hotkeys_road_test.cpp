@@ -14,7 +14,7 @@
 #include "support/async.h"
 #include "x11_activation_channel.h"
 #include "x11_global_hotkeys.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -57,7 +57,7 @@ class CustomHotkeysRoadTest : public ::testing::Test {
     scrivo.setPreference(QStringLiteral("macos_automatic_copy_paste_enabled"), true);
     dump.attachTo(scrivo);
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), QStringLiteral("/custom-hotkeys"));
-    scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"), QStringLiteral(SCRIVO_BUILD_DIR "/window-custom-hotkeys.png"));
+    scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"), buildDir() + QStringLiteral("/window-custom-hotkeys.png"));
   }
   void TearDown() override { signOutOfKeychain(); }
 

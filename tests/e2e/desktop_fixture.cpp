@@ -1,7 +1,7 @@
 #include "desktop_fixture.h"
 
 #include "support/async.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 namespace scrivo::test {
 
@@ -14,7 +14,7 @@ TextWindow::TextWindow(const QString& windowClass, const QString& text, bool sel
   process_.setProcessEnvironment(environment);
   QStringList arguments{QStringLiteral("--text"), text, QStringLiteral("--out"), out_, QStringLiteral("--class"), windowClass};
   if (!selected) arguments << QStringLiteral("--no-select");
-  process_.start(QStringLiteral(SCRIVO_TEXT_WINDOW), arguments);
+  process_.start(textWindowProgram(), arguments);
   process_.waitForStarted();
   waitUntil([&] { return QFile::exists(out_); }, WaitClock::Stopped, 10000);
 }

@@ -12,7 +12,7 @@
 #include "desktop_fixture.h"
 #include "main_road.h"
 #include "support/async.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -60,7 +60,7 @@ class LinkActivation : public ::testing::Test {
     EXPECT_TRUE(QDir().mkpath(applications));
     QFile entry(applications + QLatin1Char('/') + busName + QStringLiteral(".desktop"));
     EXPECT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Scrivo\nExec=" SCRIVO_RUNNER
+    entry.write("[Desktop Entry]\nType=Application\nName=Scrivo\nExec=" + runnerProgram().toUtf8() +
                 " %u\nDBusActivatable=true\nNoDisplay=true\nMimeType=x-scheme-handler/scrivo;\n");
     entry.close();
     QProcessEnvironment environment = program.environment();
@@ -107,7 +107,7 @@ TEST_F(LinkActivation, AResetLinkReachesTheRunningProgramOverTheBusAndNoCommandL
   bool shown = false;
   QStringList seen;
   const bool arrived = waitUntil([&] {
-    for (const auto& [pid, line] : commandLinesOf(QStringLiteral(SCRIVO_RUNNER)).asKeyValueRange()) {
+    for (const auto& [pid, line] : commandLinesOf(runnerProgram()).asKeyValueRange()) {
       if (line.contains(token)) seen.append(QStringLiteral("%1: %2").arg(pid).arg(QString::fromUtf8(line).replace(QChar(0), QChar(' '))));
       if (pid != program.pid() && onThisSessionBus(pid)) seen.append(QStringLiteral("a second scrivo, pid %1").arg(pid));
     }

@@ -15,7 +15,7 @@
 #include "linux_secure_storage.h"
 #include "services/auth_service.h"
 #include "support/async.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 namespace scrivo::test {
 namespace {
@@ -66,7 +66,7 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments, int 
 
 namespace {
 ProgramRun trustCa(const QStringList& arguments) {
-  return runProgram(QStringLiteral(SCRIVO_SOURCE_DIR "/scripts/lib/trust-ca"), arguments, 60000);
+  return runProgram(sourceDir() + QStringLiteral("/scripts/lib/trust-ca"), arguments, 60000);
 }
 }  // namespace
 
@@ -102,7 +102,7 @@ QString StandinBackend::start() {
   if (geteuid() != 0)
     return QStringLiteral("needs root: the test CA goes into the system trust store while the tests run");
   const ProgramRun made =
-      runProgram(QStringLiteral(SCRIVO_SOURCE_DIR "/scripts/lib/make-certificates"), {dir_.path()}, 60000);
+      runProgram(sourceDir() + QStringLiteral("/scripts/lib/make-certificates"), {dir_.path()}, 60000);
   if (made.exitCode != 0) return QStringLiteral("make-certificates failed: ") + QString::fromUtf8(made.output);
   pin_ = QString::fromUtf8(made.output).trimmed();
 
@@ -116,7 +116,7 @@ QString StandinBackend::start() {
   const QString portFile = dir_.filePath(QStringLiteral("port"));
   process_ = std::make_unique<QProcess>();
   QObject::connect(process_.get(), &QProcess::readyReadStandardError, [this] { takeErrorOutput(); });
-  process_->start(QStringLiteral(SCRIVO_STANDIN),
+  process_->start(standinProgram(),
                   {QStringLiteral("--address"), QStringLiteral("127.0.0.2"), QStringLiteral("--port"), QStringLiteral("0"),
                    QStringLiteral("--cert"), dir_.filePath(QStringLiteral("server.pem")), QStringLiteral("--key"),
                    dir_.filePath(QStringLiteral("server.key")), QStringLiteral("--chain"),
@@ -247,7 +247,7 @@ void ScrivoProgram::start(const StandinBackend& backend, const QString& program)
   environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_CERT_SPKI_PINS"), backend.spkiPin());
   environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_CERT_PINS"), QString());
   process_.setProcessEnvironment(environment_);
-  process_.start(program.isEmpty() ? QStringLiteral(SCRIVO_RUNNER) : program, {});
+  process_.start(program.isEmpty() ? runnerProgram() : program, {});
   process_.waitForStarted(5000);
 }
 

@@ -12,7 +12,7 @@
 #include "main_road.h"
 #include "support/async.h"
 #include "x11_activation_channel.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -160,7 +160,7 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
   EXPECT_EQ(close.exitCode, 0) << close.output.toStdString();
   EXPECT_TRUE(waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, WaitClock::Stopped, 30000));
   // Still there and answering: a second launch hands over and the window comes back.
-  const ProgramRun second = runProgram(QStringLiteral(SCRIVO_RUNNER), {}, 60000, scrivo.environment());
+  const ProgramRun second = runProgram(runnerProgram(), {}, 60000, scrivo.environment());
   EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
   EXPECT_TRUE(waitUntil([&] { return !visibleWindowOf(scrivo.pid()).isEmpty(); }, WaitClock::Stopped, 10000)) << scrivo.log().right(3000).toStdString();
   EXPECT_TRUE(scrivo.running()) << scrivo.log().right(3000).toStdString();
@@ -215,8 +215,8 @@ TEST_F(MainRoadTest, ASingleLeftClickOnTheTrayIconOpensTheMenu) {
 
 TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) {
   QTemporaryDir prefix;
-  const ProgramRun install = runProgram(QStringLiteral(SCRIVO_CMAKE),
-                                        {QStringLiteral("--install"), QStringLiteral(SCRIVO_BUILD_DIR),
+  const ProgramRun install = runProgram(cmakeProgram(),
+                                        {QStringLiteral("--install"), buildDir(),
                                          QStringLiteral("--prefix"), prefix.path()}, 120000);
   ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
   const QString program = prefix.filePath(QStringLiteral("bin/scrivo"));
@@ -288,7 +288,7 @@ TEST_F(MainRoadTest, FromTheBuildTreeASchemeLinkReachesTheProgramThatRegisteredI
   QFile script(wrapper);
   ASSERT_TRUE(script.open(QIODevice::WriteOnly));
   script.write(QStringLiteral("#!/bin/sh\nexec /usr/bin/strace -f -qq -e trace=execve -o '%1' '%2' \"$@\"\n")
-                   .arg(trace, QStringLiteral(SCRIVO_RUNNER))
+                   .arg(trace, runnerProgram())
                    .toUtf8());
   script.close();
   script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -302,7 +302,7 @@ TEST_F(MainRoadTest, FromTheBuildTreeASchemeLinkReachesTheProgramThatRegisteredI
                         QStringLiteral("/applications/app.scrivo.Scrivo.desktop");
   QFile written(entry);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << entry.toStdString();
-  EXPECT_TRUE(written.readAll().contains("\nExec=" + QFileInfo(QStringLiteral(SCRIVO_RUNNER)).canonicalFilePath().toUtf8() + " %u\n"));
+  EXPECT_TRUE(written.readAll().contains("\nExec=" + QFileInfo(runnerProgram()).canonicalFilePath().toUtf8() + " %u\n"));
 
   QProcessEnvironment environment = scrivo.environment();
   environment.remove(QStringLiteral("BROWSER"));
@@ -315,7 +315,7 @@ TEST_F(MainRoadTest, FromTheBuildTreeASchemeLinkReachesTheProgramThatRegisteredI
   QFile execs(trace);
   ASSERT_TRUE(execs.open(QIODevice::ReadOnly));
   const QString started = QString::fromUtf8(execs.readAll());
-  EXPECT_TRUE(started.contains(QStringLiteral("execve(\"" SCRIVO_RUNNER)))
+  EXPECT_TRUE(started.contains(QStringLiteral("execve(\"") + runnerProgram()))
       << started.toStdString();
   for (const char* helper : {"xdg-mime", "xprop", "dbus-send"})
     EXPECT_FALSE(started.contains(QStringLiteral("/") + QString::fromLatin1(helper) + QStringLiteral("\""))) << helper << "\n"

@@ -15,7 +15,7 @@
 #include "main_road.h"
 #include "services/auth_service.h"
 #include "support/async.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -197,7 +197,7 @@ TEST_F(SignInRoadTest, SignUpResetPasswordAndTwoFactorSignInWithTheKeyboardAlone
   const QString link = code("resetLink");
   ASSERT_TRUE(link.startsWith(QLatin1String("scrivo://reset-password?token="))) << link.toStdString();
   EXPECT_TRUE(standinTold(QStringLiteral("mail to %1: password reset link %2").arg(kEmail, link)));
-  const ProgramRun second = runProgram(QStringLiteral(SCRIVO_RUNNER), {link}, 60000, program.environment());
+  const ProgramRun second = runProgram(runnerProgram(), {link}, 60000, program.environment());
   EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
   EXPECT_TRUE(program.running());
 

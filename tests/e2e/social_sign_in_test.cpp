@@ -23,7 +23,7 @@
 #include "services/auth_service.h"
 #include "support/async.h"
 #include "support/headless_chromium.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -152,7 +152,7 @@ class SocialSignInProgram : public ::testing::Test {
   void startShowingTheWindow(const char* screenshot) {
     dump.attachTo(program);
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"),
-                           QStringLiteral(SCRIVO_BUILD_DIR "/") + QString::fromLatin1(screenshot));
+                           buildDir() + QStringLiteral("/") + QString::fromLatin1(screenshot));
     program.start(backend);
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Auth state loaded: isAuthenticated=false"), 60000))
         << program.log().right(6000).toStdString();
@@ -205,7 +205,7 @@ class SocialSignInProgram : public ::testing::Test {
 TEST_F(SocialSignInProgram, GoogleOnTheSignInScreenEndsOnHomeThroughTheBrowser) {
   SCRIVO_SKIP_WITHOUT_CHROMIUM();
   HeadlessChromium chromium(backend.spkiPin());
-  chromium.keepScreenshotAs(QStringLiteral(SCRIVO_BUILD_DIR "/browser-program-success.png"));
+  chromium.keepScreenshotAs(buildDir() + QStringLiteral("/browser-program-success.png"));
   ASSERT_NO_FATAL_FAILURE(registerBrowser(chromium));
   ASSERT_NO_FATAL_FAILURE(startShowingTheWindow("window-social-sign-in.png"));
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
@@ -318,7 +318,7 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   }
   // By the scheme: a second launch hands the links to the running program.
   for (const QString& target : {forgedTargets[1], forgedTargets[0], forgedTargets[3]}) {
-    const ProgramRun second = runProgram(QStringLiteral(SCRIVO_RUNNER), {QStringLiteral("scrivo://oauth") + target}, 60000,
+    const ProgramRun second = runProgram(runnerProgram(), {QStringLiteral("scrivo://oauth") + target}, 60000,
                                          program.environment());
     EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
   }

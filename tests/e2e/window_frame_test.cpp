@@ -10,7 +10,6 @@
 #include "desktop_fixture.h"
 #include "main_road.h"
 #include "support/async.h"
-#include "scrivo_test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

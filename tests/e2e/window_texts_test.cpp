@@ -10,7 +10,7 @@
 #include "desktop_fixture.h"
 #include "main_road.h"
 #include "support/async.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -28,7 +28,7 @@ class WindowTextsTest : public ::testing::Test {
     // What the window looked like, to look at after the run.
     const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"),
-                           QStringLiteral(SCRIVO_BUILD_DIR "/window-") + name + QStringLiteral(".png"));
+                           buildDir() + QStringLiteral("/window-") + name + QStringLiteral(".png"));
   }
 
   QStringList shownTexts() const { return dump.texts(); }

@@ -16,7 +16,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localized_texts.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -47,7 +47,7 @@ struct VerbatimText {
 };
 
 inline std::vector<VerbatimText> loadVerbatimTexts() {
-  QFile file(QStringLiteral(SCRIVO_TESTS_SOURCE_DIR "/l10n/verbatim_texts.json"));
+  QFile file(sourceDir() + QStringLiteral("/tests/l10n/verbatim_texts.json"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   std::vector<VerbatimText> texts;
   for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {

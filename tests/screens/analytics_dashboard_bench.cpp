@@ -11,18 +11,12 @@
 #include "routes_stats.h"
 #include "support/screen_fixture.h"
 #include "ui/analytics/analytics_dashboard_controller.h"
+#include "support/percentile.h"
 
 namespace scrivo::test {
 namespace {
 
-const QString kEmail = QStringLiteral("ada@example.com");
-
-double percentile(QList<double> values, double p) {
-  if (values.isEmpty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<qsizetype>(std::min<double>(values.size() - 1, p * (values.size() - 1) + 0.5));
-  return values[index];
-}
+const QString kBenchEmail = QStringLiteral("ada@example.com");
 
 void report(const char* what, const QList<double>& ms) {
   std::printf("%-44s n=%-5lld median %7.2f ms  p95 %7.2f ms  max %7.2f ms\n", what, static_cast<long long>(ms.size()),
@@ -34,9 +28,9 @@ class AnalyticsBench : public ScreenFixture {};
 TEST_F(AnalyticsBench, DISABLED_NotificationToRedrawAndSwipeFrames) {
   constexpr int kRequests = 10000;
   constexpr int kDays = 365;
-  startSignedIn(kEmail, {1000, 700});
+  startSignedIn(kBenchEmail, {1000, 700});
   const QDateTime from = QDateTime::currentDateTimeUtc().addDays(-(kDays - 1));
-  standin::fillHistory(*server, kEmail, kRequests, from, qint64{kDays} * 86400 / kRequests,
+  standin::fillHistory(*server, kBenchEmail, kRequests, from, qint64{kDays} * 86400 / kRequests,
                        {QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("Translate DE"),
                         QStringLiteral("explain"), QStringLiteral("email_reply"), QStringLiteral("My Hotkey")});
   // Connected before the dashboard exists, so that the time counts from the notification's start,

@@ -19,7 +19,7 @@
 namespace scrivo::test {
 namespace {
 
-const QString kEmail = QStringLiteral("ada@example.com");
+const QString kAnalyticsEmail = QStringLiteral("ada@example.com");
 
 // Every item under `from` whose objectName starts with `prefix`.
 QList<QQuickItem*> itemsNamed(QQuickItem* from, const QString& prefix) {
@@ -98,13 +98,13 @@ class AnalyticsScreen : public ScreenFixture {
 }  // namespace
 
 TEST_F(AnalyticsScreen, TheCardsAndBarsShowRealTransformations) {
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   for (int i = 0; i < 3; ++i) transform(QStringLiteral("Summarize into 3 bullet points."), QStringLiteral("One. Two. Three."));
   for (int i = 0; i < 2; ++i) transform(QStringLiteral("Rewrite this text clearly."), QStringLiteral("hi there"));
   transform(QStringLiteral("Explain this text in simple terms."), QStringLiteral("why"));
   transform(QStringLiteral("Write an email reply"), QStringLiteral("Can we meet?"));
   // A custom hotkey's run, served a minute ago.
-  standin::recordServedRequest(*server, kEmail, QStringLiteral("Translate DE"), QStringLiteral("custom_hotkey"), QStringLiteral("Hallo"),
+  standin::recordServedRequest(*server, kAnalyticsEmail, QStringLiteral("Translate DE"), QStringLiteral("custom_hotkey"), QStringLiteral("Hallo"),
                                QStringLiteral("Hello"), true, QDateTime::currentDateTimeUtc().addSecs(-60));
   openDashboard();
 
@@ -150,7 +150,7 @@ TEST_F(AnalyticsScreen, TheCardsAndBarsShowRealTransformations) {
 }
 
 TEST_F(AnalyticsScreen, ViewAllActivityOpensTheActivityLog) {
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   transform(QStringLiteral("Rewrite this text clearly."), QStringLiteral("hi there"));
   openDashboard();
   QQuickItem* button = item(QStringLiteral("viewAllActivityButton"));
@@ -162,7 +162,7 @@ TEST_F(AnalyticsScreen, ViewAllActivityOpensTheActivityLog) {
 }
 
 TEST_F(AnalyticsScreen, CreateHotkeyAndBackShowsTheInsightsTab) {
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   transform(QStringLiteral("Rewrite this text clearly."), QStringLiteral("hi there"));
   openDashboard();
   showTab("insights");
@@ -185,12 +185,12 @@ TEST_F(AnalyticsScreen, CreateHotkeyAndBackShowsTheInsightsTab) {
 }
 
 TEST_F(AnalyticsScreen, ExportPutsTheCsvOnTheClipboard) {
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   for (int i = 0; i < 2; ++i) transform(QStringLiteral("Summarize into 3 bullet points."), QStringLiteral("One. Two."));
   // A custom hotkey whose name a spreadsheet would run, and one with a comma.
-  standin::recordServedRequest(*server, kEmail, QStringLiteral("=1+1"), QStringLiteral("custom_hotkey"), QStringLiteral("a"),
+  standin::recordServedRequest(*server, kAnalyticsEmail, QStringLiteral("=1+1"), QStringLiteral("custom_hotkey"), QStringLiteral("a"),
                                QStringLiteral("b"), true, QDateTime::currentDateTimeUtc().addSecs(-60));
-  standin::recordServedRequest(*server, kEmail, QStringLiteral("Reply, formal"), QStringLiteral("custom_hotkey"),
+  standin::recordServedRequest(*server, kAnalyticsEmail, QStringLiteral("Reply, formal"), QStringLiteral("custom_hotkey"),
                                QStringLiteral("a"), QStringLiteral("b"), true, QDateTime::currentDateTimeUtc().addSecs(-30));
   openDashboard();
   click(item(QStringLiteral("exportButton")));
@@ -218,7 +218,7 @@ TEST_F(AnalyticsScreen, ExportPutsTheCsvOnTheClipboard) {
 }
 
 TEST_F(AnalyticsScreen, TheEmptyStateAndScreenshots) {
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   openDashboard();
   EXPECT_TRUE(waitForText(QStringLiteral("No activity yet for this period.")));
   EXPECT_TRUE(waitForText(QStringLiteral("No recent activity yet.")));
@@ -249,13 +249,13 @@ TEST_F(AnalyticsScreen, TheEmptyStateAndScreenshots) {
 }
 
 TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   const QDateTime now = QDateTime::currentDateTimeUtc();
   const QStringList types{QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("Translate DE"),
                           QStringLiteral("explain"), QStringLiteral("email_reply"), QStringLiteral("rewrite")};
-  standin::fillHistory(*server, kEmail, 60, now.addDays(-6), 8'600, types);
+  standin::fillHistory(*server, kAnalyticsEmail, 60, now.addDays(-6), 8'600, types);
   for (int i = 0; i < 10; ++i)
-    standin::recordServedRequest(*server, kEmail, QStringLiteral("rewrite"), QStringLiteral("text_transformation"),
+    standin::recordServedRequest(*server, kAnalyticsEmail, QStringLiteral("rewrite"), QStringLiteral("text_transformation"),
                                  QStringLiteral("x"), QString(), false, now.addSecs(-3600 * i));
   openDashboard();
   ASSERT_TRUE(waitForText(QStringLiteral("Used \"Rewrite Text\"")) || waitForText(QStringLiteral("Used \"Summarize\"")) ||
@@ -320,13 +320,13 @@ TEST_F(AnalyticsScreen, ScreenshotsOfTheTabsAndATipsDialog) {
 TEST_F(AnalyticsScreen, TheExportReadsBackFromTheDesktopsClipboardByteForByte) {
   // The copy goes to the real CLIPBOARD selection, read back by another X client.
   Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   const QDateTime now = QDateTime::currentDateTimeUtc();
   // Each served request of a four-character input: 201 ms, 2 tokens.
   const auto serve = [&](const QString& name, int times) {
     const bool builtIn = name == u"summarize";
     for (int i = 0; i < times; ++i)
-      standin::recordServedRequest(*server, kEmail, name, builtIn ? QStringLiteral("text_transformation") : QStringLiteral("custom_hotkey"),
+      standin::recordServedRequest(*server, kAnalyticsEmail, name, builtIn ? QStringLiteral("text_transformation") : QStringLiteral("custom_hotkey"),
                                    QStringLiteral("abcd"), QStringLiteral("b"), true, now.addSecs(-600 + i));
   };
   serve(QStringLiteral("Say \"hi\""), 1);
@@ -348,14 +348,14 @@ TEST_F(AnalyticsScreen, TheExportReadsBackFromTheDesktopsClipboardByteForByte) {
 }
 
 TEST_F(AnalyticsScreen, FiveThousandHotkeysFillALazyTable) {
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   const QDateTime from = QDateTime::currentDateTimeUtc().addDays(-6);
   // A long name over two lines and a right-to-left one first, then 4,998 others, one use each.
   const QString longName = QStringLiteral("A custom hotkey with a name far longer than its column\nand a second line");
   const QString rtlName = QStringLiteral("ترجمة إلى الإنجليزية بأسلوب رسمي ومهذب جداً للرسائل الطويلة ").repeated(3);
   QStringList names{longName, rtlName};
   for (int i = 0; i < 4998; ++i) names.append(QStringLiteral("Hotkey %1").arg(i + 1, 4, 10, QLatin1Char('0')));
-  standin::fillHistory(*server, kEmail, static_cast<int>(names.size()), from, 100, names);
+  standin::fillHistory(*server, kAnalyticsEmail, static_cast<int>(names.size()), from, 100, names);
   openDashboard();
   showTab("hotkeys");
   ASSERT_TRUE(waitForText(QStringLiteral("Detailed Statistics")));

@@ -71,7 +71,9 @@ TEST_F(AuthScreens, EveryViewLoadsWithItsControlsAndItsFirstFieldFocused) {
     SCOPED_TRACE(c.view);
     c.open();
     EXPECT_TRUE(focused(QString::fromLatin1(c.focused)));
-    for (const char* name : c.names) EXPECT_NE(item(QString::fromLatin1(name)), nullptr) << name;
+    // The social buttons come with the providers' answer, which a loaded machine may still be waiting for.
+    for (const char* name : c.names)
+      EXPECT_TRUE(waitUntil([&] { return item(QString::fromLatin1(name)) != nullptr; }, WaitClock::RunDue)) << name;
   }
   EXPECT_EQ(navigator().stack().size(), 5);
   EXPECT_EQ(item(QStringLiteral("socialButton_GitHub")), nullptr) << "GitHub gets no button";

@@ -20,7 +20,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const QString kEmail = QStringLiteral("ada@example.com");
+const QString kHotkeysEmail = QStringLiteral("ada@example.com");
 const QString kHotkeysPath = QStringLiteral("/api/hotkeys");
 // Physical keys by USB HID usage.
 constexpr quint16 kControlLeft = 0xE0, kAltLeft = 0xE2, kJ = 0x0D, kCapsLock = 0x39;
@@ -32,11 +32,11 @@ class CustomHotkeysScreen : public ScreenFixture {
     Platform::provide<KeyboardLayout>(layout);
   }
 
-  standin::EngineState::UserData& data() { return server->state<standin::EngineState>().of(kEmail); }
+  standin::EngineState::UserData& data() { return server->state<standin::EngineState>().of(kHotkeysEmail); }
 
   // Signs in, opens the screen and waits for its first reload.
   void openScreen(QSize size = kTall) {
-    ASSERT_NO_FATAL_FAILURE(startSignedIn(kEmail, size));
+    ASSERT_NO_FATAL_FAILURE(startSignedIn(kHotkeysEmail, size));
     window()->requestActivate();
     ASSERT_TRUE(waitUntil([&] { return window()->isActive(); }, WaitClock::RunDue));
     server->clearLog();

@@ -25,7 +25,7 @@
 namespace scrivo::test {
 namespace {
 
-const QString kEmail = QStringLiteral("ada@example.com");
+const QString kHomeEmail = QStringLiteral("ada@example.com");
 const QString kPassword = QStringLiteral("correct horse 1");
 const QString kTransform = QStringLiteral("/api/ai/transform");
 const QString kOfferSeen = QStringLiteral("macos_automatic_paste_prompt_seen");
@@ -63,8 +63,8 @@ class HomeScreen : public ScreenFixture {
 
   // Signed in as Ada; returns once the home screen shows and the tray runs through it.
   void startHome() {
-    if (!state().user(kEmail)) state().addUser(kEmail, kPassword).record["first_name"] = "Ada";
-    startSignedIn(kEmail);
+    if (!state().user(kHomeEmail)) state().addUser(kHomeEmail, kPassword).record["first_name"] = "Ada";
+    startSignedIn(kHomeEmail);
     ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
     app().services().get<TrayService>().setExitHandler([this](int code) { exitCodes.append(code); });
     ASSERT_TRUE(waitUntil([&] { return page() && tray().homePage() == page(); }, WaitClock::Advancing)) << "the tray never reached the page";
@@ -186,7 +186,7 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
 
   // The same user again: the new page loads the profile, the sounds and the custom hotkeys anew.
   server->clearLog();
-  const auto result = await(appAuth().signInWithResult(kEmail, kPassword));
+  const auto result = await(appAuth().signInWithResult(kHomeEmail, kPassword));
   ASSERT_TRUE(result.success) << result;
   ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
   ASSERT_TRUE(waitUntil([&] { return page() && tray().homePage() == page(); }, WaitClock::Advancing));
@@ -209,10 +209,10 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
 
 TEST_F(HomeScreen, ASignInAtTheRootLeavesTheWindowAndTheHotkeysWithTheNewPage) {
   setDesktop(true, true);
-  state().addUser(kEmail, kPassword).record["first_name"] = "Ada";
+  state().addUser(kHomeEmail, kPassword).record["first_name"] = "Ada";
   startApp();
   ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
-  const auto result = await(appAuth().signInWithResult(kEmail, kPassword));
+  const auto result = await(appAuth().signInWithResult(kHomeEmail, kPassword));
   ASSERT_TRUE(result.success) << result;
   ASSERT_TRUE(waitForText(QStringLiteral("Welcome, Ada!")));
   // The root page that showed the sign-in screen goes, and the home page it made for a moment with it.
@@ -305,8 +305,8 @@ TEST_F(HomeScreen, TheOpenPageFollowsTheLanguageAndTheThemeAtOnce) {
 
 TEST_F(HomeScreen, TheCustomCardGridTakesOneTwoOrThreeColumnsByItsOwnWidth) {
   setDesktop(true, true);
-  state().addUser(kEmail, kPassword).record["first_name"] = "Ada";
-  auto& hotkeys = server->state<standin::EngineState>().of(kEmail).hotkeys;
+  state().addUser(kHomeEmail, kPassword).record["first_name"] = "Ada";
+  auto& hotkeys = server->state<standin::EngineState>().of(kHomeEmail).hotkeys;
   const QStringList names{"Polite reply", "Fix grammar", "Shorter", "Translate to French", "Bullet list", "Friendlier"};
   for (int i = 0; i < names.size(); ++i) {
     hotkeys.append(standin::Json{{"id", 100 + i},

@@ -9,7 +9,7 @@
 namespace scrivo::test {
 namespace {
 
-const QString kEmail = QStringLiteral("ada@example.com");
+const QString kResetEmail = QStringLiteral("ada@example.com");
 const QString kNewPassword = QStringLiteral("new pass 12!");
 const QString kResetDone = QStringLiteral("Your password was updated. Sign in with the new password.");
 
@@ -22,15 +22,15 @@ class ResetLinkScreen : public ScreenFixture, public ::testing::WithParamInterfa
   }
   // A desktop reset link of the stand-in, as the URL scheme handler passes its token on.
   void openResetLink() {
-    const auto answer = await(appAuth().requestPasswordReset(kEmail));
+    const auto answer = await(appAuth().requestPasswordReset(kResetEmail));
     ASSERT_TRUE(answer.success) << answer;
-    const QString link = state().resetLinks.value(kEmail);
+    const QString link = state().resetLinks.value(kResetEmail);
     DesktopCallbackEvents::notifyPasswordReset(link.mid(link.indexOf(QLatin1String("token=")) + 6));
   }
 };
 
 TEST_P(ResetLinkScreen, AResetThatEndsTheSessionKeepsItsScreenUntilTheUserLeaves) {
-  startSignedIn(kEmail);
+  startSignedIn(kResetEmail);
   ASSERT_TRUE(waitForText(QStringLiteral("Quick Actions")));
   openResetLink();
   ASSERT_TRUE(stackIs({QStringLiteral("/"), QStringLiteral("/reset-password")}));

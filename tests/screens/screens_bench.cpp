@@ -8,16 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "support/screen_fixture.h"
+#include "support/percentile.h"
 
 namespace scrivo::test {
 namespace {
-
-double percentile(QList<double> values, double p) {
-  if (values.isEmpty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<qsizetype>(std::min<double>(values.size() - 1, p * (values.size() - 1) + 0.5));
-  return values[index];
-}
 
 class ScreensBench : public ScreenFixture {};
 

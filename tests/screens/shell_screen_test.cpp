@@ -13,7 +13,7 @@
 namespace scrivo::test {
 namespace {
 
-const QString kPassword = QStringLiteral("correct horse 1");
+const QString kShellPassword = QStringLiteral("correct horse 1");
 
 class ShellScreen : public ScreenFixture {
  protected:
@@ -24,11 +24,11 @@ class ShellScreen : public ScreenFixture {
   }
   // A user of the stand-in whose record carries `firstName`.
   void addUser(const QString& email, const std::string& firstName) {
-    state().addUser(email, kPassword).record["first_name"] = firstName;
+    state().addUser(email, kShellPassword).record["first_name"] = firstName;
   }
   void signInThroughTheApp(const QString& email) {
-    if (!state().user(email)) state().addUser(email, kPassword);
-    const auto result = await(appAuth().signInWithResult(email, kPassword));
+    if (!state().user(email)) state().addUser(email, kShellPassword);
+    const auto result = await(appAuth().signInWithResult(email, kShellPassword));
     ASSERT_TRUE(result.success) << result;
   }
   // Pushes a page of the test's own onto the window's stack.

@@ -12,7 +12,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Blanks at both ends: the password is sent as typed.
-const QString kPassword = QStringLiteral(" correct horse 1 ");
+const QString kKeyboardPassword = QStringLiteral(" correct horse 1 ");
 
 class SignInKeyboard : public ScreenFixture {
  protected:
@@ -28,7 +28,7 @@ class SignInKeyboard : public ScreenFixture {
     typeKeys(QStringLiteral("  ") + email + QStringLiteral("  "));
     pressKey(Qt::Key_Tab);
     ASSERT_TRUE(focused("signInPasswordField"));
-    typeKeys(kPassword);
+    typeKeys(kKeyboardPassword);
     pressKey(Qt::Key_Return);
   }
   // Each home screen asks once at its start for the active notification: `expected` were made, also
@@ -43,8 +43,8 @@ class SignInKeyboard : public ScreenFixture {
 };
 
 TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
-  state().addUser(QStringLiteral("ada@example.com"), kPassword);
-  state().addUser(QStringLiteral("grace@example.com"), kPassword).record["two_factor_enabled"] = true;
+  state().addUser(QStringLiteral("ada@example.com"), kKeyboardPassword);
+  state().addUser(QStringLiteral("grace@example.com"), kKeyboardPassword).record["two_factor_enabled"] = true;
   startApp();
 
   signInByKeyboard(QStringLiteral("ada@example.com"));
@@ -53,7 +53,7 @@ TEST_F(SignInKeyboard, TabAndReturnAloneSignInAndPassTheTwoFactorDialog) {
   ASSERT_EQ(server->requestsTo("/api/auth/signin").size(), 1);
   const Json sent = Json::parse(server->requestsTo("/api/auth/signin").last().body.toStdString());
   EXPECT_EQ(sent["email"], "ada@example.com");
-  EXPECT_EQ(sent["password"], kPassword.toStdString());
+  EXPECT_EQ(sent["password"], kKeyboardPassword.toStdString());
   EXPECT_TRUE(homeScreensMade(1));
 
   await(appAuth().signOut());
@@ -84,7 +84,7 @@ TEST_F(SignInKeyboard, AfterASignUpTheRootsVerificationScreenTakesTheTypedCode) 
   pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
   pressKey(Qt::Key_Return);
   ASSERT_TRUE(focused("signUpFirstNameField"));
-  for (const QString& text : {QStringLiteral("Ada"), QStringLiteral("Lovelace"), email, kPassword, kPassword}) {
+  for (const QString& text : {QStringLiteral("Ada"), QStringLiteral("Lovelace"), email, kKeyboardPassword, kKeyboardPassword}) {
     typeKeys(text);
     pressKey(Qt::Key_Tab);
   }

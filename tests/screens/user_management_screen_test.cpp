@@ -28,8 +28,8 @@ namespace scrivo::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
-const QString kEmail = QStringLiteral("ada@example.com");
-const QString kPassword = QStringLiteral("correct horse 1");
+const QString kAccountEmail = QStringLiteral("ada@example.com");
+const QString kAccountPassword = QStringLiteral("correct horse 1");
 
 // The texts of the QR codes in `image`.
 QStringList decodeQr(const QImage& image) {
@@ -56,17 +56,17 @@ QStringList decodeQr(const QImage& image) {
 class UserManagementScreen : public ScreenFixture {
  protected:
   void openScreen(bool twoFactor = false, const QString& provider = QStringLiteral("email")) {
-    standin::AuthState::User& user = state().addUser(kEmail, provider == "email" ? kPassword : QString(), true, provider);
+    standin::AuthState::User& user = state().addUser(kAccountEmail, provider == "email" ? kAccountPassword : QString(), true, provider);
     if (provider != "email") {
       // A provider account's session, as its browser sign-in would have left it.
-      const Json tokens = state().tokensFor(kEmail);
+      const Json tokens = state().tokensFor(kAccountEmail);
       fakeSecureStorage().values().insert("access_token", QString::fromStdString(tokens["accessToken"].get<std::string>()));
       fakeSecureStorage().values().insert("refresh_token", QString::fromStdString(tokens["refreshToken"].get<std::string>()));
       fakeSecureStorage().values().insert("user_data", QString::fromStdString(user.record.dump()));
       auth.reset();
       startApp();
     } else {
-      startSignedIn(kEmail);
+      startSignedIn(kAccountEmail);
     }
     if (twoFactor) {
       user.record["two_factor_enabled"] = true;
@@ -154,7 +154,7 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
 
   clickNamed("twoFactorButton");
   ASSERT_TRUE(waitUntil([&] { return shown("setupQrCode"); }, WaitClock::RunDue));
-  const standin::AuthState::User* user = state().user(kEmail);
+  const standin::AuthState::User* user = state().user(kAccountEmail);
   const QString expectedUrl =
       QStringLiteral("otpauth://totp/Scrivo:ada%40example.com?secret=%1&issuer=Scrivo").arg(user->twoFactorSecret);
   const QStringList decoded = decodeQr(grabItem("setupQrCode"));
@@ -171,7 +171,7 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
   EXPECT_TRUE(waitUntil([&] { return textOf("twoFactorButton") == "Disable 2FA"; }, WaitClock::RunDue));
   {
     AuthService other;
-    const AuthService::AccountResult challenge = await(other.signInWithResult(kEmail, kPassword));
+    const AuthService::AccountResult challenge = await(other.signInWithResult(kAccountEmail, kAccountPassword));
     EXPECT_TRUE(challenge.requires2fa) << challenge;
   }
 
@@ -189,9 +189,9 @@ TEST_F(UserManagementScreen, PasswordChecksShowTheirTextsAndASuccessEmptiesTheFi
     QString current, next, confirm, message;
   } cases[] = {
       {"", "abc", "abc", "Current password is required"},
-      {kPassword, "abc", "abc", "Password must be at least 8 characters long"},
-      {kPassword, "new horse 22!", "new horse 2", "New passwords do not match"},
-      {kPassword, kPassword, kPassword, "New password must be different from current password"},
+      {kAccountPassword, "abc", "abc", "Password must be at least 8 characters long"},
+      {kAccountPassword, "new horse 22!", "new horse 2", "New passwords do not match"},
+      {kAccountPassword, kAccountPassword, kAccountPassword, "New password must be different from current password"},
   };
   for (const auto& c : cases) {
     retype("currentPasswordField", c.current);
@@ -211,7 +211,7 @@ TEST_F(UserManagementScreen, PasswordChecksShowTheirTextsAndASuccessEmptiesTheFi
   EXPECT_TRUE(bar("Password changed successfully"));
   for (const char* name : {"currentPasswordField", "newPasswordField", "confirmPasswordField"})
     EXPECT_EQ(textOf(name), "") << name;
-  EXPECT_EQ(state().user(kEmail)->password, "new horse 22!");
+  EXPECT_EQ(state().user(kAccountEmail)->password, "new horse 22!");
 }
 
 TEST_F(UserManagementScreen, DeletionWithAWrongPasswordThenWithTheCode) {
@@ -223,20 +223,20 @@ TEST_F(UserManagementScreen, DeletionWithAWrongPasswordThenWithTheCode) {
   clickNamed("deleteConfirmButton");
   EXPECT_TRUE(bar("Failed to delete account: Exception: Password is incorrect"));
   EXPECT_EQ(lastBody("/auth/delete"), QByteArray(R"({"password":"pw","twoFactorCode":""})"));
-  EXPECT_NE(state().user(kEmail), nullptr);
+  EXPECT_NE(state().user(kAccountEmail), nullptr);
   EXPECT_TRUE(appAuth().isAuthenticated());
 
   clickNamed("deleteTile");
   ASSERT_TRUE(waitUntil([&] { return shown("deletePasswordField"); }, WaitClock::RunDue));
   EXPECT_EQ(textOf("deletePasswordField"), "") << "fields are new for each attempt";
-  type(item("deletePasswordField"), kPassword);
-  type(item("deleteCodeField"), " " + state().currentTwoFactorCode(*state().user(kEmail)) + " ");
+  type(item("deletePasswordField"), kAccountPassword);
+  type(item("deleteCodeField"), " " + state().currentTwoFactorCode(*state().user(kAccountEmail)) + " ");
   clickNamed("deleteConfirmButton");
   EXPECT_TRUE(bar("Account deleted successfully"));
   EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/signin"}; }, WaitClock::RunDue))
       << navigator().stack().join(",").toStdString();
   EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});
-  EXPECT_EQ(state().user(kEmail), nullptr);
+  EXPECT_EQ(state().user(kAccountEmail), nullptr);
 }
 
 TEST_F(UserManagementScreen, PicturesAndNamesOfTheProfileSection) {
@@ -305,10 +305,10 @@ TEST_F(UserManagementScreen, BackWhileAnUpdateIsOnItsWayShowsNothing) {
   EXPECT_TRUE(waitUntil([&] { return navigator().stack() == QStringList{"/"}; }, WaitClock::RunDue));
   EXPECT_TRUE(waitUntil([&] { return requests("/auth/profile", "PUT") == 1; }, WaitClock::RunDue));
   server->releaseHeld();
-  EXPECT_TRUE(waitUntil([&] { return state().user(kEmail)->record["first_name"] == "Ada"; }, WaitClock::RunDue));
+  EXPECT_TRUE(waitUntil([&] { return state().user(kAccountEmail)->record["first_name"] == "Ada"; }, WaitClock::RunDue));
   holdStill(600, WaitClock::RunDue);
   EXPECT_FALSE(bars().isVisible()) << bars().text().toStdString();
-  EXPECT_EQ(state().user(kEmail)->record["first_name"], "Ada");
+  EXPECT_EQ(state().user(kAccountEmail)->record["first_name"], "Ada");
 }
 
 TEST_F(UserManagementScreen, AGoogleAccountConfirmsWithGoogleAndNoCallbackInTimeDeletesNothing) {
@@ -328,14 +328,14 @@ TEST_F(UserManagementScreen, AGoogleAccountConfirmsWithGoogleAndNoCallbackInTime
   EXPECT_TRUE(shown("userManagementSpinner"));
   fakeClock().advance(SocialAuthService::kFlowLimitMs);
   EXPECT_TRUE(bar("Identity verification failed. Your account was not deleted."));
-  EXPECT_NE(state().user(kEmail), nullptr);
+  EXPECT_NE(state().user(kAccountEmail), nullptr);
 }
 
 TEST_F(UserManagementScreen, AGoogleAccountIsDeletedWithTheCodeOfTheGoogleSignIn) {
   openScreen(false, QStringLiteral("google"));
   await(app().services().get<SocialAuthService>().initialize());
   // Google's sign-in in the browser names this account.
-  server->state<standin::OAuthState>().next.insert("google", standin::OAuthState::Next{"code", kEmail, Json::object()});
+  server->state<standin::OAuthState>().next.insert("google", standin::OAuthState::Next{"code", kAccountEmail, Json::object()});
   const QString accessToken = fakeSecureStorage().values().value("access_token");
   clickNamed("deleteTile");
   ASSERT_TRUE(waitUntil([&] { return shown("ssoContinueButton"); }, WaitClock::RunDue));
@@ -363,7 +363,7 @@ TEST_F(UserManagementScreen, AGoogleAccountIsDeletedWithTheCodeOfTheGoogleSignIn
   EXPECT_EQ(deletion.first().header("Authorization"), "Bearer " + accessToken.toLatin1());
   EXPECT_TRUE(server->requestsTo("/auth/oauth/exchange").isEmpty()) << "the code signs nobody in";
   EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});
-  EXPECT_EQ(state().user(kEmail), nullptr);
+  EXPECT_EQ(state().user(kAccountEmail), nullptr);
 }
 
 }  // namespace

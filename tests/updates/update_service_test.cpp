@@ -17,7 +17,7 @@
 #include "support/log_capture.h"
 #include "update_fixtures.h"
 #include "utils/errors.h"
-#include "scrivo_test_paths.h"
+#include "support/test_paths.h"
 
 namespace scrivo::test {
 namespace {
@@ -31,7 +31,7 @@ struct Certificates {
 const Certificates& certificates() {
   static Certificates made = [] {
     static QTemporaryDir dir;
-    const QString script = QStringLiteral(SCRIVO_TESTS_SOURCE_DIR "/../scripts/lib/make-certificates");
+    const QString script = sourceDir() + QStringLiteral("/scripts/lib/make-certificates");
     QProcess make;
     make.start("/bin/bash", {script, dir.path()});
     make.waitForFinished(60000);

@@ -1,0 +1,16 @@
+#pragma once
+// Where this build's checkout, build tree and programs are, as absolute paths. They are defined in
+// one source file that the build generates: compiled into a header, they made every file that
+// included it miss the compiler cache in a clone in another folder.
+#include <QString>
+
+namespace scrivo::test {
+
+QString sourceDir();  // the checkout
+QString buildDir();   // the build tree's top
+QString cmakeProgram();
+QString runnerProgram();
+QString standinProgram();
+QString textWindowProgram();
+
+}  // namespace scrivo::test
