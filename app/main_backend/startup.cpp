@@ -95,16 +95,16 @@ QCoro::Task<> StartupErrorController::retry() {
   retrying_ = true;
   Q_EMIT changed();
   QPointer<StartupErrorController> self(this);
-  Attempt<AppBootstrapData> started = co_await attempt(runStartupInitialization());
-  if (started.value) {
+  Attempt<AppBootstrapData> initialized = co_await attempt(runStartupInitialization());
+  if (initialized.value) {
     if (!self) co_return;
     retryTimer_.reset();
     retrying_ = false;
-    if (onStarted) onStarted(std::move(*started.value));  // may destroy this screen
+    Q_EMIT started(std::make_shared<AppBootstrapData>(std::move(*initialized.value)));  // may destroy this screen
     if (self) Q_EMIT changed();
     co_return;
   }
-  const QString error = started.error();
+  const QString error = initialized.error();
   debugLog(QStringLiteral("Startup retry failed: ") + error);
   if (!self) co_return;
   isNetworkError_ = looksLikeNetworkStartupError(error);

@@ -78,11 +78,11 @@ class StartupErrorController : public QObject {
   // One retry; a call while one runs does nothing. Also the network-issue page's retry action.
   Q_INVOKABLE void retryStartup();
 
-  // Called with the services of a successful retry; the receiver builds the application root.
-  std::function<void(AppBootstrapData)> onStarted;
 
  Q_SIGNALS:
   void changed();
+  // A retry succeeded: the receiver takes its services over and builds the application root.
+  void started(std::shared_ptr<scrivo::AppBootstrapData> services);
 
  private:
   QCoro::Task<> retry();

@@ -30,6 +30,15 @@ bool refusedHere(const QString& program) {
 #endif
 }
 
+// Whether the program could be executed is known as soon as the child has tried; waiting for it
+// here takes no time, while QCoro's start() would wait its whole 30 s for a missing tool.
+bool startProgram(QProcess& process, const QString& program, const QStringList& arguments) {
+  process.setProgram(program);
+  process.setArguments(arguments);
+  process.start();
+  return process.waitForStarted();
+}
+
 ProcessResult collect(QProcess& process, bool finished) {
   ProcessResult result;
   if (process.error() == QProcess::FailedToStart) {
@@ -58,10 +67,7 @@ bool isMacosOnlyTool(const QString& program) {
 ProcessResult QtProcessRunner::runSync(const QString& program, const QStringList& arguments, int timeoutMs) {
   if (refusedHere(program)) return refused(program);
   QProcess process;
-  process.setProgram(program);
-  process.setArguments(arguments);
-  process.start();
-  if (!process.waitForStarted()) return collect(process, false);
+  if (!startProgram(process, program, arguments)) return collect(process, false);
   const bool finished = process.waitForFinished(timeoutMs < 0 ? -1 : timeoutMs);
   return collect(process, finished);
 }
@@ -70,12 +76,7 @@ QCoro::Task<ProcessResult> QtProcessRunner::run(const QString& program, const QS
                                                 int timeoutMs) {
   if (refusedHere(program)) co_return refused(program);
   QProcess process;
-  process.setProgram(program);
-  process.setArguments(arguments);
-  // Whether the program could be executed is known as soon as the child has tried; waiting for it
-  // here takes no time, while QCoro's start() would wait its whole 30 s for a missing tool.
-  process.start();
-  if (!process.waitForStarted()) co_return collect(process, false);
+  if (!startProgram(process, program, arguments)) co_return collect(process, false);
   auto coProcess = qCoro(process);
   const auto limit = timeoutMs < 0 ? std::chrono::milliseconds(-1) : std::chrono::milliseconds(timeoutMs);
   const bool finished = co_await coProcess.waitForFinished(limit);

@@ -177,6 +177,22 @@ QCoro::Task<> AuthService::storeUser() {
   co_await secureStorage().write(QString::fromLatin1(kUserDataKey), text);
 }
 
+QCoro::Task<> AuthService::storeSession(QString access, QString refresh, QString failureLog) {
+  const QString userText = user_ ? fromStd(user_->dump()) : QStringLiteral("null");
+  try {
+    const StorageOperation writes;
+    SecureStorage& storage = secureStorage();
+    co_await storage.write(QString::fromLatin1(kAccessTokenKey), access);
+    co_await storage.write(QString::fromLatin1(kRefreshTokenKey), refresh);
+    co_await storage.write(QString::fromLatin1(kUserDataKey), userText);
+    markSignedOut(false);
+  } catch (...) {
+    // The session holds for this run only; the next start must not find half of it.
+    markSignedOut(true);
+    debugLog(failureLog + currentError());
+  }
+}
+
 QCoro::Task<HttpResponse> AuthService::request(QByteArray method, QString path, std::optional<Json> body, bool bearer,
                                                std::optional<int> timeoutMs) {
   const QUrl url(AppConfig::apiBaseUrl() + path);
@@ -283,19 +299,8 @@ QCoro::Task<> AuthService::handleAuthSuccess(Json reply, bool deferNotifyListene
     takeUser(std::move(read.user));
     authenticated_ = true;
 
-    const QString userText = fromStd(user_->dump());
-    try {
-      const StorageOperation writes;
-      SecureStorage& storage = secureStorage();
-      co_await storage.write(QString::fromLatin1(kAccessTokenKey), access);
-      co_await storage.write(QString::fromLatin1(kRefreshTokenKey), refresh);
-      co_await storage.write(QString::fromLatin1(kUserDataKey), userText);
-      markSignedOut(false);
-    } catch (...) {
-      // The session holds for this run only; the next start must not find half of it.
-      markSignedOut(true);
-      debugLog(QStringLiteral("Secure storage write failed after auth success: ") + currentError());
-    }
+    const QString failureLog = QStringLiteral("Secure storage write failed after auth success: ");
+    co_await storeSession(access, refresh, failureLog);
     if (!self) co_return;
     debugLog(QStringLiteral("Authentication successful for user: ") + getUserEmail().value_or(QStringLiteral("null")));
     if (deferNotifyListeners)

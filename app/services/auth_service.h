@@ -117,6 +117,12 @@ class AuthService : public AuthSession {
   static bool isMarkedSignedOut();
   static void markSignedOut(bool signedOut);
   QCoro::Task<> storeUser();
+  // Writes the session's tokens and user record to the keychain; a failed write is logged as
+  // `failureLog` + the error and leaves the mark that keeps the next start signed out.
+  QCoro::Task<> storeSession(QString access, QString refresh, QString failureLog);
+  // The two-factor switch of the signed-in account: the code goes to `path`, and once the backend
+  // takes it the stored record follows.
+  QCoro::Task<bool> switchTwoFactor(QString path, QString code, bool enabled);
   void takeUser(Json record);
 
   // One account request and its reply, decoded as a JSON object (a body of another kind raises).

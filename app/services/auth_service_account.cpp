@@ -369,33 +369,29 @@ QCoro::Task<Json> AuthService::startTwoFactorSetup() {
 }
 
 QCoro::Task<bool> AuthService::verifyTwoFactorSetup(QString code) {
-  if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
-  QPointer<AuthService> self(this);
-  Json body = Json::object();
-  body["code"] = utf8(code);
-  const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/verify-setup"), body, true);
-  const Json reply = parseJsonObject(response.body);
-  if (!self || !succeeded(response, reply)) co_return false;
-  if (user_) {
-    (*user_)["two_factor_enabled"] = true;
-    co_await storeUser();
-    if (!self) co_return true;
-    notifyListenersAfterFrame();
-  }
-  co_return true;
+  const QString path = QStringLiteral("/auth/2fa/verify-setup");
+  const bool changed = co_await switchTwoFactor(path, code, true);
+  co_return changed;
 }
 
 QCoro::Task<bool> AuthService::disableTwoFactor(QString code) {
+  const QString path = QStringLiteral("/auth/2fa/disable");
+  const bool changed = co_await switchTwoFactor(path, code, false);
+  co_return changed;
+}
+
+QCoro::Task<bool> AuthService::switchTwoFactor(QString path, QString code, bool enabled) {
   if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
   QPointer<AuthService> self(this);
   Json body = Json::object();
   body["code"] = utf8(code);
-  const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/disable"), body, true);
+  const HttpResponse response = co_await request("POST", path, body, true);
   const Json reply = parseJsonObject(response.body);
   if (!self || !succeeded(response, reply)) co_return false;
   if (user_) {
-    (*user_)["two_factor_enabled"] = false;
-    (*user_)["two_factor_secret"] = nullptr;
+    (*user_)["two_factor_enabled"] = enabled;
+    // A disabled second step keeps no secret.
+    if (!enabled) (*user_)["two_factor_secret"] = nullptr;
     co_await storeUser();
     if (!self) co_return true;
     notifyListenersAfterFrame();
@@ -457,18 +453,8 @@ QCoro::Task<bool> AuthService::handleSocialLoginSuccess(QString accessToken, boo
       (*user_)["email_verified"] = true;
     }
     authenticated_ = true;
-    const QString userText = fromStd(user_->dump());
-    try {
-      const StorageOperation writes;
-      SecureStorage& storage = secureStorage();
-      co_await storage.write(QString::fromLatin1(kAccessTokenKey), accessToken);
-      co_await storage.write(QString::fromLatin1(kRefreshTokenKey), refreshToken);
-      co_await storage.write(QString::fromLatin1(kUserDataKey), userText);
-      markSignedOut(false);
-    } catch (...) {
-      markSignedOut(true);
-      debugLog(QStringLiteral("Secure storage write failed after social login success: ") + currentError());
-    }
+    const QString failureLog = QStringLiteral("Secure storage write failed after social login success: ");
+    co_await storeSession(accessToken, refreshToken, failureLog);
     if (!self) co_return false;
     debugLog(QStringLiteral("Social login successful for user: ") + getUserEmail().value_or(QStringLiteral("null")));
     if (isNewUser) debugLog(QStringLiteral("New user created via social login"));

@@ -501,12 +501,7 @@ void DesktopSingleInstance::release() {
 
 #ifdef SCRIVO_TEST_SEAMS
 void DesktopSingleInstance::resetForTesting() {
-  if (primaryServer) {
-    primaryServer->close();
-    delete primaryServer;
-    primaryServer = nullptr;
-  }
-  releaseInstanceLock();
+  release();
   onSecondaryInstanceMessage = nullptr;
   onPrimary = nullptr;
 }

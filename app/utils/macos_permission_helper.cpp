@@ -69,6 +69,19 @@ using Release = void (*)(const void* reference);
 
 QString describe(std::exception_ptr error) { return describeCurrentException(error); }
 
+// Calls a function of ApplicationServices that answers yes or no, and logs its answer after
+// `resultLog`; a library or symbol that cannot be found is logged after `failureLog` and answers no.
+bool callBoolean(const char* name, const QString& resultLog, const QString& failureLog) {
+  try {
+    const int result = lookupFunction<BooleanCall>(applicationServices(), name)();
+    debugLog(resultLog + QString::number(result));
+    return result != 0;
+  } catch (...) {
+    debugLog(failureLog + describe(std::current_exception()));
+    return false;
+  }
+}
+
 QCoro::Task<bool> openPane(QString url, QString failureLog) {
   try {
     const QStringList arguments{url};
@@ -96,26 +109,14 @@ QStringList MacOSDesktopPermissionStatus::missingPermissionIds() const {
 // false, and the runner's answers stand.
 bool MacOSPermissionHelper::isAccessibilityTrusted() {
   if (!hostHasMacosSystem()) return false;
-  try {
-    const int result = lookupFunction<BooleanCall>(applicationServices(), "AXIsProcessTrusted")();
-    debugLog(QStringLiteral("macOS: AXIsProcessTrusted() = ") + QString::number(result));
-    return result != 0;
-  } catch (...) {
-    debugLog(QStringLiteral("macOS: Could not check Accessibility trust: ") + describe(std::current_exception()));
-    return false;
-  }
+  return callBoolean("AXIsProcessTrusted", QStringLiteral("macOS: AXIsProcessTrusted() = "),
+                     QStringLiteral("macOS: Could not check Accessibility trust: "));
 }
 
 bool MacOSPermissionHelper::isInputMonitoringGranted() {
   if (!hostHasMacosSystem()) return false;
-  try {
-    const int result = lookupFunction<BooleanCall>(applicationServices(), "CGPreflightListenEventAccess")();
-    debugLog(QStringLiteral("macOS: CGPreflightListenEventAccess() = ") + QString::number(result));
-    return result != 0;
-  } catch (...) {
-    debugLog(QStringLiteral("macOS: Could not check Input Monitoring: ") + describe(std::current_exception()));
-    return false;
-  }
+  return callBoolean("CGPreflightListenEventAccess", QStringLiteral("macOS: CGPreflightListenEventAccess() = "),
+                     QStringLiteral("macOS: Could not check Input Monitoring: "));
 }
 
 QCoro::Task<bool> MacOSPermissionHelper::isAccessibilityTrustedAsync() {
@@ -194,14 +195,8 @@ QCoro::Task<bool> MacOSPermissionHelper::requestInputMonitoringIfNeeded() {
   if (granted) co_return true;
   const bool grantedByRunner = co_await macosRequestInputMonitoringAccess();
   if (grantedByRunner || !hostHasMacosSystem()) co_return grantedByRunner;
-  try {
-    const int result = lookupFunction<BooleanCall>(applicationServices(), "CGRequestListenEventAccess")();
-    debugLog(QStringLiteral("macOS: CGRequestListenEventAccess returned ") + QString::number(result));
-    co_return result != 0;
-  } catch (...) {
-    debugLog(QStringLiteral("macOS: Could not request Input Monitoring: ") + describe(std::current_exception()));
-    co_return false;
-  }
+  co_return callBoolean("CGRequestListenEventAccess", QStringLiteral("macOS: CGRequestListenEventAccess returned "),
+                        QStringLiteral("macOS: Could not request Input Monitoring: "));
 }
 
 QCoro::Task<bool> MacOSPermissionHelper::openAccessibilitySettings() {

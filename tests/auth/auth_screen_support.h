@@ -1,7 +1,7 @@
 #pragma once
-// What the auth screens' controller tests share: a navigator whose requests are written down (as
-// "push <screen>", "replace <screen>", "pop", "popToRoot", "resetTo <route>"), and a fake social
-// sign-in service whose start waits on the manual clock.
+// What the auth screens' controller tests share: a navigator whose requests, and the controller's
+// reset requests, are written down (as "push <screen>", "replace <screen>", "pop", "popToRoot",
+// "resetTo <route>"), and a fake social sign-in service whose start waits on the manual clock.
 #include <QStringList>
 #include <QVariantMap>
 
@@ -31,7 +31,8 @@ class NavigationLog {
 
   void wire(AuthPageController& controller) {
     controller.setNavigator(&navigator);
-    controller.resetTo = [this](const QString& name) { events << QStringLiteral("resetTo ") + name; };
+    QObject::connect(&controller, &AuthPageController::resetRequested, &navigator,
+                     [this](const QString& name) { events << QStringLiteral("resetTo ") + name; });
   }
 
   Navigator navigator;

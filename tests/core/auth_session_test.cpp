@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/secure_storage.h"
@@ -386,18 +387,34 @@ TEST_F(SignOut, ASignOutTheKeychainCouldNotFinishIsNotUndoneAtTheNextStart) {
 }
 
 TEST_F(SignOut, ASignInTheKeychainCouldNotStoreLeavesNoEarlierSessionForTheNextStart) {
-  signIn();
   state().addUser("bob@example.com", "correct horse 2");
-  fakeSecureStorage().setFailing(true);
-  signIn("bob@example.com", "correct horse 2");
-  EXPECT_EQ(auth->getUserEmail(), "bob@example.com");
-  fakeSecureStorage().setFailing(false);
-  // Ada's items are still stored; they must not come back in place of Bob's session.
-  ASSERT_TRUE(stored("user_data").contains("ada@example.com"));
-  AuthService restarted;
-  await(restarted.initialize());
-  EXPECT_FALSE(restarted.isAuthenticated());
-  EXPECT_FALSE(fakeSecureStorage().values().contains("user_data"));
+  struct Case {
+    const char* way;
+    std::function<void()> signInBob;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"password", [&] { signIn("bob@example.com", "correct horse 2"); },
+       "Secure storage write failed after auth success: KeychainException"},
+      {"social",
+       [&] { await(auth->handleSocialLoginSuccess("a-bob", false, "r-bob", Json::parse(R"({"email":"bob@example.com"})"))); },
+       "Secure storage write failed after social login success: KeychainException"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    signIn();
+    fakeSecureStorage().setFailing(true);
+    c.signInBob();
+    EXPECT_EQ(auth->getUserEmail(), "bob@example.com");
+    EXPECT_TRUE(log.contains(c.logged)) << log.joined().toStdString();
+    fakeSecureStorage().setFailing(false);
+    // Ada's items are still stored; they must not come back in place of Bob's session.
+    ASSERT_TRUE(stored("user_data").contains("ada@example.com"));
+    AuthService restarted;
+    await(restarted.initialize());
+    EXPECT_FALSE(restarted.isAuthenticated());
+    EXPECT_FALSE(fakeSecureStorage().values().contains("user_data"));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

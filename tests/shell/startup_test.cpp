@@ -50,10 +50,11 @@ class Startup : public ::testing::Test {
 
   std::unique_ptr<StartupErrorController> errorScreen(const QString& error) {
     auto screen = std::make_unique<StartupErrorController>(error, looksLikeNetworkStartupError(error), ThemeService::ThemeMode::System);
-    screen->onStarted = [this](AppBootstrapData data) {
-      ++started;
-      EXPECT_TRUE(data.themeService && data.localeService);
-    };
+    QObject::connect(screen.get(), &StartupErrorController::started,
+                     [this](std::shared_ptr<AppBootstrapData> data) {
+                       ++started;
+                       EXPECT_TRUE(data && data->themeService && data->localeService);
+                     });
     return screen;
   }
 

@@ -18,6 +18,7 @@ AuthPage {
         id: controller
         auth: page.auth
         navigator: page.navigator
+        onResetRequested: (name) => { if (page.navigator) page.navigator.resetTo(name) }
     }
 
     AuthHeader {

@@ -23,6 +23,7 @@ AuthPage {
         auth: page.auth
         navigator: page.navigator
         linkToken: page.linkToken
+        onResetRequested: (name) => { if (page.navigator) page.navigator.resetTo(name) }
     }
 
     AuthHeader {

@@ -56,14 +56,6 @@ void AuthPageController::startRequest() {
   Q_EMIT stateChanged();
 }
 
-void AuthPageController::navigateResetTo(const QString& name) {
-  if (resetTo) {
-    resetTo(name);
-    return;
-  }
-  if (navigator_) navigator_->resetTo(name);
-}
-
 void AuthPageController::pop() {
   if (navigator_) navigator_->pop();
 }

@@ -9,7 +9,6 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 
 #include "main_backend/navigator.h"
 #include "services/auth_service.h"
@@ -39,10 +38,6 @@ class AuthPageController : public QObject {
   QString errorText() const { return errorText_; }
   QString successText() const { return successText_; }
 
-  // Replaces the whole navigation stack by the route `name` ("/" is the session shell's root).
-  // Tests may put their own step here; without one the navigator's resetTo runs.
-  std::function<void(const QString&)> resetTo;
-
   // The view of a screen of this folder, for pages pushed directly.
   static QUrl authView(const QString& screenName);
 
@@ -50,6 +45,8 @@ class AuthPageController : public QObject {
   void authChanged();
   void navigatorChanged();
   void stateChanged();
+  // The whole navigation stack is to be replaced by the route `name` ("/" is the session shell's root).
+  void resetRequested(const QString& name);
 
  protected:
   // A field takes its new text and loses its error, which spoke of the old text. False when the text
@@ -66,7 +63,6 @@ class AuthPageController : public QObject {
   // Clears both boxes and sets busy, in one change.
   void startRequest();
 
-  void navigateResetTo(const QString& name);
   bool canPop() const { return navigator_ && navigator_->depth() > 1; }
   void pop();
   void popToRoot();

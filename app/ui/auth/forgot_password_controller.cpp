@@ -55,7 +55,7 @@ void ForgotPasswordController::openResetPassword() { pushNamed(QStringLiteral("/
 
 void ForgotPasswordController::backToSignIn() {
   leave();
-  navigateResetTo(QStringLiteral("/signin"));
+  Q_EMIT resetRequested(QStringLiteral("/signin"));
 }
 
 }  // namespace scrivo

@@ -90,7 +90,7 @@ void ResetPasswordController::back() { pop(); }
 
 void ResetPasswordController::backToSignIn() {
   leave();
-  navigateResetTo(QStringLiteral("/signin"));
+  Q_EMIT resetRequested(QStringLiteral("/signin"));
 }
 
 }  // namespace scrivo

@@ -173,7 +173,7 @@ void SignInController::resetToRootOnce() {
   if (rootRequested_) return;
   rootRequested_ = true;
   QPointer<SignInController> self(this);
-  afterFrame([self] { self->navigateResetTo(QStringLiteral("/")); });
+  afterFrame([self] { Q_EMIT self->resetRequested(QStringLiteral("/")); });
 }
 
 void SignInController::openForgotPassword() {
@@ -183,6 +183,6 @@ void SignInController::openForgotPassword() {
 
 void SignInController::openSignUp() { pushNamed(QStringLiteral("/signup")); }
 
-void SignInController::back() { navigateResetTo(QStringLiteral("/")); }
+void SignInController::back() { Q_EMIT resetRequested(QStringLiteral("/")); }
 
 }  // namespace scrivo

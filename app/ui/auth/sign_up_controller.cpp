@@ -105,7 +105,7 @@ QCoro::Task<> SignUpController::signUpTask() {
       } else {
         debugLog(QStringLiteral(
             "SignUp: navigator cannot pop — use Sign up from sign-in (push), not pushReplacement."));
-        navigateResetTo(QStringLiteral("/"));
+        Q_EMIT resetRequested(QStringLiteral("/"));
       }
       co_return;
     }

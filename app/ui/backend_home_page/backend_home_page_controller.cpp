@@ -115,10 +115,12 @@ void BackendHomePageController::setStatus(const QString& status) {
   Q_EMIT statusChanged();
 }
 
-void BackendHomePageController::afterNextFrame(std::function<void()> step) {
+void BackendHomePageController::afterNextFrame(std::function<void()> step, std::function<void()> ifGone) {
   QPointer<BackendHomePageController> self(this);
-  FrameSchedule::afterNextFrame([self, step = std::move(step)] {
-    if (self && self->shown_) step();
+  FrameSchedule::afterNextFrame([self, step = std::move(step), ifGone = std::move(ifGone)] {
+    if (!self) return;
+    if (self->shown_) step();
+    else if (ifGone) ifGone();
   });
 }
 

@@ -147,6 +147,8 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   void didPopNext();
   void dispose();
   bool isShown() const { return shown_; }
+  // After the next frame: `step` while the page is still shown, else `ifGone`.
+  void afterNextFrame(std::function<void()> step, std::function<void()> ifGone = {});
 
   QString status() const { return status_; }
   TitleBarStatusDot::Value computeStatusDot() const;
@@ -224,7 +226,6 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   QCoro::Task<> maybeOfferAutomaticPaste();
   HomeUpdatePrompt* updatesForView() const { return updates_; }
   HomeNotice* noticeForView() const { return notice_; }
-  void afterNextFrame(std::function<void()> step);
 
   HomePageServices services_;
   bool shown_ = false;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "config/app_config.h"
-#include "main_backend/frame_schedule.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
 #include "services/api_service.h"
@@ -51,15 +50,9 @@ void HomeNotice::end() {
 void HomeNotice::checkForNotificationsOnStart() {
   if (checking_) return;
   checking_ = true;
-  QPointer<HomeNotice> self(this);
-  FrameSchedule::afterNextFrame([self] {
-    if (!self) return;
-    if (!self->page_.isShown()) {
-      self->checking_ = false;
-      return;
-    }
-    runDetached(self->runNotificationCheck(), QStringLiteral("Notification check failed"));
-  });
+  // This object dies with its page, so the page's guard covers it too.
+  page_.afterNextFrame([this] { runDetached(runNotificationCheck(), QStringLiteral("Notification check failed")); },
+                       [this] { checking_ = false; });
 }
 
 QCoro::Task<> HomeNotice::runNotificationCheck() {

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QUrl>
 
-#include "main_backend/frame_schedule.h"
 #include "platform/url_opener.h"
 #include "services/auth_service.h"
 #include "services/message_bars.h"
@@ -48,15 +47,9 @@ std::unique_ptr<AppUpdateService> HomeUpdatePrompt::makeUpdateService() const {
 void HomeUpdatePrompt::checkForUpdatesOnStart() {
   if (checking_) return;
   checking_ = true;
-  QPointer<HomeUpdatePrompt> self(this);
-  FrameSchedule::afterNextFrame([self] {
-    if (!self) return;
-    if (!self->page_.isShown()) {
-      self->checking_ = false;
-      return;
-    }
-    runDetached(self->runUpdateCheck(), QStringLiteral("Update check failed"));
-  });
+  // This object dies with its page, so the page's guard covers it too.
+  page_.afterNextFrame([this] { runDetached(runUpdateCheck(), QStringLiteral("Update check failed")); },
+                       [this] { checking_ = false; });
 }
 
 QCoro::Task<> HomeUpdatePrompt::runUpdateCheck() {

@@ -55,7 +55,8 @@ void AppHost::startApp(AppBootstrapData bootstrap) {
 void AppHost::startError(QString errorMessage, bool isNetworkError, ThemeService::ThemeMode themeMode) {
   theme_.setFallbackMode(themeMode);
   startupError_ = std::make_unique<StartupErrorController>(std::move(errorMessage), isNetworkError, themeMode);
-  startupError_->onStarted = [this](AppBootstrapData data) { startApp(std::move(data)); };
+  connect(startupError_.get(), &StartupErrorController::started, this,
+          [this](std::shared_ptr<AppBootstrapData> services) { startApp(std::move(*services)); });
   mode_ = QStringLiteral("startupError");
   Q_EMIT changed();
 }
