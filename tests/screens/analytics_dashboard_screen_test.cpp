@@ -467,10 +467,10 @@ TEST_F(AnalyticsScreen, FiveThousandHotkeysFillALazyTable) {
 // each answer stored, each fetch as it ends), and other loads may notify meanwhile: the window's
 // tabs are built once per load all the same, with the figures of its end.
 TEST_F(AnalyticsScreen, OneLoadBuildsEachTabOnce) {
-  startSignedIn(kEmail, kTall);
+  startSignedIn(kAnalyticsEmail, kTall);
   const QDateTime now = QDateTime::currentDateTimeUtc();
   // Entries over the last 39 days: the 7-day, 30-day and all-time figures differ in every tab.
-  standin::fillHistory(*server, kEmail, 3000, now.addDays(-39), 1100,
+  standin::fillHistory(*server, kAnalyticsEmail, 3000, now.addDays(-39), 1100,
                        {QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("Translate DE"),
                         QStringLiteral("explain"), QStringLiteral("email_reply")});
   TabBuilds builds;
@@ -493,7 +493,7 @@ TEST_F(AnalyticsScreen, OneLoadBuildsEachTabOnce) {
       {"the 30-day chip", [&] { click(item(QStringLiteral("periodChip_30d"))); }, true},
       {"the refresh button after a failed request",
        [&] {
-         standin::recordServedRequest(*server, kEmail, QStringLiteral("summarize"), QStringLiteral("text_transformation"),
+         standin::recordServedRequest(*server, kAnalyticsEmail, QStringLiteral("summarize"), QStringLiteral("text_transformation"),
                                       QStringLiteral("x"), QString(), false, QDateTime::currentDateTimeUtc());
          click(item(QStringLiteral("refreshButton")));
        },
