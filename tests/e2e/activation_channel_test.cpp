@@ -15,10 +15,10 @@ class ActivationChannelTest : public ::testing::Test {
   void SetUp() override {
     SCRIVO_SKIP_WITHOUT_DISPLAY(haveDisplay(), "needs an X display");
     channel = std::make_unique<X11ActivationChannel>();
-    first = std::make_unique<TextWindow>("ScrivoTestFirst", "alpha text");
-    ASSERT_TRUE(waitUntilFront("ScrivoTestFirst"));
-    second = std::make_unique<TextWindow>("ScrivoTestSecond", "beta text");
-    ASSERT_TRUE(waitUntilFront("ScrivoTestSecond"));
+    first = std::make_unique<TextWindow>("FirstTextWindow", "alpha text");
+    ASSERT_TRUE(waitUntilFront("FirstTextWindow"));
+    second = std::make_unique<TextWindow>("SecondTextWindow", "beta text");
+    ASSERT_TRUE(waitUntilFront("SecondTextWindow"));
   }
 
   QVariantMap front() { return channel->handle("captureFrontmostApplication", {}).value.toMap(); }
@@ -40,20 +40,20 @@ class ActivationChannelTest : public ::testing::Test {
 TEST_F(ActivationChannelTest, CaptureGivesTheActiveWindowsPidClassAndName) {
   const QVariantMap info = front();
   EXPECT_EQ(info.value("pid").toLongLong(), second->pid());
-  EXPECT_EQ(info.value("bundleId").toString(), "ScrivoTestSecond");
-  EXPECT_EQ(info.value("name").toString(), "ScrivoTestSecond window");
+  EXPECT_EQ(info.value("bundleId").toString(), "SecondTextWindow");
+  EXPECT_EQ(info.value("name").toString(), "SecondTextWindow window");
 }
 
 TEST_F(ActivationChannelTest, ActivationByClassThenByPid) {
-  ChannelResult byClass = call("activateApplication", QVariantMap{{"bundleId", "ScrivoTestFirst"}, {"pid", 999999}});
+  ChannelResult byClass = call("activateApplication", QVariantMap{{"bundleId", "FirstTextWindow"}, {"pid", 999999}});
   ASSERT_EQ(byClass.kind, ChannelResult::Kind::Success);
   EXPECT_TRUE(byClass.value.toBool());
-  EXPECT_TRUE(waitUntilFront("ScrivoTestFirst"));
+  EXPECT_TRUE(waitUntilFront("FirstTextWindow"));
 
   // A class nobody has falls back to the pid.
   ChannelResult byPid = call("activateApplication", QVariantMap{{"bundleId", "NoSuchClass"}, {"pid", second->pid()}});
   EXPECT_TRUE(byPid.value.toBool());
-  EXPECT_TRUE(waitUntilFront("ScrivoTestSecond"));
+  EXPECT_TRUE(waitUntilFront("SecondTextWindow"));
 }
 
 TEST_F(ActivationChannelTest, ActivationRefusesUnusableArguments) {
@@ -70,17 +70,17 @@ TEST_F(ActivationChannelTest, ActivationRefusesUnusableArguments) {
     ASSERT_EQ(result.kind, ChannelResult::Kind::Success);
     EXPECT_FALSE(result.value.toBool()) << arguments.typeName();
   }
-  EXPECT_EQ(front().value("bundleId").toString(), "ScrivoTestSecond");
+  EXPECT_EQ(front().value("bundleId").toString(), "SecondTextWindow");
 }
 
 TEST_F(ActivationChannelTest, CopyAndPasteMoveRealTextBetweenClients) {
-  ASSERT_TRUE(call("activateApplication", QVariantMap{{"bundleId", "ScrivoTestFirst"}}).value.toBool());
-  ASSERT_TRUE(waitUntilFront("ScrivoTestFirst"));
+  ASSERT_TRUE(call("activateApplication", QVariantMap{{"bundleId", "FirstTextWindow"}}).value.toBool());
+  ASSERT_TRUE(waitUntilFront("FirstTextWindow"));
   ASSERT_TRUE(call("postCopy", QVariantMap{{"pid", first->pid()}}).value.toBool());
   EXPECT_TRUE(waitUntil([] { return readClipboard() == "alpha text"; })) << readClipboard().toStdString();
 
   ASSERT_TRUE(call("activateApplication", QVariantMap{{"pid", second->pid()}}).value.toBool());
-  ASSERT_TRUE(waitUntilFront("ScrivoTestSecond"));
+  ASSERT_TRUE(waitUntilFront("SecondTextWindow"));
   // Without a usable pid the keystroke still goes to the focused window.
   ASSERT_TRUE(call("postPaste", QVariantMap{{"pid", 0}}).value.toBool());
   EXPECT_TRUE(waitUntil([&] { return second->text() == "alpha text"; })) << second->text().toStdString();

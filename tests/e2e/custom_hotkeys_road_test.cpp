@@ -126,8 +126,8 @@ class CustomHotkeysRoadTest : public ::testing::Test {
   // Another window takes the focus until the recording has ended: a focus that came back before the
   // program saw it leave (on a loaded machine) would end nothing.
   void focusElsewhereUntilTheRecordingEnds() {
-    TextWindow other(QStringLiteral("ScrivoElsewhere"), QStringLiteral("elsewhere"));
-    ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoElsewhere"); }, WaitClock::Stopped, 10000)) << front().toStdString();
+    TextWindow other(QStringLiteral("ElsewhereText"), QStringLiteral("elsewhere"));
+    ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("ElsewhereText"); }, WaitClock::Stopped, 10000)) << front().toStdString();
     EXPECT_TRUE(shows({QStringLiteral("Press your desired key combination now...")}, false));
   }
 
@@ -227,8 +227,8 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
 
   {
     // Pressed in another window with a selection: the stand-in's answer replaces it.
-    TextWindow text(QStringLiteral("ScrivoHotkeyText"), kSelection);
-    ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("ScrivoHotkeyText"); }, WaitClock::Stopped, 10000)) << front().toStdString();
+    TextWindow text(QStringLiteral("HotkeyRoadText"), kSelection);
+    ASSERT_TRUE(waitUntil([] { return front() == QLatin1String("HotkeyRoadText"); }, WaitClock::Stopped, 10000)) << front().toStdString();
     backend.control("POST", QStringLiteral("clear-log"));
     ASSERT_NO_FATAL_FAILURE(keys({QStringLiteral("ctrl+alt+j")}));
     ASSERT_TRUE(waitUntil([&] { return requests("POST", kCustomPath) == 1; })) << scrivo.log().right(4000).toStdString();

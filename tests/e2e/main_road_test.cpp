@@ -104,7 +104,7 @@ class MainRoadTest : public ::testing::Test {
 
   // A text window of the test's own, in front.
   std::unique_ptr<TextWindow> openWindow(const QString& text, bool selected = true) {
-    auto window = std::make_unique<TextWindow>(QStringLiteral("ScrivoRoadText"), text, selected);
+    auto window = std::make_unique<TextWindow>(QStringLiteral("MainRoadText"), text, selected);
     // This window, not the previous one of the same class still going away.
     EXPECT_TRUE(waitUntil([&] { return frontApplication().value("pid").toLongLong() == window->pid(); }, WaitClock::Stopped, 20000))
         << front().toStdString();
@@ -352,11 +352,20 @@ TEST_F(MainRoadTest, EachDefaultHotkeyPastesTheTransformationOfTheSelection) {
     expectOneRequestTo(kTransformPath);
 
     const bool negative = std::string(hotkey.sentiment) == "negative";
-    QStringList expected{negative ? QStringLiteral("Negative email reply hotkey pressed") : QStringLiteral("Hotkey pressed: "),
-                         QStringLiteral("Starting text transformation from hotkey: "),
+    // The window is another program's: it is taken as the target (at the press, or by the
+    // transformer for the negative reply, whose handler captures nothing), and activated before the
+    // copy and, once the answer is on the clipboard, before the paste.
+    const QString target = QStringLiteral("pid=%1 bundleId=MainRoadText").arg(window->pid());
+    const QString captured = QStringLiteral("Captured macOS frontmost app ") + target;
+    const QString activated = QStringLiteral("Restored macOS frontmost app for synthetic input (") + target + u')';
+    QStringList expected{negative ? QStringLiteral("Negative email reply hotkey pressed") : captured,
+                         negative ? QStringLiteral("Starting text transformation from hotkey: ") : QStringLiteral("Hotkey pressed: "),
+                         negative ? captured : QStringLiteral("Starting text transformation from hotkey: "),
+                         activated,
                          QStringLiteral("macOS selection copy OK: len=") + QString::number(kSelection.size()),
                          QStringLiteral("Sending to backend AI service..."),
-                         QStringLiteral("Clipboard verification successful - AI response is in clipboard")};
+                         QStringLiteral("Clipboard verification successful - AI response is in clipboard"),
+                         activated};
     EXPECT_TRUE(inOrder(logSincePress(), expected)) << logSincePress().toStdString();
     // The user's text never reaches the log.
     EXPECT_FALSE(logSincePress().contains(kSelection));

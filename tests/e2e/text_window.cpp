@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.addOption({"text", "Initial text.", "text"});
   parser.addOption({"out", "File that receives the current text.", "file"});
-  parser.addOption({"class", "Window class.", "name", "ScrivoTestText"});
+  parser.addOption({"class", "Window class.", "name", "TestTextWindow"});
   parser.addOption({"no-select", "Do not select the text."});
   parser.process(app);
   QApplication::setApplicationName(parser.value("class"));

@@ -4,6 +4,12 @@
 #include <QDir>
 #include <QLineSeries>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -29,6 +35,67 @@ QList<QQuickItem*> itemsNamed(QQuickItem* from, const QString& prefix) {
   for (QQuickItem* child : from->childItems()) found.append(itemsNamed(child, prefix));
   return found;
 }
+
+
+// How often each tab was built anew since `watch`: every change of a tab's figures in the view
+// re-evaluates the tab's bindings, and each repeater under it makes its delegates again.
+class TabBuilds {
+ public:
+  struct Tab {
+    const char* name;      // objectName of the tab
+    const char* figures;   // the tab's property that holds its figures
+  };
+  static constexpr Tab kTabs[] = {
+      {"overviewTab", "overview"}, {"hotkeysTab", "hotkeys"}, {"trendsTab", "usageTrends"}, {"insightsTab", "insights"}};
+
+  template <typename Find>
+  void watch(Find&& find) {
+    figures_.clear();
+    repeaters_.clear();
+    for (const Tab& tab : kTabs) {
+      QQuickItem* item = find(QString::fromLatin1(tab.name));
+      EXPECT_NE(item, nullptr) << tab.name;
+      if (!item) continue;
+      const QMetaObject* type = item->metaObject();
+      const QMetaProperty property = type->property(type->indexOfProperty(tab.figures));
+      EXPECT_TRUE(property.hasNotifySignal()) << tab.name;
+      figures_.push_back(std::make_unique<QSignalSpy>(item, property.notifySignal()));
+      auto& made = repeaters_[tab.name];
+      for (QQuickItem* repeater : repeatersUnder(item))
+        made.push_back(std::make_unique<QSignalSpy>(repeater, SIGNAL(itemAdded(int, QQuickItem*))));
+    }
+  }
+
+  // Changes of each tab's figures, by tab name.
+  QMap<QString, int> figureChanges() const {
+    QMap<QString, int> counts;
+    for (size_t i = 0; i < figures_.size(); ++i) counts[QString::fromLatin1(kTabs[i].name)] = static_cast<int>(figures_[i]->count());
+    return counts;
+  }
+  // The most times any one repeater of the tab made its first delegate.
+  int mostRepeaterBuilds(const char* tab) const {
+    int most = 0;
+    const auto found = repeaters_.find(tab);
+    if (found == repeaters_.end()) return 0;
+    for (const auto& spy : found->second) {
+      int firsts = 0;
+      for (const QList<QVariant>& added : *spy) firsts += added.value(0).toInt() == 0 ? 1 : 0;
+      most = std::max(most, firsts);
+    }
+    return most;
+  }
+
+ private:
+  static QList<QQuickItem*> repeatersUnder(QQuickItem* from) {
+    QList<QQuickItem*> found;
+    if (from->inherits("QQuickRepeater")) found.append(from);
+    for (QQuickItem* child : from->childItems()) found.append(repeatersUnder(child));
+    return found;
+  }
+
+  std::vector<std::unique_ptr<QSignalSpy>> figures_;
+  std::map<std::string, std::vector<std::unique_ptr<QSignalSpy>>> repeaters_;
+};
 
 class AnalyticsScreen : public ScreenFixture {
  protected:
@@ -393,6 +460,86 @@ TEST_F(AnalyticsScreen, FiveThousandHotkeysFillALazyTable) {
   EXPECT_TRUE(texts.contains(QStringLiteral("Hotkey 4998"))) << texts.join(u'|').toStdString();
   EXPECT_LT(rowsMade().size(), 100);
   EXPECT_TRUE(screenshot(QStringLiteral("hotkeys-5000-light-en")));
+}
+
+
+// On its way through a load the statistics client notifies eight times (each fetch as it starts,
+// each answer stored, each fetch as it ends), and other loads may notify meanwhile: the window's
+// tabs are built once per load all the same, with the figures of its end.
+TEST_F(AnalyticsScreen, OneLoadBuildsEachTabOnce) {
+  startSignedIn(kAnalyticsEmail, kTall);
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  // Entries over the last 39 days: the 7-day, 30-day and all-time figures differ in every tab.
+  standin::fillHistory(*server, kAnalyticsEmail, 3000, now.addDays(-39), 1100,
+                       {QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("Translate DE"),
+                        QStringLiteral("explain"), QStringLiteral("email_reply")});
+  TabBuilds builds;
+  ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/analytics")));
+  ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("insightsTab")) != nullptr; }));
+  const auto find = [&](const QString& name) { return item(name); };
+  builds.watch(find);
+  ASSERT_TRUE(waitUntil([&] { return dashboard() && !dashboard()->isLoading() && dashboard()->stats()->userStatsPeriod(); },
+                        WaitClock::RunDue, 30000));
+  holdStill(500, WaitClock::RunDue);
+  // The first load asks for the figures the window was opened with: at most one build.
+  for (const auto& [tab, changes] : builds.figureChanges().asKeyValueRange()) EXPECT_LE(changes, 1) << tab.toStdString();
+
+  struct Load {
+    const char* what;
+    std::function<void()> start;
+    bool everyTabChanges;
+  };
+  const Load loads[] = {
+      {"the 30-day chip", [&] { click(item(QStringLiteral("periodChip_30d"))); }, true},
+      {"the refresh button after a failed request",
+       [&] {
+         standin::recordServedRequest(*server, kAnalyticsEmail, QStringLiteral("summarize"), QStringLiteral("text_transformation"),
+                                      QStringLiteral("x"), QString(), false, QDateTime::currentDateTimeUtc());
+         click(item(QStringLiteral("refreshButton")));
+       },
+       false},
+      {"the all-time chip", [&] { click(item(QStringLiteral("periodChip_all"))); }, true},
+  };
+  // The load has ended and the figures held are the selected period's: a refresh of the container
+  // (after the session's periodic profile check) may have started another load meanwhile.
+  const auto settled = [&] {
+    const QString period = dashboard()->selectedPeriod();
+    return !dashboard()->isLoading() && dashboard()->stats()->userStatsPeriod() == period &&
+           dashboard()->stats()->usageTrendsPeriod() == period;
+  };
+  const auto figures = [&] {
+    return QVariantList{dashboard()->overview(), dashboard()->hotkeys(), dashboard()->usageTrends(), dashboard()->insightsTab()};
+  };
+  for (const Load& load : loads) {
+    SCOPED_TRACE(load.what);
+    fakeClock().advance(16'000);
+    const QVariantList before = figures();
+    builds.watch(find);
+    QSignalSpy notified(dashboard()->stats(), &StatsService::changed);
+    load.start();
+    ASSERT_TRUE(waitUntil([&] { return dashboard()->isLoading(); }, WaitClock::RunDue));
+    ASSERT_TRUE(waitUntil(settled, WaitClock::RunDue, 30000));
+    holdStill(500, WaitClock::RunDue);
+    ASSERT_TRUE(waitUntil(settled, WaitClock::RunDue, 30000));
+    EXPECT_GE(notified.count(), 8);
+    const QVariantList after = figures();
+    for (int index = 0; index < 4; ++index) {
+      const char* tab = TabBuilds::kTabs[index].name;
+      SCOPED_TRACE(tab);
+      const bool changed = before[index] != after[index];
+      if (load.everyTabChanges) {
+        EXPECT_TRUE(changed);
+      }
+      EXPECT_EQ(builds.figureChanges().value(QString::fromLatin1(tab)), changed ? 1 : 0);
+      EXPECT_LE(builds.mostRepeaterBuilds(tab), 1);
+    }
+    // What the tabs show is the load's result.
+    EXPECT_EQ(textOf(QStringLiteral("metricValue_0")), QString::number(dashboard()->snapshot().totalQueries));
+    EXPECT_EQ(item(QStringLiteral("hotkeysTab"))->property("count").toInt(),
+              dashboard()->hotkeys()[QStringLiteral("table")].toList().size());
+  }
+  EXPECT_EQ(textOf(QStringLiteral("metricValue_3")), QStringLiteral("1"));
+  EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
 }
 
 }  // namespace scrivo::test

@@ -115,8 +115,7 @@ void AnalyticsDashboardController::setStats(StatsService* service) {
   seenHeldPeriods_ = stats_ ? HeldPeriods{stats_->userStatsPeriod(), stats_->usageTrendsPeriod()} : HeldPeriods{};
   if (stats_) statsConnection_ = connect(stats_, &StatsService::changed, this, &AnalyticsDashboardController::onStatsChanged);
   Q_EMIT servicesChanged();
-  Q_EMIT statsChanged();
-  Q_EMIT overviewChanged();
+  invalidate(kAllTabs);
 }
 
 void AnalyticsDashboardController::setAiService(BackendAIService* service) {
@@ -126,11 +125,11 @@ void AnalyticsDashboardController::setAiService(BackendAIService* service) {
   ai_ = service;
   // The Overview shows custom key combinations: it follows the AI service from the start; loads
   // follow it only after the first frame.
-  if (ai_) aiRebuildConnection_ = connect(ai_, &BackendAIService::changed, this, &AnalyticsDashboardController::overviewChanged);
+  if (ai_) aiRebuildConnection_ = connect(ai_, &BackendAIService::changed, this, [this] { invalidate(1u << Overview); });
   if (ai_ && started_)
     aiRefreshConnection_ = connect(ai_, &BackendAIService::changed, this, &AnalyticsDashboardController::onAiServiceChanged);
   Q_EMIT servicesChanged();
-  Q_EMIT overviewChanged();
+  invalidate(1u << Overview);
 }
 
 void AnalyticsDashboardController::setMessageBars(MessageBars* bars) {
@@ -149,8 +148,7 @@ void AnalyticsDashboardController::setLanguage(const QString& code) {
   if (language_ == code) return;
   language_ = code;
   Q_EMIT textsChanged();
-  Q_EMIT statsChanged();
-  Q_EMIT overviewChanged();
+  invalidate(kAllTabs);
 }
 
 const AppLocalizations& AnalyticsDashboardController::texts() const {
@@ -198,20 +196,22 @@ void AnalyticsDashboardController::scheduleRefresh() {
 }
 
 void AnalyticsDashboardController::onStatsChanged() {
-  Q_EMIT statsChanged();
-  Q_EMIT overviewChanged();
-  if (!stats_) return;
-  const HeldPeriods held{stats_->userStatsPeriod(), stats_->usageTrendsPeriod()};
-  if (held == seenHeldPeriods_) return;
-  seenHeldPeriods_ = held;
-  // Figures of another period replaced the selected one's (the container refreshes "7d" after a
-  // change of the session): the selected period loads again once.
-  if (!holdsOtherPeriod()) return;
-  if (isLoading_) {
-    heldMismatchDuringLoad_ = true;
-    return;
+  if (stats_) {
+    const HeldPeriods held{stats_->userStatsPeriod(), stats_->usageTrendsPeriod()};
+    if (held != seenHeldPeriods_) {
+      seenHeldPeriods_ = held;
+      // Figures of another period replaced the selected one's (the container refreshes "7d" after
+      // a change of the session): the selected period loads again once. Decided before the tabs
+      // hear of the change: a load that starts now hides them until it ends.
+      if (holdsOtherPeriod()) {
+        if (isLoading_)
+          heldMismatchDuringLoad_ = true;
+        else
+          loadAnalyticsData(false);
+      }
+    }
   }
-  loadAnalyticsData(false);
+  invalidate(kAllTabs);
 }
 
 bool AnalyticsDashboardController::holdsOtherPeriod() const {
@@ -255,13 +255,22 @@ QCoro::Task<> AnalyticsDashboardController::load(QString period) {
     postError(texts().analyticsLoadFailed(error));
   }
   isLoading_ = false;
-  Q_EMIT stateChanged();
   // A chip chosen during the load, or figures of another period stored meanwhile: the selected
-  // period loads next.
+  // period loads next, and the tabs wait for its end.
   const bool chipChanged = lastLoadedPeriod_ != selectedPeriod_;
   const bool heldOther = heldMismatchDuringLoad_ && holdsOtherPeriod();
   heldMismatchDuringLoad_ = false;
-  if (chipChanged || heldOther) loadAnalyticsData(false);
+  const bool followUp = chipChanged || heldOther;
+  // Before the tabs show again, so that their first frame has the new figures.
+  const auto announcePending = [this] {
+    const unsigned tabs = std::exchange(pendingTabs_, 0u);
+    announce(tabs);
+  };
+  if (!followUp) announcePending();
+  Q_EMIT stateChanged();
+  if (!followUp) co_return;
+  loadAnalyticsData(false);
+  if (self && !isLoading_) announcePending();
 }
 
 // ---- export, actions ----
@@ -354,7 +363,54 @@ QVariantList AnalyticsDashboardController::periodsForView() const {
   return list;
 }
 
-QVariantMap AnalyticsDashboardController::overview() const {
+void AnalyticsDashboardController::invalidate(unsigned tabs) {
+  for (int tab = 0; tab < kTabCount; ++tab)
+    if (tabs & (1u << tab)) current_[tab].reset();
+  if (isLoading_) {
+    pendingTabs_ |= tabs;
+    return;
+  }
+  announce(tabs);
+}
+
+void AnalyticsDashboardController::announce(unsigned tabs) {
+  static constexpr void (AnalyticsDashboardController::*kSignals[kTabCount])() = {
+      &AnalyticsDashboardController::overviewChanged, &AnalyticsDashboardController::hotkeysChanged,
+      &AnalyticsDashboardController::usageTrendsChanged, &AnalyticsDashboardController::insightsChanged};
+  for (int index = 0; index < kTabCount; ++index) {
+    const auto tab = static_cast<Tab>(index);
+    // A tab nobody has asked for yet gets its figures when it first asks.
+    if (!(tabs & (1u << tab)) || !announced_[tab]) continue;
+    const QVariantMap& now = figures(tab);
+    if (now == *announced_[tab]) continue;
+    announced_[tab] = now;
+    Q_EMIT(this->*kSignals[tab])();
+  }
+}
+
+const QVariantMap& AnalyticsDashboardController::figures(Tab tab) const {
+  if (!current_[tab]) current_[tab] = makeFigures(tab);
+  if (!announced_[tab]) announced_[tab] = current_[tab];
+  return *current_[tab];
+}
+
+QVariantMap AnalyticsDashboardController::makeFigures(Tab tab) const {
+  switch (tab) {
+    case Overview: return makeOverview();
+    case Hotkeys: return makeHotkeys();
+    case UsageTrends: return makeUsageTrends();
+    case Insights:
+    case kTabCount: break;
+  }
+  return makeInsights();
+}
+
+QVariantMap AnalyticsDashboardController::overview() const { return figures(Overview); }
+QVariantMap AnalyticsDashboardController::hotkeys() const { return figures(Hotkeys); }
+QVariantMap AnalyticsDashboardController::usageTrends() const { return figures(UsageTrends); }
+QVariantMap AnalyticsDashboardController::insightsTab() const { return figures(Insights); }
+
+QVariantMap AnalyticsDashboardController::makeOverview() const {
   const AppLocalizations& l10n = texts();
   const analytics::StatsSnapshot figures = snapshot();
   const QVariantList cards{
@@ -389,7 +445,7 @@ QVariantMap AnalyticsDashboardController::overview() const {
           {QStringLiteral("recentActivity"), activity}};
 }
 
-QVariantMap AnalyticsDashboardController::hotkeys() const {
+QVariantMap AnalyticsDashboardController::makeHotkeys() const {
   const AppLocalizations& l10n = texts();
   const analytics::StatsSnapshot figures = snapshot();
   QVariantList table;
@@ -401,7 +457,7 @@ QVariantMap AnalyticsDashboardController::hotkeys() const {
   return {{QStringLiteral("chart"), barChartMap(analytics::hotkeyBars(l10n, figures))}, {QStringLiteral("table"), table}};
 }
 
-QVariantMap AnalyticsDashboardController::usageTrends() const {
+QVariantMap AnalyticsDashboardController::makeUsageTrends() const {
   const AppLocalizations& l10n = texts();
   const analytics::StatsSnapshot figures = snapshot();
   const analytics::LineChart trend = analytics::trendChart(figures);
@@ -412,7 +468,7 @@ QVariantMap AnalyticsDashboardController::usageTrends() const {
           {QStringLiteral("weekly"), cardList(analytics::weeklyComparison(l10n, figures).cards)}};
 }
 
-QVariantMap AnalyticsDashboardController::insightsTab() const {
+QVariantMap AnalyticsDashboardController::makeInsights() const {
   const AppLocalizations& l10n = texts();
   const analytics::StatsSnapshot figures = snapshot();
   QVariantList insightList;

@@ -38,10 +38,13 @@ class AnalyticsDashboardController : public QObject {
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
   // [{code, label}] in the chips' order.
   Q_PROPERTY(QVariantList periods READ periodsForView NOTIFY textsChanged)
+  // Each tab's figures. A change is announced only when they differ from what the view has, and
+  // once at the end of a load (the tabs are hidden while it runs), not at every notification of
+  // the statistics client: each announcement rebuilds the whole tab.
   Q_PROPERTY(QVariantMap overview READ overview NOTIFY overviewChanged)
-  Q_PROPERTY(QVariantMap hotkeys READ hotkeys NOTIFY statsChanged)
-  Q_PROPERTY(QVariantMap usageTrends READ usageTrends NOTIFY statsChanged)
-  Q_PROPERTY(QVariantMap insights READ insightsTab NOTIFY statsChanged)
+  Q_PROPERTY(QVariantMap hotkeys READ hotkeys NOTIFY hotkeysChanged)
+  Q_PROPERTY(QVariantMap usageTrends READ usageTrends NOTIFY usageTrendsChanged)
+  Q_PROPERTY(QVariantMap insights READ insightsTab NOTIFY insightsChanged)
 
  public:
   static constexpr qint64 kAutoRefreshMs = 120'000;
@@ -101,8 +104,10 @@ class AnalyticsDashboardController : public QObject {
   void servicesChanged();
   void textsChanged();
   void stateChanged();
-  void statsChanged();
   void overviewChanged();
+  void hotkeysChanged();
+  void usageTrendsChanged();
+  void insightsChanged();
 
  private:
   // Steps 1 to 9 of a load; `samePeriodGuard` false for the follow-up of a period that the held
@@ -113,6 +118,18 @@ class AnalyticsDashboardController : public QObject {
   bool holdsOtherPeriod() const;
   void onAiServiceChanged();
   void scheduleRefresh();
+  enum Tab { Overview, Hotkeys, UsageTrends, Insights, kTabCount };
+  static constexpr unsigned kAllTabs = (1u << kTabCount) - 1;
+  // The inputs of the tabs in `tabs` (a mask of 1 << Tab) changed.
+  void invalidate(unsigned tabs);
+  // Announces the tabs in `tabs` whose figures now differ from those the view has.
+  void announce(unsigned tabs);
+  const QVariantMap& figures(Tab tab) const;
+  QVariantMap makeFigures(Tab tab) const;
+  QVariantMap makeOverview() const;
+  QVariantMap makeHotkeys() const;
+  QVariantMap makeUsageTrends() const;
+  QVariantMap makeInsights() const;
   void post(const QString& text);
   void postError(const QString& text);
   const AppLocalizations& texts() const;
@@ -136,6 +153,12 @@ class AnalyticsDashboardController : public QObject {
   using HeldPeriods = std::pair<std::optional<QString>, std::optional<QString>>;
   HeldPeriods seenHeldPeriods_;
   bool heldMismatchDuringLoad_ = false;
+  // Per tab: the figures as the inputs give them now (none until asked for after a change), and as
+  // last announced to the view (none until first asked for).
+  mutable std::optional<QVariantMap> current_[kTabCount];
+  mutable std::optional<QVariantMap> announced_[kTabCount];
+  // Tabs changed during a load, announced when it ends.
+  unsigned pendingTabs_ = 0;
   std::unique_ptr<Timer> autoRefreshTimer_;
   std::unique_ptr<Timer> refreshDebounceTimer_;
   mutable std::unique_ptr<AppLocalizations> fallbackTexts_;
