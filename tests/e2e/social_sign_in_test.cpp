@@ -285,6 +285,16 @@ QList<Listener> listeningSockets() {
   return listeners;
 }
 
+// Whether `pid` listens anywhere, or anything whose owner ss cannot tell listens on the fallback ports
+// 8081 to 8100 (or on `port`, when given).
+bool listensBetweenFlows(qint64 pid, int port = 0) {
+  const QList<Listener> now = listeningSockets();
+  return std::any_of(now.begin(), now.end(), [&](const Listener& l) {
+    const bool fallbackPort = l.port >= 8081 && l.port <= 8100;
+    return (port != 0 && l.port == port) || l.pid == pid || (fallbackPort && l.pid == 0);
+  });
+}
+
 // A local program or a page that found the port sends its own code while the user's flow waits, by
 // the loopback server and by the scheme, without the flow's state or with a wrong one: no exchange,
 // no sign-in, no text on the message bar. The user's own callback then signs in with one exchange that
@@ -293,6 +303,8 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   const QString gate = path("go");
   ASSERT_NO_FATAL_FAILURE(registerRedirectFollower(gate));
   ASSERT_NO_FATAL_FAILURE(startShowingTheWindow("window-social-sign-in-forged.png"));
+  // Before the first flow nothing of the program listens.
+  EXPECT_FALSE(listensBetweenFlows(program.pid())) << "ss -ltnp shows a listener of the program before any sign-in";
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
   ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, WaitClock::Stopped, 60000))
       << "the browser did not run; log:\n" << program.log().right(6000).toStdString();
@@ -345,13 +357,8 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   EXPECT_EQ(QString::fromLatin1(challenge), page.queryItemValue(QStringLiteral("code_challenge")));
 
   // Between flows nothing of the program listens: not the last flow's port, not the fallback ports.
-  EXPECT_TRUE(waitUntil([&] {
-    const QList<Listener> now = listeningSockets();
-    return std::none_of(now.begin(), now.end(), [&](const Listener& l) {
-      const bool fallbackPort = l.port >= 8081 && l.port <= 8100;
-      return l.port == port || l.pid == program.pid() || (fallbackPort && (l.pid == 0 || l.pid == program.pid()));
-    });
-  }, WaitClock::Stopped, 10000)) << "ss -ltnp still shows a listener of the program";
+  EXPECT_TRUE(waitUntil([&] { return !listensBetweenFlows(program.pid(), port); }, WaitClock::Stopped, 10000))
+      << "ss -ltnp still shows a listener of the program";
 }
 
 }  // namespace
