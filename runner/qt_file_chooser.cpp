@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QStandardPaths>
-#include <memory>
+#include <QWindow>
 
 namespace scrivo::linux_platform {
 
@@ -20,19 +22,27 @@ QString QtFileChooser::startFolder(FileKind kind) {
 QCoro::Task<std::optional<QString>> QtFileChooser::pickFile(FileKind kind, QStringList extensions) {
   QStringList patterns;
   for (const QString& extension : extensions) patterns.append(QStringLiteral("*.") + extension);
+  // Not WA_DeleteOnClose: QCoro resumes this coroutine by a queued call whose context is the dialog,
+  // and a dialog deleted on closing takes that call with it, so the coroutine would never resume.
+  // The dialog goes once the choice is read.
   auto* dialog = new QFileDialog(nullptr, QString(), startFolder(kind));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setNameFilter(patterns.join(QLatin1Char(' ')));
-  // The dialog deletes itself when it closes, before this coroutine resumes: the choice is read
-  // while it is still there.
-  auto chosen = std::make_shared<std::optional<QString>>();
-  QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& file) {
-    if (!file.isEmpty()) *chosen = file;
-  });
+  // The window it was opened from holds the dialog over itself and takes the keyboard back when the
+  // dialog closes: the window manager gives none back to a window kept off the taskbar.
+  const QPointer<QWindow> owner = QGuiApplication::focusWindow();
+  if (owner) {
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(owner);
+  }
   dialog->open();
-  co_await qCoro(dialog, &QDialog::finished);
-  co_return *chosen;
+  const int result = co_await qCoro(dialog, &QDialog::finished);
+  const QStringList files = dialog->selectedFiles();
+  dialog->deleteLater();
+  if (owner && owner->isVisible()) owner->requestActivate();
+  if (result != QDialog::Accepted || files.isEmpty()) co_return std::nullopt;
+  const QString chosen = files.front();
+  co_return chosen;
 }
 
 }  // namespace scrivo::linux_platform

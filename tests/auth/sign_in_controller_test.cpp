@@ -288,6 +288,18 @@ TEST_F(SignInControllerTest, ASessionFromElsewhereTakesTheScreenToRootNextFrame)
   EXPECT_EQ(nav.events, QStringList{"resetTo /"});
 }
 
+// The session shell has already put its root in place, and the user went on from there before the
+// next frame: the screen's late reset must not take them back.
+TEST_F(SignInControllerTest, ASessionFromElsewhereLeavesAPageOpenedBeforeTheNextFrame) {
+  nav.navigator.reportStack({QStringLiteral("/")});
+  const bool stored = await(auth->handleSocialLoginSuccess("access_x", false, "refresh_x",
+                                                           Json{{"email", "s@b.test"}, {"auth_provider", "google"}}));
+  ASSERT_TRUE(stored);
+  nav.navigator.reportStack({QStringLiteral("/"), QStringLiteral("/settings")});
+  fakeClock().runDue();
+  EXPECT_TRUE(nav.events.isEmpty()) << nav.events.join(", ").toStdString();
+}
+
 TEST_F(SignInControllerTest, LeavingWhileTheStandInDelaysChangesNothing) {
   state().addUser(kSignInEmail, kSignInPassword);
   server->holdNext("/api/auth/signin");

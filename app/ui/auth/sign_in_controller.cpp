@@ -173,7 +173,14 @@ void SignInController::resetToRootOnce() {
   if (rootRequested_) return;
   rootRequested_ = true;
   QPointer<SignInController> self(this);
-  afterFrame([self] { Q_EMIT self->resetRequested(QStringLiteral("/")); });
+  // The session shell resets the stack itself when the session arrives, and the user may go on from
+  // there before this step runs: a stack that changed meanwhile is not undone.
+  QPointer<Navigator> navigator = this->navigator();
+  const QStringList stackThen = navigator ? navigator->stack() : QStringList();
+  afterFrame([self, navigator, stackThen] {
+    if (navigator && navigator->stack() != stackThen) return;
+    Q_EMIT self->resetRequested(QStringLiteral("/"));
+  });
 }
 
 void SignInController::openForgotPassword() {

@@ -1,0 +1,144 @@
+// The real open dialog in the real program: the user types a path and presses Return, and the chosen
+// file arrives (a picture reaches the stand-in as the new avatar, a sound joins the custom sounds).
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "desktop_fixture.h"
+#include "main_road.h"
+#include "support/async.h"
+#include "support/test_paths.h"
+
+using namespace scrivo;
+using namespace scrivo::test;
+
+namespace {
+
+ProgramRun xdotool(const QStringList& arguments) { return runProgram(QStringLiteral("/usr/bin/xdotool"), arguments); }
+
+QStringList visibleWindowsOf(qint64 pid) {
+  return QString::fromUtf8(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                    QString::number(pid)})
+                               .output)
+      .split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool isDialog(const QString& window) {
+  return runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+      .output.contains("_NET_WM_WINDOW_TYPE_DIALOG");
+}
+
+QString activeWindow() { return QString::fromUtf8(xdotool({QStringLiteral("getactivewindow")}).output).trimmed(); }
+
+QByteArray contentsOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FileDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(haveDisplay()) << "needs an X display with a window manager (run it through scripts/test)";
+    ASSERT_TRUE(dir.isValid());
+    const QString failure = backend.start();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    const QString signedIn = signInThroughKeychain(backend, QStringLiteral("files@example.com"), user);
+    ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
+    dump.attachTo(scrivo);
+  }
+  void TearDown() override { signOutOfKeychain(); }
+
+  // Starts the program on `route` and waits for its window to show `text`.
+  void open(const QString& route, const QString& text) {
+    scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), route);
+    scrivo.start(backend);
+    ASSERT_TRUE(waitUntil([&] { return dump.texts().contains(text); }, WaitClock::Stopped, 90000))
+        << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n" << scrivo.log().right(6000).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !(window = visibleWindowsOf(scrivo.pid()).value(0)).isEmpty(); }, WaitClock::Stopped, 20000));
+    // The page slides in over home, and a box read while it moves is not where the page stops (a
+    // slow frame can hold it still for longer than a click waits): the stack hides home once the
+    // page is in place.
+    ASSERT_TRUE(waitUntil([&] { return !dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, WaitClock::Stopped, 30000))
+        << "home stays under the page; the window shows [" << dump.texts().join(" | ").toStdString() << "]";
+  }
+  void click(const QString& name) {
+    const QString failure = clickItem(dump, window, name);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  }
+  // Clicks `name`, and in the open dialog that comes types `path` and presses Return. Each step waits
+  // for what the last one brought about: the dialog's window, the dialog taking the keyboard, the
+  // dialog's end.
+  void chooseThroughTheDialog(const QString& name, const QString& path) {
+    ASSERT_NO_FATAL_FAILURE(click(name));
+    QString dialog;
+    ASSERT_TRUE(waitUntil([&] {
+      for (const QString& candidate : visibleWindowsOf(scrivo.pid()))
+        if (candidate != window && isDialog(candidate)) dialog = candidate;
+      return !dialog.isEmpty();
+    }, WaitClock::Stopped, 30000)) << "no dialog; log:\n" << scrivo.log().right(4000).toStdString();
+    if (activeWindow() != dialog) xdotool({QStringLiteral("windowactivate"), dialog});
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == dialog; }, WaitClock::Stopped, 20000)) << activeWindow().toStdString();
+    ASSERT_EQ(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), path}).exitCode, 0);
+    ASSERT_EQ(xdotool({QStringLiteral("key"), QStringLiteral("Return")}).exitCode, 0);
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(scrivo.pid()).contains(dialog); }, WaitClock::Stopped, 20000))
+        << "the dialog stayed open; log:\n" << scrivo.log().right(3000).toStdString();
+    // The keyboard comes back to the program's window.
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == window; }, WaitClock::Stopped, 20000)) << activeWindow().toStdString();
+  }
+
+  QTemporaryDir dir;
+  WindowDump dump{dir.path()};
+  StandinBackend backend;
+  SignedInUser user;
+  ScrivoProgram scrivo;
+  QString window;
+};
+
+TEST_F(FileDialogTest, APictureChosenInTheDialogBecomesTheAvatar) {
+  const QString picture = dir.filePath(QStringLiteral("portrait.png"));
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  ASSERT_TRUE(image.save(picture, "PNG"));
+  ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("/user-management"), QStringLiteral("Change Photo")));
+  ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("changePhotoButton"), picture));
+  const std::string sent = "data:image/png;base64," + contentsOf(picture).toBase64().toStdString();
+  EXPECT_TRUE(waitUntil([&] {
+    for (const Json& request : backend.requestsTo(QStringLiteral("/api/auth/profile")))
+      if (request.value("body", "").find(sent) != std::string::npos) return true;
+    return false;
+  }, WaitClock::Stopped, 20000)) << scrivo.log().right(4000).toStdString();
+}
+
+// Custom sounds stay on the device (nothing goes to the backend): the file chosen in the dialog is
+// copied into the program's own sounds, byte for byte, and listed under the name given.
+TEST_F(FileDialogTest, ASoundChosenInTheDialogJoinsTheCustomSounds) {
+  const QString sound = dir.filePath(QStringLiteral("chime.wav"));
+  ASSERT_TRUE(QFile::copy(sourceDir() + QStringLiteral("/app/assets/sounds/beep.wav"), sound));
+  ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("/sound-settings"), QStringLiteral("Sound Settings")));
+  ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("addSoundButton")));
+  ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("soundFileBoxTap"), sound));
+  EXPECT_TRUE(waitUntil([&] { return dump.texts().contains(QStringLiteral("chime.wav")); }, WaitClock::Stopped, 20000))
+      << "the window shows [" << dump.texts().join(" | ").toStdString() << "]";
+
+  ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("soundNameField")));
+  ASSERT_TRUE(waitUntil([&] { return dump.focused() == QLatin1String("soundNameField"); }, WaitClock::Stopped, 20000))
+      << "the keyboard is at " << dump.focused().toStdString();
+  ASSERT_EQ(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Morning chime")}).exitCode, 0);
+  ASSERT_TRUE(waitUntil([&] { return dump.texts().contains(QStringLiteral("Morning chime")); }, WaitClock::Stopped, 20000));
+  ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("addSoundSave")));
+  ASSERT_TRUE(waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("customSound_0")); }, WaitClock::Stopped, 20000))
+      << "the window shows [" << dump.texts().join(" | ").toStdString() << "]";
+  EXPECT_TRUE(dump.texts().contains(QStringLiteral("Morning chime"))) << dump.texts().join(" | ").toStdString();
+
+  QStringList copies;
+  QDirIterator files(scrivo.environment().value(QStringLiteral("XDG_DATA_HOME")), {QStringLiteral("local_*.wav")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) copies.append(files.next());
+  ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
+  EXPECT_EQ(contentsOf(copies.front()), contentsOf(sound));
+}
+
+}  // namespace
