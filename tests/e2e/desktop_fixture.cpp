@@ -50,4 +50,28 @@ void writeClipboard(const QString& text) {
 
 bool haveDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY"); }
 
+TrayHost::TrayHost() {
+  process_.start(QStringLiteral("/usr/bin/trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                                     QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                                                     QStringLiteral("--width"), QStringLiteral("60"), QStringLiteral("--height"),
+                                                     QStringLiteral("24")});
+  process_.waitForStarted(5000);
+}
+
+TrayHost::~TrayHost() {
+  process_.terminate();
+  if (!process_.waitForFinished(5000)) process_.kill();
+  process_.waitForFinished(2000);
+}
+
+void SuiteBackend::start(const QString& email) {
+  if (!haveDisplay()) {
+    failure_ = QStringLiteral("needs an X display with a window manager (run it through scripts/test)");
+    return;
+  }
+  backend_ = std::make_unique<StandinBackend>();
+  failure_ = backend_->start();
+  if (failure_.isEmpty()) userFailure_ = signInThroughKeychain(*backend_, email, user_);
+}
+
 }  // namespace scrivo::test

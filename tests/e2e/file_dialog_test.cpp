@@ -38,23 +38,23 @@ QByteArray contentsOf(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+SuiteBackend backend;
+
 class FileDialogTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { backend.start(QStringLiteral("files@example.com")); }
+  static void TearDownTestSuite() { backend.stop(); }
+
   void SetUp() override {
-    ASSERT_TRUE(haveDisplay()) << "needs an X display with a window manager (run it through scripts/test)";
+    ASSERT_TRUE(backend.signedIn());
     ASSERT_TRUE(dir.isValid());
-    const QString failure = backend.start();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    const QString signedIn = signInThroughKeychain(backend, QStringLiteral("files@example.com"), user);
-    ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
     dump.attachTo(scrivo);
   }
-  void TearDown() override { signOutOfKeychain(); }
 
   // Starts the program on `route` and waits for its window to show `text`.
   void open(const QString& route, const QString& text) {
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), route);
-    scrivo.start(backend);
+    scrivo.start(*backend);
     ASSERT_TRUE(waitUntil([&] { return dump.texts().contains(text); }, WaitClock::Stopped, 90000))
         << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n" << scrivo.log().right(6000).toStdString();
     ASSERT_TRUE(waitUntil([&] { return !(window = visibleWindowsOf(scrivo.pid()).value(0)).isEmpty(); }, WaitClock::Stopped, 20000));
@@ -91,8 +91,6 @@ class FileDialogTest : public ::testing::Test {
 
   QTemporaryDir dir;
   WindowDump dump{dir.path()};
-  StandinBackend backend;
-  SignedInUser user;
   ScrivoProgram scrivo;
   QString window;
 };
@@ -106,7 +104,7 @@ TEST_F(FileDialogTest, APictureChosenInTheDialogBecomesTheAvatar) {
   ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("changePhotoButton"), picture));
   const std::string sent = "data:image/png;base64," + contentsOf(picture).toBase64().toStdString();
   EXPECT_TRUE(waitUntil([&] {
-    for (const Json& request : backend.requestsTo(QStringLiteral("/api/auth/profile")))
+    for (const Json& request : backend->requestsTo(QStringLiteral("/api/auth/profile")))
       if (request.value("body", "").find(sent) != std::string::npos) return true;
     return false;
   }, WaitClock::Stopped, 20000)) << scrivo.log().right(4000).toStdString();

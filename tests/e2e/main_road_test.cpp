@@ -23,10 +23,7 @@ const QString kCustomPath = QStringLiteral("/api/ai/custom-hotkey");
 const QString kSelection = QStringLiteral("the launch moves to friday. please tell the team. we need the slides by thursday.");
 const QString kAutomaticPaste = QStringLiteral("macos_automatic_copy_paste_enabled");
 
-StandinBackend* backend = nullptr;
-SignedInUser user;
-QString backendFailure;
-QString userFailure;
+SuiteBackend backend;
 
 QVariantMap frontApplication() {
   linux_platform::X11ActivationChannel channel;
@@ -49,7 +46,7 @@ void press(const char* keys) {
 
 // The answer of the stand-in's latest transformation, from the user's history.
 QString latestOutput() {
-  const auto history = backend->request("GET", QStringLiteral("/api/ai/history?page=1&limit=1"), nullptr, user.accessToken);
+  const auto history = backend->request("GET", QStringLiteral("/api/ai/history?page=1&limit=1"), nullptr, backend.user().accessToken);
   if (!history.body.is_object() || history.body.value("history", Json::array()).empty()) return {};
   return QString::fromStdString(history.body["history"][0].value("outputText", ""));
 }
@@ -67,21 +64,10 @@ QString latestOutput() {
 
 class MainRoadTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!haveDisplay()) {
-      backendFailure = QStringLiteral("needs an X display with a window manager (run it through scripts/test)");
-      return;
-    }
-    backend = new StandinBackend;
-    backendFailure = backend->start();
-    if (backendFailure.isEmpty()) userFailure = signInThroughKeychain(*backend, QStringLiteral("road@example.com"), user);
-  }
-  static void TearDownTestSuite() {
-    delete backend;
-    backend = nullptr;
-  }
+  static void SetUpTestSuite() { backend.start(QStringLiteral("road@example.com")); }
+  static void TearDownTestSuite() { backend.stop(); }
 
-  void SetUp() override { ASSERT_TRUE(backendFailure.isEmpty()) << backendFailure.toStdString(); }
+  void SetUp() override { ASSERT_TRUE(backend.failure().isEmpty()) << backend.failure().toStdString(); }
 
   // Starts the program and waits until its main window is up.
   QString startScrivoWindow(const QString& program = {}) {
@@ -94,7 +80,7 @@ class MainRoadTest : public ::testing::Test {
 
   // Starts the program for a signed-in user and waits until its hotkeys are registered.
   void startScrivo(bool automaticPaste) {
-    ASSERT_TRUE(userFailure.isEmpty()) << userFailure.toStdString();
+    ASSERT_TRUE(backend.userFailure().isEmpty()) << backend.userFailure().toStdString();
     scrivo.setPreference(kAutomaticPaste, automaticPaste);
     scrivo.start(*backend);
     ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000))
@@ -179,12 +165,8 @@ TEST_F(MainRoadTest, TheWindowHasNoSystemFrame) {
 // With a real tray host (trayer, an XEmbed tray at the top right), one left click on the icon opens
 // the menu a moment later, without a second click.
 TEST_F(MainRoadTest, ASingleLeftClickOnTheTrayIconOpensTheMenu) {
-  QProcess host;
-  host.start(QStringLiteral("/usr/bin/trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                                 QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-                                                 QStringLiteral("--width"), QStringLiteral("60"), QStringLiteral("--height"),
-                                                 QStringLiteral("24")});
-  ASSERT_TRUE(host.waitForStarted(5000));
+  const TrayHost host;
+  ASSERT_TRUE(host.started());
   const QString window = startScrivoWindow();
   ASSERT_FALSE(window.isEmpty());
   ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000)) << scrivo.log().right(4000).toStdString();
@@ -209,8 +191,6 @@ TEST_F(MainRoadTest, ASingleLeftClickOnTheTrayIconOpensTheMenu) {
     return now.size() > before.size();
   }, WaitClock::Stopped, 30000)) << "windows before [" << before.join(' ').toStdString() << "], after [" << now.join(' ').toStdString() << "]";
   runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-  host.terminate();
-  host.waitForFinished(5000);
 }
 
 TEST_F(MainRoadTest, InstalledProgramTakesSchemeLinksThroughTheRunningInstance) {
@@ -437,7 +417,7 @@ TEST_F(MainRoadTest, ACustomHotkeyRunsItsOwnPrompt) {
                                              {"action_type", "custom_prompt"},
                                              {"prompt_template", "Make it loud: {{text}}"},
                                              {"settings", Json::object()}},
-                                        user.accessToken);
+                                        backend.user().accessToken);
   ASSERT_EQ(created.status, 201) << created.body.dump();
   const Json id = created.body["data"]["id"];
 
