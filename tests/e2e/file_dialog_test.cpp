@@ -68,6 +68,20 @@ class FileDialogTest : public ::testing::Test {
     const QString failure = clickItem(dump, window, name);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
   }
+  // Clicks `name` until the item `shown` comes. The sound page gives way to its spinner whenever a
+  // fetch of the sound settings runs, and home's refreshes start one at each notice of the session
+  // in the first seconds: a click then meets the spinner. A click that meets the open dialog's dim
+  // does nothing, so clicking again is safe.
+  void clickUntilShown(const QString& name, const QString& shown) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      ASSERT_TRUE(waitUntil([&] { return dump.itemBoxes().contains(name); }, WaitClock::Stopped, 30000))
+          << name.toStdString() << " does not come; the window shows [" << dump.texts().join(" | ").toStdString() << "]";
+      ASSERT_NO_FATAL_FAILURE(click(name));
+      if (waitUntil([&] { return dump.itemBoxes().contains(shown); }, WaitClock::Stopped, 15000)) return;
+    }
+    FAIL() << shown.toStdString() << " did not come; the window shows [" << dump.texts().join(" | ").toStdString() << "]";
+  }
+
   // Clicks `name`, and in the open dialog that comes types `path` and presses Return. Each step waits
   // for what the last one brought about: the dialog's window, the dialog taking the keyboard, the
   // dialog's end.
@@ -116,7 +130,7 @@ TEST_F(FileDialogTest, ASoundChosenInTheDialogJoinsTheCustomSounds) {
   const QString sound = dir.filePath(QStringLiteral("chime.wav"));
   ASSERT_TRUE(QFile::copy(sourceDir() + QStringLiteral("/app/assets/sounds/beep.wav"), sound));
   ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("/sound-settings"), QStringLiteral("Sound Settings")));
-  ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("addSoundButton")));
+  ASSERT_NO_FATAL_FAILURE(clickUntilShown(QStringLiteral("addSoundButton"), QStringLiteral("soundFileBoxTap")));
   ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("soundFileBoxTap"), sound));
   EXPECT_TRUE(waitUntil([&] { return dump.texts().contains(QStringLiteral("chime.wav")); }, WaitClock::Stopped, 20000))
       << "the window shows [" << dump.texts().join(" | ").toStdString() << "]";
