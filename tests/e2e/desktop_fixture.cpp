@@ -5,6 +5,19 @@
 
 namespace scrivo::test {
 
+QStringList visibleWindowsOf(qint64 pid) {
+  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                     QString::number(pid)});
+  QStringList windows;
+  for (const QString& line : QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    bool number = false;
+    line.trimmed().toULongLong(&number);
+    if (number) windows.append(line.trimmed());
+  }
+  return windows;
+}
+
 TextWindow::TextWindow(const QString& windowClass, const QString& text, bool selected) : class_(windowClass) {
   out_ = dir_.path() + QStringLiteral("/text");
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -27,6 +27,10 @@ class TextWindow {
   QProcess process_;
 };
 
+// The ids of `pid`'s visible top-level windows. A window that goes while xdotool walks the tree adds
+// an X error line to its output, which is left out.
+QStringList visibleWindowsOf(qint64 pid);
+
 // The CLIPBOARD selection through xclip, as another X client reads it.
 QString readClipboard();
 void writeClipboard(const QString& text);

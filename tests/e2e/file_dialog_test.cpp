@@ -19,13 +19,6 @@ namespace {
 
 ProgramRun xdotool(const QStringList& arguments) { return runProgram(QStringLiteral("/usr/bin/xdotool"), arguments); }
 
-QStringList visibleWindowsOf(qint64 pid) {
-  return QString::fromUtf8(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                    QString::number(pid)})
-                               .output)
-      .split(u'\n', Qt::SkipEmptyParts);
-}
-
 bool isDialog(const QString& window) {
   return runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
       .output.contains("_NET_WM_WINDOW_TYPE_DIALOG");

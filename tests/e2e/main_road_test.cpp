@@ -31,13 +31,8 @@ QVariantMap frontApplication() {
 }
 QString front() { return frontApplication().value("bundleId").toString(); }
 
-// The program's visible top-level window, or 0.
-QString visibleWindowOf(qint64 pid) {
-  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                     QString::number(pid)});
-  return QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
-}
+// The program's visible top-level window, or "".
+QString visibleWindowOf(qint64 pid) { return visibleWindowsOf(pid).value(0); }
 
 void press(const char* keys) {
   const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});

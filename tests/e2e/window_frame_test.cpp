@@ -35,13 +35,6 @@ QRect boxOf(const QString& window) {
   return box;
 }
 
-QStringList visibleWindowsOf(qint64 pid) {
-  return QString::fromUtf8(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                    QString::number(pid)})
-                               .output)
-      .split(u'\n', Qt::SkipEmptyParts);
-}
-
 // The program's main window among its visible ones (the tray icon and menus are far smaller), or "".
 QString mainWindowOf(qint64 pid) {
   for (const QString& window : visibleWindowsOf(pid)) {
