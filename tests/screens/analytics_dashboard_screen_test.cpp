@@ -512,12 +512,19 @@ TEST_F(AnalyticsScreen, OneLoadBuildsEachTabOnce) {
   };
   for (const Load& load : loads) {
     SCOPED_TRACE(load.what);
-    fakeClock().advance(16'000);
     const QVariantList before = figures();
     builds.watch(find);
     QSignalSpy notified(dashboard()->stats(), &StatsService::changed);
-    load.start();
-    ASSERT_TRUE(waitUntil([&] { return dashboard()->isLoading(); }, WaitClock::RunDue));
+    // A reload that another trigger started just before (the container's refresh after the session's
+    // profile check) puts a press within the 15 s after the last start, which loads nothing: the press
+    // is made again later. A press that did load and is made again shows as a second build per tab.
+    bool loading = false;
+    for (int attempt = 0; attempt < 3 && !loading; ++attempt) {
+      fakeClock().advance(16'000);
+      load.start();
+      loading = waitUntil([&] { return dashboard()->isLoading(); }, WaitClock::RunDue, 10000);
+    }
+    ASSERT_TRUE(loading);
     ASSERT_TRUE(waitUntil(settled, WaitClock::RunDue, 30000));
     holdStill(500, WaitClock::RunDue);
     ASSERT_TRUE(waitUntil(settled, WaitClock::RunDue, 30000));
