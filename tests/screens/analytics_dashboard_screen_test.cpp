@@ -467,12 +467,16 @@ TEST_F(AnalyticsScreen, FiveThousandHotkeysFillALazyTable) {
 // each answer stored, each fetch as it ends), and other loads may notify meanwhile: the window's
 // tabs are built once per load all the same, with the figures of its end.
 TEST_F(AnalyticsScreen, OneLoadBuildsEachTabOnce) {
-  startSignedIn(kAnalyticsEmail, kTall);
+  // The history is there before the program starts, so the container's load at the start and the
+  // window's first load bring the same figures (filled later, a slow start showed both).
+  signIn(kAnalyticsEmail);
   const QDateTime now = QDateTime::currentDateTimeUtc();
   // Entries over the last 39 days: the 7-day, 30-day and all-time figures differ in every tab.
   standin::fillHistory(*server, kAnalyticsEmail, 3000, now.addDays(-39), 1100,
                        {QStringLiteral("rewrite"), QStringLiteral("summarize"), QStringLiteral("Translate DE"),
                         QStringLiteral("explain"), QStringLiteral("email_reply")});
+  auth.reset();
+  startApp(kTall);
   TabBuilds builds;
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/analytics")));
   ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("insightsTab")) != nullptr; }));
