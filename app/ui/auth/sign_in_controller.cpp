@@ -178,7 +178,7 @@ void SignInController::resetToRootOnce() {
   QPointer<Navigator> navigator = this->navigator();
   const QStringList stackThen = navigator ? navigator->stack() : QStringList();
   afterFrame([self, navigator, stackThen] {
-    if (navigator && navigator->stack() != stackThen) return;
+    if (!self || (navigator && navigator->stack() != stackThen)) return;
     Q_EMIT self->resetRequested(QStringLiteral("/"));
   });
 }
