@@ -130,7 +130,9 @@ QString X11GlobalHotkeys::grab(const GrabKey& key) {
 
 void X11GlobalHotkeys::ungrab(const GrabKey& key) {
   for (quint16 variant : lockVariants()) xcb_ungrab_key(connection_, key.first, root_, key.second | variant);
-  xcb_flush(connection_);
+  // A round trip, not only a flush: once this returns the server has let the keys go, so another
+  // program can grab them at once (a flushed request may still wait behind that program's).
+  std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 void X11GlobalHotkeys::release(const GrabKey& key) {
