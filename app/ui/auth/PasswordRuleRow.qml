@@ -10,7 +10,9 @@ RowLayout {
     property bool met: false
     spacing: 8
     Layout.fillWidth: true
+    // At the first line's height, where a wrapped rule starts, not centred on the whole rule.
     AuthIcon {
+        Layout.alignment: Qt.AlignTop
         name: root.met ? "check_circle" : "radio_button_unchecked"
         size: 16
         color: root.met ? Theme.current.secondary : Theme.current.onSurfaceVariant
