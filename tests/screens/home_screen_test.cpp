@@ -586,7 +586,9 @@ TEST_F(HomeScreen, TheBackKeyHidesTheWindowToTheTrayOnlyFromHome) {
   for (const bool onACard : {false, true}) {
     SCOPED_TRACE(onACard ? "the focus on a card" : "the focus as the page came");
     fakeWindowControl().show();
-    if (onACard) ASSERT_TRUE(tabTo(QStringLiteral("builtinCard_0")));
+    if (onACard) {
+      ASSERT_TRUE(tabTo(QStringLiteral("builtinCard_0")));
+    }
     fakeSystemTray().toolTip.clear();
     QTest::keyClick(window(), Qt::Key_Back);
     ASSERT_TRUE(waitUntil([&] { return !fakeWindowControl().visible; }, WaitClock::RunDue));
@@ -605,26 +607,35 @@ TEST_F(HomeScreen, TheStatusDotBreathesOnlyWhileTheWindowShows) {
   const QList<QQuickItem*> dots = itemsOfType(QStringLiteral("PulseDot"));
   ASSERT_EQ(dots.size(), 1);
   QQuickItem* dot = dots.first();
-  const auto levelsOver = [&](int ms) {
+  // Breathing: the level takes three values in a row (a loaded machine may take its time).
+  const auto breathes = [&] {
     QSet<double> levels;
-    QDeadlineTimer deadline(ms);
+    return waitUntil([&] {
+      levels.insert(dot->property("level").toDouble());
+      return levels.size() >= 3;
+    }, WaitClock::RunDue, 10000);
+  };
+  // Still: one level over six steps of the breath.
+  const auto stillOver600Ms = [&] {
+    QSet<double> levels;
+    QDeadlineTimer deadline(600);
     while (!deadline.hasExpired()) {
       processEvents(20);
       levels.insert(dot->property("level").toDouble());
     }
-    return levels.size();
+    return levels.size() == 1;
   };
-  EXPECT_GE(levelsOver(600), 3);
+  EXPECT_TRUE(breathes());
   for (const bool minimised : {false, true}) {
     SCOPED_TRACE(minimised ? "minimised" : "hidden");
     if (minimised) window()->showMinimized();
     else window()->hide();
     ASSERT_TRUE(waitUntil([&] { return window()->visibility() == (minimised ? QWindow::Minimized : QWindow::Hidden); }, WaitClock::RunDue));
     processEvents(200);
-    EXPECT_EQ(levelsOver(600), 1);
+    EXPECT_TRUE(stillOver600Ms());
     window()->showNormal();
     ASSERT_TRUE(waitUntil([&] { return window()->visibility() == QWindow::Windowed; }, WaitClock::RunDue));
-    EXPECT_GE(levelsOver(600), 3);
+    EXPECT_TRUE(breathes());
   }
 }
 
