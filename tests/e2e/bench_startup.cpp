@@ -1,10 +1,8 @@
 // Start-up and memory of the real program beside a minimal Qt Quick window (no test: it prints
 // figures). For each case, several starts: the time from the start to the first shown window, the
 // program's own start-up marks (its SCRIVO_TRACE log) on the same clock, and the resident memory
-// after an idle time, with the libraries that hold it.
-// Last, the CPU time over a minute of idle time, signed in, with the home screen shown and hidden to
-// the tray.
-//   scrivo-bench-startup MINIMAL_PROGRAM [runs] [idle seconds] [CPU seconds]   (inside scripts/lib/desktop-session, as root)
+// after an idle time, with the libraries that hold it. (The idle CPU is scripts/bench-idle's.)
+//   scrivo-bench-startup MINIMAL_PROGRAM [runs] [idle seconds]   (inside scripts/lib/desktop-session, as root)
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
@@ -107,25 +105,6 @@ struct Case {
     return median(values);
   }
 };
-
-// User and system CPU time of `pid` so far, in milliseconds.
-double cpuMsOf(qint64 pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
-  // The fields after the command's closing parenthesis; utime and stime are the 14th and 15th.
-  const QByteArray text = stat.readAll();
-  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-  const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
-  return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// The share of one core the program used over `seconds` of idle time.
-double idleCpuPercent(qint64 pid, int seconds) {
-  const double cpuBefore = cpuMsOf(pid);
-  const double wallBefore = monotonicMs();
-  processEvents(seconds * 1000);
-  return 100.0 * (cpuMsOf(pid) - cpuBefore) / (monotonicMs() - wallBefore);
-}
 
 QString visibleWindowOf(qint64 pid) {
   const ProgramRun found = runProgram(QStringLiteral("/usr/bin/xdotool"),
@@ -231,14 +210,12 @@ void printMarks(const std::vector<Case>& cases) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: scrivo-bench-startup MINIMAL_PROGRAM [runs] [idle seconds] [CPU seconds]\n");
+    std::fprintf(stderr, "usage: scrivo-bench-startup MINIMAL_PROGRAM [runs] [idle seconds]\n");
     return 2;
   }
   const QString minimal = QString::fromLocal8Bit(argv[1]);
-  // No runs: the idle CPU alone.
-  const int runs = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
+  const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
   const int idleS = argc > 3 ? std::max(0, atoi(argv[3])) : 10;
-  const int cpuS = argc > 4 ? std::max(0, atoi(argv[4])) : 60;
   StandinBackend backend;
   if (const QString failure = backend.start(); !failure.isEmpty()) {
     std::fprintf(stderr, "bench-startup: %s\n", qPrintable(failure));
@@ -247,7 +224,7 @@ int main(int argc, char** argv) {
   const QString home = QStringLiteral("Hotkeys are now ready to use!");
 
   // One untimed start of each first, so none pays for cold file and font caches.
-  if (runs > 0) {
+  {
     measureMinimal(minimal, 1);
     ScrivoProgram warm;
     warm.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
@@ -280,38 +257,6 @@ int main(int argc, char** argv) {
       signOutOfKeychain();
     }
   }
-  // Idle CPU, signed in: the home screen shown, then the window hidden to the tray (the Back key on
-  // the home screen).
-  double shownCpu = -1;
-  double trayCpu = -1;
-  if (cpuS > 0) {
-    if (const QString failure = signInThroughKeychain(backend, QStringLiteral("bench@example.com"), user); failure.isEmpty()) {
-      ScrivoProgram scrivo;
-      const double start = monotonicMs();
-      scrivo.start(backend);
-      waitForWindow(scrivo.pid(), start);
-      scrivo.waitForLog(home, 30000);
-      processEvents(idleS * 1000);
-      shownCpu = idleCpuPercent(scrivo.pid(), cpuS);
-      const QString window = visibleWindowOf(scrivo.pid());
-      runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
-                                                      QStringLiteral("key"), QStringLiteral("XF86Back")});
-      if (waitUntil([&] { return visibleWindowOf(scrivo.pid()).isEmpty(); }, WaitClock::Stopped, 10000)) {
-        processEvents(2000);
-        trayCpu = idleCpuPercent(scrivo.pid(), cpuS);
-      } else {
-        std::fprintf(stderr, "bench-startup: the window did not go to the tray\n");
-      }
-      // With SCRIVO_BENCH_LOG=path, the program's log of this phase goes there (QSG_RENDER_TIMING=1
-      // in the environment adds the time of every frame).
-      if (const QString path = qEnvironmentVariable("SCRIVO_BENCH_LOG"); !path.isEmpty()) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write(scrivo.log().toUtf8());
-      }
-      signOutOfKeychain();
-    }
-  }
-
   // The backend down: the network-issue page. The same runtime directory throughout, so the second
   // start follows one ended by SIGTERM and the third one killed by SIGKILL.
   backend.stop();
@@ -324,11 +269,6 @@ int main(int argc, char** argv) {
     cases[5].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
   }
 
-  if (runs == 0) {
-    std::printf("idle CPU over %d s, signed in: home shown %.2f%% of one core, hidden to the tray %.2f%%\n", cpuS,
-                shownCpu, trayCpu);
-    return 0;
-  }
   const double floorMs = cases[0].windowMedian();
   const double floorKb = cases[0].memoryMedian();
   std::printf("%-22s %14s %8s %16s %8s   (median of %d runs, %d s idle)\n", "", "first window", "ratio", "RSS after idle",
@@ -336,9 +276,6 @@ int main(int argc, char** argv) {
   for (const Case& c : cases)
     std::printf("%-22s %11.0f ms %7.2fx %13.0f kB %7.2fx\n", qPrintable(c.name), c.windowMedian(),
                 floorMs > 0 ? c.windowMedian() / floorMs : 0.0, c.memoryMedian(), floorKb > 0 ? c.memoryMedian() / floorKb : 0.0);
-  if (cpuS > 0)
-    std::printf("idle CPU over %d s, signed in: home shown %.2f%% of one core, hidden to the tray %.2f%%\n", cpuS,
-                shownCpu, trayCpu);
   printMarks(cases);
   printMemory(cases);
   return 0;

@@ -1,6 +1,7 @@
 // The home screen at the window's root with the program's own wiring: the tray's items reach the page
 // that is shown and nothing once it is gone, sign-out and sign-in again, the close dialog, and the
 // one-time automatic-paste offer of the cards.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QSet>
 #include <QTest>
@@ -566,5 +567,76 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"Granted", true, false, true, true, false, true},
                       OfferCase{"StillMissing", false, false, true, true, true, false}),
     [](const ::testing::TestParamInfo<OfferCase>& row) { return std::string(row.param.name); });
+
+// The Back key is the page's back request: it hides the window to the tray wherever the keyboard
+// focus is, and the page stays with the tray running through it. With another page over home the
+// key leaves the window alone.
+TEST_F(HomeScreen, TheBackKeyHidesTheWindowToTheTrayOnlyFromHome) {
+  setDesktop(true, true);
+  startHome();
+  navigator().pushNamed(QStringLiteral("/settings"));
+  waitForTransitions();
+  QTest::keyClick(window(), Qt::Key_Back);
+  processEvents(200);
+  EXPECT_TRUE(fakeWindowControl().visible);
+  navigator().pop();
+  waitForTransitions();
+
+  // First as the page comes (the keyboard focus nowhere on it), then with a card focused.
+  for (const bool onACard : {false, true}) {
+    SCOPED_TRACE(onACard ? "the focus on a card" : "the focus as the page came");
+    fakeWindowControl().show();
+    if (onACard) {
+      ASSERT_TRUE(tabTo(QStringLiteral("builtinCard_0")));
+    }
+    fakeSystemTray().toolTip.clear();
+    QTest::keyClick(window(), Qt::Key_Back);
+    ASSERT_TRUE(waitUntil([&] { return !fakeWindowControl().visible; }, WaitClock::RunDue));
+    EXPECT_TRUE(fakeWindowControl().skipTaskbar);
+    EXPECT_TRUE(waitUntil([&] { return fakeSystemTray().toolTip == TrayService::kBackgroundToolTip; }, WaitClock::RunDue));
+    EXPECT_EQ(navigator().stack(), QStringList{QStringLiteral("/")});
+    EXPECT_EQ(tray().homePage(), page());
+  }
+}
+
+// The status dot breathes while the window shows and holds still while it is hidden or minimised:
+// every step of the breath draws the whole window again.
+TEST_F(HomeScreen, TheStatusDotBreathesOnlyWhileTheWindowShows) {
+  setDesktop(true, true);
+  startHome();
+  const QList<QQuickItem*> dots = itemsOfType(QStringLiteral("PulseDot"));
+  ASSERT_EQ(dots.size(), 1);
+  QQuickItem* dot = dots.first();
+  // Breathing: the level takes three values in a row (a loaded machine may take its time).
+  const auto breathes = [&] {
+    QSet<double> levels;
+    return waitUntil([&] {
+      levels.insert(dot->property("level").toDouble());
+      return levels.size() >= 3;
+    }, WaitClock::RunDue, 10000);
+  };
+  // Still: one level over six steps of the breath.
+  const auto stillOver600Ms = [&] {
+    QSet<double> levels;
+    QDeadlineTimer deadline(600);
+    while (!deadline.hasExpired()) {
+      processEvents(20);
+      levels.insert(dot->property("level").toDouble());
+    }
+    return levels.size() == 1;
+  };
+  EXPECT_TRUE(breathes());
+  for (const bool minimised : {false, true}) {
+    SCOPED_TRACE(minimised ? "minimised" : "hidden");
+    if (minimised) window()->showMinimized();
+    else window()->hide();
+    ASSERT_TRUE(waitUntil([&] { return window()->visibility() == (minimised ? QWindow::Minimized : QWindow::Hidden); }, WaitClock::RunDue));
+    processEvents(200);
+    EXPECT_TRUE(stillOver600Ms());
+    window()->showNormal();
+    ASSERT_TRUE(waitUntil([&] { return window()->visibility() == QWindow::Windowed; }, WaitClock::RunDue));
+    EXPECT_TRUE(breathes());
+  }
+}
 
 }  // namespace scrivo::test

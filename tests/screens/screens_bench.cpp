@@ -16,7 +16,10 @@ namespace {
 class ScreensBench : public ScreenFixture {};
 
 TEST_F(ScreensBench, DISABLED_EachRoutesFirstFrameAfterNavigation) {
-  constexpr int kPushes = 8;
+  // SCRIVO_BENCH_PUSHES: pushes per route; SCRIVO_BENCH_ROUTES: only these routes (separated by spaces).
+  const int asked = qEnvironmentVariableIntValue("SCRIVO_BENCH_PUSHES");
+  const int pushes = asked >= 2 ? asked : 16;
+  const QStringList only = qEnvironmentVariable("SCRIVO_BENCH_ROUTES").split(u' ', Qt::SkipEmptyParts);
   startSignedIn(QStringLiteral("ada@example.com"), {1000, 700});
   ASSERT_TRUE(waitUntil([&] { return navigator().attached() && app().shell().screen() == QLatin1String("BackendHomePage"); }, WaitClock::RunDue, 20000));
   waitForTransitions();
@@ -33,8 +36,9 @@ TEST_F(ScreensBench, DISABLED_EachRoutesFirstFrameAfterNavigation) {
   clock.start();
   std::printf("%-24s %10s %10s %10s %10s\n", "route", "first", "median", "p95", "max");
   for (const QString& route : routes) {
+    if (!only.isEmpty() && !only.contains(route)) continue;
     QList<double> firstFrames;
-    for (int push = 0; push < kPushes; ++push) {
+    for (int push = 0; push < pushes; ++push) {
       qint64 pushedAt = -1;
       double drawnMs = -1;
       auto drawn = QObject::connect(window(), &QQuickWindow::frameSwapped, window(), [&] {
@@ -62,7 +66,7 @@ TEST_F(ScreensBench, DISABLED_EachRoutesFirstFrameAfterNavigation) {
                 percentile(firstFrames, 0.95),
                 firstFrames.isEmpty() ? first : *std::max_element(firstFrames.begin(), firstFrames.end()));
   }
-  std::printf("(push to the first frame with the route's page on the stack; %d pushes per route, the first apart)\n", kPushes);
+  std::printf("(push to the first frame with the route's page on the stack; %d pushes per route, the first apart)\n", pushes);
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ Item {
                         border.color: root.theme.outlinedButtonBorder
                         border.width: 1
                     }
-                    onClicked: rangeDialog.openFor(logController)
+                    onClicked: rangeDialog.get().openFor(logController)
                 }
                 ToolButton {
                     objectName: "dateRangeClearButton"
@@ -305,7 +305,7 @@ Item {
                     delegate: ActivityRow {
                         width: ListView.view.width
                         objectName: "activityRow_" + index
-                        onOpened: sheet.showDetails(logController.model.details(index))
+                        onOpened: sheet.get().showDetails(logController.model.details(index))
                     }
 
                     footer: Item {
@@ -429,17 +429,23 @@ Item {
         onClicked: opened()
     }
 
-    ActivityDetailsSheet {
+    PopupOnDemand {
         id: sheet
-        // Popups live on the window's overlay, outside the page: they take its mirroring.
-        layoutMirrored: root.LayoutMirroring.enabled
-        onCopyRequested: (text) => logController.copyText(text)
+        host: root
+        ActivityDetailsSheet {
+            // Popups live on the window's overlay, outside the page: they take its mirroring.
+            layoutMirrored: root.LayoutMirroring.enabled
+            onCopyRequested: (text) => logController.copyText(text)
+        }
     }
 
-    DateRangeDialog {
+    PopupOnDemand {
         id: rangeDialog
-        layoutMirrored: root.LayoutMirroring.enabled
-        onRangePicked: (startYear, startMonth, startDay, endYear, endMonth, endDay) =>
-            logController.applyRange(startYear, startMonth, startDay, endYear, endMonth, endDay)
+        host: root
+        DateRangeDialog {
+            layoutMirrored: root.LayoutMirroring.enabled
+            onRangePicked: (startYear, startMonth, startDay, endYear, endMonth, endDay) =>
+                logController.applyRange(startYear, startMonth, startDay, endYear, endMonth, endDay)
+        }
     }
 }

@@ -243,7 +243,7 @@ Item {
 
                 AnalyticsOverviewTab {
                     controller: dashboard
-                    onActivityChosen: (activity) => sheet.showDetails(activity)
+                    onActivityChosen: (activity) => sheet.get().showDetails(activity)
                 }
                 AnalyticsHotkeysTab {
                     controller: dashboard
@@ -253,21 +253,27 @@ Item {
                 }
                 AnalyticsInsightsTab {
                     controller: dashboard
-                    onTipsRequested: (dialog) => tipsDialog.showTips(dialog)
+                    onTipsRequested: (dialog) => tipsDialog.get().showTips(dialog)
                 }
             }
         }
     }
 
-    ActivityDetailsSheet {
+    PopupOnDemand {
         id: sheet
-        // Popups live on the window's overlay, outside the page: they take its mirroring.
-        layoutMirrored: root.LayoutMirroring.enabled
-        onCopyRequested: (text) => dashboard.copyText(text)
+        host: root
+        ActivityDetailsSheet {
+            // Popups live on the window's overlay, outside the page: they take its mirroring.
+            layoutMirrored: root.LayoutMirroring.enabled
+            onCopyRequested: (text) => dashboard.copyText(text)
+        }
     }
 
-    AnalyticsTipsDialog {
+    PopupOnDemand {
         id: tipsDialog
-        layoutMirrored: root.LayoutMirroring.enabled
+        host: root
+        AnalyticsTipsDialog {
+            layoutMirrored: root.LayoutMirroring.enabled
+        }
     }
 }

@@ -43,8 +43,13 @@ Item {
     function columnsFor(width) { return width < 420 ? 1 : (width < 680 ? 2 : 3) }
     function aspectFor(width) { return width < 420 ? 3.6 : (width < 680 ? 2.4 : 2.2) }
 
-    // The back request hides the window to the tray and stays.
-    Keys.onBackPressed: (event) => { event.accepted = true; if (controller) controller.backRequested() }
+    // The back request hides the window to the tray and stays. A shortcut of the window, not a key
+    // handler: nothing on the page need have the keyboard focus for the Back key to reach it.
+    Shortcut {
+        sequence: "Back"
+        enabled: root.visible && root.controller !== null
+        onActivated: root.controller.backRequested()
+    }
 
     BackendHomePageController {
         id: home
@@ -62,11 +67,104 @@ Item {
         l10n: L10n
     }
 
-    AppSurfaceBackground { anchors.fill: parent }
+    // The background and the cards in one layer: the status dot breathes for as long as the page
+    // shows, and each of its steps draws the window again; without the layer every card's shadows
+    // and texts would be drawn again for it (in software GL most of the frame's cost).
+    Item {
+        id: body
+        anchors.fill: parent
+        layer.enabled: true
+
+        AppSurfaceBackground { anchors.fill: parent }
+
+        Flickable {
+            id: scroller
+            objectName: "homeScroll"
+            anchors.fill: parent
+            anchors.topMargin: header.height
+            clip: true
+            contentHeight: card.implicitHeight + 40
+            ScrollBar.vertical: ScrollBar {}
+
+            GlossyCard {
+                id: card
+                x: 20; y: 20
+                width: scroller.width - 40
+                implicitHeight: cardColumn.implicitHeight + 40
+                padding: 20
+
+                ColumnLayout {
+                    id: cardColumn
+                    width: parent.width
+                    spacing: 16
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        SectionHeader {
+                            Layout.fillWidth: true
+                            title: L10n.texts.quickActions
+                            subtitle: "Run an action from the app or use the shortcut anywhere on your desktop."
+                        }
+                        Button {
+                            objectName: "retryRegistrationButton"
+                            visible: root.controller !== null && root.controller.showRetryButton
+                            flat: false
+                            font.capitalization: Font.MixedCase
+                            text: L10n.texts.retryHotkeyRegistration
+                            onReleased: root.controller.retryRegistration()
+                        }
+                        Button {
+                            objectName: "openSettingsButton"
+                            flat: true
+                            font.capitalization: Font.MixedCase
+                            text: L10n.texts.openSettings
+                            onReleased: if (root.controller) root.controller.pushSettings()
+                        }
+                    }
+
+                    GridLayout {
+                        id: builtinGrid
+                        objectName: "builtinGrid"
+                        Layout.fillWidth: true
+                        columns: root.columnsFor(width)
+                        columnSpacing: 12; rowSpacing: 12
+                        Repeater {
+                            model: root.controller ? root.controller.builtinCards : []
+                            delegate: cardDelegate
+                        }
+                    }
+
+                    Text {
+                        objectName: "customSectionTitle"
+                        visible: customRepeater.count > 0
+                        text: L10n.texts.customHotkeysYourSectionTitle
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        color: root.theme.onSurface
+                    }
+                    GridLayout {
+                        id: customGrid
+                        objectName: "customGrid"
+                        Layout.fillWidth: true
+                        visible: customRepeater.count > 0
+                        columns: root.columnsFor(width)
+                        columnSpacing: 12; rowSpacing: 12
+                        Repeater {
+                            id: customRepeater
+                            model: root.controller ? root.controller.customCards : []
+                            delegate: cardDelegate
+                        }
+                    }
+                }
+            }
+        }
+    }
 
     ColumnLayout {
-        id: page
-        anchors.fill: parent
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         spacing: 0
 
         AppTitleBar {
@@ -163,87 +261,6 @@ Item {
             onDismiss: root.controller.updates.bannerDismiss()
         }
 
-        Flickable {
-            id: scroller
-            objectName: "homeScroll"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            contentHeight: card.implicitHeight + 40
-            ScrollBar.vertical: ScrollBar {}
-
-            GlossyCard {
-                id: card
-                x: 20; y: 20
-                width: scroller.width - 40
-                implicitHeight: cardColumn.implicitHeight + 40
-                padding: 20
-
-                ColumnLayout {
-                    id: cardColumn
-                    width: parent.width
-                    spacing: 16
-
-                    RowLayout {
-                        Layout.fillWidth: true
-                        SectionHeader {
-                            Layout.fillWidth: true
-                            title: L10n.texts.quickActions
-                            subtitle: "Run an action from the app or use the shortcut anywhere on your desktop."
-                        }
-                        Button {
-                            objectName: "retryRegistrationButton"
-                            visible: root.controller !== null && root.controller.showRetryButton
-                            flat: false
-                            font.capitalization: Font.MixedCase
-                            text: L10n.texts.retryHotkeyRegistration
-                            onReleased: root.controller.retryRegistration()
-                        }
-                        Button {
-                            objectName: "openSettingsButton"
-                            flat: true
-                            font.capitalization: Font.MixedCase
-                            text: L10n.texts.openSettings
-                            onReleased: if (root.controller) root.controller.pushSettings()
-                        }
-                    }
-
-                    GridLayout {
-                        id: builtinGrid
-                        objectName: "builtinGrid"
-                        Layout.fillWidth: true
-                        columns: root.columnsFor(width)
-                        columnSpacing: 12; rowSpacing: 12
-                        Repeater {
-                            model: root.controller ? root.controller.builtinCards : []
-                            delegate: cardDelegate
-                        }
-                    }
-
-                    Text {
-                        objectName: "customSectionTitle"
-                        visible: customRepeater.count > 0
-                        text: L10n.texts.customHotkeysYourSectionTitle
-                        textFormat: Text.PlainText
-                        font.bold: true
-                        color: root.theme.onSurface
-                    }
-                    GridLayout {
-                        id: customGrid
-                        objectName: "customGrid"
-                        Layout.fillWidth: true
-                        visible: customRepeater.count > 0
-                        columns: root.columnsFor(width)
-                        columnSpacing: 12; rowSpacing: 12
-                        Repeater {
-                            id: customRepeater
-                            model: root.controller ? root.controller.customCards : []
-                            delegate: cardDelegate
-                        }
-                    }
-                }
-            }
-        }
     }
 
     // Measures the height of a tile whose description fills its two lines, at the current fonts.

@@ -47,29 +47,31 @@ Item {
         color: root.theme.alpha(root.accent, root.dark ? 0.06 : 0.04)
         cached: true
     }
-    // Backdrop blur: a copy of the item behind, blurred and clipped to the card.
-    Item {
-        id: blurArea
+    // Backdrop blur: a copy of the item behind, blurred and clipped to the card. Made only for a card
+    // with a backdrop: most cards have none, and every screen makes several cards.
+    Loader {
         anchors.fill: parent
-        visible: root.backdrop !== null
-        layer.enabled: visible
-        layer.effect: OpacityMask { maskSource: shape }
-        layer.smooth: true
-        ShaderEffectSource {
-            id: behind
-            anchors.fill: parent
-            sourceItem: root.backdrop
-            live: true
-            hideSource: false
-            visible: false
-            sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
-        }
-        GaussianBlur {
-            anchors.fill: parent
-            source: behind
-            deviation: 18
-            radius: 36
-            samples: 73
+        active: root.backdrop !== null
+        sourceComponent: Item {
+            layer.enabled: true
+            layer.effect: OpacityMask { maskSource: shape }
+            layer.smooth: true
+            ShaderEffectSource {
+                id: behind
+                anchors.fill: parent
+                sourceItem: root.backdrop
+                live: true
+                hideSource: false
+                visible: false
+                sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
+            }
+            GaussianBlur {
+                anchors.fill: parent
+                source: behind
+                deviation: 18
+                radius: 36
+                samples: 73
+            }
         }
     }
     Rectangle {

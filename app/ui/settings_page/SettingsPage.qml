@@ -187,7 +187,7 @@ Page {
     }
 
     function activate(row) {
-        if (row.action === "signOut") signOutDialog.open()
+        if (row.action === "signOut") signOutQuestion.get().open()
         else if (row.action === "report") root.openReportDialog()
         else if (row.route && root.navigator) root.navigator.pushNamed(row.route)
     }
@@ -360,43 +360,47 @@ Page {
         }
     }
 
-    Dialog {
-        id: signOutDialog
-        objectName: "signOutDialog"
-        anchors.centerIn: Overlay.overlay
-        // The question wraps: the dialog's width cannot come from it.
-        width: 400
-        modal: true
-        Overlay.modal: ModalDim {}
-        // Takes the keyboard while open: Tab stays inside, Escape closes.
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        title: L10n.texts.signOutDialogTitle
-        header: DialogTitle { text: signOutDialog.title }
-        background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
-        property bool confirmed: false
-        onAboutToShow: confirmed = false
-        onClosed: if (root.controller) root.controller.signOutDialogClosed(confirmed)
-        contentItem: Text {
-            text: L10n.texts.signOutDialogMessage
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: root.theme.textColor
-        }
-        footer: DialogButtonBox {
-            background: Item {}
-            Button {
-                objectName: "signOutCancel"
-                text: L10n.texts.cancel
-                flat: true
-                onClicked: signOutDialog.close()
+    PopupOnDemand {
+        id: signOutQuestion
+        host: root
+        Dialog {
+            id: signOutDialog
+            objectName: "signOutDialog"
+            anchors.centerIn: Overlay.overlay
+            // The question wraps: the dialog's width cannot come from it.
+            width: 400
+            modal: true
+            Overlay.modal: ModalDim {}
+            // Takes the keyboard while open: Tab stays inside, Escape closes.
+            focus: true
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            title: L10n.texts.signOutDialogTitle
+            header: DialogTitle { text: signOutDialog.title }
+            background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
+            property bool confirmed: false
+            onAboutToShow: confirmed = false
+            onClosed: if (root.controller) root.controller.signOutDialogClosed(confirmed)
+            contentItem: Text {
+                text: L10n.texts.signOutDialogMessage
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: root.theme.textColor
             }
-            Button {
-                objectName: "signOutConfirm"
-                text: L10n.texts.signOutDialogConfirm
-                flat: true
-                Material.foreground: root.theme.error
-                onClicked: { signOutDialog.confirmed = true; signOutDialog.close() }
+            footer: DialogButtonBox {
+                background: Item {}
+                Button {
+                    objectName: "signOutCancel"
+                    text: L10n.texts.cancel
+                    flat: true
+                    onClicked: signOutDialog.close()
+                }
+                Button {
+                    objectName: "signOutConfirm"
+                    text: L10n.texts.signOutDialogConfirm
+                    flat: true
+                    Material.foreground: root.theme.error
+                    onClicked: { signOutDialog.confirmed = true; signOutDialog.close() }
+                }
             }
         }
     }

@@ -20,21 +20,26 @@ Item {
     implicitHeight: 46
     height: implicitHeight
 
-    // Backdrop blur of what lies behind the bar.
-    ShaderEffectSource {
-        id: behind
+    // Backdrop blur of what lies behind the bar, made only when there is a backdrop.
+    Loader {
         anchors.fill: parent
-        visible: false
-        sourceItem: root.backdrop
-        sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
-    }
-    GaussianBlur {
-        anchors.fill: parent
-        visible: root.backdrop !== null
-        source: behind
-        deviation: 24
-        radius: 48
-        samples: 97
+        active: root.backdrop !== null
+        sourceComponent: Item {
+            ShaderEffectSource {
+                id: behind
+                anchors.fill: parent
+                visible: false
+                sourceItem: root.backdrop
+                sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
+            }
+            GaussianBlur {
+                anchors.fill: parent
+                source: behind
+                deviation: 24
+                radius: 48
+                samples: 97
+            }
+        }
     }
     Rectangle {
         anchors.fill: parent
