@@ -265,22 +265,33 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
   // answers late, so the time between can be seen).
   server->delayNext(kUser, 400);
   server->delayNext(kUser, 400);
-  bool containerDone = false;
-  auto containerRefresh = [](StatsService& service, bool& done) -> QCoro::Task<> {
+  // Meanwhile the figures are the held period's: cards, Queries/Day and the export agree. Read as
+  // the container's refresh ends, before the screen's own answer can arrive; a poll afterwards can
+  // come after that answer on a loaded machine.
+  struct Meanwhile {
+    bool done = false;
+    std::optional<QString> period;
+    bool loading = false;
+    int queries = -1;
+    QString queriesPerDay;
+    QString exported;
+  } meanwhile;
+  auto containerRefresh = [](StatsService& service, AnalyticsDashboardController& screen, Meanwhile& seen) -> QCoro::Task<> {
     co_await service.initializeOnSessionChange();
-    done = true;
-  }(*stats, containerDone);
-  ASSERT_TRUE(waitUntil([&] { return containerDone; }, WaitClock::Stopped, 15000));
-  // Meanwhile the figures are the held period's: cards, Queries/Day and the export agree.
-  ASSERT_EQ(stats->userStatsPeriod(), QStringLiteral("7d"));
-  EXPECT_TRUE(controller->isLoading());
-  EXPECT_EQ(stats->totalQueries(), 3);
-  {
-    const QVariantList productivity = controller->insightsTab()[QStringLiteral("productivity")].toList();
-    EXPECT_EQ(productivity[3].toMap()[QStringLiteral("value")].toString(), QStringLiteral("0.4"));
-    controller->exportAnalytics();
-    EXPECT_TRUE(fakeClipboard().text()->contains(QStringLiteral("Total Queries,3,Last 7 Days"))) << fakeClipboard().text()->toStdString();
-  }
+    seen.period = service.userStatsPeriod();
+    seen.loading = screen.isLoading();
+    seen.queries = service.totalQueries();
+    seen.queriesPerDay = screen.insightsTab()[QStringLiteral("productivity")].toList()[3].toMap()[QStringLiteral("value")].toString();
+    screen.exportAnalytics();
+    seen.exported = fakeClipboard().text().value_or(QString());
+    seen.done = true;
+  }(*stats, *controller, meanwhile);
+  ASSERT_TRUE(waitUntil([&] { return meanwhile.done; }, WaitClock::Stopped, 15000));
+  ASSERT_EQ(meanwhile.period, QStringLiteral("7d"));
+  EXPECT_TRUE(meanwhile.loading);
+  EXPECT_EQ(meanwhile.queries, 3);
+  EXPECT_EQ(meanwhile.queriesPerDay, QStringLiteral("0.4"));
+  EXPECT_TRUE(meanwhile.exported.contains(QStringLiteral("Total Queries,3,Last 7 Days"))) << meanwhile.exported.toStdString();
   ASSERT_TRUE(waitUntil([&] { return loads().size() == 2 && !controller->isLoading(); }, WaitClock::Stopped, 15000)) << loads().join(",").toStdString();
   EXPECT_EQ(loads(), (QStringList{"7d", "30d"}));
   EXPECT_EQ(stats->userStatsPeriod(), QStringLiteral("30d"));
