@@ -86,6 +86,7 @@ void keepOutOfTaskbar() {
 int main(int argc, char** argv) {
   traceMark("process start");
   QApplication app(argc, argv);
+  traceMark("application created");
   QApplication::setApplicationName(QStringLiteral("Scrivo"));
   QApplication::setOrganizationName(QStringLiteral("Scrivo"));
   QApplication::setQuitOnLastWindowClosed(false);

@@ -3,7 +3,10 @@
 // program's own start-up marks (its SCRIVO_TRACE log) on the same clock, and the resident memory
 // after an idle time, with the libraries that hold it. (The idle CPU is scripts/bench-idle's.)
 //   scrivo-bench-startup MINIMAL_PROGRAM [runs] [idle seconds]   (inside scripts/lib/desktop-session, as root)
+// SCRIVO_BENCH_ENV adds variables to the program's environment, SCRIVO_BENCH_KEEP keeps each start's
+// log, memory map and heap account for a closer look (see addExtraEnvironment, keepForAnalysis).
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -131,13 +134,60 @@ Sample measureMinimal(const QString& program, int idleS) {
   return sample;
 }
 
+QString fileNameOf(const QString& label) {
+  QString name = label;
+  return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+}
+
+// With SCRIVO_BENCH_ENV="NAME=value ...", the program starts with those variables too, "{case}" in a
+// value standing for the case's name (to try a setting without a build, or to preload a heap
+// profiler that writes a file per case).
+void addExtraEnvironment(const QString& label, ScrivoProgram& scrivo) {
+  for (const QString& pair : qEnvironmentVariable("SCRIVO_BENCH_ENV").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    scrivo.setEnvironment(pair.section(QLatin1Char('='), 0, 0),
+                          pair.section(QLatin1Char('='), 1).replace(QStringLiteral("{case}"), fileNameOf(label)));
+}
+
+// With SCRIVO_BENCH_KEEP=folder, each start leaves there, after its idle time, its log, its memory
+// map (smaps) and the allocator's own account of its heap (malloc_info, asked through gdb), named
+// after the case and the run.
+void keepForAnalysis(const QString& label, qint64 pid, const QString& log) {
+  const QString folder = qEnvironmentVariable("SCRIVO_BENCH_KEEP");
+  if (folder.isEmpty()) return;
+  static QMap<QString, int> runs;
+  const QString base = QStringLiteral("%1/%2-%3").arg(folder, fileNameOf(label)).arg(++runs[label]);
+  QFile logFile(base + QStringLiteral(".log"));
+  if (logFile.open(QIODevice::WriteOnly)) logFile.write(log.toUtf8());
+  // Files in /proc report no size: read them through.
+  auto copyProcFile = [&](const QString& what, const QString& suffix) {
+    QFile from(QStringLiteral("/proc/%1/%2").arg(pid).arg(what));
+    QFile to(base + suffix);
+    if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly)) to.write(from.readAll());
+  };
+  copyProcFile(QStringLiteral("smaps"), QStringLiteral(".smaps"));
+  QStringList threads;
+  for (const QString& task : QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(task));
+    if (comm.open(QIODevice::ReadOnly)) threads << task + QLatin1Char(' ') + QString::fromUtf8(comm.readAll()).trimmed();
+  }
+  QFile threadFile(base + QStringLiteral(".threads"));
+  if (threadFile.open(QIODevice::WriteOnly)) threadFile.write(threads.join(QLatin1Char('\n')).toUtf8() + '\n');
+  const QString heap = base + QStringLiteral(".malloc.xml");
+  runProgram(QStringLiteral("/usr/bin/gdb"),
+             {QStringLiteral("--batch"), QStringLiteral("-p"), QString::number(pid), QStringLiteral("-ex"),
+              QStringLiteral("call (void*)fopen(\"%1\", \"w\")").arg(heap), QStringLiteral("-ex"),
+              QStringLiteral("call (int)malloc_info(0, $1)"), QStringLiteral("-ex"), QStringLiteral("call (int)fclose($1)")},
+             60000);
+}
+
 // One start of the program in `scrivo` (its own runtime directory, so what an earlier start there
 // left stays); ended with `endSignal`.
 // `logSeen`: how much of the log earlier starts in `scrivo` wrote, read while they still ran (an
 // ended process has nothing to read).
-Sample measureScrivo(ScrivoProgram& scrivo, qsizetype& logSeen, const StandinBackend& backend, int idleS, int endSignal,
-                     const QString& ready = {}) {
+Sample measureScrivo(const QString& label, ScrivoProgram& scrivo, qsizetype& logSeen, const StandinBackend& backend,
+                     int idleS, int endSignal, const QString& ready = {}) {
   const qsizetype logStart = logSeen;
+  addExtraEnvironment(label, scrivo);
   const double start = monotonicMs();
   scrivo.start(backend);
   Sample sample;
@@ -150,6 +200,7 @@ Sample measureScrivo(ScrivoProgram& scrivo, qsizetype& logSeen, const StandinBac
   sample.marks = marksOf(log.mid(logStart), start);
   logSeen = log.size();
   const qint64 pid = scrivo.pid();
+  keepForAnalysis(label, pid, log.mid(logStart));
   ::kill(static_cast<pid_t>(pid), endSignal);
   waitForEnd(pid);
   processEvents(200);
@@ -229,7 +280,7 @@ int main(int argc, char** argv) {
     ScrivoProgram warm;
     warm.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
     qsizetype seen = 0;
-    measureScrivo(warm, seen, backend, 1, SIGTERM);
+    measureScrivo(QStringLiteral("warm-up"), warm, seen, backend, 1, SIGTERM);
   }
 
   std::vector<Case> cases{{QStringLiteral("minimal"), {}},      {QStringLiteral("up, signed out"), {}},
@@ -243,7 +294,7 @@ int main(int argc, char** argv) {
       ScrivoProgram scrivo;
       scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
       qsizetype seen = 0;
-      cases[1].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
+      cases[1].samples.push_back(measureScrivo(cases[1].name, scrivo, seen, backend, idleS, SIGTERM));
     }
     {
       if (const QString failure = signInThroughKeychain(backend, QStringLiteral("bench@example.com"), user); !failure.isEmpty()) {
@@ -253,7 +304,7 @@ int main(int argc, char** argv) {
       ScrivoProgram scrivo;
       scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
       qsizetype seen = 0;
-      cases[2].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM, home));
+      cases[2].samples.push_back(measureScrivo(cases[2].name, scrivo, seen, backend, idleS, SIGTERM, home));
       signOutOfKeychain();
     }
   }
@@ -264,9 +315,9 @@ int main(int argc, char** argv) {
     ScrivoProgram scrivo;
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
     qsizetype seen = 0;
-    cases[3].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
-    cases[4].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGKILL));
-    cases[5].samples.push_back(measureScrivo(scrivo, seen, backend, idleS, SIGTERM));
+    cases[3].samples.push_back(measureScrivo(cases[3].name, scrivo, seen, backend, idleS, SIGTERM));
+    cases[4].samples.push_back(measureScrivo(cases[4].name, scrivo, seen, backend, idleS, SIGKILL));
+    cases[5].samples.push_back(measureScrivo(cases[5].name, scrivo, seen, backend, idleS, SIGTERM));
   }
 
   const double floorMs = cases[0].windowMedian();

@@ -37,7 +37,6 @@ FocusScope {
     LayoutMirroring.childrenInherit: true
 
     AppSurfaceBackground {
-        id: backdrop
         anchors.fill: parent
     }
 
@@ -69,6 +68,8 @@ FocusScope {
         }
     }
 
+    // No backdrop blur: nothing scrolls under the bar, and a blur of the page's gradient is the same
+    // gradient; its layers and shaders cost about 5 MB with software rendering.
     AuthTitleBar {
         id: bar
         anchors.left: parent.left
@@ -77,7 +78,6 @@ FocusScope {
         implicitHeight: root.titleBarHeight
         text: root.title
         backName: root.backName
-        backdrop: backdrop
         onBack: root.back()
     }
 

@@ -1,6 +1,7 @@
 #include "ui/shell/entry_point.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -242,6 +243,7 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
     const ThemeService::ThemeMode mode = co_await loadFallbackThemeMode();
     host->startError(error, looksLikeNetworkStartupError(error), mode);
   }
+  traceMark("application root started");
   prepareQmlEngine(*engine);
   engine->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(host)}});
   engine->load(QUrl(kMainWindowView));
@@ -266,7 +268,10 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
 }  // namespace
 
 int startApplication(QQmlApplicationEngine& engine, const QStringList& arguments) {
-  loadIconFont();
+  // Where the system's fontconfig already lists the icon font (Debian's package installs it into its
+  // folders), adding the file again as an application font only costs start-up time (about 10 ms).
+  if (!QFontDatabase::hasFamily(QStringLiteral("Material Icons"))) loadIconFont();
+  traceMark("icon font loaded");
   auto* host = new AppHost(&engine);
   runDetached(runMain(&engine, host, arguments.mid(1)), QStringLiteral("Startup failed"));
   return -1;
