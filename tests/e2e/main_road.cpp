@@ -284,6 +284,13 @@ QHash<QString, QRect> WindowDump::itemBoxes() const {
   return boxes;
 }
 
+int WindowDump::shownCount(const QString& name) const {
+  int count = 0;
+  for (const QString& line : linesOf("items"))
+    if (line.section(QLatin1Char(' '), 0, 0) == name) ++count;
+  return count;
+}
+
 QString WindowDump::focused() const { return linesOf("focus").value(0).trimmed(); }
 
 QSize windowSizeOf(const QString& window) {

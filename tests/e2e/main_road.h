@@ -118,6 +118,8 @@ class WindowDump {
   QStringList texts() const;
   // By name (the first item of a name), in window coordinates.
   QHash<QString, QRect> itemBoxes() const;
+  // How many shown items carry `name`: while one page slides over another, both pages' items.
+  int shownCount(const QString& name) const;
   QString focused() const;
 
  private:

@@ -1,5 +1,6 @@
-// The program's own frame with the real window manager: its title bar moves the window, and a double
-// click on the bar maximises and restores it.
+// The program's own frame with the real window manager: its title bar moves the window, a double
+// click on the bar maximises and restores it, and a window hidden to the tray comes back where the
+// user left it, whether the tray menu or a second launch brings it back.
 #include <QPoint>
 #include <QRect>
 #include <QTemporaryDir>
@@ -80,11 +81,21 @@ class WindowFrameTest : public ::testing::Test {
   }
 
   // Hides the window with its own Close button and waits until it is gone (on any screen but home,
-  // where Close asks whether to quit, the button hides the window to the tray).
+  // where Close asks whether to quit, the button hides the window to the tray). Not while a pushed
+  // page slides in over the one before: both show a Close then, the leaving one's listed first, and
+  // a slow machine draws the slide in frames far enough apart for its button to look still.
   void closeToTheTray() {
-    const QString failure = clickItem(dump, window, QStringLiteral("windowCloseButton"));
+    const QString close = QStringLiteral("windowCloseButton");
+    ASSERT_TRUE(waitUntil([&] { return dump.shownCount(close) == 1; }, WaitClock::Stopped, 20000))
+        << dump.shownCount(close) << " Close buttons shown";
+    const QString hidden = QStringLiteral("Application hidden to system tray");
+    const qsizetype hiddenBefore = scrivo.log().count(hidden);
+    const QString failure = clickItem(dump, window, close);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     ASSERT_TRUE(waitUntil([&] { return !visibleWindowsOf(scrivo.pid()).contains(window); }, WaitClock::Stopped, 20000))
+        << scrivo.log().right(3000).toStdString();
+    // Through the tray service, which also gives the icon its "running in the background" tip.
+    EXPECT_TRUE(waitUntil([&] { return scrivo.log().count(hidden) > hiddenBefore; }, WaitClock::Stopped, 10000))
         << scrivo.log().right(3000).toStdString();
   }
 
@@ -169,6 +180,53 @@ TEST_F(WindowFrameTest, TheTitleBarMovesTheWindowAndADoubleClickOnItMaximisesAnd
   ASSERT_EQ(doubleClickTheBar(), 0);
   EXPECT_TRUE(waitUntil([&] { return !maximised(window) && (box = boxOf(window)) == moved; }, WaitClock::Stopped, 20000))
       << "restored " << describe(box) << ", was " << describe(moved);
+}
+
+// Hidden to the tray by its Close button and shown again by the tray's Show item (with a real tray
+// host), then by a second launch: both times at the place the user had given it.
+TEST_F(WindowFrameTest, AWindowShownAgainFromTheTrayOrBySecondLaunchIsWhereItWasLeft) {
+  const TrayHost host;
+  ASSERT_TRUE(host.started());
+  scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), QStringLiteral("/settings"));
+  ASSERT_NO_FATAL_FAILURE(startAtHome());
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("System tray initialized successfully"), 60000)) << scrivo.log().right(4000).toStdString();
+  // The hub itself, not home's own "Settings" card: on home, Close asks whether to quit instead.
+  ASSERT_TRUE(waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("settingsBackButton")); }, WaitClock::Stopped, 30000))
+      << "the window shows [" << dump.texts().join(" | ").toStdString() << "]";
+
+  const QPoint first(230, 170);
+  ASSERT_NO_FATAL_FAILURE(moveTo(first));
+  ASSERT_NO_FATAL_FAILURE(closeToTheTray());
+  // One click on the icon opens the menu; its first item is "Show Scrivo".
+  const QString display = QString::fromUtf8(xdotool({QStringLiteral("getdisplaygeometry")}).output);
+  const int width = display.section(u' ', 0, 0).toInt();
+  ASSERT_GT(width, 0) << display.toStdString();
+  const QStringList before = visibleWindowsOf(scrivo.pid());
+  ASSERT_EQ(xdotool({QStringLiteral("mousemove"), QString::number(width - 12), QStringLiteral("12"), QStringLiteral("click"),
+                     QStringLiteral("1")})
+                .exitCode,
+            0);
+  // The menu, not the icon's tool tip (one line high) that the pointer may bring up as well.
+  QString menu;
+  ASSERT_TRUE(waitUntil([&] {
+    for (const QString& shown : visibleWindowsOf(scrivo.pid()))
+      if (!before.contains(shown) && boxOf(shown).height() >= 60) menu = shown;
+    return !menu.isEmpty();
+  }, WaitClock::Stopped, 20000)) << "no menu; log:\n" << scrivo.log().right(3000).toStdString();
+  const QRect items = boxOf(menu);
+  ASSERT_EQ(xdotool({QStringLiteral("mousemove"), QString::number(items.center().x()), QString::number(items.top() + 12),
+                     QStringLiteral("click"), QStringLiteral("1")})
+                .exitCode,
+            0);
+  ASSERT_NO_FATAL_FAILURE(expectShownAt(first));
+  EXPECT_TRUE(scrivo.waitForLog(QStringLiteral("Application restored from system tray"), 10000));
+
+  const QPoint second(310, 240);
+  ASSERT_NO_FATAL_FAILURE(moveTo(second));
+  ASSERT_NO_FATAL_FAILURE(closeToTheTray());
+  const ProgramRun launch = runProgram(runnerProgram(), {}, 60000, scrivo.environment());
+  EXPECT_EQ(launch.exitCode, 0) << launch.output.toStdString();
+  ASSERT_NO_FATAL_FAILURE(expectShownAt(second));
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ class WindowActions : public QObject {
   QML_SINGLETON
  public:
   // `tray`: where closing hides the window to, when it is set up; nothing for a program without one.
-  explicit WindowActions(TrayService* tray = nullptr, QObject* parent = nullptr);
+  // No default for it: Qt 6.4 makes a singleton that can be made without arguments that way, and
+  // would never call create().
+  explicit WindowActions(TrayService* tray, QObject* parent = nullptr);
   // The engine's instance closes to the tray given to setDesignSystemTray.
   static WindowActions* create(QQmlEngine* engine, QJSEngine* scriptEngine);
   Q_INVOKABLE void startMove();
