@@ -1,5 +1,7 @@
 #include "x11_activation_channel.h"
 
+#include "platform/clock.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,6 +21,8 @@ constexpr unsigned kEvdevOffset = 8;
 constexpr unsigned kEvdevKeyC = 46;
 constexpr unsigned kEvdevKeyV = 47;
 constexpr unsigned kEvdevLeftCtrl = 29;
+// Between key down and key up, as the system's own keystrokes last.
+constexpr qint64 kKeyHoldMs = 15;
 
 // Xlib reports errors through a process-wide handler; windows can vanish between two calls, so
 // errors are collected while the channel works instead of ending the process.
@@ -194,27 +198,27 @@ X11ActivationChannel::~X11ActivationChannel() {
 }
 
 QCoro::Task<ChannelResult> X11ActivationChannel::invokeMethod(QString method, QVariant arguments) {
-  co_return handle(method, arguments);
+  const bool copy = method == QLatin1String("postCopy");
+  if (!copy && method != QLatin1String("postPaste")) co_return handle(method, arguments);
+  std::optional<qint32> pid;
+  if (arguments.typeId() == QMetaType::QVariantMap) {
+    if (const auto value = channelInteger(arguments.toMap().value(QStringLiteral("pid")))) pid = static_cast<qint32>(*value);
+  }
+  const unsigned keycode = (copy ? kEvdevKeyC : kEvdevKeyV) + kEvdevOffset;
+  bool clean = true;
+  if (!pressCommandKey(keycode, pid, clean)) co_return ChannelResult::success(false);
+  co_await delay(kKeyHoldMs);
+  const bool released = releaseCommandKey(keycode);
+  co_return ChannelResult::success(clean && released);
 }
 
 ChannelResult X11ActivationChannel::handle(const QString& method, const QVariant& arguments) {
-  const auto pidArgument = [&]() -> std::optional<qint32> {
-    if (arguments.typeId() != QMetaType::QVariantMap) return std::nullopt;
-    const auto pid = channelInteger(arguments.toMap().value(QStringLiteral("pid")));
-    if (!pid) return std::nullopt;
-    return static_cast<qint32>(*pid);
-  };
-
   if (method == QLatin1String("activateIgnoringOthers")) {
     activateOwnWindow();
     return ChannelResult::success(QVariant());
   }
   if (method == QLatin1String("captureFrontmostApplication")) return ChannelResult::success(frontmostApplicationInfo());
   if (method == QLatin1String("activateApplication")) return ChannelResult::success(activateApplication(arguments));
-  if (method == QLatin1String("postCopy"))
-    return ChannelResult::success(postCommandKey(kEvdevKeyC + kEvdevOffset, pidArgument()));
-  if (method == QLatin1String("postPaste"))
-    return ChannelResult::success(postCommandKey(kEvdevKeyV + kEvdevOffset, pidArgument()));
   if (method == QLatin1String("isAccessibilityTrusted") || method == QLatin1String("requestAccessibilityAccess") ||
       method == QLatin1String("isInputMonitoringGranted") || method == QLatin1String("requestInputMonitoringAccess"))
     return ChannelResult::success(inputTrusted());
@@ -339,7 +343,7 @@ void X11ActivationChannel::releaseHeldModifiers() {
   XFreeModifiermap(modifiers);
 }
 
-bool X11ActivationChannel::postCommandKey(unsigned keycode, std::optional<qint32> pid) {
+bool X11ActivationChannel::pressCommandKey(unsigned keycode, std::optional<qint32> pid, bool& clean) {
   if (!display_ || !inputTrusted()) return false;
   ErrorTrap trap(display_);
   // XTest types into the focused window: a keystroke for a given process goes to its window. The
@@ -359,9 +363,15 @@ bool X11ActivationChannel::postCommandKey(unsigned keycode, std::optional<qint32
   XTestFakeKeyEvent(display_, control, True, CurrentTime);
   XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
   XFlush(display_);
-  usleep(15'000);
+  clean = !trap.failed();
+  return true;
+}
+
+bool X11ActivationChannel::releaseCommandKey(unsigned keycode) {
+  if (!display_) return false;
+  ErrorTrap trap(display_);
   XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
-  XTestFakeKeyEvent(display_, control, False, CurrentTime);
+  XTestFakeKeyEvent(display_, kEvdevLeftCtrl + kEvdevOffset, False, CurrentTime);
   XFlush(display_);
   return !trap.failed();
 }
