@@ -278,6 +278,15 @@ int main(int argc, char** argv) {
                  qPrintable(scrivo.log().right(4000)));
     return 2;
   }
+  // The first press comes once the program's start-up work has ended (its log quiet for a second, at
+  // most ten), as a user's first press would: the program registers its hotkeys a second time right
+  // after the first "ready", and the first fetches of the session follow.
+  for (qsizetype logSize = -1, quietRounds = 0, round = 0; quietRounds < 10 && round < 100; ++round) {
+    processEvents(100);
+    const qsizetype size = scrivo.log().size();
+    quietRounds = size == logSize ? quietRounds + 1 : 0;
+    logSize = size;
+  }
 
   const Hotkey hotkeys[] = {{"super+alt+t", "rewrite", "", false},
                             {"super+alt+r", "email_reply", "positive", true},
