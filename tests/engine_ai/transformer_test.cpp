@@ -76,9 +76,9 @@ TEST_F(TransformerTest, ABuiltInRequestPostsItsStatusesInOrderAndPlaysOneComplet
 
 // The player's set-up runs while the copy waits for the target window: not before the activation is
 // asked for (it would hold the road up), but before the copy keys, so the sound at the answer starts
-// at once. Built-in and custom requests alike.
+// at once. Built-in and custom requests alike; the clipboard holds text, so the snapshot has no wait.
 TEST_F(TransformerTest, TheSoundIsPreparedWhileTheCopyWaitsForTheTarget) {
-  drive(ai->createCustomHotkey(BackendAIService::HotkeyFields{"custom", "ctrl+alt+k", "Shout", "Shout {{text}}"}));
+  drive(ai->createCustomHotkey(BackendAIService::HotkeyFields{"translate", "ctrl+alt+k", "Shout", "Shout {{text}}"}));
   const QString customId = ai->customHotkeys().front().id;
   const std::pair<const char*, std::function<QCoro::Task<>()>> requests[] = {
       {"built-in", [this] { return transformer->rewriteText(); }},
@@ -88,6 +88,7 @@ TEST_F(TransformerTest, TheSoundIsPreparedWhileTheCopyWaitsForTheTarget) {
     SCOPED_TRACE(name);
     fakeAudio().prepares = 0;
     fakeAudio().played.clear();
+    fakeClipboard().setExternally(QStringLiteral("earlier clipboard text"));
     int preparedAtActivation = -1;
     int preparedAtCopy = -1;
     fakeMethodChannel().handle(QStringLiteral("activateApplication"), [&](const QVariant&) {
