@@ -66,6 +66,8 @@ void QtAudioPlayer::stop() { media_.stop(); }
 
 void QtAudioPlayer::setVolume(double volume) { media_.setVolume(static_cast<float>(qBound(0.0, volume, 1.0))); }
 
+void QtAudioPlayer::prepare() { media_.player(); }
+
 QCoro::Task<> QtAudioPlayer::playAsset(QString assetPath) {
   co_await playUrl(QUrl(QStringLiteral("qrc:/assets/") + assetPath));
 }

@@ -16,6 +16,7 @@ class QtAudioPlayer : public AudioPlayer {
   void setVolume(double volume) override;
   QCoro::Task<> playAsset(QString assetPath) override;
   QCoro::Task<> playFile(QString filePath) override;
+  void prepare() override;
 
  private:
   QCoro::Task<> playUrl(QUrl url);

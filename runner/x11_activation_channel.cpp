@@ -1,14 +1,21 @@
 #include "x11_activation_channel.h"
 
+#include "platform/clock.h"
+
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 #include <QByteArray>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace scrivo::linux_platform {
@@ -19,6 +26,8 @@ constexpr unsigned kEvdevOffset = 8;
 constexpr unsigned kEvdevKeyC = 46;
 constexpr unsigned kEvdevKeyV = 47;
 constexpr unsigned kEvdevLeftCtrl = 29;
+// Between key down and key up, as the system's own keystrokes last.
+constexpr qint64 kKeyHoldMs = 15;
 
 // Xlib reports errors through a process-wide handler; windows can vanish between two calls, so
 // errors are collected while the channel works instead of ending the process.
@@ -91,21 +100,6 @@ std::optional<unsigned long> cardinal(Display* display, Window window, const cha
   return value;
 }
 
-QString utf8Property(Display* display, Window window, const char* property) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  QString value;
-  if (XGetWindowProperty(display, window, atom(display, property), 0, 1 << 14, False,
-                         atom(display, "UTF8_STRING"), &type, &format, &count, &after, &data) == Success &&
-      data) {
-    if (format == 8) value = QString::fromUtf8(reinterpret_cast<char*>(data), static_cast<int>(count));
-    XFree(data);
-  }
-  return value;
-}
-
 QString windowClass(Display* display, Window window) {
   XClassHint hint{nullptr, nullptr};
   QString value;
@@ -117,9 +111,9 @@ QString windowClass(Display* display, Window window) {
   return value;
 }
 
-QString windowName(Display* display, Window window) {
-  QString name = utf8Property(display, window, "_NET_WM_NAME");
-  if (!name.isEmpty()) return name;
+// WM_NAME, for windows without _NET_WM_NAME.
+QString legacyWindowName(Display* display, Window window) {
+  QString name;
   char* legacy = nullptr;
   if (XFetchName(display, window, &legacy) && legacy) {
     name = QString::fromLocal8Bit(legacy);
@@ -146,6 +140,60 @@ Window clientOf(Display* display, Window window) {
     current = parent;
   }
   return window;
+}
+
+struct PropertyRead {
+  unsigned long window;
+  const char* property;
+  Atom type;
+  quint32 maxLongs;  // how much to read, in 32-bit units
+};
+
+// Several property reads sent at once, so they cost one round trip together. The raw value of each
+// (32-bit items as 4 bytes each); empty where the window has none of that type, or is gone. Errors
+// come back with the replies here, not through Xlib's error handler.
+std::vector<QByteArray> readProperties(Display* display, const std::vector<PropertyRead>& reads) {
+  xcb_connection_t* connection = XGetXCBConnection(display);
+  std::vector<xcb_get_property_cookie_t> cookies;
+  cookies.reserve(reads.size());
+  for (const PropertyRead& read : reads)
+    cookies.push_back(xcb_get_property(connection, 0, static_cast<xcb_window_t>(read.window),
+                                       static_cast<xcb_atom_t>(atom(display, read.property)),
+                                       static_cast<xcb_atom_t>(read.type), 0, read.maxLongs));
+  std::vector<QByteArray> values;
+  values.reserve(reads.size());
+  for (size_t i = 0; i < reads.size(); ++i) {
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookies[i], &error);
+    QByteArray value;
+    if (reply && reply->type == reads[i].type)
+      value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    std::free(error);
+    values.push_back(std::move(value));
+  }
+  return values;
+}
+
+std::vector<QByteArray> propertyOfEach(Display* display, const std::vector<unsigned long>& windows, const char* property,
+                                       Atom type, quint32 maxLongs) {
+  std::vector<PropertyRead> reads;
+  reads.reserve(windows.size());
+  for (unsigned long window : windows) reads.push_back({window, property, type, maxLongs});
+  return readProperties(display, reads);
+}
+
+std::optional<quint32> firstItem32(const QByteArray& value) {
+  if (value.size() < static_cast<qsizetype>(sizeof(quint32))) return std::nullopt;
+  quint32 item = 0;
+  std::memcpy(&item, value.constData(), sizeof item);
+  return item;
+}
+
+// The class half of a WM_CLASS value (instance name and class, each ended by a zero byte).
+QString classOf(const QByteArray& wmClass) {
+  const QList<QByteArray> parts = wmClass.split('\0');
+  return parts.size() >= 2 ? QString::fromLocal8Bit(parts[1]) : QString();
 }
 
 // Top-level client windows, top-most first.
@@ -194,27 +242,27 @@ X11ActivationChannel::~X11ActivationChannel() {
 }
 
 QCoro::Task<ChannelResult> X11ActivationChannel::invokeMethod(QString method, QVariant arguments) {
-  co_return handle(method, arguments);
+  const bool copy = method == QLatin1String("postCopy");
+  if (!copy && method != QLatin1String("postPaste")) co_return handle(method, arguments);
+  std::optional<qint32> pid;
+  if (arguments.typeId() == QMetaType::QVariantMap) {
+    if (const auto value = channelInteger(arguments.toMap().value(QStringLiteral("pid")))) pid = static_cast<qint32>(*value);
+  }
+  const unsigned keycode = (copy ? kEvdevKeyC : kEvdevKeyV) + kEvdevOffset;
+  bool clean = true;
+  if (!pressCommandKey(keycode, pid, clean)) co_return ChannelResult::success(false);
+  co_await delay(kKeyHoldMs);
+  const bool released = releaseCommandKey(keycode);
+  co_return ChannelResult::success(clean && released);
 }
 
 ChannelResult X11ActivationChannel::handle(const QString& method, const QVariant& arguments) {
-  const auto pidArgument = [&]() -> std::optional<qint32> {
-    if (arguments.typeId() != QMetaType::QVariantMap) return std::nullopt;
-    const auto pid = channelInteger(arguments.toMap().value(QStringLiteral("pid")));
-    if (!pid) return std::nullopt;
-    return static_cast<qint32>(*pid);
-  };
-
   if (method == QLatin1String("activateIgnoringOthers")) {
     activateOwnWindow();
     return ChannelResult::success(QVariant());
   }
   if (method == QLatin1String("captureFrontmostApplication")) return ChannelResult::success(frontmostApplicationInfo());
   if (method == QLatin1String("activateApplication")) return ChannelResult::success(activateApplication(arguments));
-  if (method == QLatin1String("postCopy"))
-    return ChannelResult::success(postCommandKey(kEvdevKeyC + kEvdevOffset, pidArgument()));
-  if (method == QLatin1String("postPaste"))
-    return ChannelResult::success(postCommandKey(kEvdevKeyV + kEvdevOffset, pidArgument()));
   if (method == QLatin1String("isAccessibilityTrusted") || method == QLatin1String("requestAccessibilityAccess") ||
       method == QLatin1String("isInputMonitoringGranted") || method == QLatin1String("requestInputMonitoringAccess"))
     return ChannelResult::success(inputTrusted());
@@ -223,10 +271,12 @@ ChannelResult X11ActivationChannel::handle(const QString& method, const QVariant
 
 unsigned long X11ActivationChannel::activeWindow() {
   const Window root = DefaultRootWindow(display_);
-  if (hasWindowManager(display_)) {
-    const auto active = cardinal(display_, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
-    if (active && *active != 0) return *active;
-  }
+  // The window manager's check window and its active window, together.
+  const std::vector<QByteArray> values =
+      readProperties(display_, {{root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1}, {root, "_NET_ACTIVE_WINDOW", XA_WINDOW, 1}});
+  const std::optional<quint32> check = firstItem32(values[0]);
+  const std::optional<quint32> active = firstItem32(values[1]);
+  if (check && *check != 0 && active && *active != 0) return *active;
   Window focus = None;
   int revert = 0;
   XGetInputFocus(display_, &focus, &revert);
@@ -240,9 +290,13 @@ QVariantMap X11ActivationChannel::frontmostApplicationInfo() {
   ErrorTrap trap(display_);
   const unsigned long window = activeWindow();
   if (window == 0) return info;
-  const auto pid = cardinal(display_, window, "_NET_WM_PID", XA_CARDINAL);
-  const QString windowClassName = windowClass(display_, window);
-  const QString name = windowName(display_, window);
+  const std::vector<QByteArray> values = readProperties(
+      display_, {{window, "_NET_WM_PID", XA_CARDINAL, 1}, {window, "WM_CLASS", XA_STRING, 1 << 10},
+                 {window, "_NET_WM_NAME", atom(display_, "UTF8_STRING"), 1 << 14}});
+  const std::optional<quint32> pid = firstItem32(values[0]);
+  const QString windowClassName = classOf(values[1]);
+  QString name = QString::fromUtf8(values[2]);
+  if (name.isEmpty()) name = legacyWindowName(display_, window);
   if (trap.failed()) return info;
   info[QStringLiteral("pid")] = pid ? static_cast<int>(*pid) : -1;
   info[QStringLiteral("bundleId")] = windowClassName;
@@ -251,16 +305,20 @@ QVariantMap X11ActivationChannel::frontmostApplicationInfo() {
 }
 
 unsigned long X11ActivationChannel::findWindowByPid(qint32 pid) {
-  for (unsigned long window : clientWindows(display_)) {
-    const auto windowPid = cardinal(display_, window, "_NET_WM_PID", XA_CARDINAL);
-    if (windowPid && static_cast<qint32>(*windowPid) == pid) return window;
+  const std::vector<unsigned long> windows = clientWindows(display_);
+  const std::vector<QByteArray> pids = propertyOfEach(display_, windows, "_NET_WM_PID", XA_CARDINAL, 1);
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const std::optional<quint32> windowPid = firstItem32(pids[i]);
+    if (windowPid && static_cast<qint32>(*windowPid) == pid) return windows[i];
   }
   return 0;
 }
 
 unsigned long X11ActivationChannel::findWindowByClass(const QString& className) {
-  for (unsigned long window : clientWindows(display_))
-    if (windowClass(display_, window) == className) return window;
+  const std::vector<unsigned long> windows = clientWindows(display_);
+  const std::vector<QByteArray> classes = propertyOfEach(display_, windows, "WM_CLASS", XA_STRING, 1 << 10);
+  for (size_t i = 0; i < windows.size(); ++i)
+    if (classOf(classes[i]) == className) return windows[i];
   return 0;
 }
 
@@ -339,7 +397,7 @@ void X11ActivationChannel::releaseHeldModifiers() {
   XFreeModifiermap(modifiers);
 }
 
-bool X11ActivationChannel::postCommandKey(unsigned keycode, std::optional<qint32> pid) {
+bool X11ActivationChannel::pressCommandKey(unsigned keycode, std::optional<qint32> pid, bool& clean) {
   if (!display_ || !inputTrusted()) return false;
   ErrorTrap trap(display_);
   // XTest types into the focused window: a keystroke for a given process goes to its window. The
@@ -359,9 +417,15 @@ bool X11ActivationChannel::postCommandKey(unsigned keycode, std::optional<qint32
   XTestFakeKeyEvent(display_, control, True, CurrentTime);
   XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
   XFlush(display_);
-  usleep(15'000);
+  clean = !trap.failed();
+  return true;
+}
+
+bool X11ActivationChannel::releaseCommandKey(unsigned keycode) {
+  if (!display_) return false;
+  ErrorTrap trap(display_);
   XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
-  XTestFakeKeyEvent(display_, control, False, CurrentTime);
+  XTestFakeKeyEvent(display_, kEvdevLeftCtrl + kEvdevOffset, False, CurrentTime);
   XFlush(display_);
   return !trap.failed();
 }

@@ -2,7 +2,9 @@
 // The native activation channel on X11. The front-most application is the EWMH active window
 // (_NET_WM_PID for the pid, WM_CLASS in place of the bundle identifier, _NET_WM_NAME for the name);
 // activation goes through _NET_ACTIVE_WINDOW (input focus without a window manager); copy and paste
-// are XTest Ctrl+C / Ctrl+V on the physical C and V keys, after releasing held modifiers.
+// are XTest Ctrl+C / Ctrl+V on the physical C and V keys, after releasing held modifiers. The keys
+// are held 15 ms with the event loop free: on X11 this program serves its own clipboard to the
+// window that pastes, and it does so from the event loop, as soon as the key goes down.
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -22,11 +24,15 @@ class X11ActivationChannel : public MethodChannel {
   QString name() const override { return QStringLiteral("com.scrivo/macos_activation"); }
   QCoro::Task<ChannelResult> invokeMethod(QString method, QVariant arguments) override;
 
-  // The synchronous handler; every call is answered once, before it returns.
+  // Every method but the two keystrokes, answered before it returns.
   ChannelResult handle(const QString& method, const QVariant& arguments);
 
   QVariantMap frontmostApplicationInfo();
-  bool postCommandKey(unsigned keycode, std::optional<qint32> pid);
+  // Control and the key go down (into the window of `pid` when given). False when nothing was posted
+  // (input not trusted); `clean` turns false when the server raised an error meanwhile.
+  bool pressCommandKey(unsigned keycode, std::optional<qint32> pid, bool& clean);
+  // Both keys up again; false on a server error.
+  bool releaseCommandKey(unsigned keycode);
 
  private:
   bool activateApplication(const QVariant& arguments);

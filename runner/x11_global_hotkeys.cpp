@@ -221,19 +221,22 @@ void X11GlobalHotkeys::regrabAll() {
   }
 }
 
+// Grabs are made on key codes, which a new mapping leaves as they are; only the Num Lock bit of the
+// lock-key variants can move. The server also announces a new keyboard whenever input comes from
+// another device (a second keyboard, XTest): letting every grab go then would hand a press that
+// arrives meanwhile to the focused window instead.
 void X11GlobalHotkeys::remap() {
-  if (suspended_) {
-    // Nothing is grabbed; resume grabs with the new mapping.
-    xcb_key_symbols_free(keySymbols_);
-    keySymbols_ = xcb_key_symbols_alloc(connection_);
-    readNumLockMask();
-    return;
-  }
-  // Grabs were made with the lock masks of the old mapping: let them go, then grab again.
-  for (const auto& entry : grabCounts_) ungrab(entry.first);
+  const quint16 oldNumLockMask = numLockMask_;
   xcb_key_symbols_free(keySymbols_);
   keySymbols_ = xcb_key_symbols_alloc(connection_);
   readNumLockMask();
+  // Suspended, nothing is grabbed: resume grabs with the new mapping.
+  if (suspended_ || numLockMask_ == oldNumLockMask) return;
+  // Grabs were made with the old Num Lock bit: let them go, then grab again.
+  const quint16 newNumLockMask = numLockMask_;
+  numLockMask_ = oldNumLockMask;
+  for (const auto& entry : grabCounts_) ungrab(entry.first);
+  numLockMask_ = newNumLockMask;
   regrabAll();
 }
 

@@ -17,6 +17,7 @@
 #include "utils/detached_task.h"
 #include "utils/errors.h"
 #include "utils/macos_permission_helper.h"
+#include "utils/trace.h"
 
 namespace scrivo {
 namespace {
@@ -309,6 +310,7 @@ void GlobalHotkeyManager::startDirectly(const QuickAction& action) {
 }
 
 void GlobalHotkeyManager::handlePress(const Hotkey& hotkey, const QuickAction* action) {
+  traceMark("hotkey handler start");
   auto& s = state();
   const QString pressKey = pressKeyOf(hotkey.combination);
   const qint64 now = clock().nowMs();

@@ -17,6 +17,9 @@ class AudioPlayer {
   // `assetPath` is a path inside the application's assets ("sounds/error.wav").
   virtual QCoro::Task<> playAsset(QString assetPath) = 0;
   virtual QCoro::Task<> playFile(QString filePath) = 0;
+  // Makes what playing needs ahead of the first sound (on Linux the media framework's start-up, which
+  // takes long enough to be felt), so that a later play starts at once. Nothing once it is made.
+  virtual void prepare() {}
 };
 
 class AudioPlayerFactory {

@@ -99,6 +99,17 @@ QCoro::Task<> BackendTextTransformerService::playErrorSound() {
   else co_await keystrokeSender_.playCompletionBeep();
 }
 
+// The first sound starts the media framework, which holds the event loop for a while. Made in a wait
+// of the copy (the request's statuses are posted, the copy posts the target's activation and waits
+// for it to take the focus), it costs nothing on the way to the paste, and the completion sound at
+// the answer starts at once.
+void BackendTextTransformerService::prepareSoundWhileCopying() {
+  if (!soundService_) return;
+  soundPreparation_ = clock().singleShot(0, [sounds = soundService_] {
+    if (sounds) sounds->prepareToPlay();
+  });
+}
+
 void BackendTextTransformerService::startErrorSound() { runDetached(playErrorSound(), QStringLiteral("Error sound failed")); }
 
 void BackendTextTransformerService::startCompletionSound() {
@@ -269,6 +280,7 @@ QCoro::Task<bool> BackendTextTransformerService::transformTextFromHotkey(QString
     post(kRocket + QStringLiteral("Starting text transformation..."));
     debugLog(kRocket + QStringLiteral("Starting text transformation from hotkey: ") + instruction);
     post(kClipboard + QStringLiteral("Copying selection..."));
+    prepareSoundWhileCopying();
     const std::optional<KeystrokeSender::HotkeyInput> input = co_await keystrokeSender_.resolveHotkeyInputText();
     if (!self) co_return false;
     if (!input) {
@@ -363,6 +375,7 @@ QCoro::Task<> BackendTextTransformerService::executeCustomHotkey(QString id) {
     }
 
     post(QStringLiteral("Copying selection..."));
+    prepareSoundWhileCopying();
     const std::optional<KeystrokeSender::HotkeyInput> input = co_await keystrokeSender_.resolveHotkeyInputText();
     if (!self) co_return;
     if (!input) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class EmailReplySettingsService;
 class KeystrokeSender;
 class LocaleService;
 class SoundService;
+class Timer;
 
 class BackendTextTransformerService : public QObject, public HotkeyTransformer {
   Q_OBJECT
@@ -83,6 +85,8 @@ class BackendTextTransformerService : public QObject, public HotkeyTransformer {
   QCoro::Task<> reportInputTooLong(int maxChars);
   QString tooLongMessage(int maxChars) const;
   QCoro::Task<> playErrorSound();
+  // Has the sound service ready its player in the road's first wait.
+  void prepareSoundWhileCopying();
   // Start a sound without waiting for it (the AI service's callbacks).
   void startErrorSound();
   void startCompletionSound();
@@ -95,6 +99,7 @@ class BackendTextTransformerService : public QObject, public HotkeyTransformer {
   LocaleService& localeService_;
   QPointer<EmailReplySettingsService> emailReplySettings_;
   QPointer<SoundService> soundService_;
+  std::unique_ptr<Timer> soundPreparation_;
   bool disposed_ = false;
 };
 

@@ -272,6 +272,10 @@ void SoundService::dispose() {
 QCoro::Task<> SoundService::playCompletionSound() { co_await playSound(completionSound()); }
 QCoro::Task<> SoundService::playErrorSound() { co_await playSound(errorSound()); }
 
+void SoundService::prepareToPlay() {
+  if (player_ && soundsEnabled()) player_->prepare();
+}
+
 QCoro::Task<> SoundService::playSound(QString fileName) {
   if (!soundsEnabled()) co_return;
   QPointer<SoundService> self(this);

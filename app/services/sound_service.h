@@ -58,6 +58,8 @@ class SoundService : public QObject {
   QCoro::Task<> playCompletionSound();
   QCoro::Task<> playErrorSound();
   QCoro::Task<> playSound(QString fileName);
+  // Gets the player ready while sounds are on, so that the next sound starts without the set-up.
+  void prepareToPlay();
   // Plays one sound even while sounds are off; raises "Failed to preview sound: ...".
   QCoro::Task<> previewSound(QString fileName);
 

@@ -1,9 +1,13 @@
 // The activation channel against a real X server with a window manager and two client windows.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "desktop_fixture.h"
 #include "support/async.h"
 #include "x11_activation_channel.h"
+
+#include <xcb/xcb.h>
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -29,6 +33,15 @@ class ActivationChannelTest : public ::testing::Test {
 
   ChannelResult call(const QString& method, const QVariant& arguments = {}) {
     return channel->handle(method, arguments);
+  }
+  // The keystrokes answer once their keys are up again, after a hold on the clock; meanwhile the
+  // event loop runs.
+  ChannelResult post(const QString& method, const QVariant& arguments) {
+    std::optional<ChannelResult> result;
+    auto call = [&]() -> QCoro::Task<> { result = co_await channel->invokeMethod(method, arguments); };
+    auto running = call();
+    EXPECT_TRUE(waitUntil([&] { return result.has_value(); }, WaitClock::Advancing));
+    return result.value_or(ChannelResult::notImplemented());
   }
 
   std::unique_ptr<X11ActivationChannel> channel;
@@ -76,15 +89,27 @@ TEST_F(ActivationChannelTest, ActivationRefusesUnusableArguments) {
 TEST_F(ActivationChannelTest, CopyAndPasteMoveRealTextBetweenClients) {
   ASSERT_TRUE(call("activateApplication", QVariantMap{{"bundleId", "FirstTextWindow"}}).value.toBool());
   ASSERT_TRUE(waitUntilFront("FirstTextWindow"));
-  ASSERT_TRUE(call("postCopy", QVariantMap{{"pid", first->pid()}}).value.toBool());
+  ASSERT_TRUE(post("postCopy", QVariantMap{{"pid", first->pid()}}).value.toBool());
   EXPECT_TRUE(waitUntil([] { return readClipboard() == "alpha text"; })) << readClipboard().toStdString();
 
   ASSERT_TRUE(call("activateApplication", QVariantMap{{"pid", second->pid()}}).value.toBool());
   ASSERT_TRUE(waitUntilFront("SecondTextWindow"));
-  // Without a usable pid the keystroke still goes to the focused window.
-  ASSERT_TRUE(call("postPaste", QVariantMap{{"pid", 0}}).value.toBool());
+  // Without a usable pid the keystroke still goes to the focused window. While the keys are held the
+  // event loop goes on (this program would be serving its clipboard to the pasting window then).
+  bool ranWhileHeld = false;
+  QTimer::singleShot(0, [&] { ranWhileHeld = true; });
+  ASSERT_TRUE(post("postPaste", QVariantMap{{"pid", 0}}).value.toBool());
+  EXPECT_TRUE(ranWhileHeld);
   EXPECT_TRUE(waitUntil([&] { return second->text() == "alpha text"; })) << second->text().toStdString();
   EXPECT_EQ(first->text(), "alpha text");
+  // Control is up again afterwards (the evdev code of the left Control key, plus 8).
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+  ASSERT_NE(keymap, nullptr);
+  const int control = 29 + 8;
+  EXPECT_FALSE(keymap->keys[control / 8] & (1 << (control % 8)));
+  free(keymap);
+  xcb_disconnect(connection);
 }
 
 TEST_F(ActivationChannelTest, PermissionsAndUnknownMethods) {

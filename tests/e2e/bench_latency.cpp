@@ -3,8 +3,13 @@
 // away, and what is left is set against the sum of the fixed waits of the path that run took, as the
 // program's log lines tell it.
 //   scrivo-bench-latency [runs per hotkey]   (inside scripts/lib/desktop-session, as root)
+// The press is the moment the combination's last key goes down, posted through XTest by this process
+// (xdotool's start and its 12 ms between keys are not the program's). GStreamer's registry is built
+// before the program starts, as on a desktop where any GStreamer program has run once; with
+// SCRIVO_BENCH_COLD_GSTREAMER set the program's first sound builds it. With SCRIVO_BENCH_LOG_DIR
+// set, each run's log lines go to a file there.
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -13,8 +18,14 @@
 #include <numeric>
 
 #include "desktop_fixture.h"
+#include "gstreamer_elements.h"
 #include "main_road.h"
 #include "support/async.h"
+
+// After Qt's headers: Xlib defines names (Bool, Status) that Qt's headers use.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 using namespace scrivo::test;
 
@@ -70,7 +81,8 @@ struct Step {
   bool lastBefore = false;  // the last such line before the next step (the e-mail road asks twice)
 };
 const Step kSteps[] = {
-    {"hotkey handler", "Hotkey pressed: ", 0},
+    {"handler start", "Trace: hotkey handler start", 0},
+    {"front window read", "Hotkey pressed: ", 0},
     {"snapshot read", "Trace: clipboard read", 0},
     {"target activated", "Restored macOS frontmost app for synthetic input", 180},
     {"copy keys posted", "Trace: copy keystroke posted", 280 + 15},
@@ -128,6 +140,47 @@ double monotonicMs() {
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+// Presses a combination in xdotool's words ("super+alt+shift+r") through XTest: the modifiers go
+// down first, then the key; all are let go again. Answers the time the key went down, or -1.
+class KeyPresser {
+ public:
+  KeyPresser() : display_(XOpenDisplay(nullptr)) {}
+  ~KeyPresser() {
+    if (display_) XCloseDisplay(display_);
+  }
+  KeyPresser(const KeyPresser&) = delete;
+  KeyPresser& operator=(const KeyPresser&) = delete;
+
+  double press(const QString& combination) {
+    if (!display_) return -1;
+    std::vector<KeyCode> codes;
+    for (const QString& name : combination.split(QLatin1Char('+'))) {
+      const KeyCode code = XKeysymToKeycode(display_, keysymOf(name));
+      if (code == 0) return -1;
+      codes.push_back(code);
+    }
+    for (size_t i = 0; i + 1 < codes.size(); ++i) XTestFakeKeyEvent(display_, codes[i], True, CurrentTime);
+    XSync(display_, False);
+    const double downAt = monotonicMs();
+    XTestFakeKeyEvent(display_, codes.back(), True, CurrentTime);
+    XFlush(display_);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display_, *code, False, CurrentTime);
+    XSync(display_, False);
+    return downAt;
+  }
+
+ private:
+  static KeySym keysymOf(const QString& name) {
+    if (name == u"super") return XK_Super_L;
+    if (name == u"alt") return XK_Alt_L;
+    if (name == u"shift") return XK_Shift_L;
+    if (name == u"ctrl") return XK_Control_L;
+    return XStringToKeysym(name.toLatin1().constData());
+  }
+
+  Display* display_;
+};
 
 struct Run {
   double totalMs;
@@ -203,6 +256,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench-latency: needs an X display with a window manager\n");
     return 2;
   }
+  const bool coldGStreamer = !qEnvironmentVariableIsEmpty("SCRIVO_BENCH_COLD_GSTREAMER");
+  if (!coldGStreamer) scrivo::linux_platform::audioElementsAvailable();  // builds the registry in this session's cache
+  KeyPresser keys;
   StandinBackend backend;
   if (const QString failure = backend.start(); !failure.isEmpty()) {
     std::fprintf(stderr, "bench-latency: %s\n", qPrintable(failure));
@@ -221,6 +277,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench-latency: scrivo did not register its hotkeys; its log:\n%s\n",
                  qPrintable(scrivo.log().right(4000)));
     return 2;
+  }
+  // The first press comes once the program's start-up work has ended (its log quiet for a second, at
+  // most ten), as a user's first press would: the program registers its hotkeys a second time right
+  // after the first "ready", and the first fetches of the session follow.
+  for (qsizetype logSize = -1, quietRounds = 0, round = 0; quietRounds < 10 && round < 100; ++round) {
+    processEvents(100);
+    const qsizetype size = scrivo.log().size();
+    quietRounds = size == logSize ? quietRounds + 1 : 0;
+    logSize = size;
   }
 
   const Hotkey hotkeys[] = {{"super+alt+t", "rewrite", "", false},
@@ -250,12 +315,13 @@ int main(int argc, char** argv) {
       processEvents(300);
       backend.control("POST", QStringLiteral("clear-log"));
       const qsizetype logStart = scrivo.log().size();
-      const double pressMs = monotonicMs();
-      QElapsedTimer timer;
-      timer.start();
-      runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QString::fromLatin1(hotkey.keys)});
+      const double pressMs = keys.press(QString::fromLatin1(hotkey.keys));
+      if (pressMs < 0) {
+        std::fprintf(stderr, "bench-latency: cannot press %s through XTest\n", hotkey.keys);
+        return 2;
+      }
       const bool pasted = waitUntil([&] { return window.text() != kSelection && !window.text().isEmpty(); });
-      const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      const double elapsed = monotonicMs() - pressMs;
       if (!pasted) {
         ++failures;
         std::fprintf(stderr, "%s: nothing pasted\n", hotkey.keys);
@@ -263,6 +329,10 @@ int main(int argc, char** argv) {
       }
       processEvents(1000);  // the program's last lines reach its log; it restores the clipboard meanwhile
       const QString runLog = scrivo.log().mid(logStart);
+      if (const QString folder = qEnvironmentVariable("SCRIVO_BENCH_LOG_DIR"); !folder.isEmpty()) {
+        QFile file(QStringLiteral("%1/%2-%3.log").arg(folder, QString::fromLatin1(hotkey.keys)).arg(run));
+        if (file.open(QIODevice::WriteOnly)) file.write(QStringLiteral("[%1] press\n").arg(pressMs, 0, 'f', 3).toUtf8() + runLog.toUtf8());
+      }
       done.push_back(Run{elapsed, pathOf(runLog), timelineOf(runLog, pressMs)});
       (firstPress ? firstRuns : warmRuns).push_back(done.back());
       firstPress = false;
@@ -288,6 +358,7 @@ int main(int argc, char** argv) {
         std::printf("%-20s %8.0f ms (another path: %s)\n", "", other.totalMs, qPrintable(other.path.text()));
   }
   std::printf("ratio = (press->text - stand-in) / fixed waits of the path the run took; the median of %d runs\n", runs);
+  std::printf("GStreamer registry: %s\n", coldGStreamer ? "built by the program's first sound" : "built before the program started");
   printSteps("first press after the start", firstRuns);
   printSteps("warm presses (median of the later runs)", warmRuns);
   return failures ? 1 : 0;

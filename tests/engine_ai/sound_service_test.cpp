@@ -113,12 +113,16 @@ TEST_F(SoundServiceTest, ImportKeepsTheSizeAndFormatRulesAndTheSoundPlaysFromThe
   EXPECT_FALSE(fakePreferences().getString("sound_local_completion_override"));
 }
 
-TEST_F(SoundServiceTest, DisabledSoundsStaySilentButPreviewPlays) {
+TEST_F(SoundServiceTest, DisabledSoundsStaySilentAndUnpreparedButPreviewPlays) {
   SoundService sounds(*auth);
   drive(sounds.initialize());
+  sounds.prepareToPlay();
+  EXPECT_EQ(fakeAudio().prepares, 1);
   SoundService::SettingsChange change;
   change.enabled = false;
   drive(sounds.updateSoundSettings(change));
+  sounds.prepareToPlay();
+  EXPECT_EQ(fakeAudio().prepares, 1);
   drive(sounds.playErrorSound());
   EXPECT_TRUE(fakeAudio().played.isEmpty());
   drive(sounds.previewSound(QStringLiteral("default_error.mp3")));

@@ -74,6 +74,41 @@ TEST_F(TransformerTest, ABuiltInRequestPostsItsStatusesInOrderAndPlaysOneComplet
   EXPECT_FALSE(log.contains(QStringLiteral("make this better")));
 }
 
+// The player's set-up runs while the copy waits for the target window: not before the activation is
+// asked for (it would hold the road up), but before the copy keys, so the sound at the answer starts
+// at once. Built-in and custom requests alike; the clipboard holds text, so the snapshot has no wait.
+TEST_F(TransformerTest, TheSoundIsPreparedWhileTheCopyWaitsForTheTarget) {
+  drive(ai->createCustomHotkey(BackendAIService::HotkeyFields{"translate", "ctrl+alt+k", "Shout", "Shout {{text}}"}));
+  const QString customId = ai->customHotkeys().front().id;
+  const std::pair<const char*, std::function<QCoro::Task<>()>> requests[] = {
+      {"built-in", [this] { return transformer->rewriteText(); }},
+      {"custom", [this, customId] { return transformer->executeCustomHotkey(customId); }},
+  };
+  for (const auto& [name, run] : requests) {
+    SCOPED_TRACE(name);
+    fakeAudio().prepares = 0;
+    fakeAudio().played.clear();
+    fakeClipboard().setExternally(QStringLiteral("earlier clipboard text"));
+    int preparedAtActivation = -1;
+    int preparedAtCopy = -1;
+    fakeMethodChannel().handle(QStringLiteral("activateApplication"), [&](const QVariant&) {
+      if (preparedAtActivation < 0) preparedAtActivation = fakeAudio().prepares;
+      return ChannelResult::success(true);
+    });
+    fakeMethodChannel().handle(QStringLiteral("postCopy"), [&](const QVariant&) {
+      preparedAtCopy = fakeAudio().prepares;
+      fakeClipboard().setExternally(QStringLiteral("make this better"));
+      return ChannelResult::success(true);
+    });
+    drive(run());
+    EXPECT_EQ(preparedAtActivation, 0);
+    EXPECT_EQ(preparedAtCopy, 1);
+    EXPECT_EQ(fakeAudio().playedPaths(), QStringList{SoundService::kCompletionAsset});
+    EXPECT_EQ(pasted.size(), 1);
+    pasted.clear();
+  }
+}
+
 TEST_F(TransformerTest, ARefusedPasteNamesThePasteKeysOfThisKeyboard) {
   fakeMethodChannel().handle(QStringLiteral("postPaste"), [](const QVariant&) { return ChannelResult::success(false); });
   select(QStringLiteral("make this better"));

@@ -12,6 +12,7 @@ class FakeAudioPlayer : public AudioPlayer {
   ~FakeAudioPlayer() override { --factory_.playersAlive; }
   void stop() override { ++factory_.stops; }
   void setVolume(double volume) override { volume_ = volume; }
+  void prepare() override { ++factory_.prepares; }
   QCoro::Task<> playAsset(QString assetPath) override {
     PlayedSound sound{true, assetPath, volume_, {}};
     if (!QFile::exists(QStringLiteral(":/assets/") + assetPath)) fail(sound, QStringLiteral("No such asset: ") + assetPath);

@@ -30,6 +30,7 @@ class FakeAudioPlayerFactory : public AudioPlayerFactory {
   // A play for which this answers true fails (after the built-in checks).
   std::function<bool(const PlayedSound&)> failWhen;
   int stops = 0;
+  int prepares = 0;
   int playersAlive = 0;
 
   QStringList playedPaths() const;
