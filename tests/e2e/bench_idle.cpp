@@ -74,26 +74,6 @@ Idle measureIdle(ScrivoProgram& scrivo, const StandinBackend& backend, int secon
   return idle;
 }
 
-QRect boxOf(const QString& window) {
-  QRect box;
-  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-  for (const QString& line : QString::fromUtf8(run.output).split(u'\n')) {
-    const QString value = line.section(u'=', 1);
-    if (line.startsWith(QLatin1String("WIDTH="))) box.setWidth(value.toInt());
-    if (line.startsWith(QLatin1String("HEIGHT="))) box.setHeight(value.toInt());
-  }
-  return box;
-}
-
-// The program's main window among its visible ones (its tray icon is far smaller), or "".
-QString mainWindowOf(qint64 pid) {
-  for (const QString& window : visibleWindowsOf(pid)) {
-    const QRect box = boxOf(window);
-    if (box.width() >= 720 && box.height() >= 520) return window;
-  }
-  return {};
-}
-
 void printIdle(const char* state, const Idle& idle) {
   if (idle.cpuPercent < 0) std::printf("%-26s %12s\n", state, "not reached");
   else std::printf("%-26s %10.2f %% %10.1f %10lld\n", state, idle.cpuPercent, idle.framesPerSecond, static_cast<long long>(idle.requests));

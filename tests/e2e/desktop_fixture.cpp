@@ -18,6 +18,28 @@ QStringList visibleWindowsOf(qint64 pid) {
   return windows;
 }
 
+QRect boxOf(const QString& window) {
+  QRect box;
+  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+  if (run.exitCode != 0) return box;
+  for (const QString& line : QString::fromUtf8(run.output).split(u'\n')) {
+    const QString value = line.section(u'=', 1);
+    if (line.startsWith(QLatin1String("X="))) box.moveLeft(value.toInt());
+    if (line.startsWith(QLatin1String("Y="))) box.moveTop(value.toInt());
+    if (line.startsWith(QLatin1String("WIDTH="))) box.setWidth(value.toInt());
+    if (line.startsWith(QLatin1String("HEIGHT="))) box.setHeight(value.toInt());
+  }
+  return box;
+}
+
+QString mainWindowOf(qint64 pid) {
+  for (const QString& window : visibleWindowsOf(pid)) {
+    const QRect box = boxOf(window);
+    if (box.width() >= 720 && box.height() >= 520) return window;
+  }
+  return {};
+}
+
 TextWindow::TextWindow(const QString& windowClass, const QString& text, bool selected) : class_(windowClass) {
   out_ = dir_.path() + QStringLiteral("/text");
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -3,6 +3,7 @@
 // other X clients see it, a tray host, and the stand-in that the cases of a suite share.
 #include <QFile>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,6 +31,12 @@ class TextWindow {
 // The ids of `pid`'s visible top-level windows. A window that goes while xdotool walks the tree adds
 // an X error line to its output, which is left out.
 QStringList visibleWindowsOf(qint64 pid);
+
+// Where the window manager has put `window`, in screen coordinates; empty when it is gone.
+QRect boxOf(const QString& window);
+
+// The program's main window among its visible ones (the tray icon and menus are far smaller), or "".
+QString mainWindowOf(qint64 pid);
 
 // The CLIPBOARD selection through xclip, as another X client reads it.
 QString readClipboard();

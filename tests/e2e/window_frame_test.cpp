@@ -20,30 +20,6 @@ SuiteBackend backend;
 
 ProgramRun xdotool(const QStringList& arguments) { return runProgram(QStringLiteral("/usr/bin/xdotool"), arguments); }
 
-// Where the window manager has put `window`, in screen coordinates.
-QRect boxOf(const QString& window) {
-  QRect box;
-  const ProgramRun run = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-  if (run.exitCode != 0) return box;
-  for (const QString& line : QString::fromUtf8(run.output).split(u'\n')) {
-    const QString value = line.section(u'=', 1);
-    if (line.startsWith(QLatin1String("X="))) box.moveLeft(value.toInt());
-    if (line.startsWith(QLatin1String("Y="))) box.moveTop(value.toInt());
-    if (line.startsWith(QLatin1String("WIDTH="))) box.setWidth(value.toInt());
-    if (line.startsWith(QLatin1String("HEIGHT="))) box.setHeight(value.toInt());
-  }
-  return box;
-}
-
-// The program's main window among its visible ones (the tray icon and menus are far smaller), or "".
-QString mainWindowOf(qint64 pid) {
-  for (const QString& window : visibleWindowsOf(pid)) {
-    const QRect box = boxOf(window);
-    if (box.width() >= 720 && box.height() >= 520) return window;
-  }
-  return {};
-}
-
 bool maximised(const QString& window) {
   const QByteArray state =
       runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")}).output;
