@@ -285,14 +285,17 @@ QList<Listener> listeningSockets() {
   return listeners;
 }
 
-// Whether `pid` listens anywhere, or anything whose owner ss cannot tell listens on the fallback ports
-// 8081 to 8100 (or on `port`, when given).
-bool listensBetweenFlows(qint64 pid, int port = 0) {
-  const QList<Listener> now = listeningSockets();
-  return std::any_of(now.begin(), now.end(), [&](const Listener& l) {
-    const bool fallbackPort = l.port >= 8081 && l.port <= 8100;
-    return (port != 0 && l.port == port) || l.pid == pid || (fallbackPort && l.pid == 0);
-  });
+// The listeners that may be the program's: owned by `pid`, or with an owner ss cannot tell on the
+// fallback ports 8081 to 8100 (or on `port`, when given). Another program's listener on those ports is
+// not the program's: a second test run on the same machine binds them too.
+QStringList programListeners(qint64 pid, int port = 0) {
+  QStringList found;
+  for (const Listener& l : listeningSockets()) {
+    const bool flowPort = (l.port >= 8081 && l.port <= 8100) || (port != 0 && l.port == port);
+    if (l.pid == pid || (flowPort && l.pid == 0))
+      found.append(QStringLiteral("%1:%2 pid %3").arg(l.address).arg(l.port).arg(l.pid));
+  }
+  return found;
 }
 
 // A local program or a page that found the port sends its own code while the user's flow waits, by
@@ -304,7 +307,7 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   ASSERT_NO_FATAL_FAILURE(registerRedirectFollower(gate));
   ASSERT_NO_FATAL_FAILURE(startShowingTheWindow("window-social-sign-in-forged.png"));
   // Before the first flow nothing of the program listens.
-  EXPECT_FALSE(listensBetweenFlows(program.pid())) << "ss -ltnp shows a listener of the program before any sign-in";
+  EXPECT_EQ(programListeners(program.pid()), QStringList()) << "ss -ltnp shows a listener of the program before any sign-in";
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
   ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, WaitClock::Stopped, 60000))
       << "the browser did not run; log:\n" << program.log().right(6000).toStdString();
@@ -357,8 +360,9 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   EXPECT_EQ(QString::fromLatin1(challenge), page.queryItemValue(QStringLiteral("code_challenge")));
 
   // Between flows nothing of the program listens: not the last flow's port, not the fallback ports.
-  EXPECT_TRUE(waitUntil([&] { return !listensBetweenFlows(program.pid(), port); }, WaitClock::Stopped, 10000))
-      << "ss -ltnp still shows a listener of the program";
+  EXPECT_TRUE(waitUntil([&] { return programListeners(program.pid(), port).isEmpty(); }, WaitClock::Stopped, 10000))
+      << "ss -ltnp still shows a listener of the program: "
+      << programListeners(program.pid(), port).join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace
