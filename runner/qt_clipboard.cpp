@@ -13,10 +13,7 @@ QCoro::Task<std::optional<QString>> QtClipboard::readText() {
   if (!clipboard) throw StateError(QStringLiteral("No clipboard available"));
   // Another program's text comes in one conversion. This program's own Qt answers itself, once the
   // server has confirmed that it still owns the clipboard (else Qt asks the new owner).
-  if (!clipboard->ownsClipboard()) {
-    std::optional<QString> theirs = co_await otherPrograms_.readText();
-    co_return theirs;
-  }
+  if (!clipboard->ownsClipboard()) co_return otherPrograms_.readText();
   const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
   std::optional<QString> text;
   if (data && data->hasText()) text = data->text();

@@ -3,53 +3,46 @@
 // UTF-8 text: one conversion, where QClipboard first asks for the owner's list of targets and then
 // looks up the name of each one (a round trip to the owner and one to the server per target) before
 // it asks for the text. Targets refused by the owner are tried in turn: UTF8_STRING,
-// text/plain;charset=utf-8, then STRING. Large texts come in INCR parts. The event loop runs while
-// the owner answers.
-#include <QCoroTask>
-#include <QObject>
+// text/plain;charset=utf-8, then STRING. Large texts come in INCR parts.
+// A read blocks until the owner has answered, as QClipboard's does: the event loop's other work
+// (a frame, a sound being set up) then waits for the read, not the read for it. This program's own
+// clipboard is never read through it.
+#include <QByteArray>
 #include <QString>
-#include <coroutine>
 #include <optional>
-#include <vector>
 #include <xcb/xcb.h>
 
-class QSocketNotifier;
-class QTimer;
+class QDeadlineTimer;
 
 namespace scrivo::linux_platform {
 
-class X11ClipboardReader : public QObject {
+class X11ClipboardReader {
  public:
-  explicit X11ClipboardReader(QObject* parent = nullptr);
-  ~X11ClipboardReader() override;
+  X11ClipboardReader();
+  ~X11ClipboardReader();
+  X11ClipboardReader(const X11ClipboardReader&) = delete;
+  X11ClipboardReader& operator=(const X11ClipboardReader&) = delete;
 
   // The clipboard's text, or nothing when there is no owner or it offers no text. Raises when the
-  // display cannot be reached or the owner does not answer within the time limit. Reads run one
-  // after the other.
-  QCoro::Task<std::optional<QString>> readText();
+  // display cannot be reached or the owner does not answer within the time limit.
+  std::optional<QString> readText();
 
  private:
   struct Atoms {
-    unsigned clipboard = 0, property = 0, incr = 0, utf8String = 0, utf8Plain = 0;
+    xcb_atom_t clipboard = 0, property = 0, incr = 0, utf8String = 0, utf8Plain = 0;
   };
-  class Turn;
+  using EventTest = bool (*)(const xcb_generic_event_t*, const X11ClipboardReader&);
 
   bool open();
-  // Waits for the first event that `matches` (others are dropped); null at the time limit.
-  QCoro::Task<xcb_generic_event_t*> nextEvent(bool (*matches)(const xcb_generic_event_t*, const X11ClipboardReader&),
-                                              qint64 deadlineMs);
-  QCoro::Task<> socketReadable(qint64 timeoutMs);
-  QCoro::Task<std::optional<QByteArray>> convert(unsigned target, qint64 deadlineMs);
+  // The first event that passes `test` (others are dropped); null at the deadline.
+  xcb_generic_event_t* nextEvent(EventTest test, const QDeadlineTimer& deadline);
+  std::optional<QByteArray> convert(xcb_atom_t target, const QDeadlineTimer& deadline);
+  QByteArray takeProperty(xcb_atom_t* type);
   bool hasOwner();
 
   xcb_connection_t* connection_ = nullptr;
-  unsigned window_ = 0;
+  xcb_window_t window_ = 0;
   Atoms atoms_;
-  QSocketNotifier* notifier_ = nullptr;
-  QTimer* timer_ = nullptr;
-  std::coroutine_handle<> waiting_;  // the read waiting for the socket or the time limit
-  bool busy_ = false;
-  std::vector<std::coroutine_handle<>> queued_;  // reads waiting for their turn
 };
 
 }  // namespace scrivo::linux_platform

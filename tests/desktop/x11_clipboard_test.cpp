@@ -35,8 +35,6 @@ QByteArray xclipOutput(const QStringList& arguments) {
                    WaitClock::Stopped, 5000);
 }
 
-std::optional<QString> readWith(X11ClipboardReader& reader) { return await(reader.readText()); }
-
 class X11ClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -86,7 +84,7 @@ TEST_F(X11ClipboardTest, ReadsAnotherProgramsTextInWhicheverFormItOffers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     ASSERT_TRUE(offerWithXclip(QString::fromLatin1(c.target), c.bytes));
-    const std::optional<QString> text = readWith(reader);
+    const std::optional<QString> text = reader.readText();
     ASSERT_EQ(text.has_value(), c.expected.has_value());
     if (text) {
       EXPECT_EQ(text->size(), c.expected->size());
@@ -107,22 +105,7 @@ TEST_F(X11ClipboardTest, AClipboardNobodyOwnsHoldsNoText) {
   xcb_disconnect(other);
 
   X11ClipboardReader reader;
-  EXPECT_EQ(readWith(reader), std::nullopt);
-}
-
-TEST_F(X11ClipboardTest, ReadsStartedTogetherAreEachAnswered) {
-  ASSERT_TRUE(offerWithXclip(QStringLiteral("UTF8_STRING"), "one text for all"));
-  X11ClipboardReader reader;
-  std::vector<std::optional<QString>> answers(3);
-  int answered = 0;
-  auto read = [&](size_t slot) -> QCoro::Task<> {
-    answers[slot] = co_await reader.readText();
-    ++answered;
-  };
-  std::vector<QCoro::Task<>> reads;
-  for (size_t slot = 0; slot < answers.size(); ++slot) reads.push_back(read(slot));
-  ASSERT_TRUE(waitUntil([&] { return answered == 3; }, WaitClock::Stopped, 10000));
-  for (const auto& answer : answers) EXPECT_EQ(answer, QStringLiteral("one text for all"));
+  EXPECT_EQ(reader.readText(), std::nullopt);
 }
 
 }  // namespace
