@@ -1,7 +1,7 @@
 #pragma once
 // The CLIPBOARD selection. Written through QClipboard: while this program owns it, Qt serves it to
-// the others from the event loop, and reads it back without asking anyone. Another program's text
-// is asked for in one conversion (X11ClipboardReader).
+// the others from the event loop, and reads it back from memory once the server has confirmed the
+// ownership. Another program's text is asked for in one conversion (X11ClipboardReader).
 #include "platform/clipboard.h"
 #include "x11_clipboard_reader.h"
 
