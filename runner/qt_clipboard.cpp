@@ -11,6 +11,9 @@ namespace scrivo::linux_platform {
 QCoro::Task<std::optional<QString>> QtClipboard::readText() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) throw StateError(QStringLiteral("No clipboard available"));
+  // Another program's text comes in one conversion. This program's own Qt answers itself, once the
+  // server has confirmed that it still owns the clipboard (else Qt asks the new owner).
+  if (!clipboard->ownsClipboard()) co_return otherPrograms_.readText();
   const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
   std::optional<QString> text;
   if (data && data->hasText()) text = data->text();

@@ -1,7 +1,9 @@
 #pragma once
-// The CLIPBOARD selection through QClipboard. While this program owns it, Qt serves it to the others
-// from the event loop.
+// The CLIPBOARD selection. Written through QClipboard: while this program owns it, Qt serves it to
+// the others from the event loop, and reads it back from memory once the server has confirmed the
+// ownership. Another program's text is asked for in one conversion (X11ClipboardReader).
 #include "platform/clipboard.h"
+#include "x11_clipboard_reader.h"
 
 namespace scrivo::linux_platform {
 
@@ -9,6 +11,9 @@ class QtClipboard : public Clipboard {
  public:
   QCoro::Task<std::optional<QString>> readText() override;
   void writeText(const QString& text) override;
+
+ private:
+  X11ClipboardReader otherPrograms_;
 };
 
 }  // namespace scrivo::linux_platform

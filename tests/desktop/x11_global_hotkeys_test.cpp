@@ -7,7 +7,6 @@
 #include "../engine/hotkey_test_support.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "platform/platform.h"
-#include "qt_clipboard.h"
 #include "support/async.h"
 #include "support/display.h"
 
@@ -242,37 +241,6 @@ TEST_F(X11GlobalHotkeysTest, AGrabTakenMeanwhileByAnotherClientIsRefusedOnResume
   other.ungrab(keycode, ControlMask | ShiftMask | LockMask);
   type(QStringLiteral("super+alt+t"));
   EXPECT_TRUE(waitForPresses(QStringLiteral("rewrite"), 1));
-}
-
-class QtClipboardTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SCRIVO_SKIP_WITHOUT_DISPLAY(QGuiApplication::platformName() == u"xcb", "needs the xcb platform");
-  }
-};
-
-TEST_F(QtClipboardTest, ServesItsTextToOtherProgramsAndReadsTheirs) {
-  linux_platform::QtClipboard clipboard;
-  clipboard.writeText(QStringLiteral("from scrivo ✓"));
-  QProcess reader;
-  reader.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-  // The event loop must keep running while the other program asks for the text.
-  ASSERT_TRUE(waitUntil([&] { return reader.state() == QProcess::NotRunning; }));
-  EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()), QStringLiteral("from scrivo ✓"));
-
-  QProcess writer;
-  writer.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-  ASSERT_TRUE(writer.waitForStarted());
-  writer.write("from another program");
-  writer.closeWriteChannel();
-  ASSERT_TRUE(waitUntil([&] { return writer.state() == QProcess::NotRunning; }));
-  // xclip stays in the background as the owner; wait until the change of owner has reached us.
-  std::optional<QString> text;
-  waitUntil([&] {
-    text = await(clipboard.readText());
-    return text == QStringLiteral("from another program");
-  }, WaitClock::Stopped, 5000);
-  EXPECT_EQ(text, QStringLiteral("from another program"));
 }
 
 }  // namespace

@@ -200,7 +200,10 @@ double median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The stand-in's answer time for one request: first byte minus request sent, on a warm connection.
+// The stand-in's answer time for one request: first byte minus request sent, on a warm connection;
+// the fastest of five. curl's GET now and then waits 40 ms for a delayed acknowledgement that the
+// program's own requests do not meet (its reply-style fetch takes 5-15 ms from the press), and a
+// median of those took 40 ms off the e-mail hotkeys' own time.
 double standinAnswerMs(const StandinBackend& backend, const QString& path, const QByteArray& method, const Json& body,
                        const QString& token) {
   std::vector<double> samples;
@@ -216,7 +219,7 @@ double standinAnswerMs(const StandinBackend& backend, const QString& path, const
     const QStringList times = QString::fromUtf8(runProgram(QStringLiteral("/usr/bin/curl"), arguments).output).split(' ');
     if (times.size() == 2) samples.push_back((times[1].toDouble() - times[0].toDouble()) * 1000.0);
   }
-  return median(samples);
+  return samples.empty() ? 0 : *std::min_element(samples.begin(), samples.end());
 }
 // Per step: its time since the press, the time since the step before, the fixed waits in that
 // time and what is left (the program's own time, or the stand-in's for the answer).

@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPlainTextEdit>
-#include <QSaveFile>
+#include <QFile>
+#include <cstdio>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,11 +21,16 @@ int main(int argc, char** argv) {
   editor.setWindowTitle(parser.value("class") + QStringLiteral(" window"));
   editor.setPlainText(parser.value("text"));
   const QString out = parser.value("out");
+  // Written beside the file and renamed over it, so a reader never sees half a text. Not synced to
+  // the disk: on a busy machine that took up to 160 ms, which the latency benchmark counted as the
+  // paste's.
   const auto save = [&] {
-    QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly)) return;
+    const QString partial = out + QStringLiteral(".part");
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     file.write(editor.toPlainText().toUtf8());
-    file.commit();
+    file.close();
+    std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(out).constData());
   };
   QObject::connect(&editor, &QPlainTextEdit::textChanged, save);
   save();
