@@ -1,5 +1,6 @@
 #include "main_backend/scrivo_app.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
@@ -26,6 +27,7 @@
 #include "utils/detached_task.h"
 #include "utils/errors.h"
 #include "utils/macos_permission_helper.h"
+#include "platform/clock.h"
 
 namespace scrivo {
 
@@ -333,6 +335,40 @@ void ScrivoApp::registerMessageTable(const LocaleService& localeService) {
   } catch (...) {
     AppLocalizations::registerFor(this, std::shared_ptr<const AppLocalizations>(lookupAppLocalizations(QLocale(QLocale::English))));
   }
+}
+
+namespace {
+// Resumes at the session service's first notification after its stored session has loaded, or when
+// the limit passes; always from a later turn of the event loop, never inside the notification.
+struct StoredSessionWait {
+  QPointer<AuthService> auth;
+  qint64 limitMs;
+  std::unique_ptr<Timer> limit;
+  QMetaObject::Connection loaded;
+  bool resumed = false;
+
+  bool await_ready() const noexcept { return !auth || auth->storedSessionLoaded(); }
+  void await_suspend(std::coroutine_handle<> handle) {
+    auto resume = [this, handle] {
+      if (resumed) return;
+      resumed = true;
+      QObject::disconnect(loaded);
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    };
+    loaded = QObject::connect(auth, &AuthService::changed, auth, [this, resume] {
+      if (auth && auth->storedSessionLoaded()) resume();
+    });
+    limit = clock().singleShot(limitMs, resume);
+  }
+  bool await_resume() noexcept {
+    limit.reset();
+    return auth && auth->storedSessionLoaded();
+  }
+};
+}  // namespace
+
+QCoro::Task<bool> ScrivoApp::waitForStoredSession(qint64 limitMs) {
+  co_return co_await StoredSessionWait{&container_->get<AuthService>(), limitMs, nullptr, {}, false};
 }
 
 void ScrivoApp::shellShown() {

@@ -1,6 +1,7 @@
 #pragma once
 // The application root: the service container of the long-lived services and the session shell
 // below it. It takes over the theme and language services of a successful start-up.
+#include <QCoroTask>
 #include <QObject>
 #include <memory>
 
@@ -31,6 +32,10 @@ class ScrivoApp : public QObject {
 
   // The shell's view exists; the shell starts following the session after its first frame.
   Q_INVOKABLE void shellShown();
+
+  // Resumes once the session service has loaded the stored session, or after `limitMs` when the
+  // keychain has not answered by then; true when it was loaded.
+  QCoro::Task<bool> waitForStoredSession(qint64 limitMs);
 
   // `bridge` shows the interface language of the language service from now on.
   void followInterfaceLanguage(LocalizationBridge& bridge);

@@ -227,6 +227,7 @@ QCoro::Task<> AuthService::loadStoredAuth() {
     if (!self) co_return;
     if (clearFailure) debugLog(QStringLiteral("Error loading stored auth: ") + errorText(clearFailure));
     debugLog(QStringLiteral("Auth state loaded: isAuthenticated=false"));
+    storedSessionLoaded_ = true;
     notifyListeners();
     co_return;
   }
@@ -273,6 +274,7 @@ QCoro::Task<> AuthService::loadStoredAuth() {
       if (!self) co_return;
     }
   }
+  storedSessionLoaded_ = true;
   notifyListeners();
   if (clearFailure) std::rethrow_exception(clearFailure);
 }

@@ -50,6 +50,8 @@ class AuthService : public AuthSession {
 
   // Loads the stored session; listeners are notified in every case.
   QCoro::Task<> initialize();
+  // The first load of the stored session has ended (whatever it found) and notified the listeners.
+  bool storedSessionLoaded() const { return storedSessionLoaded_; }
 
   bool isAuthenticated() const override { return authenticated_; }
   // The user record as received (JSON object), or nothing.
@@ -154,6 +156,7 @@ class AuthService : public AuthSession {
   QCoro::Task<Json> deviceFields();
 
   bool authenticated_ = false;
+  bool storedSessionLoaded_ = false;
   std::optional<Json> user_;
   std::optional<QString> accessToken_;
   std::optional<QString> refreshToken_;

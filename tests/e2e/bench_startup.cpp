@@ -4,7 +4,8 @@
 // after an idle time, with the libraries that hold it. (The idle CPU is scripts/bench-idle's.)
 //   scrivo-bench-startup MINIMAL_PROGRAM [runs] [idle seconds]   (inside scripts/lib/desktop-session, as root)
 // SCRIVO_BENCH_ENV adds variables to the program's environment, SCRIVO_BENCH_KEEP keeps each start's
-// log, memory map and heap account for a closer look (see addExtraEnvironment, keepForAnalysis).
+// log, memory map and heap account for a closer look (see addExtraEnvironment, keepForAnalysis);
+// SCRIVO_BENCH_PROGRAM measures another build's runner (an earlier commit's, with this harness).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <map>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "main_road.h"
 #include "support/async.h"
@@ -37,13 +39,73 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-QString visibleWindowOf(qint64 pid);
+// Whether `pid` has a viewable window, as `xdotool search --onlyvisible --pid` answers it (every
+// window of the tree, its _NET_WM_PID and its map state), asked on this process's own X connection:
+// starting xdotool every 5 ms took CPU from the two cores the measured programs run on.
+class WindowWatch {
+ public:
+  WindowWatch() : connection_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(connection_)) return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    static const char name[] = "_NET_WM_PID";
+    if (xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 1, sizeof name - 1, name), nullptr)) {
+      pidAtom_ = atom->atom;
+      free(atom);
+    }
+  }
+  ~WindowWatch() { xcb_disconnect(connection_); }
+  WindowWatch(const WindowWatch&) = delete;
+  WindowWatch& operator=(const WindowWatch&) = delete;
+
+  bool hasVisibleWindow(qint64 pid) {
+    if (xcb_connection_has_error(connection_) || pidAtom_ == XCB_ATOM_NONE) return false;
+    // Level by level, every request of a level sent before the first answer is read.
+    std::vector<xcb_window_t> level{root_};
+    while (!level.empty()) {
+      std::vector<xcb_query_tree_cookie_t> trees;
+      std::vector<xcb_get_window_attributes_cookie_t> attributes;
+      std::vector<xcb_get_property_cookie_t> pids;
+      for (xcb_window_t window : level) {
+        trees.push_back(xcb_query_tree(connection_, window));
+        attributes.push_back(xcb_get_window_attributes(connection_, window));
+        pids.push_back(xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1));
+      }
+      bool found = false;
+      std::vector<xcb_window_t> next;
+      for (size_t i = 0; i < level.size(); ++i) {
+        xcb_get_window_attributes_reply_t* attribute = xcb_get_window_attributes_reply(connection_, attributes[i], nullptr);
+        xcb_get_property_reply_t* property = xcb_get_property_reply(connection_, pids[i], nullptr);
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, trees[i], nullptr);
+        const bool viewable = attribute && attribute->map_state == XCB_MAP_STATE_VIEWABLE;
+        const bool ours = property && xcb_get_property_value_length(property) == 4 &&
+                          *static_cast<uint32_t*>(xcb_get_property_value(property)) == static_cast<uint32_t>(pid);
+        found = found || (viewable && ours);
+        if (tree) {
+          const xcb_window_t* children = xcb_query_tree_children(tree);
+          next.insert(next.end(), children, children + xcb_query_tree_children_length(tree));
+        }
+        free(attribute);
+        free(property);
+        free(tree);
+      }
+      if (found) return true;
+      level = std::move(next);
+    }
+    return false;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+};
 
 // The first visible window of `pid`, polled as a user would see it appear; -1 when none came.
 double waitForWindow(qint64 pid, double startMs) {
+  static WindowWatch watch;
   const double limit = startMs + 60000;
   while (monotonicMs() < limit) {
-    if (!visibleWindowOf(pid).isEmpty()) return monotonicMs() - startMs;
+    if (watch.hasVisibleWindow(pid)) return monotonicMs() - startMs;
     processEvents(5);
   }
   return -1;
@@ -108,12 +170,6 @@ struct Case {
     return median(values);
   }
 };
-
-QString visibleWindowOf(qint64 pid) {
-  const ProgramRun found = runProgram(QStringLiteral("/usr/bin/xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
-  return QString::fromUtf8(found.output).section(QLatin1Char('\n'), 0, 0).trimmed();
-}
 
 void waitForEnd(qint64 pid) {
   waitUntil([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, WaitClock::Stopped, 10000);
@@ -189,7 +245,7 @@ Sample measureScrivo(const QString& label, ScrivoProgram& scrivo, qsizetype& log
   const qsizetype logStart = logSeen;
   addExtraEnvironment(label, scrivo);
   const double start = monotonicMs();
-  scrivo.start(backend);
+  scrivo.start(backend, qEnvironmentVariable("SCRIVO_BENCH_PROGRAM"));
   Sample sample;
   sample.windowMs = waitForWindow(scrivo.pid(), start);
   if (!ready.isEmpty() && !scrivo.waitForLog(ready, 30000))

@@ -264,6 +264,7 @@ void WindowDump::attachTo(ScrivoProgram& program) const {
   program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_TEXTS"), QDir(folder_).filePath(QStringLiteral("texts")));
   program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_ITEMS"), QDir(folder_).filePath(QStringLiteral("items")));
   program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_FOCUS"), QDir(folder_).filePath(QStringLiteral("focus")));
+  program.setEnvironment(QStringLiteral("SCRIVO_TEST_DUMP_SCREENS"), QDir(folder_).filePath(QStringLiteral("screens")));
 }
 
 QStringList WindowDump::linesOf(const char* name) const {
@@ -273,6 +274,8 @@ QStringList WindowDump::linesOf(const char* name) const {
 }
 
 QStringList WindowDump::texts() const { return linesOf("texts"); }
+
+QStringList WindowDump::screens() const { return linesOf("screens"); }
 
 QHash<QString, QRect> WindowDump::itemBoxes() const {
   QHash<QString, QRect> boxes;

@@ -113,9 +113,11 @@ class ScrivoProgram {
 class WindowDump {
  public:
   explicit WindowDump(QString folder) : folder_(std::move(folder)) {}
-  // Has `program` write the three files.
+  // Has `program` write the four files.
   void attachTo(ScrivoProgram& program) const;
   QStringList texts() const;
+  // Every screen the root page showed since the start, in order ("SignInPage", "BackendHomePage", ...).
+  QStringList screens() const;
   // By name (the first item of a name), in window coordinates.
   QHash<QString, QRect> itemBoxes() const;
   // How many shown items carry `name`: while one page slides over another, both pages' items.

@@ -1,5 +1,6 @@
 // What the real program's window shows, read from its item tree through the text-dump seam: the
-// sign-in screen signed out, the home screen signed in, the network-issue page without a backend.
+// sign-in screen signed out, the home screen (and no other screen before it) signed in, the
+// network-issue page without a backend.
 #include <QRegularExpression>
 #include <QHash>
 #include <QRect>
@@ -70,7 +71,7 @@ TEST_F(WindowTextsTest, SignedOutTheWindowShowsTheSignInScreen) {
   EXPECT_LT(google.bottom(), apple.top());
 }
 
-TEST_F(WindowTextsTest, SignedInTheWindowShowsTheHomeScreenGreetingTheUser) {
+TEST_F(WindowTextsTest, SignedInTheWindowOpensOnTheHomeScreenGreetingTheUser) {
   SignedInUser user;
   const QString failure = signInThroughKeychain(backend, QStringLiteral("window@example.com"), user);
   ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
@@ -79,6 +80,9 @@ TEST_F(WindowTextsTest, SignedInTheWindowShowsTheHomeScreenGreetingTheUser) {
   program.start(backend);
   EXPECT_TRUE(showsAll({QStringLiteral("Welcome, Winnie!"), QStringLiteral("Quick Actions"), QStringLiteral("Rewrite Text")}));
   EXPECT_FALSE(shownTexts().contains(QStringLiteral("Forgot password?")));
+  // Home is the first screen: neither the sign-in screen (the health check answering before the
+  // keychain) nor the network-issue page came before it, however briefly.
+  EXPECT_EQ(dump.screens().join(QLatin1Char(' ')).toStdString(), "BackendHomePage") << program.log().toStdString();
   signOutOfKeychain();
 }
 

@@ -1,10 +1,16 @@
 // The application root over the real services: what exists after start, how session bursts reach
 // the dependent services, and a stored session wiring the hotkeys.
+#include <coroutine>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "fakes/test_platform.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "main_backend/scrivo_app.h"
+#include "platform/platform.h"
+#include "platform/secure_storage.h"
+#include "services/auth_service.h"
 #include "services/backend_text_transformer_service.h"
 #include "services/locale_service.h"
 #include "services/theme_service.h"
@@ -113,6 +119,62 @@ TEST_F(AppRoot, AStoredSessionShowsHomeAndWiresTheHotkeyManagerOnce) {
   // Later session notifications (profile refreshes of the same user) do not wire again.
   for (int i = 0; i < 50; ++i) { fakeClock().runDue(); processEvents(); }
   EXPECT_EQ(log.lines().count(QStringLiteral("Service setup completed successfully")), 1) << log.joined().toStdString();
+}
+
+// A keychain that answers no read until the test lets it, as one behind an unlock prompt.
+class HeldKeychain : public SecureStorage {
+ public:
+  QCoro::Task<std::optional<QString>> read(QString key) override {
+    struct Held {
+      HeldKeychain* keychain;
+      bool await_ready() const noexcept { return keychain->released_; }
+      void await_suspend(std::coroutine_handle<> handle) { keychain->held_.push_back(handle); }
+      void await_resume() const noexcept {}
+    };
+    co_await Held{this};
+    co_return co_await store.read(std::move(key));
+  }
+  QCoro::Task<> write(QString key, QString value) override { return store.write(std::move(key), std::move(value)); }
+  QCoro::Task<> remove(QString key) override { return store.remove(std::move(key)); }
+  MemorySecureStorage store;
+
+  void release() {
+    released_ = true;
+    for (std::coroutine_handle<> handle : std::exchange(held_, {})) handle.resume();
+  }
+
+ private:
+  std::vector<std::coroutine_handle<>> held_;
+  bool released_ = false;
+};
+
+// The start holds the root's view until the stored session is known, so that the view's first screen
+// is the session's; a keychain that does not answer holds it no longer than the limit.
+TEST_F(AppRoot, TheViewWaitsForTheStoredSessionUntilItLoadsOrTheLimitPasses) {
+  storeSession();
+  startApp();
+  EXPECT_TRUE(await(app->waitForStoredSession(2000)));
+  EXPECT_EQ(app->shell().screen(), QStringLiteral("BackendHomePage"));
+  app.reset();
+
+  auto keychain = std::make_shared<HeldKeychain>();
+  for (const char* key : {AuthService::kAccessTokenKey, AuthService::kRefreshTokenKey, AuthService::kUserDataKey})
+    await(keychain->store.write(QString::fromLatin1(key), await(fakeSecureStorage().read(QString::fromLatin1(key))).value_or(QString())));
+  Platform::provide<SecureStorage>(keychain);
+  startApp();
+  std::optional<bool> loaded;
+  auto wait = [&]() -> QCoro::Task<> { loaded = co_await app->waitForStoredSession(2000); };
+  auto waiting = wait();
+  fakeClock().advance(1999);
+  processEvents();
+  EXPECT_FALSE(loaded.has_value());
+  fakeClock().advance(1);
+  ASSERT_TRUE(waitUntil([&] { return loaded.has_value(); }));
+  EXPECT_FALSE(*loaded);
+  EXPECT_FALSE(app->services().get<AuthService>().isAuthenticated());
+  // The late answer still signs the user in.
+  keychain->release();
+  EXPECT_TRUE(waitUntil([&] { return app->services().get<AuthService>().isAuthenticated(); })) << log.joined().toStdString();
 }
 
 }  // namespace

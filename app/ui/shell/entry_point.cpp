@@ -1,6 +1,7 @@
 #include "ui/shell/entry_point.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -41,12 +42,17 @@ AppHost::~AppHost() {
   startupError_.reset();
 }
 
-void AppHost::startApp(AppBootstrapData bootstrap) {
+void AppHost::startApp(AppBootstrapData bootstrap, bool showNow) {
   theme_.setThemeService(bootstrap.themeService.get());
   app_ = std::make_unique<ScrivoApp>(std::move(bootstrap));
   setDesignSystemTray(&app_->services().get<TrayService>());
   services_.setApp(app_.get());
   app_->followInterfaceLanguage(localization_);
+  if (showNow) showApp();
+}
+
+void AppHost::showApp() {
+  if (!app_ || mode_ == QLatin1String("app")) return;
   mode_ = QStringLiteral("app");
   Q_EMIT changed();
   // The error screen (when this came from its retry) goes after the view has let go of it.
@@ -78,6 +84,10 @@ QStringList visibleTextsOf(QQuickItem* root) {
 }
 
 namespace {
+
+// How long the window waits for the keychain at start: far above its usual answer (tens of ms,
+// some hundreds on a loaded machine), far below an unlock prompt's.
+constexpr qint64 kStoredSessionWaitMs = 2000;
 
 QPointer<QQuickWindow> mainWindow;
 bool windowPreparePending = false;
@@ -215,6 +225,25 @@ void openRouteForTesting(AppHost* host) {
   const QString route = qEnvironmentVariable("SCRIVO_TEST_OPEN_ROUTE");
   if (!route.isEmpty()) new RouteOpener(host, route);
 }
+
+// With SCRIVO_TEST_DUMP_SCREENS=path, every screen the root's view shows, one a line in the order they
+// came (the view builds the shell's choice as it is made), so a test can tell what a start showed on
+// its way to its last screen.
+void logShownScreensForTesting(SessionShell& shell) {
+  const QString path = qEnvironmentVariable("SCRIVO_TEST_DUMP_SCREENS");
+  if (path.isEmpty()) return;
+  auto file = std::make_shared<QFile>(path);
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  auto last = std::make_shared<QString>();
+  auto record = [&shell, file, last] {
+    if (shell.screen() == *last) return;
+    *last = shell.screen();
+    file->write(last->toUtf8() + '\n');
+    file->flush();
+  };
+  record();
+  QObject::connect(&shell, &SessionShell::changed, &shell, record);
+}
 #endif
 
 void handleSecondaryInstanceLine(const QString& line) {
@@ -236,7 +265,9 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
   Attempt<AppBootstrapData> started = co_await attempt(runStartupInitialization());
   traceMark("startup initialisation done");
   if (started.value) {
-    host->startApp(std::move(*started.value));
+    // Work that waits for "the next frame" from now on waits for the first frame of the root's view.
+    FrameSchedule::expectWindow();
+    host->startApp(std::move(*started.value), /*showNow=*/false);
   } else {
     const QString error = started.error();
     debugLog(QStringLiteral("Startup failed: ") + error);
@@ -257,8 +288,27 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
   if (traceEnabled())
     QObject::connect(mainWindow, &QQuickWindow::frameSwapped, mainWindow, [] { traceMark("first frame swapped"); },
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-  FrameSchedule::setWindow(mainWindow);
   if (windowPreparePending) prepareWindowWhenReady();
+  if (ScrivoApp* app = host->app()) {
+    // The root's view comes once the stored session is known, so its first screen is the session's:
+    // a health check that answered before the keychain would otherwise show a signed-in user the
+    // sign-in screen first. Meanwhile the window shows its background. A keychain that does not
+    // answer in time (an unlock prompt) does not hold the view; the shell then shows its screens as
+    // the session and the check come.
+    QPointer<AppHost> self(host);
+    if (co_await app->waitForStoredSession(kStoredSessionWaitMs)) traceMark("stored session loaded");
+    QPointer<QQuickWindow> window = mainWindow;
+    if (!window || !self) co_return;
+    host->showApp();
+    traceMark("root view built");
+    if (traceEnabled())
+      QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { traceMark("first screen drawn"); },
+                       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+#ifdef SCRIVO_TEST_SEAMS
+    logShownScreensForTesting(app->shell());
+#endif
+  }
+  FrameSchedule::setWindow(mainWindow);
 #ifdef SCRIVO_TEST_SEAMS
   dumpVisibleTextsForTesting(mainWindow);
   openRouteForTesting(host);

@@ -38,7 +38,10 @@ class AppHost : public QObject {
   ThemeController& theme() { return theme_; }
   LocalizationBridge& localization() { return localization_; }
 
-  void startApp(AppBootstrapData bootstrap);
+  // Starts the application root; with `showNow` false the window shows nothing of it (its
+  // background alone) until showApp.
+  void startApp(AppBootstrapData bootstrap, bool showNow = true);
+  void showApp();
   void startError(QString errorMessage, bool isNetworkError, ThemeService::ThemeMode themeMode);
 
  Q_SIGNALS:
