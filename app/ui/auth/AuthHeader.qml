@@ -22,14 +22,9 @@ RowLayout {
         color: Theme.current.alpha(Theme.current.primary, 0.10)
         border.width: 1
         border.color: Theme.current.alpha(Theme.current.primary, 0.18)
-        Image {
-            anchors.fill: parent
-            anchors.margins: root.logoSize * 0.14
-            source: Theme.current.dark ? "qrc:/assets/logos/logo_dark_master.png" : "qrc:/assets/logos/logo_light_master.png"
-            fillMode: Image.PreserveAspectFit
-            cache: false
-            smooth: true
-            mipmap: true
+        ThemeLogo {
+            anchors.centerIn: parent
+            size: root.logoSize * (1 - 2 * 0.14)
         }
     }
     ColumnLayout {

@@ -34,13 +34,9 @@ AuthPage {
         Layout.preferredHeight: 80
         radius: 22
         color: Theme.current.alpha(Theme.current.primary, 0.10)
-        Image {
-            anchors.fill: parent
-            anchors.margins: 12
-            source: Theme.current.dark ? "qrc:/assets/logos/logo_dark_master.png" : "qrc:/assets/logos/logo_light_master.png"
-            fillMode: Image.PreserveAspectFit
-            cache: false
-            mipmap: true
+        ThemeLogo {
+            anchors.centerIn: parent
+            size: 80 - 2 * 12
         }
     }
     Text {

@@ -26,14 +26,11 @@ AuthPage {
         onResetRequested: (name) => { if (page.navigator) page.navigator.resetTo(name) }
     }
 
-    Image {
+    ThemeLogo {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: page.logoSize
         Layout.preferredHeight: page.logoSize
-        source: Theme.current.dark ? "qrc:/assets/logos/logo_dark_master.png" : "qrc:/assets/logos/logo_light_master.png"
-        fillMode: Image.PreserveAspectFit
-        cache: false
-        mipmap: true
+        size: page.logoSize
     }
     Text {
         Layout.fillWidth: true

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Scrivo.DesignSystem
 
 // The page background: a diagonal three-colour gradient with a 1 px border round the page.
@@ -9,21 +8,26 @@ Item {
     default property alias content: contentArea.data
     readonly property AppTheme theme: Theme.current
 
-    Shape {
+    // The diagonal gradient as a plain gradient rectangle turned onto the diagonal and cut to the
+    // page: the same colours at every pixel, drawn with the vertex colours every rounded rectangle
+    // uses instead of a gradient shader (and the shapes module) of its own.
+    Item {
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: -1
-            startX: 0; startY: 0
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0; x2: root.width; y2: root.height
+        clip: true
+        Rectangle {
+            readonly property real diagonal: Math.sqrt(root.width * root.width + root.height * root.height)
+            anchors.centerIn: parent
+            // A pixel more at each end and side, so that rounding leaves no corner of the page bare.
+            width: diagonal + 2
+            // Across the diagonal, the page reaches this far either side of it.
+            height: (diagonal > 0 ? 2 * root.width * root.height / diagonal : 0) + 2
+            rotation: Math.atan2(root.height, root.width) * 180 / Math.PI
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
                 GradientStop { position: 0.0; color: root.theme.dark ? "#070B12" : "#F8FBFF" }
                 GradientStop { position: 0.5; color: root.theme.dark ? "#0B1320" : "#F0F5FF" }
                 GradientStop { position: 1.0; color: root.theme.dark ? "#101827" : "#F7FBF8" }
             }
-            PathLine { x: root.width; y: 0 }
-            PathLine { x: root.width; y: root.height }
-            PathLine { x: 0; y: root.height }
-            PathLine { x: 0; y: 0 }
         }
     }
     Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Scrivo.DesignSystem
 
 // A translucent card with two soft shadows. When `backdrop` names the item behind the card, what
@@ -19,60 +18,29 @@ Item {
     implicitWidth: contentArea.childrenRect.width + 2 * padding
     implicitHeight: contentArea.childrenRect.height + 2 * padding
 
-    Rectangle {
-        id: shape
-        anchors.fill: parent
-        radius: 12
-        color: "black"
-        visible: false
-    }
-    // The two shadows (drawn beneath the card only, so the card stays translucent), drawn once and
-    // kept: a frame asked for by something else on the window then does not compute them again.
-    RectangularGlow {
+    // The two shadows, beneath the card only (so the card stays translucent).
+    SoftGlow {
         x: 0; y: 10
         width: root.width; height: root.height
         glowRadius: (root.highlighted ? 22 : 16) / 2
-        spread: 0
         cornerRadius: 12 + glowRadius
         color: root.theme.alpha("#000000", root.dark ? 0.24 : 0.07)
-        cached: true
         Behavior on glowRadius { NumberAnimation { duration: 160 } }
     }
-    RectangularGlow {
+    SoftGlow {
         x: 0; y: 2
         width: root.width; height: root.height
         glowRadius: 13
-        spread: 0
         cornerRadius: 12 + glowRadius
         color: root.theme.alpha(root.accent, root.dark ? 0.06 : 0.04)
-        cached: true
     }
-    // Backdrop blur: a copy of the item behind, blurred and clipped to the card. Made only for a card
-    // with a backdrop: most cards have none, and every screen makes several cards.
+    // Backdrop blur, made only for a card with a backdrop (no screen gives one): from its own file,
+    // so that the effects module and its shaders are loaded only then.
     Loader {
         anchors.fill: parent
         active: root.backdrop !== null
-        sourceComponent: Item {
-            layer.enabled: true
-            layer.effect: OpacityMask { maskSource: shape }
-            layer.smooth: true
-            ShaderEffectSource {
-                id: behind
-                anchors.fill: parent
-                sourceItem: root.backdrop
-                live: true
-                hideSource: false
-                visible: false
-                sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
-            }
-            GaussianBlur {
-                anchors.fill: parent
-                source: behind
-                deviation: 18
-                radius: 36
-                samples: 73
-            }
-        }
+        source: "CardBackdropBlur.qml"
+        onLoaded: item.backdrop = Qt.binding(() => root.backdrop)
     }
     Rectangle {
         anchors.fill: parent

@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import Scrivo.DesignSystem
 
 // A 6 px dot that breathes between half and full opacity, 1800 ms each way, with a soft glow.
 // Each step redraws the whole window, so the breath is sampled ten times a second (a 6 px dot
@@ -31,12 +31,14 @@ Item {
             root.level = 0.5 + 0.5 * eased
         }
     }
-    RectangularGlow {
+    // The glow's image is made once for the colour; the breath only changes its opacity.
+    SoftGlow {
         anchors.fill: parent
         glowRadius: 2
         spread: 0.2
         cornerRadius: 5
-        color: Qt.rgba(root.color.r, root.color.g, root.color.b, root.level * 0.5)
+        color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.5)
+        opacity: root.level
     }
     Rectangle {
         anchors.fill: parent

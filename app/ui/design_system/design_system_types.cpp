@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "services/theme_controller.h"
+#include "ui/design_system/soft_glow.h"
 #include "ui/design_system/view_network_access.h"
 #include "platform/window_control.h"
 #include "services/tray_service.h"
@@ -67,6 +68,7 @@ void prepareQmlEngine(QQmlEngine& engine) {
   // One factory for every engine: it makes no manager of its own and outlives them all.
   static HttpsOnlyNetworkAccessFactory httpsOnly;
   engine.setNetworkAccessManagerFactory(&httpsOnly);
+  engine.addImageProvider(QStringLiteral("softglow"), new SoftGlowImages);
 }
 
 void setDesignSystemTheme(ThemeController* theme) { designSystemTheme() = theme; }

@@ -47,8 +47,8 @@ class WindowActions : public QObject {
   QPointer<TrayService> tray_;
 };
 
-// Lets `engine` find the program's QML modules ("Scrivo", "Scrivo.DesignSystem") and load network
-// images over https alone; every engine that loads a view calls it.
+// Lets `engine` find the program's QML modules ("Scrivo", "Scrivo.DesignSystem"), load network
+// images over https alone and draw SoftGlow's images; every engine that loads a view calls it.
 void prepareQmlEngine(QQmlEngine& engine);
 
 // The theme that engines made from now on show as `Theme`; it must outlive them.

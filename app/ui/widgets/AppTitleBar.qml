@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Scrivo
 import Scrivo.DesignSystem
 
@@ -20,26 +19,13 @@ Item {
     implicitHeight: 46
     height: implicitHeight
 
-    // Backdrop blur of what lies behind the bar, made only when there is a backdrop.
+    // Backdrop blur of what lies behind the bar, made only when there is a backdrop: from its own
+    // file, so that the effects module and its shaders are loaded only then.
     Loader {
         anchors.fill: parent
         active: root.backdrop !== null
-        sourceComponent: Item {
-            ShaderEffectSource {
-                id: behind
-                anchors.fill: parent
-                visible: false
-                sourceItem: root.backdrop
-                sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
-            }
-            GaussianBlur {
-                anchors.fill: parent
-                source: behind
-                deviation: 24
-                radius: 48
-                samples: 97
-            }
-        }
+        source: "TitleBarBackdropBlur.qml"
+        onLoaded: item.backdrop = Qt.binding(() => root.backdrop)
     }
     Rectangle {
         anchors.fill: parent

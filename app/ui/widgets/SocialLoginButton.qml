@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Scrivo
 import Scrivo.DesignSystem
 
@@ -78,26 +77,16 @@ Button {
     // Set by the list: the content is narrower than 280.
     property bool narrowGap: false
 
-    // The Google logo as drawn, the Apple logo in the colour that stands out on its disc.
-    component BrandMark: Item {
-        id: mark
+    // The Google logo as drawn, the Apple logo in the colour that stands out on its disc (one
+    // picture per colour: a tint effect would load the effects module for one small mark).
+    component BrandMark: Image {
         property string look
         property bool dark
-        Image {
-            id: logo
-            anchors.fill: parent
-            sourceSize.width: 64
-            sourceSize.height: 64
-            cache: false
-            source: mark.look === "google" ? "qrc:/assets/icons/google_logo.svg" : "qrc:/assets/icons/apple_logo.svg"
-            visible: mark.look === "google"
-        }
-        ColorOverlay {
-            anchors.fill: logo
-            source: logo
-            visible: mark.look === "apple"
-            color: mark.dark ? "#000000" : "#FFFFFF"
-        }
+        sourceSize.width: 64
+        sourceSize.height: 64
+        cache: false
+        source: look === "google" ? "qrc:/assets/icons/google_logo.svg"
+              : dark ? "qrc:/assets/icons/apple_logo.svg" : "qrc:/assets/icons/apple_logo_white.svg"
     }
     Keys.onReturnPressed: if (enabled) clicked()
 }
