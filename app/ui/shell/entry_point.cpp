@@ -296,7 +296,8 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
     // answer in time (an unlock prompt) does not hold the view; the shell then shows its screens as
     // the session and the check come.
     QPointer<AppHost> self(host);
-    if (co_await app->waitForStoredSession(kStoredSessionWaitMs)) traceMark("stored session loaded");
+    const bool sessionLoaded = co_await app->waitForStoredSession(kStoredSessionWaitMs);
+    if (sessionLoaded) traceMark("stored session loaded");
     QPointer<QQuickWindow> window = mainWindow;
     if (!window || !self) co_return;
     host->showApp();
