@@ -57,12 +57,7 @@ TEST_F(AutomaticPasteSectionProgram, BothRowsAreGrantedAndThePaneButtonsStartNot
 
   QString window;
   ASSERT_TRUE(waitUntil([&] {
-    window = QString::fromUtf8(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                        QString::number(scrivo.pid())})
-                                   .output)
-                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                 .value(0)
-                 .trimmed();
+    window = mainWindowOf(scrivo.pid());
     return !window.isEmpty();
   }, WaitClock::Stopped, 30000));
   ASSERT_EQ(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}).exitCode, 0);

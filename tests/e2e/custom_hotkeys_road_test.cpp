@@ -156,8 +156,7 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
   ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000)) << scrivo.log().right(6000).toStdString();
   ASSERT_TRUE(shows({QStringLiteral("Your Custom Hotkeys"), QStringLiteral("No Custom Hotkeys Yet")}, true, 30000));
   ASSERT_TRUE(waitUntil([&] {
-    window = QString::fromUtf8(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                        QString::number(scrivo.pid())}).output).split(u'\n', Qt::SkipEmptyParts).value(0).trimmed();
+    window = mainWindowOf(scrivo.pid());
     return !window.isEmpty();
   }, WaitClock::Stopped, 10000));
   ASSERT_NO_FATAL_FAILURE(activateScrivo());

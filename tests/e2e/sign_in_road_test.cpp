@@ -78,10 +78,7 @@ class SignInRoadTest : public ::testing::Test {
 
   // The program's first shown window, or "".
   QString shownWindow() {
-    const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                       QString::number(program.pid())});
-    return QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
+    return mainWindowOf(program.pid());
   }
   // The program's window, found once it shows.
   ::testing::AssertionResult startProgram() {

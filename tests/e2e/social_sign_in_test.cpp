@@ -190,10 +190,7 @@ class SocialSignInProgram : public ::testing::Test {
   }
 
   QString visibleWindow() {
-    const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                       QString::number(program.pid())});
-    return QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
+    return mainWindowOf(program.pid());
   }
 
   QTemporaryDir dir;

@@ -1,5 +1,7 @@
 #include "ui/shell/entry_point.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -146,6 +148,16 @@ void collectNamedItems(QQuickItem* item, QStringList& lines) {
   for (QQuickItem* child : item->childItems()) collectNamedItems(child, lines);
 }
 
+// Whether something under `item` is on its way: a page stack in a transition, or a list scrolled by
+// the wheel or a flick. Both move only as frames come, and a loaded machine draws one about every
+// second: a box read between two of them looks still while it is on its way.
+bool itemsMove(QQuickItem* item) {
+  if (item->inherits("QQuickStackView") && item->property("busy").toBool()) return true;
+  if (item->inherits("QQuickFlickable") && item->property("moving").toBool()) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::any_of(children.begin(), children.end(), itemsMove);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -163,7 +175,8 @@ class VisibleTextDump : public QObject {
   void dump() {
     if (!window_->isVisible()) return;
     const QString itemsPath = qEnvironmentVariable("SCRIVO_TEST_DUMP_ITEMS");
-    if (!itemsPath.isEmpty()) {
+    // The boxes are written where things come to rest, not on their way there.
+    if (!itemsPath.isEmpty() && !itemsMove(window_->contentItem())) {
       QStringList lines;
       collectNamedItems(window_->contentItem(), lines);
       if (lines != lastItems_ && writeFile(itemsPath, lines.join(QLatin1Char('\n')).toUtf8() + '\n')) lastItems_ = lines;
