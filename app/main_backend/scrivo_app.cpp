@@ -1,6 +1,5 @@
 #include "main_backend/scrivo_app.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
@@ -24,6 +23,7 @@
 #include "services/social_auth_service.h"
 #include "services/tray_service.h"
 #include "utils/debug_log.h"
+#include "utils/completion.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
 #include "utils/macos_permission_helper.h"
@@ -337,38 +337,18 @@ void ScrivoApp::registerMessageTable(const LocaleService& localeService) {
   }
 }
 
-namespace {
-// Resumes at the session service's first notification after its stored session has loaded, or when
-// the limit passes; always from a later turn of the event loop, never inside the notification.
-struct StoredSessionWait {
-  QPointer<AuthService> auth;
-  qint64 limitMs;
-  std::unique_ptr<Timer> limit;
-  QMetaObject::Connection loaded;
-  bool resumed = false;
-
-  bool await_ready() const noexcept { return !auth || auth->storedSessionLoaded(); }
-  void await_suspend(std::coroutine_handle<> handle) {
-    auto resume = [this, handle] {
-      if (resumed) return;
-      resumed = true;
-      QObject::disconnect(loaded);
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
-    };
-    loaded = QObject::connect(auth, &AuthService::changed, auth, [this, resume] {
-      if (auth && auth->storedSessionLoaded()) resume();
-    });
-    limit = clock().singleShot(limitMs, resume);
-  }
-  bool await_resume() noexcept {
-    limit.reset();
-    return auth && auth->storedSessionLoaded();
-  }
-};
-}  // namespace
-
 QCoro::Task<bool> ScrivoApp::waitForStoredSession(qint64 limitMs) {
-  co_return co_await StoredSessionWait{&container_->get<AuthService>(), limitMs, nullptr, {}, false};
+  QPointer<AuthService> auth = &container_->get<AuthService>();
+  if (auth->storedSessionLoaded()) co_return true;
+  // Resumed from the event loop, never inside the session service's notification.
+  Completion settled;
+  const QMetaObject::Connection loaded = QObject::connect(auth, &AuthService::changed, auth, [&settled, auth] {
+    if (auth && auth->storedSessionLoaded()) settled.complete();
+  });
+  const std::unique_ptr<Timer> limit = clock().singleShot(limitMs, [&settled] { settled.complete(); });
+  co_await settled;
+  QObject::disconnect(loaded);
+  co_return auth && auth->storedSessionLoaded();
 }
 
 void ScrivoApp::shellShown() {
