@@ -85,6 +85,12 @@ void keepOutOfTaskbar() {
 
 int main(int argc, char** argv) {
   traceMark("process start");
+  // The scene graph's texture atlas: the screens' images fill a quarter of the default 1024 x 1024
+  // (4 MB, resident for the whole run); a larger image gets a texture of its own.
+  if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+    qputenv("QSG_ATLAS_WIDTH", "512");
+    qputenv("QSG_ATLAS_HEIGHT", "512");
+  }
   QApplication app(argc, argv);
   traceMark("application created");
   QApplication::setApplicationName(QStringLiteral("Scrivo"));
