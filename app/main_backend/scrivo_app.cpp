@@ -199,6 +199,12 @@ ScrivoApp::ScrivoApp(AppBootstrapData bootstrap, QObject* parent) : QObject(pare
     if (state == Qt::ApplicationActive && shell_) shell_->applicationResumed();
   });
   connect(themeService, &ThemeService::changed, shell_.get(), &SessionShell::rebuild);
+  connect(navigator_.get(), &Navigator::didPopNext, this, [this] { freedMemory_.returnSoon(); });
+  connect(shell_.get(), &SessionShell::changed, this, [this] {
+    if (shell_->screen() == shownScreen_) return;
+    if (!shownScreen_.isEmpty()) freedMemory_.returnSoon();
+    shownScreen_ = shell_->screen();
+  });
 }
 
 ScrivoApp::~ScrivoApp() {
@@ -356,7 +362,9 @@ void ScrivoApp::shellShown() {
   QPointer<ScrivoApp> self(this);
   QMetaObject::invokeMethod(this, [self] {
     FrameSchedule::afterNextFrame([self] {
-      if (self && self->shell_) self->shell_->firstFrameDrawn();
+      if (!self || !self->shell_) return;
+      self->shell_->firstFrameDrawn();
+      self->freedMemory_.returnSoon();
     });
   }, Qt::QueuedConnection);
 }

@@ -10,6 +10,7 @@
 #include "main_backend/session_shell.h"
 #include "main_backend/startup.h"
 #include "services/message_bars.h"
+#include "utils/freed_memory.h"
 
 namespace scrivo {
 
@@ -52,6 +53,9 @@ class ScrivoApp : public QObject {
   std::unique_ptr<ContainerShellServices> shellServices_;
   std::unique_ptr<Navigator> navigator_;
   std::unique_ptr<SessionShell> shell_;
+  // After the start, and after a screen went (popped, or the shell's screen replaced).
+  FreedMemory freedMemory_;
+  QString shownScreen_;
 };
 
 }  // namespace scrivo

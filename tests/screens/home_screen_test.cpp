@@ -178,9 +178,10 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
   EXPECT_TRUE(waitUntil([&] { return !server->requestsTo(QStringLiteral("/api/auth/signout")).isEmpty(); }, WaitClock::Advancing));
   ASSERT_TRUE(waitForText(QStringLiteral("Forgot password?")));
   EXPECT_EQ(navigator().stack(), QStringList{QStringLiteral("/signin")});
-  // The page is gone: conflicts and tray items reach nothing.
-  ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("backendHomePage")) == nullptr; }, WaitClock::RunDue));
-  EXPECT_EQ(tray().homePage(), nullptr);
+  // The page is gone: conflicts and tray items reach nothing. A page that leaves the window is deleted
+  // a moment later, and it lets go of the tray as it goes.
+  ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("backendHomePage")) == nullptr && tray().homePage() == nullptr; },
+                        WaitClock::RunDue));
   app().services().get<HotkeyConflicts>().report(QStringLiteral("ctrl+alt+j"));
   processEvents(50);
   EXPECT_FALSE(app().services().get<MessageBars>().text().contains(QStringLiteral("already used")));
