@@ -9,11 +9,11 @@
 #include "dbus_application.h"
 #include "desktop_url_opener.h"
 #include "linux_app_info.h"
-#include "qt_audio_player.h"
 #include "quit_on_signals.h"
 #include "qt_file_chooser.h"
 #include "linux_secure_storage.h"
 #include "linux_url_scheme_source.h"
+#include "plugin_audio_players.h"
 #include "platform/url_scheme_source.h"
 #include "portal_system_appearance.h"
 #include "qt_system_tray.h"
@@ -23,7 +23,6 @@
 #include "platform/audio_player.h"
 #include "platform/clock.h"
 #include "platform/file_chooser.h"
-#include "qt_asset_audio_player.h"
 #include "qt_clipboard.h"
 #include "x11_global_hotkeys.h"
 #include "x11_keyboard_layout.h"
@@ -55,12 +54,13 @@ void registerPlugins() {
   Platform::provide<Preferences>(std::make_shared<SettingsPreferences>());
   Platform::provide<AppInfo>(std::make_shared<linux_platform::LinuxAppInfo>());
   Platform::provide<PlatformUuid>(std::make_shared<linux_platform::MachineIdUuid>());
-  Platform::provide<AudioPlayerFactory>(std::make_shared<linux_platform::QtAudioPlayerFactory>());
+  const auto sound = linux_platform::soundPlugin();
+  Platform::provide<AudioPlayerFactory>(std::make_shared<linux_platform::PluginAudioPlayerFactory>(sound));
   Platform::provide<FileChooser>(std::make_shared<linux_platform::QtFileChooser>());
   Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
   Platform::provide<KeyboardLayout>(std::make_shared<linux_platform::X11KeyboardLayout>());
   Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
-  Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::QtAssetAudioPlayerFactory>());
+  Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::PluginAssetAudioPlayerFactory>(sound));
   Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
   Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
   Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());

@@ -1,6 +1,6 @@
-// The audio plug-ins on a machine without the GStreamer elements: the registry is asked at the first
-// sound, the player must not be built (Qt 6.4's crashes in its constructor there), the sounds are
-// silence, and one line says why.
+// The program's sound players, through the sound plug-in they load. On a machine without the
+// GStreamer elements the registry is asked at the first sound, the player must not be built (Qt 6.4's
+// crashes in its constructor there), the sounds are silence, and one line says why.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "gstreamer_elements.h"
+#include "audio_backend.h"
 #include "platform/asset_audio_player.h"
-#include "qt_asset_audio_player.h"
-#include "qt_audio_player.h"
+#include "plugin_audio_players.h"
 #include "support/async.h"
 #include "support/log_capture.h"
 
@@ -40,15 +39,17 @@ class ScopedVariable {
   int status = 0;
   {
     test::LogCapture log;
-    QtAudioPlayer first;
-    QtAudioPlayer second;
-    auto asset = QtAssetAudioPlayerFactory().create();
+    const auto plugin = soundPlugin();
+    PluginAudioPlayer first(plugin);
+    PluginAudioPlayer second(plugin);
+    auto asset = PluginAssetAudioPlayerFactory(plugin).create();
     // Made, tuned and stopped, no player has asked GStreamer yet: that waits for the first sound.
     second.setVolume(0.2);
     second.stop();
     asset->stop();
     if (!log.lines().filter(QStringLiteral("Sound is off")).isEmpty()) status |= 8;
-    if (first.available() || second.available() || audioElementsAvailable()) status |= 1;
+    auto* backend = plugin->get<AudioBackend>();
+    if (!backend || backend->missingElements().isEmpty()) status |= 1;
     first.setVolume(0.5);
     test::await(first.playAsset(QStringLiteral("sounds/beep.wav")));
     test::await(asset->play(QStringLiteral("sounds/beep.wav")));
@@ -62,7 +63,7 @@ class ScopedVariable {
   std::_Exit(status);
 }
 
-TEST(QtAudioPlayerDeathTest, WithoutTheGStreamerElementsSoundsAreSilentAndLoggedOnce) {
+TEST(PluginAudioPlayerDeathTest, WithoutTheGStreamerElementsSoundsAreSilentAndLoggedOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -74,10 +75,27 @@ TEST(QtAudioPlayerDeathTest, WithoutTheGStreamerElementsSoundsAreSilentAndLogged
   EXPECT_EXIT(playWithoutElements(), ::testing::ExitedWithCode(0), "Sound is off: GStreamer elements not installed: ");
 }
 
+// An installation without the plug-in's file: the players stay silent and the log says so once.
+TEST(PluginAudioPlayer, WithoutThePlugInSoundsAreSilenceAndLoggedOnce) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  test::LogCapture log;
+  const auto plugin = std::make_shared<LazyPlugin>(QStringLiteral("scrivo-audio"), empty.path());
+  PluginAudioPlayer player(plugin);
+  auto asset = PluginAssetAudioPlayerFactory(plugin).create();
+  player.setVolume(0.5);
+  player.prepare();
+  test::await(player.playAsset(QStringLiteral("sounds/beep.wav")));
+  test::await(asset->play(QStringLiteral("sounds/beep.wav")));
+  player.stop();
+  EXPECT_EQ(log.lines().filter(QStringLiteral("Plug-in scrivo-audio did not load: ")).size(), 1) << log.joined().toStdString();
+}
+
 // With the packages installed (scripts/packages.txt), the same check finds everything.
-TEST(QtAudioPlayer, WithThePackagesInstalledEveryElementIsThere) {
-  EXPECT_EQ(missingAudioElements(), QStringList());
-  EXPECT_TRUE(QtAudioPlayer().available());
+TEST(PluginAudioPlayer, WithThePackagesInstalledEveryElementIsThere) {
+  auto* backend = soundPlugin()->get<AudioBackend>();
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(backend->missingElements(), QStringList());
 }
 
 }  // namespace

@@ -18,8 +18,9 @@
 #include <numeric>
 
 #include "desktop_fixture.h"
-#include "gstreamer_elements.h"
+#include "audio_backend.h"
 #include "main_road.h"
+#include "plugin_audio_players.h"
 #include "support/async.h"
 
 // After Qt's headers: Xlib defines names (Bool, Status) that Qt's headers use.
@@ -260,7 +261,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool coldGStreamer = !qEnvironmentVariableIsEmpty("SCRIVO_BENCH_COLD_GSTREAMER");
-  if (!coldGStreamer) scrivo::linux_platform::audioElementsAvailable();  // builds the registry in this session's cache
+  if (!coldGStreamer) {
+    // Builds the registry in this session's cache.
+    if (auto* audio = scrivo::linux_platform::soundPlugin()->get<scrivo::linux_platform::AudioBackend>()) audio->missingElements();
+  }
   KeyPresser keys;
   StandinBackend backend;
   if (const QString failure = backend.start(); !failure.isEmpty()) {

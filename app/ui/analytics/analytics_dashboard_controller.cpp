@@ -3,8 +3,6 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPen>
-#include <QtCharts/QAreaSeries>
-#include <QtCharts/QLineSeries>
 
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
@@ -12,6 +10,8 @@
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
+#include "utils/lazy_plugin.h"
+#include "ui/analytics/series_painter.h"
 
 namespace scrivo {
 namespace {
@@ -323,27 +323,20 @@ void AnalyticsDashboardController::paintSeries(QObject* line, QObject* area, con
   QPen pen = lineFrom == lineTo ? QPen(lineFrom, 3) : QPen(QBrush(along), 3);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
-  if (auto* series = qobject_cast<QLineSeries*>(line)) {
-    series->setPen(pen);
-    series->setPointsVisible(dots);
+  QBrush brush(fill);
+  if (fading) {
+    QLinearGradient down(0, 0, 0, 1);
+    down.setCoordinateMode(QGradient::ObjectMode);
+    QColor top = fill;
+    top.setAlphaF(0.35f);
+    QColor bottom = fill;
+    bottom.setAlphaF(0.0f);
+    down.setColorAt(0, top);
+    down.setColorAt(1, bottom);
+    brush = QBrush(down);
   }
-  // The area's own border would also run down its sides and along its base.
-  if (auto* series = qobject_cast<QAreaSeries*>(area)) {
-    series->setPen(Qt::NoPen);
-    if (fading) {
-      QLinearGradient down(0, 0, 0, 1);
-      down.setCoordinateMode(QGradient::ObjectMode);
-      QColor top = fill;
-      top.setAlphaF(0.35f);
-      QColor bottom = fill;
-      bottom.setAlphaF(0.0f);
-      down.setColorAt(0, top);
-      down.setColorAt(1, bottom);
-      series->setBrush(QBrush(down));
-    } else {
-      series->setBrush(fill);
-    }
-  }
+  static LazyPlugin charts(QStringLiteral("scrivo-charts"));
+  if (auto* painter = charts.get<SeriesPainter>()) painter->paint(line, area, pen, brush, dots);
 }
 
 void AnalyticsDashboardController::post(const QString& text) {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtMultimedia
 import Scrivo
 import Scrivo.DesignSystem
 
@@ -70,8 +69,13 @@ Popup {
                     model: dialog.note.parts !== undefined ? dialog.note.parts : []
                     delegate: Loader {
                         width: parts.width
-                        sourceComponent: modelData.kind === "html" ? htmlPart : videoPart
                         property var part: modelData
+                        // A video is a file of its own: QtMultimedia loads with the first video, not
+                        // with the home screen.
+                        Component.onCompleted: {
+                            if (modelData.kind === "html") sourceComponent = htmlPart
+                            else setSource("NotificationVideo.qml", { part: modelData })
+                        }
                     }
                 }
             }
@@ -96,49 +100,6 @@ Popup {
             text: dialog.controller ? dialog.controller.notice.notificationHtml(part.html, dialog.theme.primary) : ""
             color: dialog.theme.onSurface
             onLinkActivated: (link) => dialog.controller.notice.handleNotificationLink(link)
-        }
-    }
-
-    Component {
-        id: videoPart
-        Item {
-            objectName: "notificationVideo"
-            width: parent ? parent.width : 0
-            height: width * 9 / 16 + 24
-            Rectangle {
-                id: frame
-                y: 12
-                width: parent.width
-                height: parent.width * 9 / 16
-                radius: 12
-                clip: true
-                color: "black"
-                // The source is set at the first play: nothing is fetched before the user asks.
-                MediaPlayer {
-                    id: player
-                    videoOutput: output
-                    audioOutput: AudioOutput {}
-                }
-                VideoOutput { id: output; anchors.fill: parent }
-                Image {
-                    anchors.fill: parent
-                    visible: part.poster !== "" && player.playbackState === MediaPlayer.StoppedState
-                    source: part.poster
-                    fillMode: Image.PreserveAspectCrop
-                }
-                ToolButton {
-                    anchors.centerIn: parent
-                    contentItem: AppIcon {
-                        name: player.playbackState === MediaPlayer.PlayingState ? "pause" : "play_arrow"
-                        size: 36; color: "white"
-                    }
-                    onReleased: {
-                        if (player.playbackState === MediaPlayer.PlayingState) { player.pause(); return }
-                        if (String(player.source) === "") player.source = part.src
-                        player.play()
-                    }
-                }
-            }
         }
     }
 }

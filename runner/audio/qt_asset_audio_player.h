@@ -1,12 +1,11 @@
 #pragma once
 // Short sounds from the application's assets through QtMultimedia.
+#include <memory>
+
 #include "platform/asset_audio_player.h"
 
 namespace scrivo::linux_platform {
 
-class QtAssetAudioPlayerFactory : public AssetAudioPlayerFactory {
- public:
-  std::unique_ptr<AssetAudioPlayer> create() override;
-};
+std::unique_ptr<AssetAudioPlayer> createQtAssetAudioPlayer();
 
 }  // namespace scrivo::linux_platform

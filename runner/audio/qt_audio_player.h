@@ -10,8 +10,6 @@ class QtAudioPlayer : public AudioPlayer {
  public:
   QtAudioPlayer();
   ~QtAudioPlayer() override;
-  // False when the GStreamer elements are missing: every sound is then silence.
-  bool available() const;
   void stop() override;
   void setVolume(double volume) override;
   QCoro::Task<> playAsset(QString assetPath) override;
@@ -22,11 +20,6 @@ class QtAudioPlayer : public AudioPlayer {
   QCoro::Task<> playUrl(QUrl url);
 
   LazyMediaPlayer media_;
-};
-
-class QtAudioPlayerFactory : public AudioPlayerFactory {
- public:
-  std::unique_ptr<AudioPlayer> createPlayer() override { return std::make_unique<QtAudioPlayer>(); }
 };
 
 }  // namespace scrivo::linux_platform

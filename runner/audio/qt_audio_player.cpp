@@ -5,7 +5,6 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
-#include "gstreamer_elements.h"
 #include "platform/clock.h"
 #include "utils/errors.h"
 
@@ -59,8 +58,6 @@ class StartWatch : public QObject {
 QtAudioPlayer::QtAudioPlayer() = default;
 
 QtAudioPlayer::~QtAudioPlayer() = default;
-
-bool QtAudioPlayer::available() const { return audioElementsAvailable(); }
 
 void QtAudioPlayer::stop() { media_.stop(); }
 

@@ -30,6 +30,6 @@ class QtAssetAudioPlayer : public AssetAudioPlayer {
 };
 }  // namespace
 
-std::unique_ptr<AssetAudioPlayer> QtAssetAudioPlayerFactory::create() { return std::make_unique<QtAssetAudioPlayer>(); }
+std::unique_ptr<AssetAudioPlayer> createQtAssetAudioPlayer() { return std::make_unique<QtAssetAudioPlayer>(); }
 
 }  // namespace scrivo::linux_platform
