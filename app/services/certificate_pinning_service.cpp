@@ -3,6 +3,7 @@
 #include <QNetworkProxy>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QThreadPool>
 #include <QUrl>
 
 #include "config/app_config.h"
@@ -95,6 +96,10 @@ QString CertificatePinningService::buildPinMismatchMessage(const QString& host, 
                                                            const QString& spki) {
   return QStringLiteral("Certificate pinning validation failed for ") + host + QStringLiteral(". Observed SPKI pin: ") +
          spki + QStringLiteral(", observed cert pin: ") + certPin + QLatin1Char('.');
+}
+
+void CertificatePinningService::loadTlsAhead() {
+  QThreadPool::globalInstance()->start([] { QSslConfiguration::defaultConfiguration(); });
 }
 
 QCoro::Task<> CertificatePinningService::validateBackendCertificatePinning() {

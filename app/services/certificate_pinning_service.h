@@ -13,6 +13,10 @@ class CertificatePinningService {
   // Completes when the backend's certificate matches a pin; raises a StateError otherwise.
   static QCoro::Task<> validateBackendCertificatePinning();
 
+  // Loads the TLS library and its default settings on a worker thread (about 12 ms), so the check
+  // finds them ready; the steps of the start before it go on meanwhile.
+  static void loadTlsAhead();
+
   // Time limits: the TCP connection after the host lookup, and the whole check, so a server that
   // accepts and never completes the handshake cannot hold up the start.
   static constexpr int kConnectLimitMs = 10'000;

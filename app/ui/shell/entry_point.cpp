@@ -332,6 +332,7 @@ QCoro::Task<> runMain(QQmlApplicationEngine* engine, AppHost* host, QStringList 
 }  // namespace
 
 int startApplication(QQmlApplicationEngine& engine, const QStringList& arguments) {
+  CertificatePinningService::loadTlsAhead();
   // Where the system's fontconfig already lists the icon font (Debian's package installs it into its
   // folders), adding the file again as an application font only costs start-up time (about 10 ms).
   if (!QFontDatabase::hasFamily(QStringLiteral("Material Icons"))) loadIconFont();
