@@ -175,6 +175,10 @@ QString signInThroughKeychain(const StandinBackend& backend, const QString& emai
   user.accessToken = QString::fromStdString(data.value("accessToken", ""));
   user.refreshToken = QString::fromStdString(data.value("refreshToken", ""));
   user.record = data.value("user", Json::object());
+  return storeInKeychain(user);
+}
+
+QString storeInKeychain(const SignedInUser& user) {
   for (const auto& [key, value] : {std::pair{QString::fromLatin1(AuthService::kAccessTokenKey), user.accessToken},
                                    std::pair{QString::fromLatin1(AuthService::kRefreshTokenKey), user.refreshToken},
                                    std::pair{QString::fromLatin1(AuthService::kUserDataKey), QString::fromStdString(user.record.dump())}}) {

@@ -79,6 +79,9 @@ struct SignedInUser {
 // An empty text on success, else why not.
 QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user);
 
+// Writes `user`'s session into the keychain. An empty text on success, else why not.
+QString storeInKeychain(const SignedInUser& user);
+
 // Removes the stored session from the keychain. An empty text on success, else why not.
 QString signOutOfKeychain();
 
