@@ -19,6 +19,7 @@
 #include "qt_clipboard.h"
 #include "routes_stats.h"
 #include "services/backend_ai_service.h"
+#include "services/stats_service.h"
 #include "support/screen_fixture.h"
 #include "ui/analytics/analytics_dashboard_controller.h"
 
@@ -477,6 +478,11 @@ TEST_F(AnalyticsScreen, OneLoadBuildsEachTabOnce) {
                         QStringLiteral("explain"), QStringLiteral("email_reply")});
   auth.reset();
   startApp(kTall);
+  // The container's own load at the start ends first, so the window's first load is the one load
+  // in flight while the tabs are watched (on a slow machine the window opened in the middle of the
+  // container's load, and both loads' figures showed).
+  StatsService& stats = app().services().get<StatsService>();
+  ASSERT_TRUE(waitUntil([&] { return stats.userStatsPeriod() && stats.usageTrendsPeriod(); }, WaitClock::RunDue, 30000));
   TabBuilds builds;
   ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/analytics")));
   ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("insightsTab")) != nullptr; }));
