@@ -40,6 +40,7 @@
 #include "platform/window_control.h"
 #include "services/desktop_single_instance.h"
 #include "utils/debug_log.h"
+#include "utils/freed_memory.h"
 #include "utils/trace.h"
 
 using namespace scrivo;
@@ -85,6 +86,7 @@ void keepOutOfTaskbar() {
 
 int main(int argc, char** argv) {
   traceMark("process start");
+  limitHeapArenas();
   // The scene graph's texture atlas: the screens' images fill a quarter of the default 1024 x 1024
   // (4 MB, resident for the whole run); a larger image gets a texture of its own.
   if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {

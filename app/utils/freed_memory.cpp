@@ -4,6 +4,9 @@
 #include <malloc.h>
 #endif
 
+#include <QString>
+#include <QtGlobal>
+
 #include "platform/clock.h"
 
 namespace scrivo {
@@ -11,6 +14,15 @@ namespace scrivo {
 void returnFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#endif
+}
+
+void limitHeapArenas() {
+#if defined(__GLIBC__)
+  constexpr int kArenas = 2;
+  if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") || qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("arena_max")))
+    return;
+  mallopt(M_ARENA_MAX, kArenas);
 #endif
 }
 

@@ -14,6 +14,12 @@ class Timer;
 // Returns the heap's free pages to the system now (nothing where the C library cannot).
 void returnFreedMemory();
 
+// Keeps the heap to two arenas, unless the user's environment sets their number. glibc gives each
+// thread that allocates an arena of its own (up to eight a core); the program's threads (render, QML,
+// network, D-Bus, the GL rasteriser's) allocate little, but every arena keeps what it freed. Called
+// first in main, before any thread starts.
+void limitHeapArenas();
+
 class FreedMemory {
  public:
   // A burst's frees (a page's items, deleted later) are done well within this.
