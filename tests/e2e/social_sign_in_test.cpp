@@ -7,6 +7,8 @@
 // to the running one.
 #include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -258,40 +260,78 @@ TEST_F(SocialSignInProgram, ALinkOfTheSchemeReachesTheRunningProgramThroughASeco
       << program.log().right(6000).toStdString();
 }
 
-// The listening TCP sockets as `ss` shows them: local port, and the owner's pid when ss can tell.
+// A listening TCP socket of the program or of a process it started (an inherited listener would
+// answer just the same), read from the kernel's tables: the socket's inode among the processes' open
+// files. ss names a socket's owner only when its scan of /proc meets the process, which a loaded
+// machine can make it miss.
 struct Listener {
   QString address;
   int port = 0;
-  qint64 pid = 0;
 };
-QList<Listener> listeningSockets() {
+
+QSet<qint64> processTree(qint64 root) {
+  QHash<qint64, QList<qint64>> children;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1) children[fields[1].toLongLong()].append(pid);
+  }
+  QSet<qint64> tree{root};
+  QList<qint64> pending{root};
+  while (!pending.isEmpty())
+    for (const qint64 child : children.value(pending.takeLast()))
+      if (!tree.contains(child)) {
+        tree.insert(child);
+        pending.append(child);
+      }
+  return tree;
+}
+
+QSet<QString> socketInodesOf(const QSet<qint64>& pids) {
+  QSet<QString> inodes;
+  static const QRegularExpression socket(QStringLiteral("^socket:\\[([0-9]+)\\]$"));
+  for (const qint64 pid : pids) {
+    const QString fdDir = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fdDir).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+      const auto match = socket.match(QFile::symLinkTarget(fdDir + QLatin1Char('/') + fd).section(QLatin1Char('/'), -1));
+      if (match.hasMatch()) inodes.insert(match.captured(1));
+    }
+  }
+  return inodes;
+}
+
+QList<Listener> listenersOf(qint64 pid) {
+  const QSet<QString> inodes = socketInodesOf(processTree(pid));
   QList<Listener> listeners;
-  const ProgramRun run = runProgram(QStringLiteral("/usr/bin/ss"), {QStringLiteral("-ltnpH")});
-  static const QRegularExpression pid(QStringLiteral("pid=([0-9]+)"));
-  for (const QString& line : QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-    const QStringList columns = line.simplified().split(QLatin1Char(' '));
-    if (columns.size() < 4) continue;
-    const QString local = columns[3];
-    Listener listener;
-    listener.address = local.section(QLatin1Char(':'), 0, -2);
-    listener.port = local.section(QLatin1Char(':'), -1).toInt();
-    const auto match = pid.match(line);
-    if (match.hasMatch()) listener.pid = match.captured(1).toLongLong();
-    listeners.append(listener);
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    for (const QString& line : linesOf(QString::fromLatin1(table))) {
+      // "sl local rem st tx:rx tr:when retrnsmt uid timeout inode ...", addresses as hex "ADDR:PORT".
+      const QStringList columns = line.simplified().split(QLatin1Char(' '));
+      if (columns.size() < 10 || columns[3] != QLatin1String("0A") || !inodes.contains(columns[9])) continue;
+      const QString address = columns[1].section(QLatin1Char(':'), 0, 0);
+      Listener listener;
+      listener.port = columns[1].section(QLatin1Char(':'), 1).toInt(nullptr, 16);
+      if (address.size() == 8) {
+        const quint32 raw = address.toUInt(nullptr, 16);  // the kernel's byte order: little-endian here
+        listener.address = QStringLiteral("%1.%2.%3.%4").arg(raw & 0xff).arg((raw >> 8) & 0xff).arg((raw >> 16) & 0xff).arg(raw >> 24);
+      } else {
+        listener.address = address;
+      }
+      listeners.append(listener);
+    }
   }
   return listeners;
 }
 
-// The listeners that may be the program's: owned by `pid`, or with an owner ss cannot tell on the
-// fallback ports 8081 to 8100 (or on `port`, when given). Another program's listener on those ports is
-// not the program's: a second test run on the same machine binds them too.
-QStringList programListeners(qint64 pid, int port = 0) {
+QStringList programListeners(qint64 pid) {
   QStringList found;
-  for (const Listener& l : listeningSockets()) {
-    const bool flowPort = (l.port >= 8081 && l.port <= 8100) || (port != 0 && l.port == port);
-    if (l.pid == pid || (flowPort && l.pid == 0))
-      found.append(QStringLiteral("%1:%2 pid %3").arg(l.address).arg(l.port).arg(l.pid));
-  }
+  for (const Listener& l : listenersOf(pid)) found.append(QStringLiteral("%1:%2").arg(l.address).arg(l.port));
   return found;
 }
 
@@ -304,7 +344,7 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   ASSERT_NO_FATAL_FAILURE(registerRedirectFollower(gate));
   ASSERT_NO_FATAL_FAILURE(startShowingTheWindow("window-social-sign-in-forged.png"));
   // Before the first flow nothing of the program listens.
-  EXPECT_EQ(programListeners(program.pid()), QStringList()) << "ss -ltnp shows a listener of the program before any sign-in";
+  EXPECT_EQ(programListeners(program.pid()), QStringList()) << "a listener of the program before any sign-in";
   ASSERT_NO_FATAL_FAILURE(pressWithThePointer(QStringLiteral("socialButton_google")));
   ASSERT_TRUE(waitUntil([&] { return linesOf(path("browser-urls")).size() >= 2; }, WaitClock::Stopped, 60000))
       << "the browser did not run; log:\n" << program.log().right(6000).toStdString();
@@ -312,10 +352,8 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   const QUrl callbackAddress(page.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
   const int port = callbackAddress.port();
   ASSERT_GT(port, 0) << callbackAddress.toString().toStdString();
-  const QList<Listener> whilePending = listeningSockets();
-  EXPECT_TRUE(std::any_of(whilePending.begin(), whilePending.end(), [&](const Listener& l) {
-    return l.port == port && l.address == QLatin1String("127.0.0.1") && l.pid == program.pid();
-  })) << "ss shows no listener of the program on port " << port;
+  EXPECT_TRUE(programListeners(program.pid()).contains(QStringLiteral("127.0.0.1:%1").arg(port)))
+      << "no listener of the program on port " << port << ": " << programListeners(program.pid()).join(QStringLiteral(", ")).toStdString();
 
   const QString loopback = QStringLiteral("http://127.0.0.1:%1").arg(port);
   const QStringList forgedTargets{QStringLiteral("/auth/success?code=forged-code"),
@@ -357,9 +395,9 @@ TEST_F(SocialSignInProgram, ForgedCallbacksWhileTheUsersFlowWaitsAreRefused) {
   EXPECT_EQ(QString::fromLatin1(challenge), page.queryItemValue(QStringLiteral("code_challenge")));
 
   // Between flows nothing of the program listens: not the last flow's port, not the fallback ports.
-  EXPECT_TRUE(waitUntil([&] { return programListeners(program.pid(), port).isEmpty(); }, WaitClock::Stopped, 10000))
-      << "ss -ltnp still shows a listener of the program: "
-      << programListeners(program.pid(), port).join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(waitUntil([&] { return programListeners(program.pid()).isEmpty(); }, WaitClock::Stopped, 10000))
+      << "still a listener of the program: " << programListeners(program.pid()).join(QStringLiteral(", ")).toStdString()
+      << "; log:\n" << program.log().right(4000).toStdString();
 }
 
 }  // namespace

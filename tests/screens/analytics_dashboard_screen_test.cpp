@@ -496,19 +496,19 @@ TEST_F(AnalyticsScreen, OneLoadBuildsEachTabOnce) {
 
   struct Load {
     const char* what;
-    std::function<void()> start;
+    std::function<void()> prepare;  // once, before the first press
+    std::function<void()> press;    // again while a press loads nothing
     bool everyTabChanges;
   };
   const Load loads[] = {
-      {"the 30-day chip", [&] { click(item(QStringLiteral("periodChip_30d"))); }, true},
+      {"the 30-day chip", [] {}, [&] { click(item(QStringLiteral("periodChip_30d"))); }, true},
       {"the refresh button after a failed request",
        [&] {
          standin::recordServedRequest(*server, kAnalyticsEmail, QStringLiteral("summarize"), QStringLiteral("text_transformation"),
                                       QStringLiteral("x"), QString(), false, QDateTime::currentDateTimeUtc());
-         click(item(QStringLiteral("refreshButton")));
        },
-       false},
-      {"the all-time chip", [&] { click(item(QStringLiteral("periodChip_all"))); }, true},
+       [&] { click(item(QStringLiteral("refreshButton"))); }, false},
+      {"the all-time chip", [] {}, [&] { click(item(QStringLiteral("periodChip_all"))); }, true},
   };
   // The load has ended and the figures held are the selected period's: a refresh of the container
   // (after the session's periodic profile check) may have started another load meanwhile.
@@ -527,14 +527,20 @@ TEST_F(AnalyticsScreen, OneLoadBuildsEachTabOnce) {
     QSignalSpy notified(dashboard()->stats(), &StatsService::changed);
     // A reload that another trigger started just before (the container's refresh after the session's
     // profile check) puts a press within the 15 s after the last start, which loads nothing: the press
-    // is made again later. A press that did load and is made again shows as a second build per tab.
-    bool loading = false;
-    for (int attempt = 0; attempt < 3 && !loading; ++attempt) {
+    // is made again later. A load is seen by its start, not by polling: on a loaded machine a load
+    // could begin and end inside the click's own event processing, and a second press would then
+    // load twice.
+    bool loadStarted = false;
+    const QMetaObject::Connection startSeen = QObject::connect(
+        dashboard(), &AnalyticsDashboardController::stateChanged, dashboard(), [&] { loadStarted = loadStarted || dashboard()->isLoading(); });
+    load.prepare();
+    for (int attempt = 0; attempt < 3 && !loadStarted; ++attempt) {
       fakeClock().advance(16'000);
-      load.start();
-      loading = waitUntil([&] { return dashboard()->isLoading(); }, WaitClock::RunDue, 10000);
+      load.press();
+      waitUntil([&] { return loadStarted; }, WaitClock::RunDue, 10000);
     }
-    ASSERT_TRUE(loading);
+    QObject::disconnect(startSeen);
+    ASSERT_TRUE(loadStarted);
     ASSERT_TRUE(waitUntil(settled, WaitClock::RunDue, 30000));
     holdStill(500, WaitClock::RunDue);
     ASSERT_TRUE(waitUntil(settled, WaitClock::RunDue, 30000));
