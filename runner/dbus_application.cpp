@@ -63,7 +63,8 @@ bool DBusApplication::handOver(const QString& link) {
     debugLog(QStringLiteral("D-Bus hand-off unavailable (") + reply.errorName() + QStringLiteral("); starting here"));
     return false;
   }
-  debugLog(QStringLiteral("Handed over D-Bus to the running Scrivo: ") + DesktopSingleInstance::loggableLine(link));
+  // The single-instance hand-off's line: the primary took the link, by whichever road.
+  debugLog(QStringLiteral("Forwarded to existing Scrivo instance: ") + DesktopSingleInstance::loggableLine(link));
   return true;
 }
 
