@@ -54,7 +54,10 @@ bool DBusApplication::registerOnSessionBus() {
 
 bool DBusApplication::handOver(const QString& link) {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return false;
+  if (!bus.isConnected()) {
+    debugLog(QStringLiteral("D-Bus hand-off unavailable: no session bus; starting here"));
+    return false;
+  }
   QDBusMessage open = QDBusMessage::createMethodCall(busName(), objectPath(), QStringLiteral("org.freedesktop.Application"),
                                                      QStringLiteral("Open"));
   open << QStringList{link} << QVariantMap();
