@@ -4,12 +4,10 @@
 // code of their own from the provider delivers it to the program's loopback port first: the
 // connection is closed unanswered and nothing is exchanged. The user's own browser then signs in.
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
-#include <QUrl>
 #include <gtest/gtest.h>
 #include <optional>
 #include <unistd.h>

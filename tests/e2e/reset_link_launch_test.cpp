@@ -6,6 +6,7 @@
 // folder and the environment it starts programs with are the test's.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
