@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDBusMessage>
 
 #include "dbus_service_template.h"
 
@@ -9,6 +10,11 @@
 #include "utils/debug_log.h"
 
 namespace scrivo::linux_platform {
+
+namespace {
+// Room for the bus to start the primary and for it to take its name.
+constexpr int kHandOverLimitMs = 30000;
+}  // namespace
 
 DBusApplication::DBusApplication(std::function<void(const QString&)> deliver, QObject* parent)
     : QObject(parent), deliver_(std::move(deliver)) {}
@@ -43,6 +49,25 @@ bool DBusApplication::registerOnSessionBus() {
     return false;
   }
   debugLog(QStringLiteral("Registered ") + name + QStringLiteral(" on the session bus"));
+  return true;
+}
+
+bool DBusApplication::handOver(const QString& link) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    debugLog(QStringLiteral("D-Bus hand-off unavailable: no session bus; starting here"));
+    return false;
+  }
+  QDBusMessage open = QDBusMessage::createMethodCall(busName(), objectPath(), QStringLiteral("org.freedesktop.Application"),
+                                                     QStringLiteral("Open"));
+  open << QStringList{link} << QVariantMap();
+  const QDBusMessage reply = bus.call(open, QDBus::Block, kHandOverLimitMs);
+  if (reply.type() == QDBusMessage::ErrorMessage) {
+    debugLog(QStringLiteral("D-Bus hand-off unavailable (") + reply.errorName() + QStringLiteral("); starting here"));
+    return false;
+  }
+  // The single-instance hand-off's line: the primary took the link, by whichever road.
+  debugLog(QStringLiteral("Forwarded to existing Scrivo instance: ") + DesktopSingleInstance::loggableLine(link));
   return true;
 }
 

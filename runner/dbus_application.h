@@ -29,6 +29,10 @@ class DBusApplication : public QObject {
   // Exports this object and takes the bus name; false (logged) when the bus or the name is not ours.
   bool registerOnSessionBus();
 
+  // Hands `link` to the primary's Open, which the bus starts first when none runs and its service
+  // file is installed. False (logged) when no bus delivered it: this process then goes on starting.
+  static bool handOver(const QString& link);
+
   // The session-bus service file that starts the program for a call to its name.
   static QString serviceFileText(const QString& executable);
 

@@ -1,6 +1,15 @@
 #include "desktop_url_opener.h"
 
+#include <QCoroSignal>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDesktopServices>
+#include <QRandomGenerator>
+#include <memory>
 
 #include "utils/debug_log.h"
 
@@ -18,6 +27,48 @@ QString loggable(const QUrl& url) {
 }
 
 bool isMailto(const QUrl& url) { return url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0; }
+
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kOpenUriInterface = QStringLiteral("org.freedesktop.portal.OpenURI");
+// The portal answers with a request handle at once; the browser opens afterwards.
+constexpr int kPortalCallLimitMs = 10000;
+
+QString portalName() {
+#ifdef SCRIVO_TEST_SEAMS
+  const QString name = qEnvironmentVariable("SCRIVO_TEST_PORTAL_NAME");
+  if (!name.isEmpty()) return name;
+#endif
+  return QStringLiteral("org.freedesktop.portal.Desktop");
+}
+
+// A desktop session (one that names itself) whose bus runs or can start the portal. A bare session
+// may have the portal installed but no desktop behind it to open anything.
+bool portalOffered(const QDBusConnection& bus, const QString& name) {
+  if (qEnvironmentVariableIsEmpty("XDG_CURRENT_DESKTOP") || !bus.isConnected() || !bus.interface()) return false;
+  if (bus.interface()->isServiceRegistered(name)) return true;
+  return bus.interface()->activatableServiceNames().value().contains(name);
+}
+
+// Through the desktop portal the URL travels over D-Bus: no process gets it among its arguments,
+// which every local user can read (xdg-open and the browser's launcher would).
+QCoro::Task<bool> openThroughPortal(QUrl url) {
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  const QString name = portalName();
+  if (!portalOffered(bus, name)) co_return false;
+  QDBusMessage call = QDBusMessage::createMethodCall(name, kPortalPath, kOpenUriInterface, QStringLiteral("OpenURI"));
+  const QVariantMap options{
+      {QStringLiteral("handle_token"), QStringLiteral("scrivo%1").arg(QRandomGenerator::global()->generate())}};
+  call << QString() << url.toString(QUrl::FullyEncoded) << options;
+  auto watcher = std::make_unique<QDBusPendingCallWatcher>(bus.asyncCall(call, kPortalCallLimitMs));
+  if (!watcher->isFinished()) co_await qCoro(watcher.get(), &QDBusPendingCallWatcher::finished);
+  const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+  if (reply.isError()) {
+    debugLog(QStringLiteral("The desktop portal did not open the URL (") + reply.error().name() +
+             QStringLiteral("); trying xdg-open"));
+    co_return false;
+  }
+  co_return true;
+}
 
 bool namesAHandler(const ProcessResult& result) {
   return result.started && !result.timedOut && !result.crashed && result.exitCode == 0 &&
@@ -51,6 +102,8 @@ QCoro::Task<bool> DesktopUrlOpener::openUrl(QUrl url) {
       co_return false;
     }
   }
+  const bool byPortal = co_await openThroughPortal(url);
+  if (byPortal) co_return true;
   if (!QDesktopServices::openUrl(url)) {
     debugLog(QStringLiteral("No program opened the URL: ") + loggable(url));
     co_return false;

@@ -1,7 +1,8 @@
 #pragma once
-// Opens URLs in the desktop's default browser or mail program (xdg-open through
-// QDesktopServices). Only https and mailto URLs leave the program; anything else is refused and
-// logged, so a link from the backend can never run a script, open a local file or go out unencrypted.
+// Opens URLs in the desktop's default browser or mail program: through the desktop portal's OpenURI
+// where the desktop offers it, else with xdg-open (through QDesktopServices). Only https and mailto
+// URLs leave the program; anything else is refused and logged, so a link from the backend can never
+// run a script, open a local file or go out unencrypted.
 #include <memory>
 
 #include "platform/process_runner.h"

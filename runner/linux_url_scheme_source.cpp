@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <cstring>
+#include <deque>
+#include <string>
 
 #include "own_desktop_files.h"
 
@@ -51,6 +54,18 @@ QStringList defaultsIn(const QStringList& lines, const QString& mimeType) {
 }
 
 }  // namespace
+
+void LinuxUrlSchemeSource::hideLinksInArguments(int argc, char** argv) {
+  // For the life of the process; a deque never moves what it holds.
+  static std::deque<std::string> copies;
+  for (int i = 1; i < argc; ++i) {
+    // The test that picks the launch link, so that every link it may pick is hidden.
+    if (!QString::fromLocal8Bit(argv[i]).trimmed().startsWith(QLatin1String("scrivo://"))) continue;
+    copies.emplace_back(argv[i]);
+    std::memset(argv[i], 0, copies.back().size());
+    argv[i] = copies.back().data();
+  }
+}
 
 LinuxUrlSchemeSource::LinuxUrlSchemeSource(QStringList arguments, QString program)
     : arguments_(std::move(arguments)), program_(std::move(program)) {

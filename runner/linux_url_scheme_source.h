@@ -24,6 +24,11 @@ class LinuxUrlSchemeSource : public UrlSchemeSource {
   QCoro::Task<std::optional<QString>> initialUrl() override;
   std::unique_ptr<UrlSchemeSubscription> subscribe(std::function<void(std::optional<QString>)> onUrl) override;
 
+  // Clears every scrivo:// argument's bytes at once, leaving argv's pointer on a copy: the program
+  // reads its arguments as before, while /proc/<pid>/cmdline, which every user can read, no longer
+  // shows the link (a reset token, a sign-in code).
+  static void hideLinksInArguments(int argc, char** argv);
+
   // The first installed entry that the mimeapps.list files, in the XDG order, name as the default
   // for `mimeType`.
   static std::optional<QString> defaultHandler(const QString& mimeType);

@@ -86,6 +86,7 @@ void keepOutOfTaskbar() {
 
 int main(int argc, char** argv) {
   traceMark("process start");
+  linux_platform::LinuxUrlSchemeSource::hideLinksInArguments(argc, argv);
   limitHeapArenas();
   // The scene graph's texture atlas: the screens' images fill a quarter of the default 1024 x 1024
   // (4 MB, resident for the whole run); a larger image gets a texture of its own.
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   traceMark("application created");
+  // A link goes to the running program (started by the bus when none runs) and this process ends, so
+  // its launcher (xdg-open's shell holds the link too) ends with it.
+  const QString link = DesktopSingleInstance::lineToSendToPrimary(QCoreApplication::arguments().mid(1));
+  if (link.startsWith(QLatin1String("scrivo://")) && linux_platform::DBusApplication::handOver(link)) return 0;
   QApplication::setApplicationName(QStringLiteral("Scrivo"));
   QApplication::setOrganizationName(QStringLiteral("Scrivo"));
   QApplication::setQuitOnLastWindowClosed(false);

@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/clock.h"
@@ -9,6 +10,7 @@
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
+#include "utils/tcp_socket_owner.h"
 
 namespace scrivo {
 
@@ -20,6 +22,14 @@ OAuthCallbackServer::Binder& binderSlot() {
   return binder;
 }
 #endif
+
+// The browser the user runs is the user's own; another local user's program is not, and must not
+// deliver a code of its own to this user's flow.
+bool peerIsThisUser(const QTcpSocket& socket) {
+  const std::optional<uint> owner =
+      tcpPeerOwner({socket.localAddress(), socket.localPort()}, {socket.peerAddress(), socket.peerPort()});
+  return owner && *owner == ::getuid();
+}
 
 const QHostAddress& loopback() {
   static const QHostAddress address(QHostAddress::LocalHost);
@@ -145,6 +155,13 @@ void OAuthCallbackServer::onNewConnection() {
     if (!socket) return;
     // Ours, not the listening server's: a request being answered outlives the listening.
     socket->setParent(this);
+    // Refused unread and unanswered: another user learns nothing of the flow.
+    if (!peerIsThisUser(*socket)) {
+      debugLog(QStringLiteral("OAuth callback connection refused: its peer is not this user's"));
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
     // Idle connections must not lock the browser's callback out.
     if (connections_.size() >= static_cast<size_t>(kMaxConnections) && !closeOldestIdleConnection()) {
       socket->abort();

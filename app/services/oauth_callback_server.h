@@ -1,8 +1,9 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 that receives the end of a browser sign-in. It reads only the
-// request head (at most 8 KiB, within 10 s, at most 16 connections at once: a new one pushes out the
-// oldest that has not sent its head), hands "/auth/success" and "/auth/error" to the social sign-in
-// service and answers a page that closes itself. It listens only while a sign-in is pending.
+// A small HTTP server on 127.0.0.1 that receives the end of a browser sign-in. It takes connections
+// only from this user's own processes (another user's are closed unread), reads only the request
+// head (at most 8 KiB, within 10 s, at most 16 connections at once: a new one pushes out the oldest
+// that has not sent its head), hands "/auth/success" and "/auth/error" to the social sign-in service
+// and answers a page that closes itself. It listens only while a sign-in is pending.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>

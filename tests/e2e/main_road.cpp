@@ -245,12 +245,16 @@ void ScrivoProgram::setPreference(const QString& key, const QVariant& value) {
 
 void ScrivoProgram::setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
 
-void ScrivoProgram::start(const StandinBackend& backend, const QString& program) {
+QProcessEnvironment ScrivoProgram::environmentFor(const StandinBackend& backend) {
   environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_URL"), backend.apiUrl());
   environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_BASE_URL"), backend.baseUrl());
   environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_CERT_SPKI_PINS"), backend.spkiPin());
   environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_CERT_PINS"), QString());
-  process_.setProcessEnvironment(environment_);
+  return environment_;
+}
+
+void ScrivoProgram::start(const StandinBackend& backend, const QString& program) {
+  process_.setProcessEnvironment(environmentFor(backend));
   process_.start(program.isEmpty() ? runnerProgram() : program, {});
   process_.waitForStarted(5000);
 }

@@ -95,6 +95,9 @@ class ScrivoProgram {
   // An environment variable set before the start.
   void setEnvironment(const QString& name, const QString& value);
   void start(const StandinBackend& backend, const QString& program = {});
+  // The environment the program starts with against `backend`, for a start that another process
+  // makes (a launcher, the session bus).
+  QProcessEnvironment environmentFor(const StandinBackend& backend);
   bool waitForLog(const QString& line, int timeoutMs);
   // The log since the start (its standard error and output).
   QString log();
