@@ -13,6 +13,7 @@
 #include "routes_stats.h"
 #include "services/message_bars.h"
 #include "ui/analytics/activity_log_controller.h"
+#include "utils/detached_task.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -49,6 +50,11 @@ class ActivityLogTest : public EngineFixture {
   void settle() {
     ASSERT_TRUE(waitUntil([&] { return !controller->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
     processEvents(20);
+  }
+  // Runs the event loop until every page request still out has been answered and its answer taken
+  // or dropped.
+  ::testing::AssertionResult answersHandled() {
+    return waitUntil([] { return detachedTasksRunning() == 0; });
   }
   void startAndSettle() {
     controller->start();
@@ -218,7 +224,7 @@ TEST_F(ActivityLogTest, ALateAnswerOfAnOlderQueryChangesNothing) {
   ASSERT_TRUE(waitUntil([&] { return !controller->isLoading(); }));
   EXPECT_EQ(controller->countText(), "10 / 10");
   server->releaseHeld();
-  processEvents(1200);
+  ASSERT_TRUE(answersHandled());
   EXPECT_EQ(controller->countText(), "10 / 10");
   EXPECT_FALSE(controller->isLoading());
   for (const QString& title : titles()) EXPECT_EQ(title, "Used \"My Hotkey\"");
@@ -238,7 +244,7 @@ TEST_F(ActivityLogTest, ALateNextPageAfterANewSearchIsDropped) {
   settle();
   ASSERT_TRUE(waitUntil([&] { return titles() == QStringList{"Used \"explain\""}; }));
   server->releaseHeld();
-  processEvents(1200);
+  ASSERT_TRUE(answersHandled());
   EXPECT_EQ(titles(), QStringList{"Used \"explain\""});
   EXPECT_EQ(controller->countText(), "1 / 1");
   EXPECT_FALSE(controller->hasMore());
@@ -251,9 +257,9 @@ TEST_F(ActivityLogTest, ClearDropsThePauseAndEveryAnswerStillOut) {
   controller->start();
   controller->searchChanged(QStringLiteral("Request"));
   controller->clear();
-  processEvents(600);
+  ASSERT_TRUE(answersHandled());
   fakeClock().advance(1000);
-  processEvents(100);
+  holdStill(100);  // a search the clear missed would go out meanwhile
   EXPECT_EQ(queries().size(), 1) << "the search of a cleared screen went out";
   EXPECT_EQ(controller->model()->rowCount(), 0);
   EXPECT_FALSE(controller->isLoading());
@@ -265,7 +271,7 @@ TEST_F(ActivityLogTest, AnAnswerAfterTheScreenClosedIsHarmless) {
   server->delayNext(kHistory, 200);
   controller->start();
   controller.reset();
-  processEvents(500);
+  ASSERT_TRUE(answersHandled());
   EXPECT_EQ(queries().size(), 1);
 }
 

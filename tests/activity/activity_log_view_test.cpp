@@ -45,8 +45,7 @@ TEST_F(ActivityLogView, PagesRowsAndTheDetailsSheet) {
 
   // The sheet of the blank request: "—", no copy of the request, the answer copied as received.
   click(blankRow);
-  ASSERT_TRUE(waitUntil([&] { return item("requestText") != nullptr; }));
-  processEvents(400);
+  ASSERT_TRUE(opened("requestText"));
   EXPECT_EQ(textOf("detailsTitle"), "Used \"Translate\"");
   EXPECT_EQ(textOf("requestText"), "—");
   EXPECT_EQ(textOf("responseText"), "  Untrimmed answer\n");
@@ -59,8 +58,7 @@ TEST_F(ActivityLogView, PagesRowsAndTheDetailsSheet) {
   EXPECT_TRUE(waitForText("messageBarText", "Copied to clipboard"));
   // A tap outside the sheet closes it.
   clickAt(QPointF(450, 100));
-  processEvents(400);
-  EXPECT_EQ(item("requestText"), nullptr) << "the sheet stayed open";
+  EXPECT_TRUE(closed("requestText")) << "the sheet stayed open";
 
   // Scrolled to within 320 pixels of its end, the list loads the next page, twice; then the
   // footer is only a gap.
@@ -83,7 +81,7 @@ TEST_F(ActivityLogView, PagesRowsAndTheDetailsSheet) {
   list->setProperty("contentY", list->property("originY"));
   screenshot(QStringLiteral("list-dark"));
   click(item("activityRow_1"));
-  processEvents(400);
+  ASSERT_TRUE(opened("requestText"));
   screenshot(QStringLiteral("sheet-dark"));
 }
 
@@ -145,8 +143,7 @@ TEST_F(ActivityLogView, ChipsAndTheDateRangeDialog) {
   EXPECT_EQ(textOf("countLine"), "2 / 2");
 
   click(item("dateRangeButton"));
-  ASSERT_TRUE(waitUntil([&] { return item("monthGrid") != nullptr; }));
-  processEvents(300);
+  ASSERT_TRUE(opened("monthGrid"));
   // The last seven days up to today.
   EXPECT_EQ(textOf("rangeSelectionLabel"), "Mar 13 – Mar 20");
   EXPECT_EQ(textOf("monthLabel"), "March 2024");
@@ -166,27 +163,28 @@ TEST_F(ActivityLogView, ChipsAndTheDateRangeDialog) {
   EXPECT_EQ(find(item("activityRow_0"), "rowTime")->property("text").toString(), "Mar 7, 18:00");
 
   // The bounds: nothing before 1 January 2020, nothing after 1 January of next year.
-  processEvents(400);
+  ASSERT_TRUE(closed("monthGrid"));
   click(item("dateRangeButton"));
-  ASSERT_TRUE(waitUntil([&] { return item("monthGrid") != nullptr; }));
+  ASSERT_TRUE(opened("monthGrid"));
   QObject* dialog = item("monthGrid");
   while (dialog && dialog->objectName() != "dateRangeDialog") dialog = dialog->parent();
   ASSERT_TRUE(dialog);
-  processEvents(300);
   dialog->setProperty("shownIndex", 2020 * 12);
-  processEvents(100);
+  ASSERT_TRUE(waitForText("monthLabel", "January 2020"));
+  ASSERT_TRUE(drawn());
   ASSERT_TRUE(item("previousMonthButton")) << textOf("monthLabel").toStdString();
   EXPECT_FALSE(item("previousMonthButton")->isEnabled());
   EXPECT_TRUE(item("day_2020-1-1")->isEnabled());
   dialog->setProperty("shownIndex", 2025 * 12);
-  processEvents(100);
+  ASSERT_TRUE(waitForText("monthLabel", "January 2025"));
+  ASSERT_TRUE(drawn());
   EXPECT_FALSE(item("nextMonthButton")->isEnabled());
   EXPECT_TRUE(item("day_2025-1-1")->isEnabled());
   EXPECT_FALSE(item("day_2025-1-2")->isEnabled());
   click(item("day_2025-1-2"));
   EXPECT_EQ(textOf("rangeSelectionLabel"), "Mar 1 – Mar 7");
   click(item("rangeCancelButton"));
-  processEvents(300);
+  ASSERT_TRUE(closed("monthGrid"));
   EXPECT_EQ(textOf("dateRangeLabel"), "Mar 1 – Mar 7");
   EXPECT_EQ(queries().size(), 4);
   click(item("dateRangeClearButton"));
@@ -209,12 +207,12 @@ TEST_F(ActivityLogView, ArabicMirrorsTheLayout) {
   EXPECT_GT(clear->mapToScene(QPointF(0, 0)).x(), window->width() / 2);
   screenshot(QStringLiteral("list-arabic"));
   click(item("activityRow_0"));
-  ASSERT_TRUE(waitUntil([&] { return item("requestText") != nullptr; }));
+  ASSERT_TRUE(opened("requestText"));
   screenshot(QStringLiteral("sheet-arabic"));
   clickAt(QPointF(450, 100));
-  processEvents(400);
+  ASSERT_TRUE(closed("requestText"));
   click(item("dateRangeButton"));
-  ASSERT_TRUE(waitUntil([&] { return item("monthGrid") != nullptr; }));
+  ASSERT_TRUE(opened("monthGrid"));
   screenshot(QStringLiteral("dialog-arabic"));
   AppLocalizations::unregisterFor(&qmlEngine());
 }

@@ -162,10 +162,32 @@ class ActivityLogView : public EngineFixture {
     }
     processEvents(5);
   }
-  // Runs the event loop until the page has no request out; the manual clock stays.
+  // Runs the event loop until the page has no request out and the window has drawn what it shows
+  // then (list delegates are made when the window polishes); the manual clock stays.
   void settle() {
     ASSERT_TRUE(waitUntil([&] { return item("page") && !controller()->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
-    processEvents(60);
+    ASSERT_TRUE(drawn());
+  }
+  // Waits for a frame drawn after this call.
+  ::testing::AssertionResult drawn() {
+    bool swapped = false;
+    const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    window->update();
+    const auto result = waitUntil([&] { return swapped; });
+    QObject::disconnect(connection);
+    return result;
+  }
+  // Waits until the popup (sheet, dialog) holding the named item has ended its opening transition.
+  ::testing::AssertionResult opened(const QString& name) {
+    return waitUntil([&] {
+      QObject* at = item(name);
+      while (at && !at->inherits("QQuickPopup")) at = at->parent();
+      return at && at->property("opened").toBool();
+    });
+  }
+  // Waits until the popup holding the named item has closed.
+  ::testing::AssertionResult closed(const QString& name) {
+    return waitUntil([&] { return item(name) == nullptr; });
   }
   bool waitForText(const QString& name, const QString& text) {
     return waitUntil([&] { return textOf(name) == text; }, WaitClock::Stopped, 10000);

@@ -76,8 +76,10 @@ class DashboardTest : public EngineFixture {
     ASSERT_TRUE(waitUntil([&] { return !controller || !controller->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
     processEvents(20);
   }
-  // Lets every answer still on its way arrive.
-  void settleRequests() { processEvents(300); }
+  // Runs the event loop until every load still out has ended, the closed screen's included.
+  void settleRequests() {
+    EXPECT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; })) << log.joined().toStdString();
+  }
 
   void startAndSettle() {
     controller->start();
@@ -247,7 +249,7 @@ TEST_F(DashboardTest, AChipChosenDuringALoadLoadsWhenItEnds) {
   controller->selectPeriod(QStringLiteral("90d"));
   controller->selectPeriod(QStringLiteral("30d"));
   settle();
-  processEvents(100);
+  holdStill(100);  // no load follows
   EXPECT_EQ(loads(), (QStringList{"7d", "30d", "30d"}));
 }
 
@@ -315,7 +317,7 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
   }(*stats, again);
   ASSERT_TRUE(waitUntil([&] { return again; }, WaitClock::Stopped, 15000));
   settle();
-  processEvents(200);
+  holdStill(200);  // no further load follows
   EXPECT_EQ(loads(), (QStringList{"7d", "30d"}));
   EXPECT_EQ(stats->usageTrendsPeriod(), QStringLiteral("30d"));
 
@@ -325,7 +327,7 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
   server->failNext(kUser, 500, Json{{"message", "Boom"}});
   controller->refresh();
   settle();
-  processEvents(200);
+  holdStill(200);  // no further load follows
   EXPECT_EQ(loads(), QStringList{"30d"});
 }
 
@@ -334,13 +336,12 @@ TEST_F(DashboardTest, ClosingDuringAFailingLoadShowsNothing) {
   controller->start();
   ASSERT_TRUE(controller->isLoading());
   controller.reset();
-  processEvents(600);
   EXPECT_TRUE(waitUntil([&] { return log.joined().contains(QStringLiteral("Error fetching user stats")); }));
-  processEvents(100);
+  settleRequests();
   EXPECT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
   // The timers went with it.
   fakeClock().advance(200'000);
-  processEvents(50);
+  holdStill(50);  // a load the timers started would go out meanwhile
   EXPECT_EQ(statsGets(), 3);
 }
 

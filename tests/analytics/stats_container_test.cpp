@@ -27,14 +27,12 @@ class StatsInContainer : public AuthFixture {
     AuthFixture::TearDown();
   }
 
+  // Runs what is due on the clock and the event loop until every task started in the background
+  // (the container's refreshes) has ended.
   void settle() {
-    for (qsizetype seen = -1; seen != server->requestLog().size();) {
-      seen = server->requestLog().size();
-      for (int i = 0; i < 10; ++i) {
-        fakeClock().runDue();
-        processEvents(30);
-      }
-    }
+    fakeClock().runDue();
+    EXPECT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; }, WaitClock::RunDue)) << log.joined().toStdString();
+    fakeClock().runDue();
   }
 
   int statsRequests() const {
@@ -73,6 +71,7 @@ TEST_F(StatsInContainer, SignInRefreshesSessionChangesRefreshOncePerFrameSignOut
   Q_EMIT session.changed();
   ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return statsRequests() >= 1; }));
   settle();
+  holdStill(100, WaitClock::RunDue);  // a second refresh would go out meanwhile
   EXPECT_EQ(statsRequests(), 1);
 
   runDetached(session.signOut(), QStringLiteral("Sign-out failed"));

@@ -4,6 +4,7 @@
 #include "auth/auth_screen_support.h"
 #include "support/auth_fixture.h"
 #include "ui/auth/email_verification_controller.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(EmailVerificationControllerTest, SuccessShowsTheBannerWaitsHalfASecondThe
   fakeClock().advance(499);
   EXPECT_TRUE(nav.events.isEmpty());
   fakeClock().advance(1);
-  processEvents(10);
+  ASSERT_TRUE(waitUntil([&] { return !nav.events.isEmpty(); }));
   EXPECT_EQ(nav.events, QStringList{"popToRoot"});
   EXPECT_FALSE(controller->busy()) << "still shown: it was the root's own screen";
 }
@@ -122,7 +123,8 @@ TEST_F(EmailVerificationControllerTest, BackWhileARequestIsDelayedSignsOutAndIgn
   server->releaseHeld();
   EXPECT_EQ(server->requestsTo("/api/auth/signout").size(), 1);
   EXPECT_FALSE(auth->isAuthenticated());
-  processEvents(400);
+  // The late refusal came and the verification's task ended.
+  ASSERT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; }));
   fakeClock().advance(1000);
   EXPECT_TRUE(controller->errorText().isEmpty()) << "the late refusal is not shown";
   EXPECT_EQ(nav.events, QStringList{"popToRoot"});
@@ -141,9 +143,10 @@ TEST_F(EmailVerificationControllerTest, ALateSuccessAfterBackingOutStoresNoSessi
   server->releaseHeld();
   // The stand-in answers with tokens for the now verified account.
   ASSERT_TRUE(waitUntil([&] { return state().user(kEmail)->record.value("email_verified", false) == true; }));
-  processEvents(300);
+  // The answer came and the verification's task ended.
+  ASSERT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; }));
   fakeClock().advance(1000);
-  processEvents(20);
+  holdStill(20);  // a session stored late would be stored meanwhile
   EXPECT_FALSE(auth->isAuthenticated());
   EXPECT_FALSE(auth->user().has_value());
   for (const char* key : {AuthService::kAccessTokenKey, AuthService::kRefreshTokenKey, AuthService::kUserDataKey})

@@ -5,6 +5,7 @@
 #include "support/auth_fixture.h"
 #include "ui/auth/forgot_password_controller.h"
 #include "ui/auth/reset_password_controller.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 namespace {
@@ -222,8 +223,8 @@ TEST_F(ResetPasswordControllerTest, LeavingWhileTheStandInDelaysChangesNothing) 
   ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller->backToSignIn();
   server->releaseHeld();
-  ASSERT_TRUE(waitUntil([&] { return !state().resetTokens.contains(controller->token()); }));
-  processEvents(50);
+  // The answer came and its task ended.
+  ASSERT_TRUE(waitUntil([&] { return !state().resetTokens.contains(controller->token()) && detachedTasksRunning() == 0; }));
   EXPECT_TRUE(controller->successText().isEmpty());
   EXPECT_TRUE(controller->busy()) << "a left screen is not touched";
   EXPECT_EQ(nav.events, QStringList{"resetTo /signin"});

@@ -4,6 +4,7 @@
 #include "auth/auth_screen_support.h"
 #include "support/auth_fixture.h"
 #include "ui/auth/sign_in_controller.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(SignInControllerTest, SuccessSendsTheTrimmedEmailAndThePasswordAsTypedThe
   // session again, and that must not reset the stack (making a new home screen) once more.
   ASSERT_TRUE(await(auth->getUserProfile()).has_value());
   fakeClock().runDue();
-  processEvents(20);
+  holdStill(20);  // a second reset would come meanwhile
   EXPECT_EQ(nav.events, QStringList{"resetTo /"});
 }
 
@@ -186,7 +187,7 @@ TEST_F(SignInControllerTest, BusyRefusesASecondSignInAndTheForgotLink) {
   controller->signIn();
   controller->openForgotPassword();
   controller->openSignUp();
-  processEvents(50);
+  holdStill(50);  // a second sign-in would go out meanwhile
   EXPECT_EQ(server->requestsTo("/api/auth/signin").size(), 1);
   EXPECT_EQ(nav.events, QStringList{"push SignUpPage"}) << "the sign-up link stays enabled";
   fakeClock().advance(15000);
@@ -308,9 +309,9 @@ TEST_F(SignInControllerTest, LeavingWhileTheStandInDelaysChangesNothing) {
   ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller.reset();
   server->releaseHeld();
-  ASSERT_TRUE(waitUntil([&] { return auth->isAuthenticated(); }));
+  ASSERT_TRUE(waitUntil([&] { return auth->isAuthenticated() && detachedTasksRunning() == 0; }));
   fakeClock().runDue();
-  processEvents(20);
+  holdStill(20);  // a reset would come meanwhile
   EXPECT_TRUE(nav.events.isEmpty());
 }
 

@@ -60,7 +60,7 @@ TEST_F(AppHttpTest, TrustedCertificateMatchingNoPinFailsAfterTheHandshakeBeforeA
               "HandshakeException: Certificate pinning validation failed for 127.0.0.2 (observed SPKI: " +
                   all.caIssuedLeaf.opensslSpkiPin + ")");
   }
-  test::processEvents(50);
+  test::holdStill(50);
   EXPECT_TRUE(server->requestLog().isEmpty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(AppHttpTest, RefusesPlainHttpAndOtherSchemesWithoutConnecting) {
             "Bad state: Plain HTTP is refused for every host: \"" + localHttp + "\". Use HTTPS.");
   EXPECT_EQ(failureOf(AppHttp::client().get(QUrl("ftp://127.0.0.2/file"))),
             "Unsupported operation: Unsupported URI scheme: ftp");
-  test::processEvents(50);
+  test::holdStill(50);
   EXPECT_EQ(listener.connections, 0);
 }
 
@@ -109,7 +109,7 @@ TEST_F(AppHttpTest, ProxyFromTheEnvironmentIsRefusedAndNeverContacted) {
   qunsetenv("https_proxy");
   qunsetenv("http_proxy");
   EXPECT_EQ(failure, "Bad state: Pinned HTTP client does not support proxy connections.");
-  test::processEvents(50);
+  test::holdStill(50);
   EXPECT_EQ(proxy.connections, 0);
   EXPECT_TRUE(server->requestLog().isEmpty());
   // Without the proxy the same client connects.
@@ -179,7 +179,7 @@ TEST_F(AppHttpTest, TotalTimeLimitEndsAStalledRequest) {
   auto task = AppHttp::client().get(apiUrl("/health"), {}, 6000);
   ASSERT_TRUE(test::waitUntil([&] { return server->requestsTo("/api/health").size() == 1; }));
   test::fakeClock().advance(5999);
-  test::processEvents(20);
+  test::holdStill(20);
   test::fakeClock().advance(1);
   EXPECT_EQ(failureOf(std::move(task)), "TimeoutException after 0:00:06.000000: Future not completed");
 }

@@ -179,7 +179,7 @@ TEST_F(AccountOperations, TransportFailuresGiveTheFixedMessages) {
       if (expected.failure == TimedOut) {
         ASSERT_TRUE(waitUntil([&] { return !server->requestsTo(op.path).isEmpty(); }));
         fakeClock().advance(*op.timeLimitMs - 1);
-        processEvents(20);
+        holdStill(20);
         EXPECT_FALSE(task.isReady()) << "the limit is " << *op.timeLimitMs << " ms";
         fakeClock().advance(1);
       }

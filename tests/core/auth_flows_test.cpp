@@ -86,9 +86,8 @@ TEST_F(AccountFlows, TwoFactorSignInNotifiesOnlyAfterTheDialogsFrames) {
   EXPECT_TRUE(right["success"].get<bool>());
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_EQ(changed.count(), 0);
-  fakeClock().runDue();
-  processEvents(10);
-  fakeClock().runDue();
+  ASSERT_TRUE(waitUntil([&] { return changed.count() > 0; }, WaitClock::RunDue));
+  holdStill(10, WaitClock::RunDue);  // a second notice would come meanwhile
   EXPECT_EQ(changed.count(), 1);
 }
 

@@ -95,7 +95,7 @@ TEST_F(CertificatePinningTest, ServerThatNeverCompletesTheHandshakeHitsTheOveral
   // Connected: the 10-second connection limit is off, the overall limit runs.
   ASSERT_TRUE(test::waitUntil([&] { return accepted.size() == 1 && test::fakeClock().pendingTimers() == 1; }));
   test::fakeClock().advance(CertificatePinningService::kOverallLimitMs - 1);
-  test::processEvents(20);
+  test::holdStill(20);
   test::fakeClock().advance(1);
   try {
     test::await(std::move(task));

@@ -9,6 +9,7 @@
 #include "design_system_fixture.h"
 #include "fakes/test_platform.h"
 #include "services/message_bars.h"
+#include "support/async.h"
 
 namespace scrivo::test {
 namespace {
@@ -133,8 +134,10 @@ class MessageBarHostView : public ::testing::Test {
       QCoreApplication::sendEvent(&view_, &event);
     }
   }
+  // Waits for the bar's fade, in or out, to end.
   void settle() {
-    QTest::qWait(200);  // the bar's fade
+    QQuickItem* bar = item("messageBar");
+    ASSERT_TRUE(waitUntil([&] { return bar->opacity() == (bars_.isVisible() ? 1.0 : 0.0); }));
   }
 
   MessageBars bars_;

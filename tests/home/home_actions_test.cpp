@@ -4,6 +4,7 @@
 
 #include "engine_ai/engine_fixture.h"
 #include "home_waits.h"
+#include "utils/detached_task.h"
 #include "fakes/fake_method_channel.h"
 #include "fakes/test_platform.h"
 #include "l10n/localization_bridge.h"
@@ -55,16 +56,19 @@ class HomeActions : public EngineFixture {
   void TearDown() override {
     EXPECT_TRUE(updateCheckEnded(page.get()));
     // The error sound's wait ends too.
-    for (int i = 0; i < 20; ++i) {
-      QTest::qWait(5);
-      fakeClock().advance(100);
-    }
+    EXPECT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; }, WaitClock::Advancing));
     page.reset();
     transformer.reset();
     style.reset();
     sender.reset();
     KeystrokeSender::resetTargetsForTesting();
     EngineFixture::TearDown();
+  }
+
+  // The page's steps after its first frame ran: the status it starts with replaced "Initializing...",
+  // and, in the same batch, its listener to the transformer's statuses connected.
+  ::testing::AssertionResult statusListened() {
+    return waitUntil([&] { return page->status() != QStringLiteral("Initializing..."); }, WaitClock::RunDue);
   }
 
   MessageBars bars;
@@ -111,10 +115,7 @@ TEST_F(HomeActions, ReplyInstructionsCarryTheTrimmedStyleAndTheTone) {
 
 TEST_F(HomeActions, TheTransformersStatusesShowInTheLanguageWithTheDotsOfEnglish) {
   page->initState();
-  for (int i = 0; i < 5; ++i) {
-    QCoreApplication::processEvents();
-    fakeClock().runDue();
-  }
+  ASSERT_TRUE(statusListened());
   QStringList shown;
   QList<int> dots;
   QObject::connect(page.get(), &BackendHomePageController::statusChanged, page.get(), [&] {
@@ -171,10 +172,7 @@ TEST_F(HomeActions, AFailedRequestLeavesItsFailureAsTheStatus) {
   page->initState();
   // With the page shown, the transformer's failure reaches the status line.
   server->failNext(QStringLiteral("/api/ai/transform"), 503, Json{{"success", false}, {"message", "Busy"}});
-  for (int i = 0; i < 5; ++i) {
-    QCoreApplication::processEvents();
-    fakeClock().runDue();
-  }
+  ASSERT_TRUE(statusListened());
   drive(page->triggerTransform(action.prompt, action.emailReplySentiment));
   EXPECT_TRUE(page->status().startsWith("AI transformation failed")) << page->status().toStdString();
   page->dispose();

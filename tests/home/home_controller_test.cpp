@@ -69,12 +69,8 @@ class HomeController : public AuthFixture {
     return *page;
   }
 
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      QCoreApplication::processEvents();
-      fakeClock().runDue();
-    }
-  }
+  // The page's own waits are on the clock; the tests wait for its requests themselves.
+  void settle() { runDueSteps(); }
 
   MessageBars bars;
   HotkeyConflicts conflicts;

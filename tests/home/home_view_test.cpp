@@ -127,12 +127,7 @@ class HomeView : public AuthFixture {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     settle();
   }
-  void settle() {
-    for (int i = 0; i < 10; ++i) {
-      QTest::qWait(20);
-      fakeClock().runDue();
-    }
-  }
+  void settle() { EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString(); }
   QQuickItem* item(const QString& name) const { return view->rootObject()->findChild<QQuickItem*>(name); }
   void click(QQuickItem* target) {
     const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));

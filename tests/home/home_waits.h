@@ -13,4 +13,21 @@ inline ::testing::AssertionResult updateCheckEnded(const BackendHomePageControll
   return waitUntil([page] { return !page || !page->updates().checkingForUpdates(); }, WaitClock::RunDue, 30000);
 }
 
+// Runs what is due on the clock (the steps after a frame), what they posted, and what that made due.
+inline void runDueSteps() {
+  fakeClock().runDue();
+  QCoreApplication::processEvents();
+  fakeClock().runDue();
+}
+
+// Runs the due steps, then the event loop until the page's update check, the request a shown page
+// makes by itself, has ended. (Tasks that wait for the user's answer to a dialog stay: the page's
+// tasks as a whole need not end.)
+inline ::testing::AssertionResult pageSettled(const BackendHomePageController* page) {
+  runDueSteps();
+  auto ended = updateCheckEnded(page);
+  fakeClock().runDue();
+  return ended;
+}
+
 }  // namespace scrivo::test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine_ai/engine_fixture.h"
+#include "utils/detached_task.h"
 
 namespace scrivo {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(CustomHotkeyPageTest, ToggleReportsTheOldStateAndOneRequestRunsPerRecord)
   page->toggle(QStringLiteral("1"), false);
   messages.clear();
   ASSERT_TRUE(waitUntil([&] { return messages.count() > 0; }, WaitClock::Advancing));
-  processEvents(100);
+  holdStill(100);  // a second toggle would go out meanwhile
   EXPECT_EQ(requests(QStringLiteral("/api/hotkeys/1/toggle"), "PATCH"), 1);
   EXPECT_EQ(messages.count(), 1);
 }
@@ -166,8 +167,9 @@ TEST_F(CustomHotkeyPageTest, AnswersAfterTheScreenWentAwayShowNothing) {
   page->refresh();
   EXPECT_TRUE(page->isLoading());
   page.reset();
-  ASSERT_TRUE(waitUntil([&] { return !data().hotkeys[0]["is_active"].get<bool>(); }, WaitClock::Advancing));
-  processEvents(300);
+  // The answers came to the tasks of the screen that went away, and those ended.
+  ASSERT_TRUE(waitUntil([&] { return !data().hotkeys[0]["is_active"].get<bool>() && detachedTasksRunning() == 0; },
+                        WaitClock::Advancing));
   EXPECT_EQ(messages, 0);
   EXPECT_FALSE(data().hotkeys[0]["is_active"].get<bool>()) << "the request itself completes";
 }

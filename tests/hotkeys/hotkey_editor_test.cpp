@@ -170,7 +170,7 @@ TEST_F(HotkeyEditorTest, ADoubleClickOnCreateSendsOnePost) {
   EXPECT_TRUE(editor.isSaving());
   ASSERT_TRUE(waitUntil([&] { return saved.count() > 0; }, WaitClock::Advancing));
   editor.save();  // closed by the success: nothing more
-  processEvents(50);
+  holdStill(50);
   EXPECT_EQ(saved.count(), 1);
   int posts = 0;
   for (const auto& request : server->requestsTo(QStringLiteral("/api/hotkeys")))

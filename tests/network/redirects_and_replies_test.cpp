@@ -42,7 +42,7 @@ TEST_F(Redirects, AnApiRequestGetsTheRedirectAsItsReplyAndTheTargetHearsNothing)
   EXPECT_FALSE(result.success);
   EXPECT_FALSE(auth->isAuthenticated());
 
-  processEvents(50);
+  holdStill(50);  // a followed redirect would reach the other server meanwhile
   EXPECT_TRUE(other.requestLog().isEmpty());
 }
 

@@ -29,7 +29,7 @@ class TimeLimits : public NetworkFixture {
   void expectEndsAt(const QString& stalledPath, qint64 limitMs, const Outcome& outcome) {
     ASSERT_TRUE(waitUntil([&] { return server->requestsTo(stalledPath).size() == 1; })) << log.joined().toStdString();
     fakeClock().advance(limitMs - 1);
-    processEvents(30);
+    holdStill(30);
     EXPECT_FALSE(outcome.done) << "ended before its limit";
     fakeClock().advance(1);
     EXPECT_TRUE(waitUntil([&] { return outcome.done; })) << "still waiting at its limit";

@@ -53,7 +53,7 @@ TEST_F(AutomaticPasteTest, TheFirstRefreshShowsNoRowsUntilTheStatusArrives) {
   EXPECT_FALSE(section->inputMonitoringGranted());
   EXPECT_EQ(section->guideLines().size(), 5);
   EXPECT_EQ(section->guideLines()[3], QStringLiteral("Tap Show permission prompts and approve any macOS dialogs."));
-  drainClock();  // the sender's own alignment after the refresh
+  ASSERT_TRUE(untilBackgroundTasksEnd());  // the sender's own alignment after the refresh
 }
 
 TEST_F(AutomaticPasteTest, SwitchingOnWithBothGrantedEnablesWithoutADialog) {
@@ -124,7 +124,7 @@ TEST_F(AutomaticPasteTest, ABlockRemovedDuringTheToggleChangesNothing) {
   fakeMethodChannel().setAnswerDelay(300);
   section->toggle(true);
   section.reset();
-  drainClock();
+  ASSERT_TRUE(untilBackgroundTasksEnd());
   EXPECT_FALSE(keystrokes.macOSAutomaticPasteEnabled());
   EXPECT_TRUE(shownBars.isEmpty());
 }
@@ -132,10 +132,11 @@ TEST_F(AutomaticPasteTest, ABlockRemovedDuringTheToggleChangesNothing) {
 TEST_F(AutomaticPasteTest, ThePaneButtonsStartNothingHereAndLogTheirFailure) {
   section->openAccessibility();
   section->openInputMonitoring();
-  settleFor();
+  ASSERT_TRUE(until([&] {
+    return log.contains(QStringLiteral("macOS: Could not open Accessibility settings: ")) &&
+           log.contains(QStringLiteral("macOS: Could not open Input Monitoring settings: "));
+  }));
   EXPECT_TRUE(fakeProcessRunner().commands().isEmpty());
-  EXPECT_TRUE(log.contains(QStringLiteral("macOS: Could not open Accessibility settings: ")));
-  EXPECT_TRUE(log.contains(QStringLiteral("macOS: Could not open Input Monitoring settings: ")));
 
   // The macOS command lines the helper runs there.
   drive(MacOSPermissionHelper::openAccessibilitySettings());

@@ -167,7 +167,7 @@ TEST_F(HubTest, ASignOutEndingAfterTheHubClosedNavigatesNowhere) {
   closing->signOutDialogClosed(true);
   closing.reset();
   ASSERT_TRUE(until([&] { return !auth->isAuthenticated(); }));
-  settleFor();
+  ASSERT_TRUE(untilBackgroundTasksEnd());  // the late sign-out answer came
   EXPECT_TRUE(late.isEmpty());
 }
 

@@ -45,19 +45,12 @@ class SettingsFixture : public EngineFixture {
   bool untilBackgroundTasksEnd() {
     return until([] { return detachedTasksRunning() == 0; });
   }
-  // Lets started work run for a while without moving the clock far.
+  // Lets started work run for a while without moving the clock far, for a case that shows that
+  // nothing (more) happens.
   void settleFor(int rounds = 200) {
     for (int i = 0; i < rounds; ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
       fakeClock().advance(1);
-    }
-  }
-
-  // Moves the clock far in steps, so that chains of delayed answers all end before the test does.
-  void drainClock(int steps = 20, qint64 stepMs = 500) {
-    for (int i = 0; i < steps; ++i) {
-      fakeClock().advance(stepMs);
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
   }
 

@@ -16,6 +16,7 @@
 #include "services/theme_service.h"
 #include "shell/shell_test_support.h"
 #include "support/auth_fixture.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 namespace {
@@ -28,10 +29,7 @@ class AppRoot : public AuthFixture {
   }
   void TearDown() override {
     // Requests still on their way finish before their services go.
-    for (int i = 0; i < 40; ++i) {
-      fakeClock().runDue();
-      processEvents(5);
-    }
+    EXPECT_TRUE(backgroundTasksEnded()) << log.joined().toStdString();
     app.reset();
     GlobalHotkeyManager::resetForTesting();
     AuthFixture::TearDown();
@@ -51,6 +49,12 @@ class AppRoot : public AuthFixture {
   void showFirstFrame() {
     app->shellShown();
     processEvents();
+  }
+
+  // Runs what is due on the clock and the event loop until every task started in the background has
+  // ended.
+  ::testing::AssertionResult backgroundTasksEnded() {
+    return waitUntil([] { return detachedTasksRunning() == 0; }, WaitClock::RunDue);
   }
 
   int requestsEndingWith(const QString& path) const {
@@ -89,10 +93,7 @@ TEST_F(AppRoot, SessionNotificationsOfOneFrameUpdateEachDependentServiceOnce) {
   auto& transformer = app->services().get<BackendTextTransformerService>();
   ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return requestsEndingWith("/email-settings/style") >= 1; }));
   // Let the start-up's own fetches (the reload of the user's data) finish before counting.
-  for (qsizetype seen = -1; seen != server->requestLog().size();) {
-    seen = server->requestLog().size();
-    for (int i = 0; i < 10; ++i) { fakeClock().runDue(); processEvents(50); }
-  }
+  ASSERT_TRUE(backgroundTasksEnded()) << log.joined().toStdString();
   server->clearLog();
 
   Q_EMIT session.changed();
@@ -100,7 +101,7 @@ TEST_F(AppRoot, SessionNotificationsOfOneFrameUpdateEachDependentServiceOnce) {
   Q_EMIT session.changed();
   ASSERT_TRUE(waitUntil([&] { fakeClock().runDue(); return requestsEndingWith("/email-settings/style") >= 1 &&
                                      requestsEndingWith("/sounds/settings") >= 1; }, WaitClock::Stopped, 5000));
-  for (int i = 0; i < 20; ++i) { fakeClock().runDue(); processEvents(); }
+  holdStill(100, WaitClock::RunDue);  // a second update would go out meanwhile
   EXPECT_EQ(requestsEndingWith("/email-settings/style"), 1);
   EXPECT_EQ(requestsEndingWith("/sounds/settings"), 1);
   EXPECT_EQ(&app->services().get<BackendTextTransformerService>(), &transformer);
@@ -117,7 +118,7 @@ TEST_F(AppRoot, AStoredSessionShowsHomeAndWiresTheHotkeyManagerOnce) {
   EXPECT_EQ(GlobalHotkeyManager::textTransformerService(), transformer);
   EXPECT_TRUE(GlobalHotkeyManager::isRegistered());
   // Later session notifications (profile refreshes of the same user) do not wire again.
-  for (int i = 0; i < 50; ++i) { fakeClock().runDue(); processEvents(); }
+  ASSERT_TRUE(backgroundTasksEnded()) << log.joined().toStdString();
   EXPECT_EQ(log.lines().count(QStringLiteral("Service setup completed successfully")), 1) << log.joined().toStdString();
 }
 

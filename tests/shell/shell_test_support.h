@@ -15,10 +15,11 @@ inline void PrintTo(const QStringList& list, std::ostream* os) { *os << "[\"" <<
 
 namespace scrivo::test {
 
-// Runs `task` to completion, advancing the manual clock by `stepMs` between event-loop turns.
-// `finishedAtMs` receives the clock reading at completion.
+// Runs `task` to completion, advancing the manual clock by `stepMs` between event-loop turns, at most
+// once per real millisecond: turns that spin faster than a reply comes would otherwise run its time
+// limit out first. `finishedAtMs` receives the clock reading at completion.
 template <typename T>
-T awaitAdvancing(QCoro::Task<T> task, qint64 stepMs, qint64* finishedAtMs = nullptr, int maxSteps = 100000) {
+T awaitAdvancing(QCoro::Task<T> task, qint64 stepMs, qint64* finishedAtMs = nullptr) {
   std::optional<T> result;
   std::exception_ptr error;
   bool done = false;
@@ -32,8 +33,10 @@ T awaitAdvancing(QCoro::Task<T> task, qint64 stepMs, qint64* finishedAtMs = null
     done = true;
   };
   auto runner = run();
-  for (int step = 0; !done && step < maxSteps; ++step) {
+  QDeadlineTimer deadline(kWaitLimitMs);
+  while (!done && !deadline.hasExpired()) {
     processEvents();
+    QThread::msleep(1);
     if (!done) fakeClock().advance(stepMs);
   }
   if (error) std::rethrow_exception(error);

@@ -111,7 +111,7 @@ TEST_F(SingleInstance, ReceiverSplitsLinesAcrossChunksAndSkipsBlankOnes) {
     received.clear();
     sendChunks(c.chunks);
     EXPECT_TRUE(waitUntil([&] { return received.size() >= c.lines.size(); }));
-    processEvents(20);
+    holdStill(20);  // a line too many would come meanwhile
     EXPECT_EQ(received, c.lines);
   }
 }
@@ -304,7 +304,7 @@ TEST_F(SingleInstance, AnotherUsersPrimaryIsNeverReached) {
 
   fakeAppInfo().runtimeDir_ = firstUsersRuntime + "-second-user";
   EXPECT_TRUE(becomePrimary());
-  processEvents(20);
+  holdStill(20);  // a connection to the first user's primary would come meanwhile
   EXPECT_EQ(firstUserConnections, 0);
   EXPECT_TRUE(QFile::exists(firstUsersRuntime + "/scrivo_single_instance.lock"));
 }

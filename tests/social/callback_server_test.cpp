@@ -84,11 +84,14 @@ TEST_F(CallbackServer, BadRequestsAreClosedAndTheServerGoesOn) {
   EXPECT_EQ(exchanges(), 0);
 
   // A head that never ends is closed after 10 s on the clock.
+  const int timersBefore = fakeClock().pendingTimers();
   QTcpSocket slow;
   slow.connectToHost(QHostAddress::LocalHost, callbackPort());
   ASSERT_TRUE(slow.waitForConnected(2000));
   slow.write("GET /auth/success?code=slow HTTP/1.1\r\nHost: 127.0.0.1\r\n");
-  processEvents(100);
+  // Accepted: its head's time limit runs.
+  ASSERT_TRUE(waitUntil([&] { return fakeClock().pendingTimers() > timersBefore; }));
+  holdStill(20);  // an early close would come meanwhile
   EXPECT_EQ(slow.state(), QAbstractSocket::ConnectedState);
   fakeClock().advance(OAuthCallbackServer::kHeadLimitMs);
   EXPECT_TRUE(waitUntil([&] { return slow.state() == QAbstractSocket::UnconnectedState; }));
@@ -114,10 +117,15 @@ TEST_F(CallbackServer, AtMostSixteenConnectionsAndIdleOnesMakeWay) {
     idle.push_back(std::move(socket));
     processEvents(5);
   }
-  processEvents(200);
   std::vector<int> open;
-  for (int i = 0; i < 50; ++i)
-    if (idle[i]->state() == QAbstractSocket::ConnectedState) open.push_back(i);
+  const auto openIdle = [&] {
+    open.clear();
+    for (int i = 0; i < 50; ++i)
+      if (idle[i]->state() == QAbstractSocket::ConnectedState) open.push_back(i);
+    return open.size();
+  };
+  // The pushed-out ones see their close.
+  EXPECT_TRUE(waitUntil([&] { return openIdle() <= static_cast<size_t>(OAuthCallbackServer::kMaxConnections - 1); }));
   // The handled request holds one place; the newest idle ones hold the others.
   ASSERT_EQ(open.size(), static_cast<size_t>(OAuthCallbackServer::kMaxConnections - 1));
   EXPECT_EQ(open.front(), 50 - (OAuthCallbackServer::kMaxConnections - 1));
@@ -135,7 +143,7 @@ TEST_F(CallbackServer, RequestsWaitTogether) {
   first.connectToHost(QHostAddress::LocalHost, callbackPort());
   ASSERT_TRUE(first.waitForConnected(2000));
   first.write("GET " + ofFlow("/auth/success?code=slow-one") + " HTTP/1.1\r\n\r\n");
-  processEvents(50);
+  ASSERT_TRUE(waitUntil([&] { return exchanges() == 1; }));
   // While the first waits for its exchange, another request is answered.
   EXPECT_TRUE(serverAnswers());
   EXPECT_TRUE(waitUntil([&] { return first.state() == QAbstractSocket::UnconnectedState || first.bytesAvailable() > 0; }));

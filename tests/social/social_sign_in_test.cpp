@@ -155,7 +155,7 @@ TEST_F(SocialSignIn, OneCodeByBothRoadsAtOnceIsExchangedOnce) {
   auto byScheme = social->handleOAuthCallback(QStringLiteral("http://127.0.0.1/auth/success?") + query);
   EXPECT_TRUE(await(std::move(byLoopback)));
   EXPECT_TRUE(await(std::move(byScheme)));
-  processEvents(50);
+  holdStill(50);  // a second exchange would go out meanwhile
   EXPECT_EQ(exchanges(), 1);
   EXPECT_TRUE(auth->isAuthenticated());
   // Again later from its own flow: true at once, no request.
@@ -295,7 +295,7 @@ TEST_F(SocialSignIn, CallbacksWithoutTheFlowsStateChangeNothing) {
                                      "/auth/error?message=Attacker+text" + c.stateParameter}) {
       EXPECT_EQ(callback(target).status(), 400) << c.what << " " << target.constData();
       OauthProtocolService::instance().dispatchExternalScrivoUrl(QStringLiteral("scrivo://oauth") + QString::fromLatin1(target));
-      processEvents(20);
+      holdStill(20);  // an exchange or a bar would come meanwhile
     }
   }
   EXPECT_EQ(exchanges(), 0);

@@ -10,6 +10,7 @@
 #include "linux_url_scheme_source.h"
 #include "services/desktop_callback_events.h"
 #include "social_fixture.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 namespace {
@@ -22,10 +23,15 @@ class UrlScheme : public SocialFixture {
                      [this](const QString& token) { tokens.append(token); });
   }
   OauthProtocolService& protocol() { return OauthProtocolService::instance(); }
+  // Runs the event loop until the link handling started since `tasksBefore` tasks ran has ended.
+  static ::testing::AssertionResult handled(int tasksBefore) {
+    return waitUntil([tasksBefore] { return detachedTasksRunning() <= tasksBefore; }, WaitClock::RunDue);
+  }
   // Forwards `url` as a second launch would and lets its handling finish.
   void forward(const QString& url) {
+    const int before = detachedTasksRunning();
     protocol().dispatchExternalScrivoUrl(url);
-    processEvents(20);
+    EXPECT_TRUE(handled(before)) << url.toStdString();
     fakeClock().runDue();
   }
   QStringList tokens;
@@ -95,10 +101,11 @@ TEST_F(UrlScheme, LaunchUrlThenForwardedLinksInOrderAndOncePerProcess) {
   EXPECT_EQ(tokens, (QStringList{"L", "U1", "U2"}));
   EXPECT_EQ(schemeSource->subscribers(), 1);
 
+  const int before = detachedTasksRunning();
   schemeSource->deliver(QStringLiteral("scrivo://reset-password?token=S"));
   schemeSource->deliver(std::nullopt);
   schemeSource->deliver(QString());
-  processEvents(20);
+  ASSERT_TRUE(handled(before));
   EXPECT_EQ(tokens.last(), "S");
 
   // A new shell attaches again: no replay of the launch URL, one subscription.

@@ -65,7 +65,9 @@ class UserManagementControllerTest : public AuthFixture {
       const AuthService::AccountResult challenge = await(auth->signInWithResult(kEmail, kPassword));
       ASSERT_TRUE(challenge.requires2fa);
       await(auth->verifyTwoFactorSignin(state().currentTwoFactorCode(user), challenge.tempToken.value_or("")));
-      settle();
+      // The session's notice after the frame, and what it started.
+      fakeClock().runDue();
+      ASSERT_TRUE(until([] { return detachedTasksRunning() == 0; }));
     } else {
       signIn(kEmail, kPassword);
     }
@@ -84,6 +86,7 @@ class UserManagementControllerTest : public AuthFixture {
     if (!held) ADD_FAILURE() << "not reached; shown: " << shown.join(" | ").toStdString();
     return held;
   }
+  // Runs the event loop and the clock a little, for a case that shows nothing (more) happens.
   void settle(int rounds = 100) {
     for (int i = 0; i < rounds; ++i) {
       processEvents(1);
@@ -134,6 +137,7 @@ TEST_F(UserManagementControllerTest, PasswordChecksRunInOrderBeforeAnyRequest) {
     controller->setNewPassword(c.next);
     controller->setConfirmPassword(c.confirm);
     controller->changePassword();
+    EXPECT_TRUE(shows(c.message));
     settle(10);
     EXPECT_EQ(shown, QStringList{c.message}) << c.current.toStdString() << " / " << c.next.toStdString();
   }
@@ -274,10 +278,7 @@ TEST_F(UserManagementControllerTest, CancelWrongCodesAndClicksOutsideOfTheTwoFac
   EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "Cancel answers at once";
   server->releaseHeld();
   // Past the late answer: nothing more shown, no dialog back.
-  waitUntil([&] {
-    advanceWhileWaiting(5);
-    return false;
-  }, WaitClock::Stopped, 1500);
+  ASSERT_TRUE(until([] { return detachedTasksRunning() == 0; }));
   EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "the late answer is dropped";
   EXPECT_TRUE(controller->dialog().isEmpty());
 }
