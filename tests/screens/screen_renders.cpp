@@ -132,9 +132,15 @@ void openDeletion(SceneRun& run) {
 }
 // The settings hub scrolled to its end (the help sections and the footer).
 void scrollHubToEnd(SceneRun& run) {
-  QQuickItem* list = run.item(QStringLiteral("settingsList"));
+  QQuickItem* list = nullptr;
+  waitUntil([&] {
+    list = run.item(QStringLiteral("settingsList"));
+    return list && list->isVisible() && list->property("count").toInt() > 0;
+  }, WaitClock::RunDue);
   if (!list) return;
+  run.waitForTransitions();
   QMetaObject::invokeMethod(list, "positionViewAtEnd");
+  waitUntil([&] { return list->property("atYEnd").toBool(); }, WaitClock::RunDue);
 }
 // A named item clicked once it shows, then what it opens, once that shows.
 void openByButton(SceneRun& run, const QString& button, const QString& opened) {
