@@ -1,8 +1,13 @@
 #pragma once
 // The open dialog for one file (QFileDialog, shown without a nested event loop).
+#include <QPalette>
 #include <QString>
 
 #include "platform/file_chooser.h"
+
+namespace scrivo {
+class AppTheme;
+}
 
 namespace scrivo::linux_platform {
 
@@ -12,6 +17,8 @@ class QtFileChooser : public FileChooser {
 
   // The user's Pictures or Music folder when it exists, else the home folder.
   static QString startFolder(FileKind kind);
+  // The dialog's colours in the program's theme (the widget style draws with the palette).
+  static QPalette paletteOf(const AppTheme& theme);
 };
 
 }  // namespace scrivo::linux_platform

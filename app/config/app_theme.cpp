@@ -97,6 +97,8 @@ std::unique_ptr<AppTheme> AppTheme::makeLight() {
   t->onPrimary = kWhite;
   t->secondary = QColor(0x14B8A6);
   t->onSecondary = kWhite;
+  // The light teal reads at about 2.2:1 on the light surfaces.
+  t->secondaryText = QColor(0x0F766E);
   t->error = QColor(0xCB3A31);
   t->onError = kWhite;
   t->surface = QColor(0xF7F9FC);
@@ -131,6 +133,7 @@ std::unique_ptr<AppTheme> AppTheme::makeDark() {
   t->onPrimary = QColor(0x07111F);
   t->secondary = QColor(0x3DD9C4);
   t->onSecondary = QColor(0x061613);
+  t->secondaryText = t->secondary;
   t->error = QColor(0xFF7B72);
   t->onError = kBlack;
   t->surface = QColor(0x0E1624);

@@ -16,6 +16,7 @@ class AppTheme : public QObject {
   Q_PROPERTY(QColor onPrimaryContainer MEMBER onPrimaryContainer CONSTANT)
   Q_PROPERTY(QColor secondary MEMBER secondary CONSTANT)
   Q_PROPERTY(QColor onSecondary MEMBER onSecondary CONSTANT)
+  Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
   Q_PROPERTY(QColor error MEMBER error CONSTANT)
   Q_PROPERTY(QColor onError MEMBER onError CONSTANT)
   Q_PROPERTY(QColor surface MEMBER surface CONSTANT)
@@ -107,6 +108,7 @@ class AppTheme : public QObject {
   QColor onPrimaryContainer;  // not set by the scheme: the on-primary colour
   QColor secondary;
   QColor onSecondary;
+  QColor secondaryText;  // the secondary tone as text or as an icon that means something: it reads at 4.5:1
   QColor error;
   QColor onError;
   QColor surface;

@@ -38,7 +38,7 @@ constexpr l10n::Texts kArabicTexts{
     .hotkeyExplainSimply = u"شرح بسيط",
     .hotkeyExplainSimplyDesc = u"تبسيط المفاهيم المعقدة",
     .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
-    .hotkeyConflictMessage = {u"الاختصار ", arg1, u" مستخدم بالفعل من قِبل macOS أو تطبيق آخر. اختر اختصاراً مختلفاً أو عطّل الاختصار الحالي."},
+    .hotkeyConflictMessage = {u"الاختصار ", arg1, u" مستخدم بالفعل من قِبل سطح المكتب أو برنامج آخر. اختر اختصاراً مختلفاً أو عطّل الاختصار الحالي."},
     .hotkeyConflictStatus = {u"تعارض اختصار: ", arg1},
     .statusInitializing = u"جاري التهيئة...",
     .statusPleaseSignIn = u"يرجى تسجيل الدخول لاستخدام Scrivo",
@@ -436,9 +436,11 @@ constexpr l10n::Texts kArabicTexts{
     .helpQuickStartLine2 = u"اضغط أحد الاختصارات المعروضة في الصفحة الرئيسية",
     .helpQuickStartLine3 = u"انتظر حتى يتم لصق الرد",
     .helpTroubleshootingTitle = u"استكشاف الأخطاء وإصلاحها",
-    .helpTroubleshootingLine1 = u"إذا لم تعمل الاختصارات، فجرّب التشغيل كمسؤول",
+    .helpTroubleshootingLine1 = u"إذا لم تعمل الاختصارات، فتحقق مما إذا كانت اختصارات لوحة المفاتيح في سطح المكتب تستخدم المفاتيح نفسها",
     .helpTroubleshootingLine2 = u"بعض التطبيقات تمنع تسجيل الاختصارات",
-    .helpTroubleshootingLine3 = u"تحقق من إعدادات بدء التشغيل للاطلاع على الأذونات والحالة",
+    .helpTroubleshootingLine3 = u"تعرض الصفحة الرئيسية ما إذا كانت الاختصارات العامة نشطة",
+    .fileDialogChoosePicture = u"اختر صورة",
+    .fileDialogChooseSound = u"اختر صوتاً",
 };
 
 }  // namespace

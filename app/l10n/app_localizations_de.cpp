@@ -38,7 +38,7 @@ constexpr l10n::Texts kGermanTexts{
     .hotkeyExplainSimply = u"Einfach erklären",
     .hotkeyExplainSimplyDesc = u"Komplexe Konzepte verständlich aufschlüsseln",
     .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
-    .hotkeyConflictMessage = {u"Der Shortcut ", arg1, u" wird bereits von macOS oder einer anderen App verwendet. Wähle einen anderen Shortcut oder deaktiviere den vorhandenen."},
+    .hotkeyConflictMessage = {u"Der Shortcut ", arg1, u" wird bereits vom Desktop oder einem anderen Programm verwendet. Wähle einen anderen Shortcut oder deaktiviere den vorhandenen."},
     .hotkeyConflictStatus = {u"Tastenkurzel-Konflikt: ", arg1},
     .statusInitializing = u"Initialisierung...",
     .statusPleaseSignIn = u"Bitte anmelden, um Scrivo zu nutzen",
@@ -436,9 +436,11 @@ constexpr l10n::Texts kGermanTexts{
     .helpQuickStartLine2 = u"Einen der auf der Startseite angezeigten Shortcuts drücken",
     .helpQuickStartLine3 = u"Warten, bis die Antwort eingefügt wird",
     .helpTroubleshootingTitle = u"Fehlerbehebung",
-    .helpTroubleshootingLine1 = u"Wenn Shortcuts nicht funktionieren, als Administrator ausführen",
+    .helpTroubleshootingLine1 = u"Wenn Shortcuts nicht funktionieren, prüfen, ob die Tastenkürzel des Desktops dieselben Tasten belegen",
     .helpTroubleshootingLine2 = u"Manche Anwendungen blockieren die Registrierung von Shortcuts",
-    .helpTroubleshootingLine3 = u"Autostart-Einstellungen auf Berechtigungen und Status prüfen",
+    .helpTroubleshootingLine3 = u"Die Startseite zeigt, ob die globalen Shortcuts aktiv sind",
+    .fileDialogChoosePicture = u"Bild auswählen",
+    .fileDialogChooseSound = u"Sound auswählen",
 };
 
 }  // namespace

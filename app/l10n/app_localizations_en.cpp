@@ -38,7 +38,7 @@ constexpr l10n::Texts kEnglishTexts{
     .hotkeyExplainSimply = u"Explain Simply",
     .hotkeyExplainSimplyDesc = u"Break down complex concepts",
     .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
-    .hotkeyConflictMessage = {u"The hotkey ", arg1, u" is already used by macOS or another app. Choose a different shortcut or disable the existing one."},
+    .hotkeyConflictMessage = {u"The hotkey ", arg1, u" is already used by the desktop or another program. Choose a different shortcut or disable the existing one."},
     .hotkeyConflictStatus = {u"Hotkey conflict: ", arg1},
     .statusInitializing = u"Initializing...",
     .statusPleaseSignIn = u"Please sign in to use Scrivo",
@@ -93,7 +93,7 @@ constexpr l10n::Texts kEnglishTexts{
     .tileThemeSettings = u"Theme Settings",
     .tileThemeSettingsSubtitle = u"Choose between Light, Dark, or System theme",
     .tileStartupSettings = u"Startup Settings",
-    .tileStartupSettingsSubtitle = u"Configure Windows auto-start and system tray",
+    .tileStartupSettingsSubtitle = u"Configure auto-start and system tray",
     .tileCustomHotkeys = u"Custom Hotkeys",
     .tileCustomHotkeysSubtitle = u"Create and manage custom hotkey combinations",
     .tileReportAiContent = u"Report AI Content",
@@ -436,9 +436,11 @@ constexpr l10n::Texts kEnglishTexts{
     .helpQuickStartLine2 = u"Press one of the hotkeys shown on Home",
     .helpQuickStartLine3 = u"Wait for the response to paste",
     .helpTroubleshootingTitle = u"Troubleshooting",
-    .helpTroubleshootingLine1 = u"If hotkeys fail, try running as Administrator",
+    .helpTroubleshootingLine1 = u"If hotkeys fail, check whether your desktop's keyboard shortcuts use the same keys",
     .helpTroubleshootingLine2 = u"Some applications block hotkey registration",
-    .helpTroubleshootingLine3 = u"Check Startup settings for permissions and status",
+    .helpTroubleshootingLine3 = u"Home shows whether the global hotkeys are active",
+    .fileDialogChoosePicture = u"Choose a picture",
+    .fileDialogChooseSound = u"Choose a sound",
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr l10n::Texts kSpanishTexts{
     .hotkeyExplainSimply = u"Explicar simple",
     .hotkeyExplainSimplyDesc = u"Desglosa conceptos complejos",
     .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
-    .hotkeyConflictMessage = {u"El atajo ", arg1, u" ya lo usa macOS u otra app. Elige otro atajo o desactiva el existente."},
+    .hotkeyConflictMessage = {u"El atajo ", arg1, u" ya lo usa el escritorio u otro programa. Elige otro atajo o desactiva el existente."},
     .hotkeyConflictStatus = {u"Conflicto de atajo: ", arg1},
     .statusInitializing = u"Inicializando...",
     .statusPleaseSignIn = u"Inicia sesión para usar Scrivo",
@@ -436,9 +436,11 @@ constexpr l10n::Texts kSpanishTexts{
     .helpQuickStartLine2 = u"Pulsa uno de los atajos que aparecen en Inicio",
     .helpQuickStartLine3 = u"Espera a que se pegue la respuesta",
     .helpTroubleshootingTitle = u"Solución de problemas",
-    .helpTroubleshootingLine1 = u"Si los atajos fallan, prueba a ejecutar como administrador",
+    .helpTroubleshootingLine1 = u"Si los atajos fallan, comprueba si los atajos de teclado de tu escritorio usan las mismas teclas",
     .helpTroubleshootingLine2 = u"Algunas aplicaciones bloquean el registro de atajos",
-    .helpTroubleshootingLine3 = u"Revisa los ajustes de inicio para ver permisos y estado",
+    .helpTroubleshootingLine3 = u"Inicio muestra si los atajos globales están activos",
+    .fileDialogChoosePicture = u"Elige una imagen",
+    .fileDialogChooseSound = u"Elige un sonido",
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr l10n::Texts kFrenchTexts{
     .hotkeyExplainSimply = u"Expliquer simplement",
     .hotkeyExplainSimplyDesc = u"Décomposer les concepts complexes",
     .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
-    .hotkeyConflictMessage = {u"Le raccourci ", arg1, u" est déjà utilisé par macOS ou une autre app. Choisissez un autre raccourci ou désactivez celui qui existe."},
+    .hotkeyConflictMessage = {u"Le raccourci ", arg1, u" est déjà utilisé par le bureau ou un autre programme. Choisissez un autre raccourci ou désactivez celui qui existe."},
     .hotkeyConflictStatus = {u"Conflit de raccourci : ", arg1},
     .statusInitializing = u"Initialisation...",
     .statusPleaseSignIn = u"Veuillez vous connecter pour utiliser Scrivo",
@@ -93,7 +93,7 @@ constexpr l10n::Texts kFrenchTexts{
     .tileThemeSettings = u"Paramètres du thème",
     .tileThemeSettingsSubtitle = u"Choisir entre le thème clair, sombre ou celui du système",
     .tileStartupSettings = u"Paramètres de démarrage",
-    .tileStartupSettingsSubtitle = u"Configurer le démarrage automatique et la barre des menus",
+    .tileStartupSettingsSubtitle = u"Configurer le démarrage automatique et la zone de notification",
     .tileCustomHotkeys = u"Raccourcis personnalisés",
     .tileCustomHotkeysSubtitle = u"Créer et gérer des combinaisons de raccourcis personnalisées",
     .tileReportAiContent = u"Signaler un contenu IA",
@@ -436,9 +436,11 @@ constexpr l10n::Texts kFrenchTexts{
     .helpQuickStartLine2 = u"Appuyez sur l'un des raccourcis affichés sur l'accueil",
     .helpQuickStartLine3 = u"Attendez que la réponse soit collée",
     .helpTroubleshootingTitle = u"Dépannage",
-    .helpTroubleshootingLine1 = u"Si les raccourcis ne fonctionnent pas, essayez d'exécuter l'app en tant qu'administrateur",
+    .helpTroubleshootingLine1 = u"Si les raccourcis ne fonctionnent pas, vérifiez que les raccourcis clavier de votre bureau n'utilisent pas les mêmes touches",
     .helpTroubleshootingLine2 = u"Certaines applications bloquent l'enregistrement des raccourcis",
-    .helpTroubleshootingLine3 = u"Vérifiez les autorisations et l'état dans les paramètres de démarrage",
+    .helpTroubleshootingLine3 = u"L'accueil indique si les raccourcis globaux sont actifs",
+    .fileDialogChoosePicture = u"Choisir une image",
+    .fileDialogChooseSound = u"Choisir un son",
 };
 
 }  // namespace

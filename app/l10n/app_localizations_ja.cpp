@@ -38,7 +38,7 @@ constexpr l10n::Texts kJapaneseTexts{
     .hotkeyExplainSimply = u"簡単に説明",
     .hotkeyExplainSimplyDesc = u"複雑な概念をわかりやすく解説",
     .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
-    .hotkeyConflictMessage = {u"ホットキー ", arg1, u" は macOS または他のアプリで既に使用されています。別のショートカットを選ぶか、既存のショートカットを無効にしてください。"},
+    .hotkeyConflictMessage = {u"ホットキー ", arg1, u" はデスクトップまたは他のプログラムで既に使用されています。別のショートカットを選ぶか、既存のショートカットを無効にしてください。"},
     .hotkeyConflictStatus = {u"ホットキーの競合: ", arg1},
     .statusInitializing = u"初期化中...",
     .statusPleaseSignIn = u"Scrivoをご利用になるにはサインインしてください",
@@ -436,9 +436,11 @@ constexpr l10n::Texts kJapaneseTexts{
     .helpQuickStartLine2 = u"ホームに表示されているホットキーのいずれかを押します",
     .helpQuickStartLine3 = u"応答が貼り付けられるまで待ちます",
     .helpTroubleshootingTitle = u"トラブルシューティング",
-    .helpTroubleshootingLine1 = u"ホットキーが動作しない場合は、管理者として実行してみてください",
+    .helpTroubleshootingLine1 = u"ホットキーが動作しない場合は、デスクトップのキーボードショートカットで同じキーが使われていないか確認してください",
     .helpTroubleshootingLine2 = u"一部のアプリケーションはホットキーの登録をブロックします",
-    .helpTroubleshootingLine3 = u"権限と状態は起動設定で確認してください",
+    .helpTroubleshootingLine3 = u"グローバルホットキーが有効かどうかはホームに表示されます",
+    .fileDialogChoosePicture = u"画像を選択",
+    .fileDialogChooseSound = u"サウンドを選択",
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr l10n::Texts kRussianTexts{
     .hotkeyExplainSimply = u"Объяснить просто",
     .hotkeyExplainSimplyDesc = u"Разбирать сложные понятия простыми словами",
     .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
-    .hotkeyConflictMessage = {u"Горячая клавиша ", arg1, u" уже используется macOS или другим приложением. Выберите другое сочетание или отключите существующее."},
+    .hotkeyConflictMessage = {u"Горячая клавиша ", arg1, u" уже используется рабочим столом или другой программой. Выберите другое сочетание или отключите существующее."},
     .hotkeyConflictStatus = {u"Конфликт горячей клавиши: ", arg1},
     .statusInitializing = u"Инициализация...",
     .statusPleaseSignIn = u"Войдите, чтобы использовать Scrivo",
@@ -436,9 +436,11 @@ constexpr l10n::Texts kRussianTexts{
     .helpQuickStartLine2 = u"Нажмите одну из горячих клавиш, показанных на главном экране",
     .helpQuickStartLine3 = u"Дождитесь вставки ответа",
     .helpTroubleshootingTitle = u"Устранение неполадок",
-    .helpTroubleshootingLine1 = u"Если горячие клавиши не работают, запустите приложение от имени администратора",
+    .helpTroubleshootingLine1 = u"Если горячие клавиши не работают, проверьте, не заняты ли те же клавиши в сочетаниях клавиш рабочего стола",
     .helpTroubleshootingLine2 = u"Некоторые приложения блокируют регистрацию горячих клавиш",
-    .helpTroubleshootingLine3 = u"Проверьте разрешения и состояние в настройках запуска",
+    .helpTroubleshootingLine3 = u"Главный экран показывает, активны ли глобальные горячие клавиши",
+    .fileDialogChoosePicture = u"Выберите изображение",
+    .fileDialogChooseSound = u"Выберите звук",
 };
 
 }  // namespace

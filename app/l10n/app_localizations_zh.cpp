@@ -38,7 +38,7 @@ constexpr l10n::Texts kChineseTexts{
     .hotkeyExplainSimply = u"简单解释",
     .hotkeyExplainSimplyDesc = u"拆解复杂概念",
     .customHotkeysYourSectionTitle = u"Your Custom Hotkeys",
-    .hotkeyConflictMessage = {u"热键 ", arg1, u" 已被 macOS 或其他应用占用。请选择其他快捷键，或停用现有的快捷键。"},
+    .hotkeyConflictMessage = {u"热键 ", arg1, u" 已被桌面环境或其他程序占用。请选择其他快捷键，或停用现有的快捷键。"},
     .hotkeyConflictStatus = {u"快捷键冲突：", arg1},
     .statusInitializing = u"正在初始化...",
     .statusPleaseSignIn = u"请登录以使用 Scrivo",
@@ -436,9 +436,11 @@ constexpr l10n::Texts kChineseTexts{
     .helpQuickStartLine2 = u"按下主页上显示的任一热键",
     .helpQuickStartLine3 = u"等待响应自动粘贴",
     .helpTroubleshootingTitle = u"故障排除",
-    .helpTroubleshootingLine1 = u"如果热键无效，请尝试以管理员身份运行",
+    .helpTroubleshootingLine1 = u"如果热键无效，请检查桌面的键盘快捷键是否占用了相同的按键",
     .helpTroubleshootingLine2 = u"某些应用程序会阻止热键注册",
-    .helpTroubleshootingLine3 = u"在启动设置中检查权限和状态",
+    .helpTroubleshootingLine3 = u"主页会显示全局热键是否已启用",
+    .fileDialogChoosePicture = u"选择图片",
+    .fileDialogChooseSound = u"选择声音",
 };
 
 }  // namespace

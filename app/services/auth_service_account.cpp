@@ -44,17 +44,16 @@ QString failureMessageForSignIn(const QString& error) {
     return QStringLiteral("Cannot connect to server. Check if the server is running and reachable.");
   if (has("SocketException") && (has("Operation not permitted") || has("errno = 1")))
     return QStringLiteral(
-        "Network access was blocked. On macOS, check system permissions and that the app can access the network.");
+        "Network access was blocked. Check that no firewall or sandbox keeps the app from the network.");
   if (has("SocketException")) return QStringLiteral("Cannot connect to server. Check if server is running and your network.");
   if (has("TimeoutException")) return QStringLiteral("Server connection timed out. Please try again.");
   if (has("HandshakeException") || has("CertificateException"))
     return QStringLiteral(
-        "Secure connection failed. If using HTTP backend, ensure the app allows it (e.g. macOS: check network "
-        "permissions).");
+        "Secure connection failed. If using HTTP backend, ensure the app allows it.");
   if (has("Insecure HTTP") || has("not allowed by platform"))
     return QStringLiteral("HTTP connections are not allowed by this platform. Use HTTPS or allow cleartext in app settings.");
   if (has("34018") || has("keychain") || has("Keychain") || has("secure storage"))
-    return QStringLiteral("Could not save login data. On macOS, grant the app access to Keychain (or reinstall the app).");
+    return QStringLiteral("Could not save login data. Check that the desktop's keyring is running and unlocked.");
   return QStringLiteral("Sign in failed");
 }
 

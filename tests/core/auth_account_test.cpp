@@ -155,8 +155,7 @@ TEST_F(AccountOperations, TransportFailuresGiveTheFixedMessages) {
       {Refused, "SocketException", "Cannot connect to server. Check if the server is running and reachable."},
       {TimedOut, "TimeoutException", "Server connection timed out. Please try again."},
       {Tls, "HandshakeException",
-       "Secure connection failed. If using HTTP backend, ensure the app allows it (e.g. macOS: check network "
-       "permissions)."},
+       "Secure connection failed. If using HTTP backend, ensure the app allows it."},
       {NotJson, "FormatException", "Sign in failed"},
   };
   for (const auto& op : operations()) {

@@ -181,7 +181,7 @@ TEST_F(MessageBarHostView, TheActionButtonRunsTheActionOnce) {
 // The bar in both themes, written into the build tree to be looked at: light on a dark page and
 // dark on a light one.
 TEST_F(MessageBarHostView, RendersInBothThemes) {
-  bars_.post("The hotkey ctrl+alt+t is already used by macOS or another app. Choose a different shortcut or disable the existing one.",
+  bars_.post("The hotkey ctrl+alt+t is already used by the desktop or another program. Choose a different shortcut or disable the existing one.",
              MessageBars::UntilDismissed, "Retry hotkey registration", [] {});
   for (const auto mode : {ThemeService::ThemeMode::Light, ThemeService::ThemeMode::Dark}) {
     designSystemTheme().setFallbackMode(mode);

@@ -41,6 +41,11 @@ TEST(ThemeContrast, TextReadsOnWhatItIsDrawnOn) {
       {"small text on a card", &AppTheme::bodySmallColor, &AppTheme::cardColor},
       {"muted text on the page", &AppTheme::onSurfaceVariant, &AppTheme::scaffoldBackground},
       {"muted text on a chip", &AppTheme::onSurfaceVariant, &AppTheme::surfaceContainerHighest},
+      {"muted text or marking icon on a card", &AppTheme::onSurfaceVariant, &AppTheme::cardColor},
+      {"teal text on the page", &AppTheme::secondaryText, &AppTheme::scaffoldBackground},
+      {"teal text on a surface", &AppTheme::secondaryText, &AppTheme::surface},
+      {"teal text on a card", &AppTheme::secondaryText, &AppTheme::cardColor},
+      {"field hint in a dialog", &AppTheme::textFieldMuted, &AppTheme::surface},
       {"field label", &AppTheme::textFieldMuted, &AppTheme::textFieldFill},
       {"dialog content", &AppTheme::dialogContentColor, &AppTheme::dialogBackground},
   };

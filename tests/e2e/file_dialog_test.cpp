@@ -75,10 +75,10 @@ class FileDialogTest : public ::testing::Test {
     FAIL() << shown.toStdString() << " did not come; the window shows [" << dump.texts().join(" | ").toStdString() << "]";
   }
 
-  // Clicks `name`, and in the open dialog that comes types `path` and presses Return. Each step waits
-  // for what the last one brought about: the dialog's window, the dialog taking the keyboard, the
-  // dialog's end.
-  void chooseThroughTheDialog(const QString& name, const QString& path) {
+  // Clicks `name`, and in the open dialog that comes, titled `title`, types `path` and presses Return.
+  // Each step waits for what the last one brought about: the dialog's window, the dialog taking the
+  // keyboard, the dialog's end.
+  void chooseThroughTheDialog(const QString& name, const QString& title, const QString& path) {
     ASSERT_NO_FATAL_FAILURE(click(name));
     QString dialog;
     ASSERT_TRUE(waitUntil([&] {
@@ -86,6 +86,7 @@ class FileDialogTest : public ::testing::Test {
         if (candidate != window && isDialog(candidate)) dialog = candidate;
       return !dialog.isEmpty();
     }, WaitClock::Stopped, 30000)) << "no dialog; log:\n" << scrivo.log().right(4000).toStdString();
+    EXPECT_EQ(QString::fromUtf8(xdotool({QStringLiteral("getwindowname"), dialog}).output).trimmed(), title);
     if (activeWindow() != dialog) xdotool({QStringLiteral("windowactivate"), dialog});
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == dialog; }, WaitClock::Stopped, 20000)) << activeWindow().toStdString();
     ASSERT_EQ(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), path}).exitCode, 0);
@@ -108,7 +109,7 @@ TEST_F(FileDialogTest, APictureChosenInTheDialogBecomesTheAvatar) {
   image.fill(Qt::darkCyan);
   ASSERT_TRUE(image.save(picture, "PNG"));
   ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("/user-management"), QStringLiteral("Change Photo")));
-  ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("changePhotoButton"), picture));
+  ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("changePhotoButton"), QStringLiteral("Choose a picture"), picture));
   const std::string sent = "data:image/png;base64," + contentsOf(picture).toBase64().toStdString();
   EXPECT_TRUE(waitUntil([&] {
     for (const Json& request : backend->requestsTo(QStringLiteral("/api/auth/profile")))
@@ -124,7 +125,7 @@ TEST_F(FileDialogTest, ASoundChosenInTheDialogJoinsTheCustomSounds) {
   ASSERT_TRUE(QFile::copy(sourceDir() + QStringLiteral("/app/assets/sounds/beep.wav"), sound));
   ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("/sound-settings"), QStringLiteral("Sound Settings")));
   ASSERT_NO_FATAL_FAILURE(clickUntilShown(QStringLiteral("addSoundButton"), QStringLiteral("soundFileBoxTap")));
-  ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("soundFileBoxTap"), sound));
+  ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("soundFileBoxTap"), QStringLiteral("Choose a sound"), sound));
   EXPECT_TRUE(waitUntil([&] { return dump.texts().contains(QStringLiteral("chime.wav")); }, WaitClock::Stopped, 20000))
       << "the window shows [" << dump.texts().join(" | ").toStdString() << "]";
 

@@ -399,6 +399,27 @@ TEST_F(MainRoadTest, WithNothingSelectedTheClipboardTextIsTransformed) {
     EXPECT_FALSE(scrivo.log().contains(QString::fromLatin1(macos))) << macos;
 }
 
+// The selection is the clipboard's text already: the copy changes nothing on the clipboard, so after
+// its wait the clipboard's text is taken, and the answer still replaces the selection.
+TEST_F(MainRoadTest, ASelectionThatIsAlsoOnTheClipboardIsReplaced) {
+  ASSERT_NO_FATAL_FAILURE(startScrivo(true));
+  auto window = openWindow(kSelection);
+  writeClipboard(kSelection);
+  ASSERT_TRUE(waitUntil([&] { return readClipboard() == kSelection; }));
+
+  const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
+  ASSERT_TRUE(body.is_object());
+  EXPECT_EQ(body.value("inputText", ""), kSelection.toStdString());
+  const QString output = latestOutput();
+  ASSERT_FALSE(output.isEmpty());
+  EXPECT_TRUE(waitUntil([&] { return window->text() == output; }, WaitClock::Stopped, 10000))
+      << "window holds: " << window->text().toStdString() << "\nexpected: " << output.toStdString();
+  EXPECT_TRUE(inOrder(logSincePress(), {QStringLiteral("Using preserved clipboard text (no active selection): ") +
+                                            QString::number(kSelection.size())}))
+      << logSincePress().toStdString();
+  expectOneRequestTo(kTransformPath);
+}
+
 TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {
   ASSERT_NO_FATAL_FAILURE(startScrivo(true));
   auto window = openWindow(kSelection);

@@ -148,7 +148,7 @@ TEST_F(HomeController, ConflictsShowOneBarPerLabelAndTheRetryRemovesOnlyItsOwn) 
   conflicts.report("Command+Option+T");
   conflicts.report("ctrl+shift+k");
   EXPECT_EQ(bars.text(),
-            "The hotkey Super + Alt + T is already used by macOS or another app. Choose a different shortcut "
+            "The hotkey Super + Alt + T is already used by the desktop or another program. Choose a different shortcut "
             "or disable the existing one.");
   EXPECT_EQ(bars.actionLabel(), "Retry hotkey registration");
   EXPECT_TRUE(bars.isUntilDismissed());

@@ -9,6 +9,7 @@
 #include "l10n/localized_texts.h"
 #include "l10n_support.h"
 #include "support/log_capture.h"
+#include "support/other_systems.h"
 
 using namespace scrivo;
 using namespace scrivo::test;
@@ -47,13 +48,13 @@ bool hasNonAsciiDigit(const QString& text) {
 TEST(MessageTables, TheKeyListHoldsEveryKeyOfEachGroup) {
   const QStringList getters = LocalizedTexts::getterNames();
   const QStringList methods = LocalizedTexts::methodNames();
-  EXPECT_EQ(getters.size(), 373);
+  EXPECT_EQ(getters.size(), 375);
   EXPECT_EQ(methods.size(), 44);
 
   std::map<QString, int> perGroup;
   for (const QString& key : getters + methods) ++perGroup[groupOf(key)];
   const std::map<QString, int> expected{{"analytics", 100}, {"userMgmt", 75}, {"auth", 55}, {"customHotkeys", 43},
-                                        {"language", 10},   {"help", 8},      {"others", 126}};
+                                        {"language", 10},   {"help", 8},      {"others", 128}};
   EXPECT_EQ(perGroup, expected);
   EXPECT_EQ((getters + methods).removeDuplicates(), 0);
 }
@@ -104,6 +105,24 @@ TEST(MessageTables, TextsGivenVerbatimMatchExactly) {
       expected += piece.argument.isEmpty() ? piece.text : asText.value(piece.argument);
     }
     EXPECT_EQ(texts.message(entry.key, arguments).toUtf8(), expected.toUtf8());
+  }
+}
+
+// On Linux no text names another system or its facilities, in any language. The automatic paste
+// section's texts are left out: that section is still the other system's own.
+TEST(MessageTables, NoTextNamesAnotherSystem) {
+  const auto leftOut = [](const QString& key) { return key.startsWith(QLatin1String("macOSAutomaticPaste")); };
+  for (const QString& language : allLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    const LocalizedTexts texts(tableOf(language));
+    for (const QString& getter : LocalizedTexts::getterNames()) {
+      if (leftOut(getter)) continue;
+      EXPECT_EQ(otherSystemNamesIn(texts.text(getter)), QStringList()) << getter.toStdString();
+    }
+    for (const QString& method : LocalizedTexts::methodNames()) {
+      if (leftOut(method)) continue;
+      EXPECT_EQ(otherSystemNamesIn(texts.message(method, sampleArguments(method))), QStringList()) << method.toStdString();
+    }
   }
 }
 

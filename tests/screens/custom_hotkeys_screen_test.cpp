@@ -202,6 +202,48 @@ TEST_F(CustomHotkeysScreen, AnEmptyListShowsTheEmptyStateAndAnIncompleteComboThe
   EXPECT_EQ(requests("POST", kHotkeysPath), 0);
 }
 
+// At the size the window opens at, the editor recording a combination stays clear of the page's
+// title bar and of the window's bottom edge, its footer covers none of the form, and the form's last
+// field scrolls into view above the footer.
+TEST_F(CustomHotkeysScreen, AtTheDefaultSizeTheEditorFitsBelowTheTitleBar) {
+  ASSERT_NO_FATAL_FAILURE(openScreen(kDefault));
+  clickOn(QStringLiteral("createFirstButton"));
+  ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("hotkeyEditorDialog")); }, WaitClock::RunDue));
+  clickOn(QStringLiteral("templateChip_Shorten"));
+  EXPECT_EQ(textOf(QStringLiteral("nameField")), QStringLiteral("Shorten"));
+  clickOn(QStringLiteral("recordButton"));
+  press(kControlLeft);
+  ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("recordingBanner")); }, WaitClock::RunDue));
+  holdStill(400, WaitClock::RunDue);  // the dialog's entry ends
+
+  QObject* dialog = popup(QStringLiteral("hotkeyEditorDialog"));
+  ASSERT_TRUE(dialog);
+  const auto box = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+  auto* titleBar = item(QStringLiteral("customHotkeyPage"))->property("header").value<QQuickItem*>();
+  auto* surface = dialog->property("background").value<QQuickItem*>();
+  auto* footer = dialog->property("footer").value<QQuickItem*>();
+  auto* content = dialog->property("contentItem").value<QQuickItem*>();
+  ASSERT_TRUE(titleBar && surface && footer && content);
+  EXPECT_GE(box(surface).top(), box(titleBar).bottom());
+  EXPECT_LE(box(surface).bottom(), window()->height());
+  EXPECT_LE(box(content).bottom(), box(footer).top() + 0.5);
+
+  // Scrolled to its end, the form shows its last field whole inside the content area.
+  QQuickItem* prompt = item(QStringLiteral("promptField"));
+  ASSERT_TRUE(prompt);
+  reveal(prompt);
+  QQuickItem* flickable = prompt;
+  while (flickable && !flickable->inherits("QQuickFlickable")) flickable = flickable->parentItem();
+  ASSERT_TRUE(flickable);
+  flickable->setProperty("contentY", std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height()));
+  processEvents(50);
+  EXPECT_GE(box(prompt).top(), box(content).top() - 0.5);
+  EXPECT_LE(box(prompt).bottom(), box(footer).top() + 0.5);
+  // Recording goes on until Stop.
+  EXPECT_TRUE(shown(QStringLiteral("recordingBanner")));
+  EXPECT_EQ(textOf(QStringLiteral("recordButton")), QStringLiteral("Stop"));
+}
+
 TEST_F(CustomHotkeysScreen, DeleteAsksFirstAndCancelSendsNothing) {
   data().hotkeys = {Json{{"id", 5}, {"name", "Fix"}, {"key_combination", "ctrl+alt+k"}, {"is_active", true}}};
   ASSERT_NO_FATAL_FAILURE(openScreen());

@@ -130,6 +130,38 @@ void openDeletion(SceneRun& run) {
     return field && field->isVisible();
   }, WaitClock::RunDue);
 }
+// The settings hub scrolled to its end (the help sections and the footer).
+void scrollHubToEnd(SceneRun& run) {
+  QQuickItem* list = nullptr;
+  waitUntil([&] {
+    list = run.item(QStringLiteral("settingsList"));
+    return list && list->isVisible() && list->property("count").toInt() > 0;
+  }, WaitClock::RunDue);
+  if (!list) return;
+  run.waitForTransitions();
+  QMetaObject::invokeMethod(list, "positionViewAtEnd");
+  waitUntil([&] { return list->property("atYEnd").toBool(); }, WaitClock::RunDue);
+}
+// A named item clicked once it shows, then what it opens, once that shows.
+void openByButton(SceneRun& run, const QString& button, const QString& opened) {
+  QQuickItem* target = nullptr;
+  waitUntil([&] { return (target = run.item(button)) && target->isVisible(); }, WaitClock::RunDue);
+  if (!target) return;
+  QMetaObject::invokeMethod(target, "clicked");
+  waitUntil([&] {
+    QQuickItem* shown = run.item(opened);
+    return shown && shown->isVisible();
+  }, WaitClock::RunDue);
+  holdStill(400, WaitClock::RunDue);  // the dialog's entry ends
+}
+void openAddSound(SceneRun& run) { openByButton(run, QStringLiteral("addSoundButton"), QStringLiteral("addSoundSave")); }
+// The new hotkey dialog recording, a template chosen.
+void openHotkeyRecording(SceneRun& run) {
+  waitForCustomHotkeys(run);
+  openByButton(run, QStringLiteral("createNewButton"), QStringLiteral("nameField"));
+  if (QQuickItem* chip = run.item(QStringLiteral("templateChip_Shorten"))) QMetaObject::invokeMethod(chip, "clicked");
+  openByButton(run, QStringLiteral("recordButton"), QStringLiteral("recordingBanner"));
+}
 const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
     {"root_signed_in", "/", Session::SignedIn},
@@ -148,10 +180,19 @@ const Scene kScenes[] = {
     {"user_management_2fa_setup", "/user-management", Session::SignedIn, openTwoFactorSetUp},
     {"user_management_actions", "/user-management", Session::SignedIn, scrollToUsage},
     {"user_management_delete", "/user-management", Session::SignedIn, openDeletion},
+    {"settings_end", "/settings", Session::SignedIn, scrollHubToEnd},
+    {"sound_settings", "/sound-settings", Session::SignedIn},
+    {"add_sound", "/sound-settings", Session::SignedIn, openAddSound},
+    {"email_reply_settings", "/email-reply-settings", Session::SignedIn},
+    {"startup_settings", "/startup-settings", Session::SignedIn},
+    {"theme_settings", "/theme-settings", Session::SignedIn},
+    {"custom_hotkey_recording", "/custom-hotkeys", Session::SignedIn, openHotkeyRecording, holdCustomHotkeys},
+    {"analytics", "/analytics", Session::SignedIn},
+    {"activity", "/activity", Session::SignedIn},
 };
 
 // Opens the scene in a fresh window and calls `look` once in each theme and language.
-bool visitScene(const Scene& scene, const SceneLook& look) {
+bool visitScene(const Scene& scene, const SceneLook& look, const QStringList& languages) {
   installFakePlatform();
   bool ok = true;
   {
@@ -169,9 +210,9 @@ bool visitScene(const Scene& scene, const SceneLook& look) {
     }
     for (const bool dark : {false, true}) {
       run.setDark(dark);
-      for (const char* language : {"en", "ar"}) {
-        run.setLanguage(QString::fromLatin1(language));
-        ok &= look(run, QString::fromLatin1(scene.name), dark, QString::fromLatin1(language));
+      for (const QString& language : languages) {
+        run.setLanguage(language);
+        ok &= look(run, QString::fromLatin1(scene.name), dark, language);
       }
     }
     run.TearDown();
@@ -182,10 +223,10 @@ bool visitScene(const Scene& scene, const SceneLook& look) {
 
 }  // namespace
 
-bool forEachSceneLook(const SceneLook& look, const QStringList& only) {
+bool forEachSceneLook(const SceneLook& look, const QStringList& only, const QStringList& languages) {
   bool ok = true;
   for (const Scene& scene : kScenes)
-    if (only.isEmpty() || only.contains(QString::fromLatin1(scene.name))) ok &= visitScene(scene, look);
+    if (only.isEmpty() || only.contains(QString::fromLatin1(scene.name))) ok &= visitScene(scene, look, languages);
   return ok;
 }
 
@@ -193,7 +234,7 @@ int renderScreens(const QString& outDir, const QStringList& only) {
   QDir().mkpath(outDir);
   const bool ok = forEachSceneLook([&](ScreenFixture& run, const QString& scene, bool dark, const QString& language) {
     bool saved = true;
-    for (const QSize size : {ScreenFixture::kSmallest, ScreenFixture::kTall}) {
+    for (const QSize size : {ScreenFixture::kSmallest, ScreenFixture::kDefault, ScreenFixture::kTall}) {
       run.window()->resize(size);
       const QString path = QStringLiteral("%1/%2_%3_%4_%5x%6.png")
                                .arg(outDir, scene, dark ? QStringLiteral("dark") : QStringLiteral("light"), language)
@@ -205,7 +246,7 @@ int renderScreens(const QString& outDir, const QStringList& only) {
       }
     }
     return saved;
-  }, only);
+  }, only, {QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("de")});
   return ok ? 0 : 1;
 }
 

@@ -11,11 +11,12 @@ class ScreenFixture;
 using SceneLook = std::function<bool(ScreenFixture& run, const QString& scene, bool dark, const QString& language)>;
 
 // Opens every scene of the table in turn, each in a fresh window, and calls `look` in light and dark,
-// English and Arabic (only the scenes named in `only`, when it names any). False when a look failed.
-bool forEachSceneLook(const SceneLook& look, const QStringList& only = {});
+// in each of `languages` (only the scenes named in `only`, when it names any). False when a look failed.
+bool forEachSceneLook(const SceneLook& look, const QStringList& only = {},
+                      const QStringList& languages = {QStringLiteral("en"), QStringLiteral("ar")});
 
-// Renders every scene of the table in light and dark, English and Arabic, at the window's smallest
-// and a tall size, into OUTDIR/<scene>_<theme>_<language>_<width>x<height>.png (only the scenes named
+// Renders every scene of the table in light and dark, English, Arabic and German, at the window's
+// smallest, its default and a tall size, into OUTDIR/<scene>_<theme>_<language>_<width>x<height>.png (only the scenes named
 // in `only`, when it names any). 0 when all were written.
 int renderScreens(const QString& outDir, const QStringList& only = {});
 

@@ -63,7 +63,7 @@ TEST_F(StartupPageTest, TheLoginSwitchWritesTheEntryAndReportsEachOutcome) {
   EXPECT_FALSE(page.autoStartEnabled());
 
   ASSERT_TRUE(until([&] { return shownBars.size() == 3; }));
-  EXPECT_EQ(shownBars, (QStringList{"Scrivo will now start with macOS", "Auto-start disabled",
+  EXPECT_EQ(shownBars, (QStringList{"Scrivo will now start when you log in", "Auto-start disabled",
                                     "Failed to change auto-start setting"}));
 }
 

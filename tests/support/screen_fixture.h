@@ -21,17 +21,18 @@ QByteArray clipboardAsOtherClientsSeeIt();
 
 class ScreenFixture : public AuthFixture {
  public:
-  // The window's smallest size, and a tall one.
+  // The window's smallest size, the size it opens at, and a tall one.
   static constexpr QSize kSmallest{720, 520};
+  static constexpr QSize kDefault{1000, 700};
   static constexpr QSize kTall{1000, 900};
 
   void SetUp() override;
   void TearDown() override;
 
   // Starts the root and shows the main window at `size`.
-  void startApp(QSize size = {1000, 700});
+  void startApp(QSize size = kDefault);
   // Starts the root over a session signed in before the start.
-  void startSignedIn(const QString& email = QStringLiteral("ada@example.com"), QSize size = {1000, 700});
+  void startSignedIn(const QString& email = QStringLiteral("ada@example.com"), QSize size = kDefault);
 
   ScrivoApp& app() { return *host->app(); }
   AuthService& appAuth();

@@ -109,6 +109,7 @@ Item {
                 objectName: "searchField"
                 Layout.fillWidth: true
                 placeholderText: "Search request text…"
+                placeholderTextColor: Theme.current.textFieldMuted
                 horizontalAlignment: TextInput.AlignLeft
                 // Paddings do not follow a mirrored layout by themselves.
                 readonly property bool mirrored: LayoutMirroring.enabled

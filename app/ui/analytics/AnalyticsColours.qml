@@ -7,6 +7,6 @@ QtObject {
     function of(name) {
         if (name === "primary") return Theme.current.primary
         if (name === "error") return Theme.current.error
-        return Theme.current.secondary   // the theme has no tertiary colour
+        return Theme.current.secondaryText   // the theme has no tertiary colour; figures are text
     }
 }

@@ -50,7 +50,8 @@ FocusScope {
         contentHeight: Math.max(height, card.height + 2 * root.margin)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // Shown whenever the card is taller than the window, so that it is seen to scroll.
+        ScrollBar.vertical: ScrollBar { policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
 
         GlossyCard {
             id: card

@@ -15,7 +15,7 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         name: root.met ? "check_circle" : "radio_button_unchecked"
         size: 16
-        color: root.met ? Theme.current.secondary : Theme.current.onSurfaceVariant
+        color: root.met ? Theme.current.secondaryText : Theme.current.onSurfaceVariant
     }
     Text {
         Layout.fillWidth: true
@@ -23,6 +23,6 @@ RowLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Theme.current.bodySmall
-        color: root.met ? Theme.current.secondary : Theme.current.textColor
+        color: root.met ? Theme.current.secondaryText : Theme.current.textColor
     }
 }

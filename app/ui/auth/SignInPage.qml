@@ -12,9 +12,11 @@ AuthPage {
     objectName: "signInPage"
     title: L10n.texts.authSignInTitle
     backName: "signInBackButton"
-    readonly property bool compact: height < 700
-    readonly property real logoSize: height < 700 ? 72 : height < 820 ? 88 : 104
-    margin: height < 700 ? 18 : height < 820 ? 22 : 32
+    // Compact up to a little above the size the window opens at, where the card with its longer
+    // translations (German) did not fit the window.
+    readonly property bool compact: height < 760
+    readonly property real logoSize: compact ? 72 : height < 820 ? 88 : 104
+    margin: compact ? 18 : height < 820 ? 22 : 32
     titleBarHeight: compact ? 48 : 56
     onBack: controller.back()
 

@@ -115,6 +115,9 @@ AuthPage {
         implicitHeight: panel.implicitHeight + 24
         id: strengthPanel
         readonly property color strengthColor: [Theme.current.error, "#B7791F", Theme.current.primary, Theme.current.secondary][controller.strengthLevel]
+        // As text on the light panel the tones take a darker shade (4.6:1 or more), as the status boxes do.
+        readonly property color strengthTextColor: Theme.current.dark ? strengthColor
+            : [Qt.darker(Theme.current.error, 1.5), Qt.darker("#B7791F", 1.5), Theme.current.primary, Theme.current.secondaryText][controller.strengthLevel]
         ColumnLayout {
             id: panel
             anchors.fill: parent
@@ -136,7 +139,7 @@ AuthPage {
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
                 font.pixelSize: 13
-                color: strengthPanel.strengthColor
+                color: strengthPanel.strengthTextColor
             }
             Rectangle {
                 objectName: "passwordStrengthBar"

@@ -32,10 +32,11 @@ Item {
         const dark = theme.dark
         switch (name) {
         case "primary": return theme.primary
-        case "secondary": return theme.secondary
+        case "secondary": return theme.secondaryText
         case "error": return theme.error
         case "green": return dark ? "#81C784" : "#2E7D32"
-        case "amber": return dark ? "#FFD54F" : "#FF8F00"
+        // The light amber is a deep one: #FF8F00 icons were hard to make out on their tint (1.9:1).
+        case "amber": return dark ? "#FFD54F" : "#B45309"
         case "sky": return dark ? "#4FC3F7" : "#0277BD"
         }
         return theme.primary

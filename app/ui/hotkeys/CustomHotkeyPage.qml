@@ -134,7 +134,7 @@ Page {
                                 { label: "Total Custom", value: controller.totalCount, icon: "keyboard", tint: root.theme.primary, key: "total" },
                                 { label: "Active", value: controller.activeCount, icon: "check_circle", tint: root.theme.dark ? "#81C784" : "#2E7D32", key: "active" },
                                 { label: "Inactive", value: controller.inactiveCount, icon: "pause_circle", tint: root.theme.bodySmallColor, key: "inactive" },
-                                { label: "Default", value: controller.defaultCount, icon: "star", tint: root.theme.secondary, key: "default" }
+                                { label: "Default", value: controller.defaultCount, icon: "star", tint: root.theme.secondaryText, key: "default" }
                             ]
                             delegate: Item {
                                 Layout.fillWidth: true
@@ -179,7 +179,7 @@ Page {
                     width: parent.width - 40
                     spacing: 10
                     RowLayout {
-                        AppIcon { name: "star"; size: 22; color: root.theme.secondary }
+                        AppIcon { name: "star"; size: 22; color: root.theme.secondaryText }
                         Text { text: "Default Hotkeys"; font: root.theme.titleMedium; color: root.theme.textColor }
                     }
                     Text {
@@ -217,7 +217,7 @@ Page {
                                     color: root.theme.bodySmallColor
                                 }
                             }
-                            AppIcon { name: "lock"; size: 18; color: root.theme.outline }
+                            AppIcon { name: "lock"; size: 18; color: root.theme.onSurfaceVariant }
                         }
                     }
                 }
@@ -356,7 +356,7 @@ Page {
                                                 anchors.centerIn: parent
                                                 text: tile.modelData.usage
                                                 font: root.theme.labelSmall
-                                                color: root.theme.secondary
+                                                color: root.theme.secondaryText
                                             }
                                         }
                                         Item { Layout.fillWidth: true }
@@ -460,6 +460,7 @@ Page {
         active: false
         sourceComponent: HotkeyEditorDialog {
             aiService: root.aiService
+            titleBarBottom: root.header ? root.header.mapToItem(null, 0, root.header.height).y : 0
             record: editorLoader.record
             onFinished: (toast) => {
                 editorLoader.active = false

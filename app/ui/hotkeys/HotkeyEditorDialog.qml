@@ -17,10 +17,16 @@ Dialog {
     readonly property AppTheme theme: Theme.current
     readonly property KeyComboRecorder recorder: editor.recorder
 
+    // The window's height from its top down to the end of the page's title bar: the dialog stays
+    // below it, so the bar and its window buttons stay clear.
+    property real titleBarBottom: 0
+
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    readonly property real room: parent ? parent.height - titleBarBottom - 24 : 700
     width: 600
-    height: Math.min(700, implicitHeight, parent ? parent.height - 24 : 700)
+    height: Math.min(700, implicitHeight, room)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: titleBarBottom + 12 + (room - height) / 2
     modal: true
     Overlay.modal: ModalDim {}
     closePolicy: Popup.NoAutoClose
@@ -102,6 +108,7 @@ Dialog {
                 Layout.fillWidth: true
                 horizontalAlignment: TextInput.AlignLeft
                 placeholderText: "e.g., \"Translate to Spanish\", \"Format Code\""
+                placeholderTextColor: Theme.current.textFieldMuted
                 text: editor.name
                 onTextEdited: editor.name = text
             }
@@ -117,6 +124,7 @@ Dialog {
                 horizontalAlignment: TextEdit.AlignLeft
                 wrapMode: TextEdit.Wrap
                 placeholderText: "Brief description of what this hotkey does"
+                placeholderTextColor: Theme.current.textFieldMuted
                 text: editor.description
                 onTextChanged: if (text !== editor.description) editor.description = text
             }
@@ -148,6 +156,7 @@ Dialog {
                     activeFocusOnPress: false
                     activeFocusOnTab: false
                     placeholderText: "Click record to capture keys..."
+                    placeholderTextColor: Theme.current.textFieldMuted
                     text: editor.recorder.keyFieldLabel
                     horizontalAlignment: TextInput.AlignLeft
                     // Room for the keyboard icon, on the side it stands.
@@ -192,7 +201,8 @@ Dialog {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: "Press your desired key combination now..."
-                        color: root.theme.error
+                        // On the error tint the light theme's error tone reads 4.0:1; a darker shade reads 7.1:1.
+                        color: root.theme.dark ? root.theme.error : Qt.darker(root.theme.error, 1.5)
                         font: root.theme.bodyMedium
                     }
                     Button {
@@ -229,6 +239,7 @@ Dialog {
                 horizontalAlignment: TextEdit.AlignLeft
                 wrapMode: TextEdit.Wrap
                 placeholderText: "Enter your AI prompt template here...\n\nExample: Translate to Spanish: {{-}}"
+                placeholderTextColor: Theme.current.textFieldMuted
                 text: editor.promptTemplate
                 onTextChanged: if (text !== editor.promptTemplate) editor.promptTemplate = text
             }

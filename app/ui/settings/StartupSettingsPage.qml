@@ -86,8 +86,8 @@ Page {
                     }
                     SwitchTile {
                         switchObjectName: "startWithLoginSwitch"
-                        title: "Start with macOS"
-                        subtitle: "Automatically start Scrivo when macOS starts"
+                        title: "Start at login"
+                        subtitle: "Automatically start Scrivo when you log in"
                         checked: root.controller ? root.controller.autoStartEnabled : false
                         onToggled: (value) => {
                             checked = Qt.binding(() => root.controller ? root.controller.autoStartEnabled : false)

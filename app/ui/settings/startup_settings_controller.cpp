@@ -55,7 +55,7 @@ QCoro::Task<> StartupSettingsController::changeAutoStart(bool value) {
   if (done) {
     autoStartEnabled_ = value;
     if (bars_)
-      bars_->post(value ? QStringLiteral("Scrivo will now start with macOS") : QStringLiteral("Auto-start disabled"));
+      bars_->post(value ? QStringLiteral("Scrivo will now start when you log in") : QStringLiteral("Auto-start disabled"));
   } else if (bars_) {
     bars_->postError(QStringLiteral("Failed to change auto-start setting"));
   }

@@ -92,6 +92,7 @@ Dialog {
                     id: contentField
                     objectName: "reportContent"
                     placeholderText: L10n.texts.reportAiDialogContentHint
+                    placeholderTextColor: Theme.current.textFieldMuted
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     enabled: dialog.controller && !dialog.controller.isSubmitting
@@ -120,6 +121,7 @@ Dialog {
                     id: descriptionField
                     objectName: "reportDescription"
                     placeholderText: L10n.texts.reportAiDialogDescriptionHint
+                    placeholderTextColor: Theme.current.textFieldMuted
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     enabled: dialog.controller && !dialog.controller.isSubmitting

@@ -204,7 +204,7 @@ Page {
             Keys.onReturnPressed: root.activate(row)
             Keys.onEnterPressed: root.activate(row)
             readonly property color tint: row.tone === "error" || row.tone === "errorIcon" ? root.theme.error
-                                        : row.tone === "secondary" ? root.theme.secondary : root.theme.primary
+                                        : row.tone === "secondary" ? root.theme.secondaryText : root.theme.primary
             contentItem: RowLayout {
                 spacing: 12
                 Rectangle {

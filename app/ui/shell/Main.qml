@@ -25,6 +25,9 @@ ApplicationWindow {
     Material.accent: theme.primary
     color: theme.scaffoldBackground
     Behavior on color { ColorAnimation { duration: 200 } }
+    // Button texts show as written: the Material style upper-cases them, and every control and popup
+    // of the window inherits this.
+    font.capitalization: Font.MixedCase
 
     Item {
         objectName: "windowContent"

@@ -57,15 +57,19 @@ Dialog {
         currentIndex: dialog.controller && dialog.controller.isSaving ? 1 : 0
         ColumnLayout {
             spacing: 12
+            // Each field is named by a label of its own: a placeholder goes as soon as the user types.
+            FieldLabel { text: "Sound Name *" }
             RowLayout {
                 AppIcon { name: "label"; color: dialog.theme.onSurfaceVariant }
                 TextField {
                     objectName: "soundNameField"
                     Layout.fillWidth: true
-                    placeholderText: "Sound Name *  (e.g., \"Success Chime\", \"Error Buzz\")"
+                    placeholderText: "e.g., \"Success Chime\", \"Error Buzz\""
+                    placeholderTextColor: dialog.theme.textFieldMuted
                     onTextChanged: dialog.controller.name = text
                 }
             }
+            FieldLabel { text: "Description (Optional)" }
             RowLayout {
                 AppIcon { name: "description"; color: dialog.theme.onSurfaceVariant }
                 TextArea {
@@ -73,7 +77,8 @@ Dialog {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 56
                     textFormat: TextEdit.PlainText
-                    placeholderText: "Description (Optional) \u2014 Brief description of when to use this sound"
+                    placeholderText: "Brief description of when to use this sound"
+                    placeholderTextColor: dialog.theme.textFieldMuted
                     wrapMode: TextEdit.Wrap
                     onTextChanged: dialog.controller.description = text
                 }

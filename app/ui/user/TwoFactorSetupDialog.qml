@@ -84,6 +84,7 @@ Dialog {
                 objectName: "setupCodeField"
                 Layout.fillWidth: true
                 placeholderText: L10n.texts.userMgmtEnter6DigitCode
+                placeholderTextColor: Theme.current.textFieldMuted
                 inputMethodHints: Qt.ImhDigitsOnly
                 color: dialog.theme.textColor
                 onAccepted: verifyButton.clicked()

@@ -345,7 +345,7 @@ Page {
                 ActionTile {
                     objectName: "contactTile"
                     iconName: "support_agent"
-                    tint: root.theme.secondary
+                    tint: root.theme.secondaryText
                     title: L10n.texts.userMgmtContactSupport
                     subtitle: L10n.texts.userMgmtContactSupportSubtitle
                     onClicked: root.controller.contactSupport()
@@ -404,6 +404,7 @@ Page {
             width: parent.width
             objectName: "disableCodeField"
             placeholderText: L10n.texts.userMgmtCode6Digit
+            placeholderTextColor: Theme.current.textFieldMuted
             inputMethodHints: Qt.ImhDigitsOnly
             color: root.theme.textColor
             onAccepted: disableButton.clicked()
@@ -459,6 +460,7 @@ Page {
                 objectName: "deletePasswordField"
                 Layout.fillWidth: true
                 placeholderText: L10n.texts.userMgmtConfirmPassword
+                placeholderTextColor: Theme.current.textFieldMuted
                 echoMode: TextInput.Password
                 passwordCharacter: "\u2022"
                 color: root.theme.textColor
@@ -469,6 +471,7 @@ Page {
                 Layout.fillWidth: true
                 visible: root.controller && root.controller.twoFactorEnabled
                 placeholderText: L10n.texts.userMgmtDeleteAccount2faCode
+                placeholderTextColor: Theme.current.textFieldMuted
                 inputMethodHints: Qt.ImhDigitsOnly
                 color: root.theme.textColor
             }
