@@ -98,6 +98,7 @@ Dialog {
             TextField {
                 id: nameField
                 objectName: "nameField"
+                Accessible.name: placeholderText
                 focus: true
                 Layout.fillWidth: true
                 horizontalAlignment: TextInput.AlignLeft
@@ -109,6 +110,7 @@ Dialog {
             Label { text: "Description (Optional)"; Layout.topMargin: 8 }
             TextArea {
                 objectName: "descriptionField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 // Tab walks on to the next control instead of typing a tab.
                 Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
@@ -142,6 +144,7 @@ Dialog {
                 spacing: 8
                 TextField {
                     objectName: "keyComboField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     readOnly: true
                     // Only the recorder fills it: neither a click nor Tab stops in it.
@@ -221,6 +224,7 @@ Dialog {
             Label { text: "AI Prompt Template"; Layout.topMargin: 8 }
             TextArea {
                 objectName: "promptField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 // Tab walks on to the next control instead of typing a tab.
                 Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)

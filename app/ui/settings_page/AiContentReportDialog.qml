@@ -91,6 +91,7 @@ Dialog {
                 TextArea {
                     id: contentField
                     objectName: "reportContent"
+                    Accessible.name: placeholderText
                     placeholderText: L10n.texts.reportAiDialogContentHint
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
@@ -119,6 +120,7 @@ Dialog {
                 TextArea {
                     id: descriptionField
                     objectName: "reportDescription"
+                    Accessible.name: placeholderText
                     placeholderText: L10n.texts.reportAiDialogDescriptionHint
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap

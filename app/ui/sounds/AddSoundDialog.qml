@@ -61,6 +61,7 @@ Dialog {
                 AppIcon { name: "label"; color: dialog.theme.onSurfaceVariant }
                 TextField {
                     objectName: "soundNameField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     placeholderText: "Sound Name *  (e.g., \"Success Chime\", \"Error Buzz\")"
                     onTextChanged: dialog.controller.name = text
@@ -70,6 +71,7 @@ Dialog {
                 AppIcon { name: "description"; color: dialog.theme.onSurfaceVariant }
                 TextArea {
                     objectName: "soundDescriptionField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.preferredHeight: 56
                     textFormat: TextEdit.PlainText
