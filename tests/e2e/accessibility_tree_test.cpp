@@ -60,12 +60,12 @@ class AtSpiClient {
     QDBusMessage enable = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), kProperties,
                                                          QStringLiteral("Set"));
     enable << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled") << QVariant::fromValue(QDBusVariant(true));
-    const QDBusMessage enabled = session.call(enable, QDBus::Block, 30000);
+    const QDBusMessage enabled = session.call(enable, QDBus::BlockWithGui, 30000);
     if (enabled.type() == QDBusMessage::ErrorMessage) return QStringLiteral("screen-reader flag: ") + enabled.errorMessage();
     const QDBusMessage address = session.call(
         QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
                                        QStringLiteral("GetAddress")),
-        QDBus::Block, 30000);
+        QDBus::BlockWithGui, 30000);
     if (address.type() == QDBusMessage::ErrorMessage || address.arguments().isEmpty())
       return QStringLiteral("no accessibility bus: ") + address.errorMessage();
     bus_ = QDBusConnection::connectToBus(address.arguments().at(0).toString(), QStringLiteral("accessibility-test"));
@@ -99,11 +99,13 @@ class AtSpiClient {
     return nodes;
   }
 
+  // Calls run the event loop while they wait: this test program is a Qt program too, on the same
+  // bus once the flag is on, and the registry asks it about itself in the meantime.
   QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& member,
                     const QVariantList& arguments = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, member);
     message.setArguments(arguments);
-    return bus_.call(message, QDBus::Block, 10000);
+    return bus_.call(message, QDBus::BlockWithGui, 10000);
   }
 
  private:
