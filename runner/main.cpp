@@ -6,6 +6,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include "atspi_guard.h"
 #include "dbus_application.h"
 #include "desktop_url_opener.h"
 #include "linux_app_info.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QQuickStyle::setStyle(QStringLiteral("Material"));
   linux_platform::quitOnTerminationSignals();
+  linux_platform::guardAccessibilityBus();
 
   registerPlugins();
   traceMark("platform ready");

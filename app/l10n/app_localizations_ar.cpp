@@ -67,6 +67,7 @@ constexpr l10n::Texts kArabicTexts{
     .closeConfirmMessage = u"سيتم إنهاء التطبيق ولن يعمل في الخلفية بعد الآن. ستتوقف الاختصارات عن العمل حتى تشغّل Scrivo مرة أخرى. هل أنت متأكد؟",
     .cancel = u"إلغاء",
     .closeTooltip = u"إغلاق",
+    .backButtonLabel = u"رجوع",
     .signOutDialogTitle = u"تسجيل الخروج",
     .signOutDialogMessage = u"هل أنت متأكد أنك تريد تسجيل الخروج؟",
     .signOutDialogConfirm = u"تسجيل الخروج",

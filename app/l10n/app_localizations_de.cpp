@@ -67,6 +67,7 @@ constexpr l10n::Texts kGermanTexts{
     .closeConfirmMessage = u"Die Anwendung wird beendet und läuft nicht mehr im Hintergrund. Shortcuts funktionieren erst wieder, wenn du die App erneut startest. Bist du sicher?",
     .cancel = u"Abbrechen",
     .closeTooltip = u"Schließen",
+    .backButtonLabel = u"Zurück",
     .signOutDialogTitle = u"Abmelden",
     .signOutDialogMessage = u"Möchtest du dich wirklich abmelden?",
     .signOutDialogConfirm = u"Abmelden",

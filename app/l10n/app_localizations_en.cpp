@@ -67,6 +67,7 @@ constexpr l10n::Texts kEnglishTexts{
     .closeConfirmMessage = u"The application will quit and will no longer run in the background. Hotkeys will stop working until you start Scrivo again. Are you sure?",
     .cancel = u"Cancel",
     .closeTooltip = u"Close",
+    .backButtonLabel = u"Back",
     .signOutDialogTitle = u"Sign Out",
     .signOutDialogMessage = u"Are you sure you want to sign out?",
     .signOutDialogConfirm = u"Sign Out",

@@ -67,6 +67,7 @@ constexpr l10n::Texts kSpanishTexts{
     .closeConfirmMessage = u"La aplicación se cerrará y dejará de ejecutarse en segundo plano. Los atajos dejarán de funcionar hasta que vuelvas a abrir Scrivo. ¿Seguro que quieres salir?",
     .cancel = u"Cancelar",
     .closeTooltip = u"Cerrar",
+    .backButtonLabel = u"Atrás",
     .signOutDialogTitle = u"Cerrar sesión",
     .signOutDialogMessage = u"¿Seguro que quieres cerrar sesión?",
     .signOutDialogConfirm = u"Cerrar sesión",

@@ -67,6 +67,7 @@ constexpr l10n::Texts kFrenchTexts{
     .closeConfirmMessage = u"L'application va se fermer et ne fonctionnera plus en arrière-plan. Les raccourcis ne fonctionneront plus tant que vous ne l'aurez pas relancée. Voulez-vous vraiment continuer ?",
     .cancel = u"Annuler",
     .closeTooltip = u"Fermer",
+    .backButtonLabel = u"Retour",
     .signOutDialogTitle = u"Se déconnecter",
     .signOutDialogMessage = u"Voulez-vous vraiment vous déconnecter ?",
     .signOutDialogConfirm = u"Se déconnecter",

@@ -67,6 +67,7 @@ constexpr l10n::Texts kJapaneseTexts{
     .closeConfirmMessage = u"アプリケーションは終了し、バックグラウンドで動作しなくなります。Scrivoを再度起動するまでホットキーは機能しません。よろしいですか？",
     .cancel = u"キャンセル",
     .closeTooltip = u"終了",
+    .backButtonLabel = u"戻る",
     .signOutDialogTitle = u"サインアウト",
     .signOutDialogMessage = u"サインアウトしてもよろしいですか？",
     .signOutDialogConfirm = u"サインアウト",

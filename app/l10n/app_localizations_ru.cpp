@@ -67,6 +67,7 @@ constexpr l10n::Texts kRussianTexts{
     .closeConfirmMessage = u"Приложение завершит работу и больше не будет работать в фоне. Горячие клавиши перестанут работать, пока вы снова не запустите приложение. Вы уверены?",
     .cancel = u"Отмена",
     .closeTooltip = u"Закрыть",
+    .backButtonLabel = u"Назад",
     .signOutDialogTitle = u"Выйти",
     .signOutDialogMessage = u"Вы уверены, что хотите выйти?",
     .signOutDialogConfirm = u"Выйти",

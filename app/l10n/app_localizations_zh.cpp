@@ -67,6 +67,7 @@ constexpr l10n::Texts kChineseTexts{
     .closeConfirmMessage = u"应用程序将退出，不再在后台运行。在你重新启动 Scrivo 之前，热键将无法使用。确定要退出吗？",
     .cancel = u"取消",
     .closeTooltip = u"关闭",
+    .backButtonLabel = u"返回",
     .signOutDialogTitle = u"退出登录",
     .signOutDialogMessage = u"确定要退出登录吗？",
     .signOutDialogConfirm = u"退出登录",

@@ -48,6 +48,7 @@ Item {
             leading: Component {
                 ToolButton {
                     objectName: "backButton"
+                    Accessible.name: L10n.texts.backButtonLabel
                     implicitWidth: 46
                     implicitHeight: 46
                     contentItem: AppIcon {
@@ -107,6 +108,7 @@ Item {
             TextField {
                 id: searchField
                 objectName: "searchField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 placeholderText: "Search request text…"
                 placeholderTextColor: Theme.current.textFieldMuted
@@ -130,6 +132,7 @@ Item {
                 ToolButton {
                     id: clearSearch
                     objectName: "searchClearButton"
+                    Accessible.name: ToolTip.text
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     visible: logController.searchQuery.length > 0
@@ -232,6 +235,7 @@ Item {
                 }
                 ToolButton {
                     objectName: "dateRangeClearButton"
+                    Accessible.name: ToolTip.text
                     enabled: logController.hasDateRange
                     ToolTip.visible: hovered
                     ToolTip.text: "Clear"
@@ -245,6 +249,7 @@ Item {
                 }
                 ToolButton {
                     objectName: "refreshButton"
+                    Accessible.name: ToolTip.text
                     enabled: !logController.isLoading
                     ToolTip.visible: hovered
                     ToolTip.text: "Refresh"

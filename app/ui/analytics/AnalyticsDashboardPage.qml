@@ -52,6 +52,7 @@ Item {
             leading: Component {
                 ToolButton {
                     objectName: "backButton"
+                    Accessible.name: L10n.texts.backButtonLabel
                     implicitWidth: 46
                     implicitHeight: 46
                     contentItem: AppIcon {
@@ -102,6 +103,7 @@ Item {
                 Component {
                     ToolButton {
                         objectName: "refreshButton"
+                        Accessible.name: ToolTip.text
                         implicitWidth: 40
                         implicitHeight: 46
                         enabled: !dashboard.isLoading
@@ -118,6 +120,7 @@ Item {
                 Component {
                     ToolButton {
                         objectName: "exportButton"
+                        Accessible.name: ToolTip.text
                         implicitWidth: 40
                         implicitHeight: 46
                         ToolTip.visible: hovered

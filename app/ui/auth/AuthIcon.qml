@@ -13,4 +13,6 @@ Text {
     height: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+    // A glyph, not a word: a screen reader would read the ligature's name.
+    Accessible.ignored: true
 }

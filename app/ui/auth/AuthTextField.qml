@@ -40,6 +40,8 @@ ColumnLayout {
         Material.theme: Theme.current.dark ? Material.Dark : Material.Light
         Material.accent: Theme.current.primary
         onAccepted: root.accepted()
+        Accessible.name: root.label
+        Accessible.description: root.errorText
 
         AuthIcon {
             anchors.left: parent.left

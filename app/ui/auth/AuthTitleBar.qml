@@ -17,6 +17,7 @@ AppTitleBar {
             focusPolicy: Qt.NoFocus
             onClicked: root.back()
             contentItem: AuthIcon { name: "arrow_back"; color: Theme.current.textColor; size: 22 }
+            Accessible.name: L10n.texts.backButtonLabel
         }
     }
     title: Component {

@@ -61,6 +61,7 @@ Item {
             RoundButton {
                 id: refreshButton
                 objectName: "refreshNowButton"
+                Accessible.name: ToolTip.text
                 implicitWidth: 40
                 implicitHeight: 40
                 flat: true

@@ -42,6 +42,7 @@ Dialog {
         TextField {
             id: codeField
             objectName: "twoFactorCodeField"
+            Accessible.name: placeholderText
             Layout.fillWidth: true
             placeholderText: L10n.texts.userMgmtEnter6DigitCode
             inputMethodHints: Qt.ImhDigitsOnly

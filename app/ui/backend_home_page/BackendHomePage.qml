@@ -228,6 +228,7 @@ Item {
                 Component {
                     ToolButton {
                         objectName: "titleSettingsButton"
+                        Accessible.name: ToolTip.text
                         icon.name: ""
                         implicitWidth: 34; implicitHeight: 34
                         hoverEnabled: true
@@ -241,6 +242,7 @@ Item {
                 Component {
                     ToolButton {
                         objectName: "titleSignOutButton"
+                        Accessible.name: ToolTip.text
                         implicitWidth: 34; implicitHeight: 34
                         hoverEnabled: true
                         ToolTip.visible: hovered

@@ -45,6 +45,7 @@ Popup {
             }
             ToolButton {
                 objectName: "notificationCloseIcon"
+                Accessible.name: ToolTip.text
                 hoverEnabled: true
                 ToolTip.visible: hovered
                 ToolTip.text: "Close"

@@ -20,5 +20,7 @@ Item {
         font.family: "Material Icons"
         font.pixelSize: icon.size
         visible: fontInfo.family === font.family
+        // A glyph, not a word: a screen reader would read the ligature's name.
+        Accessible.ignored: true
     }
 }

@@ -13,6 +13,8 @@ ColumnLayout {
     Text {
         Layout.fillWidth: true
         text: root.title
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         textFormat: Text.PlainText
         color: root.theme.textColor
         font.pixelSize: root.theme.titleMedium.pixelSize
@@ -23,6 +25,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.bottomMargin: 8
         text: root.subtitle
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         textFormat: Text.PlainText
         color: root.theme.onSurfaceVariant
         font: root.theme.bodySmall

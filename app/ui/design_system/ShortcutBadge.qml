@@ -9,6 +9,8 @@ Rectangle {
     implicitWidth: text.implicitWidth + 16
     implicitHeight: text.implicitHeight + 8
     radius: 8
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label
     color: Theme.current.alpha(theme.surfaceContainerHighest, 0.72)
     border.width: 1
     border.color: Theme.current.alpha(theme.outline, 0.58)

@@ -12,6 +12,8 @@ Rectangle {
                                     : dot === TitleBarStatusDot.Warning ? "#F59E0B"
                                     : dot === TitleBarStatusDot.Error ? theme.error
                                     : theme.alpha(theme.onSurfaceVariant, 0.4)
+    Accessible.role: Accessible.Indicator
+    Accessible.name: tooltip
     implicitWidth: 6 + 14
     implicitHeight: 6 + 8
     radius: 999

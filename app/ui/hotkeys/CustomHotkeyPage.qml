@@ -50,6 +50,7 @@ Page {
             ToolButton {
                 objectName: "backButton"
                 contentItem: AppIcon { name: "arrow_back"; size: 20; color: root.theme.iconColor }
+                Accessible.name: L10n.texts.backButtonLabel
                 onClicked: if (root.navigator) root.navigator.pop(); else if (root.StackView.view) root.StackView.view.pop()
             }
         }
@@ -69,6 +70,7 @@ Page {
             Component {
                 ToolButton {
                     objectName: "createHotkeyTitleButton"
+                    Accessible.name: ToolTip.text
                     contentItem: AppIcon { name: "add"; size: 20; color: root.theme.iconColor }
                     ToolTip.visible: hovered
                     ToolTip.text: "Create New Hotkey"
@@ -121,6 +123,7 @@ Page {
                         }
                         ToolButton {
                             objectName: "refreshButton"
+                            Accessible.name: ToolTip.text
                             contentItem: AppIcon { name: "refresh"; size: 20; color: root.theme.iconColor }
                             ToolTip.visible: hovered
                             ToolTip.text: "Refresh"
@@ -375,6 +378,7 @@ Page {
                                 }
                                 ToolButton {
                                     objectName: "toggleButton"
+                                    Accessible.name: ToolTip.text
                                     contentItem: AppIcon { name: tile.modelData.active ? "pause" : "play_arrow"; size: 20; color: root.theme.iconColor }
                                     ToolTip.visible: hovered
                                     ToolTip.text: tile.modelData.active ? "Deactivate" : "Activate"
@@ -382,6 +386,7 @@ Page {
                                 }
                                 ToolButton {
                                     objectName: "editButton"
+                                    Accessible.name: ToolTip.text
                                     contentItem: AppIcon { name: "edit"; size: 20; color: root.theme.iconColor }
                                     ToolTip.visible: hovered
                                     ToolTip.text: "Edit"
@@ -389,6 +394,7 @@ Page {
                                 }
                                 ToolButton {
                                     objectName: "deleteButton"
+                                    Accessible.name: ToolTip.text
                                     contentItem: AppIcon { name: "delete"; size: 20; color: root.theme.error }
                                     ToolTip.visible: hovered
                                     ToolTip.text: "Delete"

@@ -104,6 +104,7 @@ Dialog {
             TextField {
                 id: nameField
                 objectName: "nameField"
+                Accessible.name: placeholderText
                 focus: true
                 Layout.fillWidth: true
                 horizontalAlignment: TextInput.AlignLeft
@@ -116,6 +117,7 @@ Dialog {
             Label { text: "Description (Optional)"; Layout.topMargin: 8 }
             TextArea {
                 objectName: "descriptionField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 // Tab walks on to the next control instead of typing a tab.
                 Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
@@ -150,6 +152,7 @@ Dialog {
                 spacing: 8
                 TextField {
                     objectName: "keyComboField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     readOnly: true
                     // Only the recorder fills it: neither a click nor Tab stops in it.
@@ -231,6 +234,7 @@ Dialog {
             Label { text: "AI Prompt Template"; Layout.topMargin: 8 }
             TextArea {
                 objectName: "promptField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 // Tab walks on to the next control instead of typing a tab.
                 Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)

@@ -16,6 +16,7 @@ AppTitleBar {
         ToolButton {
             objectName: bar.backObjectName
             contentItem: AppIcon { name: "arrow_back"; color: Theme.current.textColor }
+            Accessible.name: L10n.texts.backButtonLabel
             onClicked: if (bar.navigator) bar.navigator.pop()
         }
     }

@@ -9,6 +9,7 @@ import Scrivo.DesignSystem
 Page {
     id: root
     objectName: "startupSettingsPage"
+    Accessible.name: backBar.titleText
     property string screenName
     property string routeName
     property var routeArgument
@@ -31,6 +32,7 @@ Page {
     }
 
     header: SettingsBackBar {
+        id: backBar
         height: 60
         titleText: "Startup & System Tray Settings"
         iconName: "launch"
@@ -54,7 +56,13 @@ Page {
             // row is laid out twice and the switch stays where the first pass put it.
             Text { text: tile.subtitle; textFormat: Text.PlainText; font.pixelSize: 12; color: root.theme.onSurfaceVariant; wrapMode: Text.Wrap; Layout.fillWidth: true; Layout.preferredWidth: 0 }
         }
-        Switch { id: tileSwitch; Layout.alignment: Qt.AlignVCenter; onToggled: tile.toggled(checked) }
+        Switch {
+            id: tileSwitch
+            Layout.alignment: Qt.AlignVCenter
+            onToggled: tile.toggled(checked)
+            Accessible.name: tile.title
+            Accessible.description: tile.subtitle
+        }
     }
 
     BusyIndicator {
@@ -140,6 +148,8 @@ Page {
                                         "Access settings without opening main window", "Exit application completely"]
                                 delegate: Text {
                                     required property string modelData
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     text: "\u2022 " + modelData
                                     textFormat: Text.PlainText
                                     font.pixelSize: 12

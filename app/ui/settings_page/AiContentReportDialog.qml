@@ -91,6 +91,7 @@ Dialog {
                 TextArea {
                     id: contentField
                     objectName: "reportContent"
+                    Accessible.name: placeholderText
                     placeholderText: L10n.texts.reportAiDialogContentHint
                     placeholderTextColor: Theme.current.textFieldMuted
                     textFormat: TextEdit.PlainText
@@ -120,6 +121,7 @@ Dialog {
                 TextArea {
                     id: descriptionField
                     objectName: "reportDescription"
+                    Accessible.name: placeholderText
                     placeholderText: L10n.texts.reportAiDialogDescriptionHint
                     placeholderTextColor: Theme.current.textFieldMuted
                     textFormat: TextEdit.PlainText

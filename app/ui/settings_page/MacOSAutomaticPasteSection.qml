@@ -90,6 +90,8 @@ ColumnLayout {
         Switch {
             id: pasteSwitch
             objectName: "automaticPasteSwitch"
+            Accessible.name: L10n.texts.macOSAutomaticPasteSettingsTitle
+            Accessible.description: L10n.texts.macOSAutomaticPasteSettingsSubtitle
             checked: root.section ? root.section.enabled : false
             onToggled: {
                 const wanted = checked

@@ -11,6 +11,7 @@ import Scrivo.DesignSystem
 Page {
     id: root
     objectName: "settingsPage"
+    Accessible.name: L10n.texts.settingsTitle
     property string screenName
     property string routeName
     property var routeArgument
@@ -45,11 +46,14 @@ Page {
             ToolButton {
                 objectName: "settingsBackButton"
                 contentItem: AppIcon { name: "arrow_back"; color: root.theme.textColor }
+                Accessible.name: L10n.texts.backButtonLabel
                 onClicked: if (root.navigator) root.navigator.pop()
             }
         }
         title: Component {
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: L10n.texts.settingsTitle
                 textFormat: Text.PlainText
                 font.weight: Font.Bold
@@ -92,6 +96,8 @@ Page {
                 spacing: 8
                 Text {
                     objectName: "sectionLabel_" + sectionItem.modelData.key
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     Layout.leftMargin: 24
                     text: sectionItem.modelData.label
                     textFormat: Text.PlainText
@@ -147,6 +153,8 @@ Page {
             spacing: 2
             Text {
                 objectName: "footerAppName"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.texts.appName
@@ -157,6 +165,8 @@ Page {
             }
             Text {
                 objectName: "footerVersion"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -201,6 +211,8 @@ Page {
             // Rows take the keyboard like buttons: Tab reaches them, Space or Return opens them.
             focusPolicy: Qt.StrongFocus
             onClicked: root.activate(row)
+            Accessible.name: row.title
+            Accessible.description: row.subtitle
             Keys.onReturnPressed: root.activate(row)
             Keys.onEnterPressed: root.activate(row)
             readonly property color tint: row.tone === "error" || row.tone === "errorIcon" ? root.theme.error
@@ -219,6 +231,8 @@ Page {
                     spacing: 2
                     Text {
                         Layout.fillWidth: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: row.title
                         textFormat: Text.PlainText
                         font.weight: Font.DemiBold
@@ -228,6 +242,8 @@ Page {
                     }
                     Text {
                         Layout.fillWidth: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: row.subtitle
                         textFormat: Text.PlainText
                         font.pixelSize: 12
@@ -268,6 +284,8 @@ Page {
             }
             Text {
                 Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: row.title
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
@@ -277,6 +295,7 @@ Page {
             ComboBox {
                 id: languageBox
                 objectName: "languageDropdown"
+                Accessible.description: row.title
                 Layout.rightMargin: 12
                 Layout.preferredWidth: 190
                 model: root.controller ? root.controller.languages : []
@@ -308,6 +327,8 @@ Page {
             width: parent ? parent.width : 0
             Text {
                 Layout.leftMargin: 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 // The row's height: a layout's own implicit height comes from its children.
                 Layout.preferredHeight: 52
@@ -319,6 +340,8 @@ Page {
             }
             Text {
                 objectName: "infoAccountEmailValue"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.rightMargin: 16
                 text: row.value
                 textFormat: Text.PlainText
@@ -335,6 +358,8 @@ Page {
             spacing: 4
             Text {
                 Layout.topMargin: 12
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.leftMargin: 16
                 text: row.title
                 textFormat: Text.PlainText
@@ -346,6 +371,8 @@ Page {
                 model: row.lines
                 delegate: Text {
                     required property string modelData
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     Layout.leftMargin: 24
                     Layout.rightMargin: 16
                     Layout.fillWidth: true
@@ -381,6 +408,8 @@ Page {
             onAboutToShow: confirmed = false
             onClosed: if (root.controller) root.controller.signOutDialogClosed(confirmed)
             contentItem: Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: L10n.texts.signOutDialogMessage
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

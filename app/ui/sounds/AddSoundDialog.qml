@@ -63,6 +63,7 @@ Dialog {
                 AppIcon { name: "label"; color: dialog.theme.onSurfaceVariant }
                 TextField {
                     objectName: "soundNameField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     placeholderText: "e.g., \"Success Chime\", \"Error Buzz\""
                     placeholderTextColor: dialog.theme.textFieldMuted
@@ -74,6 +75,7 @@ Dialog {
                 AppIcon { name: "description"; color: dialog.theme.onSurfaceVariant }
                 TextArea {
                     objectName: "soundDescriptionField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.preferredHeight: 56
                     textFormat: TextEdit.PlainText

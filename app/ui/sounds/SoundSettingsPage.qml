@@ -36,6 +36,7 @@ Page {
             ToolButton {
                 objectName: "soundBackButton"
                 contentItem: AppIcon { name: "arrow_back"; color: root.theme.textColor }
+                Accessible.name: L10n.texts.backButtonLabel
                 onClicked: if (root.navigator) root.navigator.pop()
             }
         }
@@ -107,6 +108,7 @@ Page {
             }
             ToolButton {
                 objectName: selector.kind + "PreviewButton"
+                Accessible.name: ToolTip.text
                 ToolTip.text: "Preview"
                 ToolTip.visible: hovered
                 contentItem: AppIcon { name: "play_arrow"; color: root.theme.primary }
@@ -114,6 +116,7 @@ Page {
             }
             ToolButton {
                 objectName: selector.kind + "ChangeButton"
+                Accessible.name: ToolTip.text
                 ToolTip.text: "Change Sound"
                 ToolTip.visible: hovered
                 contentItem: AppIcon { name: "edit"; color: root.theme.primary }
@@ -150,6 +153,8 @@ Page {
                         Item { Layout.fillWidth: true }
                         Switch {
                             objectName: "soundsEnabledSwitch"
+                            Accessible.name: "Enable Sounds"
+                            Accessible.description: "Play sounds when tasks complete"
                             checked: root.controller ? root.controller.soundsEnabled : true
                             onToggled: root.controller.setSoundsEnabled(checked)
                         }
@@ -174,6 +179,7 @@ Page {
                     Slider {
                         id: volumeSlider
                         objectName: "volumeSlider"
+                        Accessible.name: "Volume"
                         Layout.fillWidth: true
                         from: 0
                         to: 1
@@ -276,6 +282,7 @@ Page {
                             }
                             ToolButton {
                                 objectName: "customSoundPreview_" + customTile.index
+                                Accessible.name: ToolTip.text
                                 ToolTip.text: "Preview"
                                 ToolTip.visible: hovered
                                 contentItem: AppIcon { name: "play_arrow"; color: root.theme.primary }
@@ -283,6 +290,7 @@ Page {
                             }
                             ToolButton {
                                 objectName: "customSoundDelete_" + customTile.index
+                                Accessible.name: ToolTip.text
                                 ToolTip.text: "Delete"
                                 ToolTip.visible: hovered
                                 contentItem: AppIcon { name: "delete"; color: root.theme.error }

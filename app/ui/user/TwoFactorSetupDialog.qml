@@ -82,6 +82,7 @@ Dialog {
             TextField {
                 id: codeField
                 objectName: "setupCodeField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 placeholderText: L10n.texts.userMgmtEnter6DigitCode
                 placeholderTextColor: Theme.current.textFieldMuted

@@ -45,6 +45,7 @@ Page {
                 implicitWidth: 44
                 focusPolicy: Qt.NoFocus
                 contentItem: AppIcon { name: "arrow_back"; color: root.theme.textColor }
+                Accessible.name: L10n.texts.backButtonLabel
                 onClicked: if (root.controller) root.controller.back()
             }
         }
@@ -403,6 +404,7 @@ Page {
             id: disableCode
             width: parent.width
             objectName: "disableCodeField"
+            Accessible.name: placeholderText
             placeholderText: L10n.texts.userMgmtCode6Digit
             placeholderTextColor: Theme.current.textFieldMuted
             inputMethodHints: Qt.ImhDigitsOnly
@@ -458,6 +460,7 @@ Page {
             TextField {
                 id: deletePassword
                 objectName: "deletePasswordField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 placeholderText: L10n.texts.userMgmtConfirmPassword
                 placeholderTextColor: Theme.current.textFieldMuted
@@ -468,6 +471,7 @@ Page {
             TextField {
                 id: deleteCode
                 objectName: "deleteCodeField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 visible: root.controller && root.controller.twoFactorEnabled
                 placeholderText: L10n.texts.userMgmtDeleteAccount2faCode

@@ -14,6 +14,8 @@ ItemDelegate {
     property color tint: Theme.current.primary
     Layout.fillWidth: true
     implicitHeight: 64
+    Accessible.name: title
+    Accessible.description: subtitle
     contentItem: RowLayout {
         spacing: 12
         Rectangle {

@@ -7,5 +7,7 @@ import Scrivo.DesignSystem
 Text {
     textFormat: Text.PlainText
     font.pixelSize: 12
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     color: Theme.current.onSurfaceVariant
 }

@@ -11,6 +11,8 @@ RowLayout {
     property string valueName
     Layout.fillWidth: true
     spacing: 8
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + ": " + value
     Text {
         Layout.preferredWidth: 140
         text: parent.label + ":"

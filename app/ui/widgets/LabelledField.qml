@@ -31,6 +31,7 @@ ColumnLayout {
         leftPadding: labelled.iconName !== "" && !L10n.layoutMirrored ? 36 : 8
         rightPadding: labelled.iconName !== "" && L10n.layoutMirrored ? 36 : 8
         onTextEdited: labelled.edited(text)
+        Accessible.name: labelled.label
         AppIcon {
             anchors.left: parent.left
             anchors.leftMargin: 6

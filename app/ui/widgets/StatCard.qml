@@ -14,6 +14,8 @@ Rectangle {
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     implicitHeight: 96
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + ": " + value
     radius: 10
     color: Theme.current.alpha(Theme.current.primary, 0.06)
     border.color: Theme.current.alpha(Theme.current.primary, 0.15)

@@ -13,6 +13,9 @@ Rectangle {
     signal tapped()
     readonly property AppTheme theme: Theme.current
 
+    Accessible.role: Accessible.Button
+    Accessible.name: tooltip
+    Accessible.onPressAction: root.tapped()
     implicitWidth: 36
     implicitHeight: 36
     radius: 8
