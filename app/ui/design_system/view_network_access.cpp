@@ -50,6 +50,9 @@ QString loggable(const QUrl& url) {
 // A stalled or endless answer ends like one of the application's own requests.
 void limit(QNetworkReply* reply) {
   const QString address = loggable(reply->url());
+  // The network thread reads ahead of this thread's progress signals, as far as a busy machine lets
+  // it; with a bounded buffer it stops one byte past the cap and waits there for the abort below.
+  reply->setReadBufferSize(HttpRequest::kDefaultMaxBodyBytes + 1);
   QTimer::singleShot(HttpRequest::kDefaultTimeoutMs, reply, [reply, address] {
     if (reply->isFinished()) return;
     logOnTheApplicationThread(QStringLiteral("View request timed out: ") + address);
