@@ -16,7 +16,6 @@
 #include "services/locale_service.h"
 #include "services/theme_service.h"
 #include "ui/design_system/design_system_types.h"
-#include "utils/detached_task.h"
 
 namespace scrivo::test {
 
@@ -54,8 +53,9 @@ void ScreenFixture::SetUp() {
 void ScreenFixture::TearDown() {
   window_.reset();
   engine_.reset();
-  // Requests still on their way finish before their services go.
-  waitUntil([] { return detachedTasksRunning() == 0; }, WaitClock::RunDue);
+  // Requests still on their way finish before their services go. Nothing marks their end (some of
+  // the program's own tasks run for its whole life), so this is a pause, with no check after it.
+  holdStill(200, WaitClock::RunDue);
   host.reset();
   GlobalHotkeyManager::resetForTesting();
   qInstallMessageHandler(previousHandler_);
@@ -243,14 +243,23 @@ void ScreenFixture::setDark(bool dark) {
 
 QImage ScreenFixture::stillFrame() {
   // A running animation (the theme's colour change, a page sliding in) shows as a change between two
-  // frames a moment apart; after the limit the last frame is taken as it is.
+  // frames a moment apart. A small one that never ends (a status dot breathing) changes a few pixels
+  // only. After the limit the last frame is taken as it is.
+  const auto nearlyTheSame = [](const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    qint64 samples = 0, differing = 0;
+    for (int y = 0; y < a.height(); y += 2)
+      for (int x = 0; x < a.width(); x += 2, ++samples)
+        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return differing * 500 <= samples;  // at most one in 500
+  };
   waitForTransitions();
   QImage previous = window_->grabWindow();
   const QDeadlineTimer limit(5000);
   for (;;) {
     holdStill(100);
     QImage current = window_->grabWindow();
-    if (current == previous || limit.hasExpired()) return current;
+    if (nearlyTheSame(current, previous) || limit.hasExpired()) return current;
     previous = std::move(current);
   }
 }
