@@ -51,11 +51,16 @@ void ScreenFixture::SetUp() {
 }
 
 void ScreenFixture::TearDown() {
+  // The window's animations end before it goes: one still running would write to its deleted items.
+  if (window_) stillFrame();
   window_.reset();
   engine_.reset();
   // Requests still on their way finish before their services go. Nothing marks their end (some of
   // the program's own tasks run for its whole life), so this is a pause, with no check after it.
-  holdStill(200, WaitClock::RunDue);
+  for (int i = 0; i < 40; ++i) {
+    fakeClock().runDue();
+    processEvents(5);
+  }
   host.reset();
   GlobalHotkeyManager::resetForTesting();
   qInstallMessageHandler(previousHandler_);
