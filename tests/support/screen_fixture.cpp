@@ -52,7 +52,8 @@ void ScreenFixture::SetUp() {
 
 void ScreenFixture::TearDown() {
   // The window's animations end before it goes: one still running would write to its deleted items.
-  if (window_) stillFrame();
+  // A window closed by the case has nothing to draw.
+  if (window_ && window_->isExposed()) stillFrame();
   window_.reset();
   engine_.reset();
   // Requests still on their way finish before their services go. Nothing marks their end (some of
