@@ -110,7 +110,7 @@ TEST(DesktopUrlOpener, OpensHttpsAndMailtoAndRefusesEverythingElseWithoutItsQuer
   for (const QString& url : expected) EXPECT_TRUE(openAndWait(opener, url)) << url.toStdString();
   EXPECT_TRUE(QTest::qWaitFor([&] { return browser.opened().size() >= 2; }, 15000)) << browser.opened().size();
   // Give a late refused URL the chance to show up, then compare exactly.
-  QTest::qWait(300);
+  holdStill(300);
   EXPECT_EQ(browser.opened(), expected);
 }
 
@@ -123,7 +123,7 @@ TEST(DesktopUrlOpener, AMailtoURLWithNoMailProgramSetIsNotOpened) {
   EXPECT_TRUE(log.contains("No program handles mailto URLs")) << log.joined().toStdString();
   EXPECT_TRUE(openAndWait(opener, "https://example.test/"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !browser.opened().isEmpty(); }, 15000));
-  QTest::qWait(300);
+  holdStill(300);  // a refused mailto URL that went out all the same would show up meanwhile
   EXPECT_EQ(browser.opened(), QSet<QString>{"https://example.test/"});
 }
 

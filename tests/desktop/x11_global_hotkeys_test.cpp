@@ -72,7 +72,7 @@ class X11GlobalHotkeysTest : public ::testing::Test {
   }
 
   bool waitForPresses(const QString& identifier, int count) {
-    return waitUntil([&] { return presses.value(identifier) >= count; }, WaitClock::Stopped, 5000);
+    return waitUntil([&] { return presses.value(identifier) >= count; });
   }
 
   X11GlobalHotkeys hotkeys;
@@ -100,7 +100,7 @@ TEST_F(X11GlobalHotkeysTest, APressedCombinationReachesItsCallbackWhateverTheLoc
 
   // Other modifiers are another combination.
   type(QStringLiteral("ctrl+alt+t"));
-  processEvents(200);
+  holdStill(200);
   EXPECT_EQ(presses.value(QStringLiteral("rewrite")), 4);
 }
 
@@ -145,7 +145,7 @@ TEST_F(X11GlobalHotkeysTest, AHeldKeyFiresOnce) {
   run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("keyup"), QStringLiteral("t")});
   run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("keyup"), QStringLiteral("super+alt")});
   ASSERT_TRUE(waitForPresses(QStringLiteral("held"), 1));
-  processEvents(200);
+  holdStill(200);  // a repeat taken for a press would count meanwhile
   EXPECT_EQ(presses.value(QStringLiteral("held")), 1);
   type(QStringLiteral("super+alt+t"));
   EXPECT_TRUE(waitForPresses(QStringLiteral("held"), 2));
@@ -157,14 +157,17 @@ TEST_F(X11GlobalHotkeysTest, AModifierMappingChangeGrabsAgain) {
   const QString xmodmap = QStringLiteral("/usr/bin/xmodmap");
   run(xmodmap, {QStringLiteral("-e"), QStringLiteral("remove mod2 = Num_Lock"), QStringLiteral("-e"),
                 QStringLiteral("add mod3 = Num_Lock")});
-  processEvents(300);
+  // The server queued the mapping change before this press, and the plug-in reads its events in order:
+  // once the press is in, the new grabs are made.
+  type(QStringLiteral("super+alt+t"));
+  const bool remapped = waitForPresses(QStringLiteral("rewrite"), 1);
   type(QStringLiteral("Num_Lock"));
   type(QStringLiteral("super+alt+t"));
-  const bool pressed = waitForPresses(QStringLiteral("rewrite"), 1);
+  const bool pressed = remapped && waitForPresses(QStringLiteral("rewrite"), 2);
   type(QStringLiteral("Num_Lock"));
   run(xmodmap, {QStringLiteral("-e"), QStringLiteral("remove mod3 = Num_Lock"), QStringLiteral("-e"),
                 QStringLiteral("add mod2 = Num_Lock")});
-  processEvents(300);
+  EXPECT_TRUE(remapped);
   EXPECT_TRUE(pressed);
 }
 
@@ -181,7 +184,7 @@ TEST_F(X11GlobalHotkeysTest, DeletingACustomHotkeyEqualToADefaultKeepsTheDefault
   await(GlobalHotkeyManager::syncCustomHotkeys({}));
 
   type(QStringLiteral("super+alt+t"));
-  const bool rewrote = waitUntil([&] { return !transformer.actions.isEmpty(); }, WaitClock::Stopped, 5000);
+  const bool rewrote = waitUntil([&] { return !transformer.actions.isEmpty(); });
   shared->unregisterAll();
   GlobalHotkeyManager::resetForTesting();
   ASSERT_TRUE(rewrote);
@@ -199,7 +202,7 @@ TEST_F(X11GlobalHotkeysTest, SuspendedGrabsAreLetGoAndTakenAgainOnResume) {
   EXPECT_TRUE(other.grab(t, Mod4Mask | Mod1Mask)) << "the grab was not let go";
   other.ungrab(t, Mod4Mask | Mod1Mask);
   type(QStringLiteral("super+alt+t"));
-  processEvents(200);
+  holdStill(200);
   EXPECT_EQ(presses.value(QStringLiteral("rewrite")) + presses.value(QStringLiteral("twin")), 0);
 
   // Made while suspended: accepted, not grabbed yet.

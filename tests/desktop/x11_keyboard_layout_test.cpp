@@ -131,8 +131,9 @@ TEST_F(X11KeyboardLayoutTest, TheRecorderTakesRealPressesByPositionAndShowsTheLa
   }
   keyboard.chord({kCodeCapsLock});  // the lock off again; an idle recorder ignores it
 
+  // No pause: the server sends the new map to the window's connection before the presses below, and
+  // the window reads its events in order.
   swapYAndZ();
-  processEvents(200);
   recorder.record();
   keyboard.chord({kCodeControlL, kCodeY});
   EXPECT_TRUE(waitUntil([&] { return recorder.keyFieldText() == QStringLiteral("ctrl+z"); }))

@@ -181,7 +181,7 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
   backend.control("POST", QStringLiteral("clear-log"));
   ASSERT_NO_FATAL_FAILURE(keys({QStringLiteral("super+alt+t")}));
   EXPECT_TRUE(shows({QStringLiteral("Alt+Super+T")}));
-  processEvents(1500);  // time for a transform to go out, had the grab run
+  holdStill(1500);  // time for a transform to go out, had the grab run
   EXPECT_EQ(requests("POST", kTransformPath), 0);
 
   // Losing the focus ends the recording; Record again starts from nothing.

@@ -27,7 +27,6 @@ class ActivityLogScreen : public ScreenFixture {
   void openLog(const std::function<void()>& beforeOpening = {}) {
     startSignedIn(kEmail, {900, 720});
     waitUntil([&] { return !server->requestsTo(kHistory).isEmpty(); }, WaitClock::RunDue, 3000);
-    processEvents(100);
     if (beforeOpening) beforeOpening();
     ASSERT_TRUE(navigator().pushNamed(QStringLiteral("/activity")));
     ASSERT_TRUE(waitUntil([&] { return visible("activityLogPage") != nullptr && !logRequests().isEmpty(); }, WaitClock::RunDue))
@@ -45,10 +44,10 @@ class ActivityLogScreen : public ScreenFixture {
     QQuickItem* page = visible("activityLogPage");
     return page ? page->property("controller").value<ActivityLogController*>() : nullptr;
   }
-  // The page has no request out; the manual clock stays where it is.
+  // The page has no request out and its list shows what came; the manual clock stays where it is.
   void settle() {
     ASSERT_TRUE(waitUntil([&] { return controller() && !controller()->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
-    processEvents(60);
+    if (QQuickItem* list = visible("activityList")) list->ensurePolished();
   }
 
   // The first visible item of that name under `from`, popups of the window included.
@@ -70,12 +69,9 @@ class ActivityLogScreen : public ScreenFixture {
   void clickAt(QPointF at) {
     waitForTransitions();
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    processEvents(30);
+    processEvents();
   }
-  void tap(QQuickItem* target) {
-    click(target);
-    processEvents(30);
-  }
+  void tap(QQuickItem* target) { click(target); }
   void shoot(const QString& name) {
     const QString dir = QDir(qEnvironmentVariable("SCRIVO_BUILD_DIR", QDir::tempPath())).filePath(QStringLiteral("looks"));
     QDir().mkpath(dir);
@@ -130,7 +126,6 @@ TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboa
   // The sheet of the blank request: "—", no copy of the request, the answer copied as received.
   tap(blankRow);
   ASSERT_TRUE(waitUntil([&] { return visible("requestText") != nullptr; }));
-  processEvents(400);
   EXPECT_EQ(textOf("detailsTitle"), "Used \"Translate\"");
   EXPECT_EQ(textOf("requestText"), "—");
   EXPECT_EQ(textOf("responseText"), "  Untrimmed answer\n");
@@ -139,8 +134,9 @@ TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboa
   EXPECT_TRUE(visible("copyResponseButton")->isEnabled());
   shoot(QStringLiteral("sheet-light"));
   tap(visible("copyResponseButton"));
-  EXPECT_EQ(QString::fromUtf8(clipboardAsOtherClientsSeeIt()), QStringLiteral("  Untrimmed answer\n"));
+  // The bar comes once the copy is made.
   EXPECT_TRUE(waitForText(QStringLiteral("Copied to clipboard")));
+  EXPECT_EQ(QString::fromUtf8(clipboardAsOtherClientsSeeIt()), QStringLiteral("  Untrimmed answer\n"));
   // A tap outside the sheet closes it.
   clickAt(QPointF(450, 100));
   EXPECT_TRUE(waitUntil([&] { return visible("requestText") == nullptr; })) << "the sheet stayed open";
@@ -151,12 +147,13 @@ TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboa
   ASSERT_TRUE(list);
   const auto toEnd = [&] {
     list->setProperty("contentY", list->property("contentHeight").toReal() - list->height() + list->property("originY").toReal());
-    settle();
   };
   toEnd();
-  EXPECT_EQ(textOf("countLine"), "40 / 45");
+  EXPECT_TRUE(waitForTextOf("countLine", "40 / 45")) << textOf("countLine").toStdString();
+  settle();
   toEnd();
-  EXPECT_EQ(textOf("countLine"), "45 / 45");
+  EXPECT_TRUE(waitForTextOf("countLine", "45 / 45")) << textOf("countLine").toStdString();
+  settle();
   EXPECT_EQ(visible("loadMoreButton"), nullptr);
   QList<int> pages;
   for (const auto& query : queries()) pages.append(query.page);
@@ -166,7 +163,7 @@ TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboa
   list->setProperty("contentY", list->property("originY"));
   shoot(QStringLiteral("list-dark"));
   tap(visible("activityRow_1"));
-  processEvents(400);
+  EXPECT_TRUE(waitUntil([&] { return visible("requestText") != nullptr; }));
   shoot(QStringLiteral("sheet-dark"));
 }
 

@@ -103,7 +103,7 @@ TEST_F(AuthScreens, FailuresShowAsPlainTextAndTheDialogTakesTheCode) {
   ASSERT_TRUE(focused(QStringLiteral("twoFactorCodeField")));
   typeKeys(QStringLiteral("   "));
   pressKey(Qt::Key_Return);
-  processEvents(50);
+  holdStill(200, WaitClock::RunDue);
   EXPECT_TRUE(server->requestsTo("/api/auth/2fa/verify-signin").isEmpty()) << "a blank code sends nothing";
   pressKey(Qt::Key_Escape);
   ASSERT_TRUE(waitUntil([&] { return !controller->twoFactorOpen(); }, WaitClock::RunDue));

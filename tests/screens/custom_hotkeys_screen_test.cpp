@@ -64,7 +64,7 @@ class CustomHotkeysScreen : public ScreenFixture {
     return target && target->isVisible();
   }
   void clickOn(const QString& name) {
-    processEvents(100);  // lists that were just reloaded are built again first
+    waitUntilLaidOut();  // lists that were just reloaded are built again first
     QQuickItem* target = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (target = item(name)) && target->isVisible() && target->width() > 0; }, WaitClock::RunDue)) << name.toStdString();
     reveal(target);
@@ -74,7 +74,7 @@ class CustomHotkeysScreen : public ScreenFixture {
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
       QCoreApplication::sendEvent(window(), &event);
     }
-    processEvents(20);
+    processEvents();
   }
   // Scrolls the page so that `target` is inside the window, as a user would before clicking it.
   void reveal(QQuickItem* target) {
@@ -84,7 +84,7 @@ class CustomHotkeysScreen : public ScreenFixture {
       if (top >= 0 && top + target->height() <= up->height()) return;
       const qreal contentY = up->property("contentY").toReal() + top - up->height() / 3;
       up->setProperty("contentY", std::max<qreal>(0, contentY));
-      processEvents(50);
+      waitUntilLaidOut();
       return;
     }
   }

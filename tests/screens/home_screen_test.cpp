@@ -165,7 +165,7 @@ TEST_F(HomeScreen, TheKeyboardAloneRunsACardWithSpaceOrReturn) {
   EXPECT_EQ(lastType(), "email_reply");
   // A key a card does not take runs nothing.
   pressKey(Qt::Key_A);
-  processEvents(200);
+  holdStill(200, WaitClock::Advancing);
   EXPECT_EQ(transforms(), 2);
 }
 
@@ -183,7 +183,7 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
   ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("backendHomePage")) == nullptr && tray().homePage() == nullptr; },
                         WaitClock::RunDue));
   app().services().get<HotkeyConflicts>().report(QStringLiteral("ctrl+alt+j"));
-  processEvents(50);
+  holdStill(50, WaitClock::RunDue);
   EXPECT_FALSE(app().services().get<MessageBars>().text().contains(QStringLiteral("already used")));
 
   // The same user again: the new page loads the profile, the sounds and the custom hotkeys anew.
@@ -201,7 +201,9 @@ TEST_F(HomeScreen, SignOutFromTheTrayAsksThenTheNextSignInGetsAFreshPage) {
   // A token refresh of the same user reloads neither the profile nor the custom hotkeys (the sound
   // settings follow every session notification through the service container, not the page).
   waitUntil([&] { return !page()->updates().checkingForUpdates() && !page()->notice().checkingNotifications(); }, WaitClock::Advancing);
-  processEvents(200);
+  // Requests the sign-in started that nothing on the page shows reach the stand-in before its log is
+  // cleared.
+  holdStill(200);
   server->clearLog();
   ASSERT_TRUE(await(appAuth().refreshToken()));
   holdStill(1000, WaitClock::Advancing);
@@ -224,8 +226,9 @@ TEST_F(HomeScreen, ASignInAtTheRootLeavesTheWindowAndTheHotkeysWithTheNewPage) {
       if (candidate->objectName() == QLatin1String("backendHomePage")) ++count;
     return count;
   };
-  ASSERT_TRUE(waitUntil([&] { return homePages() == 1 && page() && tray().homePage() == page(); }, WaitClock::Advancing));
-  processEvents(200);
+  ASSERT_TRUE(waitUntil([&] {
+    return homePages() == 1 && item(QStringLiteral("signInPage")) == nullptr && page() && tray().homePage() == page();
+  }, WaitClock::Advancing));
   EXPECT_TRUE(fakeWindowControl().preventClose);
   app().services().get<HotkeyConflicts>().report(QStringLiteral("ctrl+alt+j"));
   EXPECT_EQ(page()->conflictingHotkeys(), QStringList{QStringLiteral("ctrl+alt+j")});
@@ -248,7 +251,7 @@ TEST_F(HomeScreen, TheCloseDialogKeepsEverythingOnCancelAndExitsWithZeroOnClose)
   ASSERT_TRUE(waitForText(QStringLiteral("Close Scrivo?")));
   // A click beside the dialog does not answer it.
   QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, window()->height() - 4));
-  processEvents(300);
+  holdStill(300, WaitClock::RunDue);
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Close Scrivo?")));
   click(item(QStringLiteral("homeDialogNo")));
   EXPECT_TRUE(waitUntil([&] { return !visibleTexts().contains(QStringLiteral("Close Scrivo?")); }, WaitClock::RunDue));
@@ -338,7 +341,8 @@ TEST_F(HomeScreen, TheCustomCardGridTakesOneTwoOrThreeColumnsByItsOwnWidth) {
       SCOPED_TRACE((look.name() + QStringLiteral(" at %1").arg(width)).toStdString());
       window()->resize(width + besideTheGrid, 960);
       ASSERT_TRUE(waitUntil([&] { return qRound(grid->width()) == width; }, WaitClock::RunDue)) << grid->width();
-      processEvents(100);
+      // The cards move to their new places once the grid lays them out again.
+      waitUntil([&] { return grid->property("columns").toInt() == columns && columnsShown() == columns; }, WaitClock::RunDue);
       // The custom section at the top of the page, the pointer off the cards.
       QQuickItem* scroller = item(QStringLiteral("homeScroll"));
       const qreal top = item(QStringLiteral("customSectionTitle"))->mapToItem(scroller->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
@@ -409,7 +413,7 @@ TEST_F(HomeScreen, StoreUpdatesAskThenShowTheBannerOrTheOverlayOverTheWholeWindo
   EXPECT_TRUE(covered.contains(QRectF(0, 0, window()->width(), window()->height()))) << covered.width() << "x" << covered.height();
   // The title bar lies under it: its settings button takes no click.
   click(item(QStringLiteral("titleSettingsButton")));
-  processEvents(300);
+  holdStill(300, WaitClock::RunDue);
   EXPECT_EQ(navigator().stack(), QStringList{QStringLiteral("/")});
   for (const Look& look : kLooks) {
     setLanguage(QString::fromLatin1(look.language));
@@ -536,7 +540,7 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
     ASSERT_TRUE(waitForText(title));
     // Seen before it shows: dismissing also counts.
     EXPECT_EQ(fakePreferences().getBool(kOfferSeen), std::optional<bool>(true));
-    processEvents(100);
+    holdStill(100, WaitClock::Advancing);
     EXPECT_EQ(transforms(), 0) << "the card ran before the answer";
     click(item(c.grant ? QStringLiteral("homeDialogYes") : QStringLiteral("homeDialogNo")));
   }
@@ -554,7 +558,7 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
 
   // Never a second time (the hint bar, which stays until dismissed, would cover the card).
   app().services().get<MessageBars>().dismiss();
-  processEvents(400);
+  ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("messageBar")); }, WaitClock::RunDue));
   click(item(QStringLiteral("builtinCard_3")));
   ASSERT_TRUE(waitUntil([&] { return transforms() == 2; }, WaitClock::Advancing));
   EXPECT_FALSE(visibleTexts().contains(title));
@@ -578,7 +582,7 @@ TEST_F(HomeScreen, TheBackKeyHidesTheWindowToTheTrayOnlyFromHome) {
   navigator().pushNamed(QStringLiteral("/settings"));
   waitForTransitions();
   QTest::keyClick(window(), Qt::Key_Back);
-  processEvents(200);
+  holdStill(200, WaitClock::RunDue);
   EXPECT_TRUE(fakeWindowControl().visible);
   navigator().pop();
   waitForTransitions();
@@ -608,6 +612,10 @@ TEST_F(HomeScreen, TheStatusDotBreathesOnlyWhileTheWindowShows) {
   const QList<QQuickItem*> dots = itemsOfType(QStringLiteral("PulseDot"));
   ASSERT_EQ(dots.size(), 1);
   QQuickItem* dot = dots.first();
+  QObject* breath = nullptr;
+  for (QObject* child : dot->children())
+    if (QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String("QQmlTimer"))) breath = child;
+  ASSERT_TRUE(breath);
   // Breathing: the level takes three values in a row (a loaded machine may take its time).
   const auto breathes = [&] {
     QSet<double> levels;
@@ -632,7 +640,7 @@ TEST_F(HomeScreen, TheStatusDotBreathesOnlyWhileTheWindowShows) {
     if (minimised) window()->showMinimized();
     else window()->hide();
     ASSERT_TRUE(waitUntil([&] { return window()->visibility() == (minimised ? QWindow::Minimized : QWindow::Hidden); }, WaitClock::RunDue));
-    processEvents(200);
+    ASSERT_TRUE(waitUntil([&] { return !breath->property("running").toBool(); }, WaitClock::RunDue));
     EXPECT_TRUE(stillOver600Ms());
     window()->showNormal();
     ASSERT_TRUE(waitUntil([&] { return window()->visibility() == QWindow::Windowed; }, WaitClock::RunDue));

@@ -45,7 +45,7 @@ TEST_P(ResetLinkScreen, AResetThatEndsTheSessionKeepsItsScreenUntilTheUserLeaves
   EXPECT_FALSE(appAuth().isAuthenticated());
   // Signed out: the root below has become the sign-in screen, the reset screen stays on top.
   EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("signInPage")) != nullptr; }, WaitClock::RunDue));
-  processEvents(300);
+  holdStill(300, WaitClock::RunDue);
   EXPECT_EQ(navigator().stack().join(QLatin1Char(' ')).toStdString(), "/ /reset-password");
   EXPECT_TRUE(visibleTexts().contains(kResetDone));
 

@@ -89,12 +89,11 @@ class SettingsScreens : public ScreenFixture {
     QQuickItem* page = visible(QString::fromLatin1(pageName));
     return page ? qobject_cast<Controller*>(page->property("controller").value<QObject*>()) : nullptr;
   }
-  // Lets started work run while the manual clock moves a little.
-  void settle(int rounds = 40) {
-    for (int i = 0; i < rounds; ++i) {
-      processEvents(2);
-      fakeClock().advance(1);
-    }
+  // Lets started work run while the manual clock moves `ms` a millisecond at a time, then waits until
+  // the window has laid out what changed and nothing slides or opens.
+  void settle(int ms = 40) {
+    for (int i = 0; i < ms; ++i) fakeClock().advance(1);
+    waitUntilLaidOut();
   }
 
   static QQuickItem* find(QQuickItem* from, const QString& name) {
@@ -196,13 +195,16 @@ TEST_F(SettingsScreens, TheSmallPagesAct) {
   EXPECT_EQ(textOf(QStringLiteral("themeModeLine")), QStringLiteral("Mode: System"));
   EXPECT_TRUE(need(QStringLiteral("themeCardCheck_System")));
   shoot(QStringLiteral("theme"));
-  const QColor lightBackground = window()->grabWindow().pixelColor(5, window()->height() - 5);
+  const QColor lightBackground = stillFrame().pixelColor(5, window()->height() - 5);
   tap(QStringLiteral("themeCardTap_Dark"));
   EXPECT_TRUE(waitForText(QStringLiteral("Mode: Dark")));
   EXPECT_EQ(fakePreferences().getString("theme_mode"), QStringLiteral("dark"));
-  processEvents(400);
-  const QColor darkBackground = window()->grabWindow().pixelColor(5, window()->height() - 5);
-  EXPECT_LT(darkBackground.lightness(), lightBackground.lightness() - 60) << "the window did not darken";
+  // The colours change in an animation.
+  QColor darkBackground;
+  EXPECT_TRUE(waitUntil([&] {
+    darkBackground = window()->grabWindow().pixelColor(5, window()->height() - 5);
+    return darkBackground.lightness() < lightBackground.lightness() - 60;
+  }, WaitClock::RunDue)) << "the window did not darken";
   // The keyboard reaches the cards: Tab to "Light", Space.
   ASSERT_TRUE(tabTo(QStringLiteral("themeCard_Light")));
   key(Qt::Key_Space);
@@ -236,6 +238,7 @@ TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAd
        slider->mapToScene(QPointF(slider->width() * 0.8, slider->height() / 2)));
   ASSERT_TRUE(waitUntil([&] { return !server->requestsTo(kSoundSettings).isEmpty(); }, WaitClock::RunDue));
   settle(100);
+  holdStill(200, WaitClock::RunDue);  // a second update would reach the stand-in meanwhile
   const auto updates = server->requestsTo(kSoundSettings);
   ASSERT_EQ(updates.size(), 1);
   const auto body = bodyOf(updates[0]);
@@ -469,6 +472,7 @@ TEST_F(SettingsScreens, TheReportDialogChecksItsFieldsKeepsThemOnAFailureAndStar
   tap(QStringLiteral("reportSubmit"));
   EXPECT_EQ(textOf(QStringLiteral("reportError")), QStringLiteral("Add the generated content or describe what happened."));
   settle();
+  holdStill(100, WaitClock::RunDue);  // a report sent all the same would reach the stand-in meanwhile
   EXPECT_TRUE(server->requestsTo(kReports).isEmpty());
 
   // 8001 characters pasted keep 8000.

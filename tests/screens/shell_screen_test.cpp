@@ -42,7 +42,7 @@ class ShellScreen : public ScreenFixture {
     QJSValue stack = engine().toScriptValue(static_cast<QObject*>(stacks.first()));
     const QJSValue page = stack.property(QStringLiteral("push")).callWithInstance(stack, {engine().toScriptValue(&component)});
     EXPECT_FALSE(page.isError()) << page.toString().toStdString();
-    processEvents(50);
+    waitForTransitions();
     return qobject_cast<QQuickItem*>(page.toQObject());
   }
 };
@@ -123,7 +123,7 @@ Page {
     SCOPED_TRACE(step.code.toStdString());
     const QString expected = LocalizationBridge(step.code).texts()->text(QStringLiteral("settingsTitle"));
     setLanguage(step.code);
-    EXPECT_TRUE(waitForText(expected, 1000));
+    EXPECT_TRUE(waitForText(expected));
     EXPECT_EQ(item(QStringLiteral("probeTitle")), title) << "the page was made again";
     const qreal startX = start->mapToScene(QPointF(0, 0)).x();
     if (step.mirrored) {

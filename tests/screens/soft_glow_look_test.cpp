@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
@@ -68,8 +69,14 @@ TEST(SoftGlowLook, DrawsWhatTheShaderGlowDrew) {
     ASSERT_TRUE(object) << component.errorString().toStdString();
     auto* window = qobject_cast<QQuickWindow*>(object.get());
     ASSERT_TRUE(window);
-    ASSERT_TRUE(waitUntil([&] { return window->isExposed(); }, WaitClock::RunDue));
-    processEvents(100);
+    // The image half draws once its glow image has loaded.
+    const std::function<bool(QQuickItem*)> imagesLoaded = [&](QQuickItem* item) {
+      if (item->inherits("QQuickBorderImage") && item->property("status").toInt() != 1) return false;
+      for (QQuickItem* child : item->childItems())
+        if (!imagesLoaded(child)) return false;
+      return true;
+    };
+    ASSERT_TRUE(waitUntil([&] { return window->isExposed() && imagesLoaded(window->contentItem()); }, WaitClock::RunDue));
     const QImage shot = window->grabWindow();
     ASSERT_EQ(shot.size(), QSize(2 * cellWidth, cellHeight) * window->devicePixelRatio());
     const QRect shader(0, 0, cellWidth, cellHeight), image(cellWidth, 0, cellWidth, cellHeight);

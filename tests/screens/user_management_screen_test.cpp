@@ -122,7 +122,6 @@ class UserManagementScreen : public ScreenFixture {
   QImage grabItem(const QString& name) {
     QQuickItem* target = item(name);
     if (!target) return {};
-    processEvents(200);
     const QImage whole = window()->grabWindow();
     const qreal ratio = window()->devicePixelRatio();
     const QRectF rect = target->mapRectToScene(QRectF(-12, -12, target->width() + 24, target->height() + 24));
@@ -157,7 +156,9 @@ TEST_F(UserManagementScreen, TwoFactorSetUpFromTheDrawnQrCodeAndItsRemoval) {
   const standin::AuthState::User* user = state().user(kAccountEmail);
   const QString expectedUrl =
       QStringLiteral("otpauth://totp/Scrivo:ada%40example.com?secret=%1&issuer=Scrivo").arg(user->twoFactorSecret);
-  const QStringList decoded = decodeQr(grabItem("setupQrCode"));
+  // The dialog and its code come in an animation: the code reads once it is drawn whole.
+  QStringList decoded;
+  waitUntil([&] { return !(decoded = decodeQr(grabItem("setupQrCode"))).isEmpty(); }, WaitClock::RunDue);
   ASSERT_EQ(decoded, QStringList{expectedUrl});
   EXPECT_EQ(textOf("setupManualKey"), "Manual key: " + user->twoFactorSecret);
 
@@ -274,8 +275,12 @@ TEST_F(UserManagementScreen, PicturesAndNamesOfTheProfileSection) {
   EXPECT_TRUE(waitUntil([&] { return shown("avatarImage"); }, WaitClock::RunDue));
   EXPECT_FALSE(shown("avatarIcon"));
   EXPECT_FALSE(UserAvatarImages::image(item("avatarImage")->property("imageId").toString()).isNull());
-  const QImage header = grabItem("avatarDisc");
-  EXPECT_EQ(header.pixelColor(header.width() / 2, header.height() / 2), QColor(Qt::red));
+  QColor middle;
+  EXPECT_TRUE(waitUntil([&] {
+    const QImage header = grabItem("avatarDisc");
+    middle = header.pixelColor(header.width() / 2, header.height() / 2);
+    return middle == QColor(Qt::red);
+  }, WaitClock::RunDue)) << "the header's middle is " << middle.name().toStdString();
 }
 
 TEST_F(UserManagementScreen, ExportAndARefusingMailOpenerFillTheClipboard) {

@@ -36,12 +36,12 @@ TEST_F(WindowScreen, AThemeChangeReachesTheOpenWindowAtOnce) {
     SCOPED_TRACE(dark ? "dark" : "light");
     setDark(dark);
     EXPECT_TRUE(waitUntil([&] { return windowMaterialIsDark() == dark; }, WaitClock::RunDue));
-    processEvents(400);  // the colour animations
-    const int lightness = meanLightness(window());
-    if (dark)
-      EXPECT_LT(lightness, 100);
-    else
-      EXPECT_GT(lightness, 155);
+    // The colours change in an animation.
+    int lightness = -1;
+    EXPECT_TRUE(waitUntil([&] {
+      lightness = meanLightness(window());
+      return dark ? lightness < 100 : lightness > 155;
+    }, WaitClock::RunDue)) << lightness;
   }
   EXPECT_EQ(item(QStringLiteral("signInPage")), page);
 }
@@ -91,13 +91,13 @@ TEST_F(WindowScreen, TwoBarsPostedAtOnceShowInTurnOverThePage) {
   EXPECT_TRUE(QRectF(0, 0, window()->width(), window()->height()).contains(shown));
 
   fakeClock().advance(5999);
-  processEvents(20);
+  holdStill(20);
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("<b>First</b>")));
   fakeClock().advance(1);
   EXPECT_TRUE(waitForText(QStringLiteral("Second")));
   EXPECT_FALSE(visibleTexts().contains(QStringLiteral("<b>First</b>")));
   fakeClock().advance(3999);
-  processEvents(20);
+  holdStill(20);
   EXPECT_TRUE(visibleTexts().contains(QStringLiteral("Second")));
   fakeClock().advance(1);
   EXPECT_TRUE(waitUntil([&] { return !bar->isVisible(); }, WaitClock::RunDue));

@@ -1,5 +1,6 @@
 #include "support/screen_fixture.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <cstdio>
 
 #include "main_backend/global_hotkey_manager.h"
@@ -49,9 +51,13 @@ void ScreenFixture::SetUp() {
 }
 
 void ScreenFixture::TearDown() {
+  // The window's animations end before it goes: one still running would write to its deleted items.
+  // A window closed by the case has nothing to draw.
+  if (window_ && window_->isExposed()) stillFrame();
   window_.reset();
   engine_.reset();
-  // Requests still on their way finish before their services go.
+  // Requests still on their way finish before their services go. Nothing marks their end (some of
+  // the program's own tasks run for its whole life), so this is a pause, with no check after it.
   for (int i = 0; i < 40; ++i) {
     fakeClock().runDue();
     processEvents(5);
@@ -149,6 +155,20 @@ void ScreenFixture::waitForTransitions() {
   EXPECT_TRUE(waitUntil([&] { return !sliding(); }, WaitClock::Stopped, 10000)) << "a page transition never ended";
 }
 
+void ScreenFixture::waitUntilLaidOut() {
+  waitForTransitions();
+  // A popup is opened or closed for good once its transition has ended. Popups are objects of the
+  // items they are declared in.
+  const auto popupMoving = [&] {
+    for (QQuickItem* candidate : itemsOfType(QString()))
+      for (QObject* child : candidate->children())
+        if (child->inherits("QQuickPopup") && child->property("visible").toBool() != child->property("opened").toBool()) return true;
+    return false;
+  };
+  EXPECT_TRUE(waitUntil([&] { return !popupMoving() && !QQuickTest::qIsPolishScheduled(window_.get()); }, WaitClock::Stopped, 10000))
+      << "a popup kept moving or the window kept laying out its items";
+}
+
 void ScreenFixture::click(QQuickItem* target) {
   ASSERT_NE(target, nullptr);
   waitForTransitions();
@@ -189,11 +209,10 @@ bool ScreenFixture::tabTo(const QString& name) {
   for (int i = 0; i < 60; ++i) {
     if (focusedName() == name) return true;
     pressKey(Qt::Key_Tab);
-    // A few rounds of the event loop and of the manual clock: a focus change may start a transition.
-    for (int round = 0; round < 5; ++round) {
-      processEvents(2);
-      fakeClock().advance(1);
-    }
+    // A focus change may start a transition, on the manual clock or a page's own: the next Tab waits
+    // for it to end.
+    fakeClock().advance(5);
+    waitForTransitions();
   }
   return false;
 }
@@ -228,10 +247,31 @@ void ScreenFixture::setDark(bool dark) {
   processEvents();
 }
 
+QImage ScreenFixture::stillFrame() {
+  // A running animation (the theme's colour change, a page sliding in) shows as a change between two
+  // frames a moment apart. A small one that never ends (a status dot breathing) changes a few pixels
+  // only. After the limit the last frame is taken as it is.
+  const auto nearlyTheSame = [](const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    qint64 samples = 0, differing = 0;
+    for (int y = 0; y < a.height(); y += 2)
+      for (int x = 0; x < a.width(); x += 2, ++samples)
+        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return differing * 500 <= samples;  // at most one in 500
+  };
+  waitForTransitions();
+  QImage previous = window_->grabWindow();
+  const QDeadlineTimer limit(5000);
+  for (;;) {
+    holdStill(100);
+    QImage current = window_->grabWindow();
+    if (nearlyTheSame(current, previous) || limit.hasExpired()) return current;
+    previous = std::move(current);
+  }
+}
+
 bool ScreenFixture::saveScreenshot(const QString& path) {
-  // Let animations (the theme's colour change) settle.
-  processEvents(400);
-  const QImage image = window_->grabWindow();
+  const QImage image = stillFrame();
   return !image.isNull() && image.save(path);
 }
 

@@ -55,6 +55,8 @@ class ScreenFixture : public AuthFixture {
   // Clicks the item's centre once no page transition is running.
   void click(QQuickItem* target);
   void waitForTransitions();
+  // Waits until no page slides, no popup is opening or closing and the window has laid out its items.
+  void waitUntilLaidOut();
   void type(QQuickItem* target, const QString& text);
   // The keyboard alone: a key, or text typed, into whatever has the focus now.
   void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -73,7 +75,9 @@ class ScreenFixture : public AuthFixture {
   // The requests the stand-in received, oldest first.
   QList<standin::LoggedRequest> requestLog() const { return server->requestLog(); }
 
-  // Saves what the window shows now.
+  // What the window shows once its animations have ended.
+  QImage stillFrame();
+  // Saves what the window shows once its animations have ended.
   bool saveScreenshot(const QString& path);
 
   // The warnings and errors Qt reported about the program's views (qrc:/Scrivo/...) since SetUp.
