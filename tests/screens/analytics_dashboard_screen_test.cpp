@@ -453,9 +453,8 @@ TEST_F(AnalyticsScreen, FiveThousandHotkeysFillALazyTable) {
 
   // At the end the last row shows, still with few rows made.
   QMetaObject::invokeMethod(table, "positionViewAtEnd");
-  holdStill(300, WaitClock::RunDue);
+  ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("tableRow_4999")) != nullptr; }, WaitClock::RunDue));
   QQuickItem* last = item(QStringLiteral("tableRow_4999"));
-  ASSERT_NE(last, nullptr);
   QStringList texts;
   for (QQuickItem* cell : itemsNamed(last, QStringLiteral("tableCell"))) texts.append(cell->property("text").toString());
   EXPECT_TRUE(texts.contains(QStringLiteral("Hotkey 4998"))) << texts.join(u'|').toStdString();
