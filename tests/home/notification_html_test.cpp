@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include "support/log_capture.h"
+#include "support/rich_text_shape.h"
 #include "ui/backend_home_page/notification_html.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -169,6 +170,58 @@ TEST(NotificationHtml, NestingIsCutAt64Levels) {
   const QString unclosed = sanitizeNotificationHtml(QString("<span><i>").repeated(5000) + "x", kSite);
   EXPECT_LE(unclosed.count("<span>") + unclosed.count("<i>"), 64);
   EXPECT_TRUE(unclosed.contains("x"));
+}
+
+TEST(NotificationHtml, NumbersAreClampedToWhatANoticeCanUse) {
+  struct Case {
+    const char* name;
+    QString input;
+    QString expected;
+  };
+  const QList<Case> cases{
+      {"spans capped", "<table><tr><td colspan=\"99999\" rowspan=\"65534\">c</td><th colspan=\"0\">h</th></tr></table>",
+       "<table><tbody><tr><td colspan=\"8\" rowspan=\"8\">c</td><th colspan=\"1\">h</th></tr></tbody></table>"},
+      {"small spans kept", "<table><tr><td colspan=\"3\" rowspan=\"008\">c</td></tr></table>",
+       "<table><tbody><tr><td colspan=\"3\" rowspan=\"8\">c</td></tr></tbody></table>"},
+      {"table sizes capped",
+       "<table width=\"99999\" border=\"500\" cellspacing=\"99\" cellpadding=\"4\"><tr><td width=\"250%\">c</td></tr></table>",
+       "<table width=\"1000\" border=\"20\" cellspacing=\"20\" cellpadding=\"4\"><tbody><tr><td width=\"100%\">c</td>"
+       "</tr></tbody></table>"},
+      {"image sizes capped", "<img src=\"https://cdn.example/i.png\" width=\"30000\" height=\"40%\">",
+       "<img src=\"https://cdn.example/i.png\" width=\"1000\" height=\"40%\">"},
+      {"percent only for lengths", "<table border=\"5%\"><tr><td colspan=\"50%\">c</td></tr></table>",
+       "<table><tbody><tr><td>c</td></tr></tbody></table>"},
+      {"font size capped", "<font size=\"99999\">f</font><font size=\"0\">g</font>",
+       "<font size=\"7\">f</font><font size=\"1\">g</font>"},
+      {"list numbers kept", "<ol start=\"99999\"><li value=\"12\">v</li></ol>",
+       "<ol start=\"99999\"><li value=\"12\">v</li></ol>"},
+      {"third table is its text",
+       "<table><tr><td><table><tr><td><table><tr><td>in<b>ner</b></td></tr></table></td></tr></table></td></tr></table>",
+       "<table><tbody><tr><td><table><tbody><tr><td>inner</td></tr></tbody></table></td></tr></tbody></table>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sanitizeNotificationHtml(c.input, kSite), c.expected) << c.name;
+}
+
+// The worst notice this test can build in 20 KB: tables inside tables, every cell spanning and every
+// size as far as markup allows. Uncleaned, it held the program for minutes; cleaned, its layout stays
+// bounded because the document Qt builds from it is.
+TEST(NotificationHtml, TheWorstNoticeBuildsABoundedDocument) {
+  const QString cell = "<td colspan=\"99999\" rowspan=\"99999\" width=\"99999\">x</td>";
+  const QString open = "<table width=\"99999\" border=\"99999\" cellspacing=\"99999\" cellpadding=\"99999\"><tr>" +
+                       cell.repeated(4) + "<td colspan=\"99999\">";
+  QString notice = open.repeated(40) + "<img src=\"https://cdn.example/i.png\" width=\"99999\" height=\"99999\">";
+  notice += QString("</td></tr>" + ("<tr>" + cell.repeated(8) + "</tr>") + "</table>").repeated(40);
+  ASSERT_GT(notice.size(), 20000);
+
+  QTextDocument document;
+  document.setHtml(withNotificationLinkColor(sanitizeNotificationHtml(notice, kSite), QColor("#005FEE")));
+  document.setTextWidth(712);
+  const RichTextShape shape = shapeOf(document);
+  EXPECT_EQ(shape.tableNesting, 2);
+  EXPECT_EQ(shape.widestSpan, 8);
+  EXPECT_LE(shape.widestGrid, 8 * 8);
+  EXPECT_LE(shape.longestLength, 1000);
+  EXPECT_GT(document.size().height(), 0);
 }
 
 TEST(NotificationHtml, SanitisedMarkupIsAFixedPoint) {

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -355,9 +356,40 @@ QString attributeValue(const GumboElement& element, const char* name) {
   return attribute ? QString::fromUtf8(attribute->value) : QString();
 }
 
-bool isSafeNumber(const QString& value) {
-  static const QRegularExpression pattern(QStringLiteral("^\\d{1,5}%?$"));
-  return pattern.match(value).hasMatch();
+// Rich-text layout grows with the table grid that spans make and with every nested table (each is laid
+// out again for each pass of the table around it): a few kilobytes of colspan="99999" held the program
+// for minutes. Numbers are clamped to what a notice can use; the dialog is at most 760 pixels wide.
+constexpr int kMaxCellSpan = 8;
+constexpr int kMaxTableNesting = 2;
+constexpr int kMaxLengthPixels = 1000;
+constexpr int kMaxTableSpacing = 20;
+constexpr int kMaxFontSize = 7;
+constexpr int kMaxListNumber = 99999;
+
+// The attribute's number within its bounds, or nothing when it is not a plain number.
+std::optional<QString> boundedNumber(const QString& attributeName, const QString& value) {
+  static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})(%?)$"));
+  const QRegularExpressionMatch match = pattern.match(value);
+  if (!match.hasMatch()) return std::nullopt;
+  const int number = match.captured(1).toInt();
+  const bool percent = !match.captured(2).isEmpty();
+  const bool length = attributeName == QLatin1String("width") || attributeName == QLatin1String("height");
+  if (percent && !length) return std::nullopt;
+  int low = 0;
+  int high = kMaxListNumber;
+  if (attributeName == QLatin1String("colspan") || attributeName == QLatin1String("rowspan")) {
+    low = 1;
+    high = kMaxCellSpan;
+  } else if (length) {
+    high = percent ? 100 : kMaxLengthPixels;
+  } else if (attributeName == QLatin1String("border") || attributeName == QLatin1String("cellspacing") ||
+             attributeName == QLatin1String("cellpadding")) {
+    high = kMaxTableSpacing;
+  } else if (attributeName == QLatin1String("size")) {
+    low = 1;
+    high = kMaxFontSize;
+  }
+  return QString::number(std::clamp(number, low, high)) + match.captured(2);
 }
 
 bool isSafeColor(const QString& value) {
@@ -393,7 +425,7 @@ class Sanitizer {
   void element(const GumboNode* node, int depth, QString& out) {
     const GumboElement& element = node->v.element;
     if (droppedWithContent().contains(element.tag)) return;
-    if (depth >= kMaxSanitizedDepth) {
+    if (depth >= kMaxSanitizedDepth || (element.tag == GUMBO_TAG_TABLE && tableNesting_ >= kMaxTableNesting)) {
       out += escapeText(textContent(node, true));
       return;
     }
@@ -450,21 +482,26 @@ class Sanitizer {
       if (!allowed->contains(attributeName)) continue;
       const bool numeric = attributeName != QLatin1String("alt") && attributeName != QLatin1String("color") &&
                            attributeName != QLatin1String("type") && attributeName != QLatin1String("valign");
-      if (numeric && !isSafeNumber(value)) continue;
-      if (attributeName == QLatin1String("color") && !isSafeColor(value)) continue;
-      if ((attributeName == QLatin1String("type") || attributeName == QLatin1String("valign")) &&
-          !isSafeColor(value))
+      if (numeric) {
+        const std::optional<QString> number = boundedNumber(attributeName, value);
+        if (number) attributes += u' ' + attributeName + QStringLiteral("=\"") + *number + u'"';
         continue;
+      }
+      if (attributeName != QLatin1String("alt") && !isSafeColor(value)) continue;  // color, type, valign
       attributes += u' ' + attributeName + QStringLiteral("=\"") + escapeAttribute(value) + u'"';
     }
     out += u'<' + name + attributes + u'>';
     if (isVoid(tag)) return;
     if (eatsLeadingNewline(tag)) leadingNewline(node, out);
+    const bool table = tag == GUMBO_TAG_TABLE;
+    tableNesting_ += table;
     children(node, depth + 1, out);
+    tableNesting_ -= table;
     out += QStringLiteral("</") + name + u'>';
   }
 
   QString baseUrl_;
+  int tableNesting_ = 0;
 };
 
 QString sanitizeOnce(const QString& html, const QString& baseUrl) {
