@@ -219,7 +219,8 @@ TEST(NotificationHtml, TheWorstNoticeBuildsABoundedDocument) {
   const RichTextShape shape = shapeOf(document);
   EXPECT_EQ(shape.tableNesting, 2);
   EXPECT_EQ(shape.widestSpan, 8);
-  EXPECT_LE(shape.widestGrid, 8 * 8);
+  // Each of a table's 13 cells (5 in its first row, 8 in its last) widens the grid by 8 columns at most.
+  EXPECT_LE(shape.widestGrid, 13 * 8);
   EXPECT_LE(shape.longestLength, 1000);
   EXPECT_GT(document.size().height(), 0);
 }
