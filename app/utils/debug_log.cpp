@@ -1,9 +1,9 @@
 #include "utils/debug_log.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
+#include "utils/log_text.h"
 #include "utils/trace.h"
 
 namespace scrivo {
@@ -25,23 +25,7 @@ bool traceEnabled() {
   return enabled;
 }
 
-QString withControlsEscaped(const QString& text) {
-  const auto needsEscape = [](QChar c) {
-    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-  };
-  if (std::none_of(text.begin(), text.end(), needsEscape)) return text;
-  QString out;
-  out.reserve(text.size() + 16);
-  for (const QChar c : text) {
-    if (!needsEscape(c)) out += c;
-    else if (c == u'\n') out += QStringLiteral("\\n");
-    else if (c == u'\r') out += QStringLiteral("\\r");
-    else if (c == u'\t') out += QStringLiteral("\\t");
-    else out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-  }
-  return out;
-}
-
+// Every line escaped: the log keeps one event a line whatever text reaches it.
 void debugLog(const QString& text) {
   const QString line = withControlsEscaped(text);
   if (sink()) {

@@ -3,6 +3,7 @@
 
 #include "support/log_capture.h"
 #include "utils/debug_log.h"
+#include "utils/log_text.h"
 
 namespace scrivo::test {
 namespace {
