@@ -59,7 +59,10 @@ QString OwnDesktopFiles::execProgram(const QString& program) {
 QString OwnDesktopFiles::serviceExecProgram(const QString& program) {
   static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+:@,=-]+$"));
   if (plain.match(program).hasMatch()) return program;
-  return QLatin1Char('\'') + QString(program).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+  // A quote inside ends the quotes, comes in double quotes and opens them again; the file's own escapes
+  // are read before that, so every backslash doubles.
+  QString quoted = QLatin1Char('\'') + QString(program).replace(QLatin1Char('\''), QStringLiteral("'\"'\"'")) + QLatin1Char('\'');
+  return quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
 
 QString OwnDesktopFiles::desktopEntry(const QString& program) {

@@ -27,7 +27,7 @@ class OwnDesktopFiles {
   // handler takes the line's first word as it stands.
   static QString execProgram(const QString& program);
   // The service file's Exec program: the bus splits the line as a shell would, without expansions, so
-  // anything but plain characters goes in single quotes.
+  // anything but plain characters goes in single quotes (% and $ stay as they are).
   static QString serviceExecProgram(const QString& program);
 
   // Writes the program's files unless an entry of another origin is installed; an entry the program

@@ -273,9 +273,10 @@ TEST(LinuxUrlSchemeSource, AnEntryItWroteFollowsTheProgramAndAnUnwritableListIsA
   EXPECT_TRUE(xdg.read(kOwnEntry).contains("\nExec=\"/tmp/other tree/scrivo\" %u\n")) << xdg.read(kOwnEntry).toStdString();
   EXPECT_TRUE(xdg.read(kOwnService).contains("\nExec='/tmp/other tree/scrivo'\n")) << xdg.read(kOwnService).toStdString();
   // The bus splits its Exec as a shell would, without expansions: no doubled %, no escaped $.
-  const QString odd = QStringLiteral("/tmp/100% $HOME/it's/scrivo");
+  // (Checked against dbus-daemon's own reading: it starts the program at each of these paths.)
+  const QString odd = QStringLiteral("/tmp/100% $HOME/it's\\dir/scrivo");
   await(linux_platform::LinuxUrlSchemeSource({}, odd).registerScheme());
-  EXPECT_TRUE(xdg.read(kOwnService).contains("\nExec='/tmp/100% $HOME/it'\\''s/scrivo'\n")) << xdg.read(kOwnService).toStdString();
+  EXPECT_TRUE(xdg.read(kOwnService).contains("\nExec='/tmp/100% $HOME/it'\"'\"'s\\\\dir/scrivo'\n")) << xdg.read(kOwnService).toStdString();
 
   // A folder where the list belongs: the registration fails, so a later start tries again.
   installFakePlatform();
