@@ -1,6 +1,6 @@
 // The notification message as the dialog shows it: cleaned, then laid out by Qt's rich text at the
 // dialog's width. The layout must end (libFuzzer's time limit catches one that does not), and the
-// document it lays out keeps the cleaner's bounds on table nesting, spans and lengths.
+// documents it lays out keep the cleaner's bounds on table nesting, spans, lengths and grid cells.
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -12,14 +12,15 @@ using namespace scrivo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::setUpOnce();
-  // Fonts and text layout need the application; it stays for the process.
+  // Fonts and text layout need the application. It ends with the process, as a program's does: left
+  // alive at the leak check, it leaves font data unreachable.
   static int argc = 1;
   static char name[] = "notification_layout";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  (void)application;
+  static QGuiApplication application(argc, argv);
 
   const QString base = QStringLiteral("https://scrivo.app/");
+  qint64 gridCells = 0;  // the dialog lays out every part at once
   for (const MacNotificationPart& part : prepareNotificationParts(QString::fromUtf8(fuzz::bytesOf(data, size)), base)) {
     if (part.kind != MacNotificationPart::Kind::Html) continue;
     QTextDocument document;
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(shape.tableNesting <= 2);
     FUZZ_CHECK(shape.widestSpan <= 8);
     FUZZ_CHECK(shape.longestLength <= 1000);
+    gridCells += shape.gridCells;
   }
+  FUZZ_CHECK(gridCells <= 2000);
   return 0;
 }

@@ -202,27 +202,57 @@ TEST(NotificationHtml, NumbersAreClampedToWhatANoticeCanUse) {
   for (const Case& c : cases) EXPECT_EQ(sanitizeNotificationHtml(c.input, kSite), c.expected) << c.name;
 }
 
-// The worst notice this test can build in 20 KB: tables inside tables, every cell spanning and every
-// size as far as markup allows. Uncleaned, it held the program for minutes; cleaned, its layout stays
-// bounded because the document Qt builds from it is.
-TEST(NotificationHtml, TheWorstNoticeBuildsABoundedDocument) {
+// The worst notices this test can build in about 20 KB: tables inside tables, every cell spanning and
+// every size as far as markup allows; ragged tables, which Qt fills to their widest row (one row of 300
+// cells over 300 rows of one cell is 90,000 cells); the same spread over parts between videos. Uncleaned,
+// such notices held the program for minutes; cleaned, their layout stays bounded because the documents
+// Qt builds from them are.
+TEST(NotificationHtml, TheWorstNoticesBuildBoundedDocuments) {
   const QString cell = "<td colspan=\"99999\" rowspan=\"99999\" width=\"99999\">x</td>";
   const QString open = "<table width=\"99999\" border=\"99999\" cellspacing=\"99999\" cellpadding=\"99999\"><tr>" +
                        cell.repeated(4) + "<td colspan=\"99999\">";
-  QString notice = open.repeated(40) + "<img src=\"https://cdn.example/i.png\" width=\"99999\" height=\"99999\">";
-  notice += QString("</td></tr>" + ("<tr>" + cell.repeated(8) + "</tr>") + "</table>").repeated(40);
-  ASSERT_GT(notice.size(), 20000);
-
-  QTextDocument document;
-  document.setHtml(withNotificationLinkColor(sanitizeNotificationHtml(notice, kSite), QColor("#005FEE")));
-  document.setTextWidth(712);
-  const RichTextShape shape = shapeOf(document);
-  EXPECT_EQ(shape.tableNesting, 2);
-  EXPECT_EQ(shape.widestSpan, 8);
-  // Each of a table's 13 cells (5 in its first row, 8 in its last) widens the grid by 8 columns at most.
-  EXPECT_LE(shape.widestGrid, 13 * 8);
-  EXPECT_LE(shape.longestLength, 1000);
-  EXPECT_GT(document.size().height(), 0);
+  QString nested = open.repeated(40) + "<img src=\"https://cdn.example/i.png\" width=\"99999\" height=\"99999\">";
+  nested += QString("</td></tr>" + ("<tr>" + cell.repeated(8) + "</tr>") + "</table>").repeated(40);
+  const QString ragged = "<table><tr>" + QString("<td>x</td>").repeated(300) + "</tr>" +
+                         QString("<tr><td>y</td></tr>").repeated(300) + "</table>";
+  const QString staggered = "<table>" + QString("<tr><td rowspan=\"8\" colspan=\"8\">s</td></tr>").repeated(500) + "</table>";
+  const QString video = "<video src=\"https://cdn.example/v.mp4\"></video>";
+  const QString small = "<table><tr>" + QString("<td>c</td>").repeated(30) + "</tr>" +
+                        QString("<tr><td>r</td></tr>").repeated(20) + "</table>";
+  const struct {
+    const char* name;
+    QString notice;
+  } cases[] = {
+      {"nested spanning tables", nested},
+      {"ragged table", ragged},
+      {"rows pushed along by spans", staggered},
+      {"tables between videos", (small + video).repeated(20)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.notice.size(), 10000);
+    RichTextShape whole;
+    for (const Part& part : prepareNotificationParts(c.notice, kSite)) {
+      if (part.kind != Part::Kind::Html) continue;
+      QTextDocument document;
+      document.setHtml(withNotificationLinkColor(part.html, QColor("#005FEE")));
+      document.setTextWidth(712);
+      EXPECT_GT(document.size().height(), 0);
+      const RichTextShape shape = shapeOf(document);
+      whole.tableNesting = std::max(whole.tableNesting, shape.tableNesting);
+      whole.widestSpan = std::max(whole.widestSpan, shape.widestSpan);
+      whole.longestLength = std::max(whole.longestLength, shape.longestLength);
+      whole.gridCells += shape.gridCells;
+    }
+    EXPECT_LE(whole.tableNesting, 2);
+    EXPECT_LE(whole.widestSpan, 8);
+    EXPECT_LE(whole.longestLength, 1000);
+    EXPECT_LE(whole.gridCells, 2000);
+  }
+  // What does not fit stays as text.
+  const QString cleaned = sanitizeNotificationHtml(ragged, kSite);
+  EXPECT_FALSE(cleaned.contains("<table")) << cleaned.left(200).toStdString();
+  EXPECT_EQ(cleaned, QString("x").repeated(300) + QString("y").repeated(300));
 }
 
 TEST(NotificationHtml, SanitisedMarkupIsAFixedPoint) {

@@ -1,6 +1,7 @@
 #pragma once
 // What decides the cost of laying out a rich-text document: how deep its tables nest, how far a cell
-// spans, how wide its table grids and lengths are. Read from the document Qt built, not from the markup.
+// spans, how many cells its table grids hold, how long its lengths are. Read from the document Qt
+// built, not from the markup.
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -11,7 +12,7 @@ namespace scrivo::test {
 struct RichTextShape {
   int tableNesting = 0;
   int widestSpan = 0;
-  int widestGrid = 0;  // columns of the widest table
+  qint64 gridCells = 0;  // rows times columns, over all tables
   qreal longestLength = 0;  // fixed widths and heights of tables and images, in pixels
 };
 
@@ -20,7 +21,7 @@ inline void measureFrame(QTextFrame* frame, int nesting, RichTextShape& shape) {
   if (table) {
     ++nesting;
     shape.tableNesting = std::max(shape.tableNesting, nesting);
-    shape.widestGrid = std::max(shape.widestGrid, table->columns());
+    shape.gridCells += qint64(table->rows()) * table->columns();
     const QTextLength width = table->format().width();
     if (width.type() == QTextLength::FixedLength) shape.longestLength = std::max(shape.longestLength, width.rawValue());
     for (int row = 0; row < table->rows(); ++row)
