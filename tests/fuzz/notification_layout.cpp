@@ -12,12 +12,12 @@ using namespace scrivo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::setUpOnce();
-  // Fonts and text layout need the application. It ends with the process, as a program's does: left
-  // alive at the leak check, it leaves font data unreachable.
+  // Fonts and text layout need the application; it stays for the process.
   static int argc = 1;
   static char name[] = "notification_layout";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
+  static QGuiApplication* application = new QGuiApplication(argc, argv);
+  (void)application;
 
   const QString base = QStringLiteral("https://scrivo.app/");
   qint64 gridCells = 0;  // the dialog lays out every part at once

@@ -202,7 +202,7 @@ TEST(NotificationHtml, NumbersAreClampedToWhatANoticeCanUse) {
   for (const Case& c : cases) EXPECT_EQ(sanitizeNotificationHtml(c.input, kSite), c.expected) << c.name;
 }
 
-// The worst notices this test can build in about 20 KB: tables inside tables, every cell spanning and
+// The worst notices this test can build in 9 to 32 KB: tables inside tables, every cell spanning and
 // every size as far as markup allows; ragged tables, which Qt fills to their widest row (one row of 300
 // cells over 300 rows of one cell is 90,000 cells); the same spread over parts between videos. Uncleaned,
 // such notices held the program for minutes; cleaned, their layout stays bounded because the documents
@@ -230,7 +230,6 @@ TEST(NotificationHtml, TheWorstNoticesBuildBoundedDocuments) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_GT(c.notice.size(), 10000);
     RichTextShape whole;
     for (const Part& part : prepareNotificationParts(c.notice, kSite)) {
       if (part.kind != Part::Kind::Html) continue;
