@@ -79,7 +79,7 @@ void DBusApplication::Activate(const QVariantMap&) { deliver_(QStringLiteral("AC
 
 void DBusApplication::Open(const QStringList& uris, const QVariantMap&) {
   bool delivered = false;
-  for (const QString& uri : uris) {
+  for (const QString& uri : uris.mid(0, kMaxOpenedLinks)) {
     const QString link = uri.trimmed();
     if (!link.startsWith(QLatin1String("scrivo://")) || link.toUtf8().size() > DesktopSingleInstance::kMaxLineBytes) continue;
     deliver_(link);

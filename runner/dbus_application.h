@@ -36,6 +36,9 @@ class DBusApplication : public QObject {
   // The session-bus service file that starts the program for a call to its name.
   static QString serviceFileText(const QString& executable);
 
+  // Open looks at this many links at most: any caller on the bus may send thousands.
+  static constexpr qsizetype kMaxOpenedLinks = 4;
+
  public Q_SLOTS:
   void Activate(const QVariantMap& platformData);
   void Open(const QStringList& uris, const QVariantMap& platformData);

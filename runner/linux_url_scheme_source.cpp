@@ -53,6 +53,63 @@ QStringList defaultsIn(const QStringList& lines, const QString& mimeType) {
   return {};
 }
 
+// The user's list with `mimeType`'s default set to `entry`, every other byte as it was: the file may
+// hold other encodings than UTF-8 and CRLF line ends, which a round trip through text would change.
+QByteArray withDefault(const QByteArray& list, const QByteArray& mimeType, const QByteArray& entry) {
+  // Lines with their own ends; the last one may have none.
+  QList<QByteArray> lines;
+  for (qsizetype start = 0; start < list.size();) {
+    const qsizetype newline = list.indexOf('\n', start);
+    const qsizetype end = newline < 0 ? list.size() : newline + 1;
+    lines.append(list.mid(start, end - start));
+    start = end;
+  }
+  const auto keyOf = [](const QByteArray& line) {
+    const qsizetype equals = line.indexOf('=');
+    return equals > 0 ? line.left(equals).trimmed() : QByteArray();
+  };
+  const QByteArray groupName = kDefaultGroup.toUtf8();
+  qsizetype group = -1;
+  qsizetype end = lines.size();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (!lines[i].trimmed().startsWith('[')) continue;
+    if (group >= 0) {
+      end = i;
+      break;
+    }
+    if (lines[i].trimmed() == groupName) group = i;
+  }
+  // New lines end as the group's heading does, or the file's first line.
+  const QByteArray& model = group >= 0 ? lines[group] : (lines.isEmpty() ? QByteArray() : lines.first());
+  const QByteArray lineEnd = model.endsWith("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+  const QByteArray setting = mimeType + '=' + entry + ';';
+  const auto ended = [&](QByteArray line) { return line.endsWith('\n') ? line : line + lineEnd; };
+
+  if (group < 0) {
+    QByteArray out = list;
+    if (!out.isEmpty()) {
+      if (!out.endsWith('\n')) out += lineEnd;
+      if (!lines.last().trimmed().isEmpty()) out += lineEnd;
+    }
+    return out + groupName + lineEnd + setting + lineEnd;
+  }
+  qsizetype at = -1;
+  for (qsizetype i = group + 1; i < end; ++i)
+    if (keyOf(lines[i]) == mimeType) at = i;
+  if (at >= 0) {
+    const QByteArray& old = lines[at];
+    const qsizetype body = old.endsWith("\r\n") ? old.size() - 2 : old.endsWith('\n') ? old.size() - 1 : old.size();
+    lines[at] = setting + old.mid(body);
+  } else {
+    // After the group's last setting, before the blank lines that end it.
+    qsizetype last = end;
+    while (last > group + 1 && lines[last - 1].trimmed().isEmpty()) --last;
+    lines[last - 1] = ended(lines[last - 1]);
+    lines.insert(last, setting + lineEnd);
+  }
+  return lines.join();
+}
+
 }  // namespace
 
 void LinuxUrlSchemeSource::hideLinksInArguments(int argc, char** argv) {
@@ -85,40 +142,7 @@ std::optional<QString> LinuxUrlSchemeSource::defaultHandler(const QString& mimeT
 void LinuxUrlSchemeSource::setDefaultHandler(const QString& mimeType, const QString& entry) {
   const QString path =
       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kListName;
-  QStringList lines = readLines(path);
-  while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
-  const QString setting = mimeType + QLatin1Char('=') + entry + QLatin1Char(';');
-  qsizetype group = -1;
-  qsizetype end = lines.size();
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString line = lines[i].trimmed();
-    if (!line.startsWith(QLatin1Char('['))) continue;
-    if (group >= 0) {
-      end = i;
-      break;
-    }
-    if (line == kDefaultGroup) group = i;
-  }
-  if (group < 0) {
-    if (!lines.isEmpty()) lines.append(QString());
-    lines.append(kDefaultGroup);
-    lines.append(setting);
-  } else {
-    qsizetype at = -1;
-    for (qsizetype i = group + 1; i < end; ++i) {
-      const qsizetype equals = lines[i].indexOf(QLatin1Char('='));
-      if (equals > 0 && lines[i].left(equals).trimmed() == mimeType) at = i;
-    }
-    if (at >= 0) {
-      lines[at] = setting;
-    } else {
-      // After the group's last setting, before the blank lines that end it.
-      qsizetype last = end;
-      while (last > group + 1 && lines[last - 1].trimmed().isEmpty()) --last;
-      lines.insert(last, setting);
-    }
-  }
-  writeDesktopFile(path, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+  writeDesktopFileBytes(path, withDefault(readDesktopFileBytes(path), mimeType.toUtf8(), entry.toUtf8()));
 }
 
 QCoro::Task<> LinuxUrlSchemeSource::registerScheme() {

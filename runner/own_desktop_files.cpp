@@ -34,22 +34,35 @@ bool isOwnEntry(const QString& text) { return text.split(QLatin1Char('\n')).cont
 
 }  // namespace
 
-QString readDesktopFile(const QString& path) {
+QByteArray readDesktopFileBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
+  return file.readAll();
 }
 
-void writeDesktopFile(const QString& path, const QString& text) {
+void writeDesktopFileBytes(const QString& path, const QByteArray& bytes) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) throw Exception(QStringLiteral("Could not create the folder of ") + path);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
     throw Exception(QStringLiteral("Could not write ") + path + QStringLiteral(": ") + file.errorString());
 }
+
+QString readDesktopFile(const QString& path) { return QString::fromUtf8(readDesktopFileBytes(path)); }
+
+void writeDesktopFile(const QString& path, const QString& text) { writeDesktopFileBytes(path, text.toUtf8()); }
 
 QString OwnDesktopFiles::execProgram(const QString& program) {
   static const QRegularExpression reserved(QStringLiteral("[\\s\"'\\\\><~|&;$*?#()`%]"));
   return program.contains(reserved) ? StartupService::quoteExecArgument(program) : program;
+}
+
+QString OwnDesktopFiles::serviceExecProgram(const QString& program) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+:@,=-]+$"));
+  if (plain.match(program).hasMatch()) return program;
+  // A quote inside ends the quotes, comes in double quotes and opens them again; the file's own escapes
+  // are read before that, so every backslash doubles.
+  QString quoted = QLatin1Char('\'') + QString(program).replace(QLatin1Char('\''), QStringLiteral("'\"'\"'")) + QLatin1Char('\'');
+  return quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
 
 QString OwnDesktopFiles::desktopEntry(const QString& program) {
@@ -66,14 +79,14 @@ void OwnDesktopFiles::write(const QString& program) {
   const QString installed = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, kDesktopEntry);
   if (!installed.isEmpty() && !isOwnEntry(readDesktopFile(installed))) return;
   writeIfChanged(path, desktopEntry(program));
-  writeIfChanged(ownServicePath(), DBusApplication::serviceFileText(execProgram(program)));
+  writeIfChanged(ownServicePath(), DBusApplication::serviceFileText(serviceExecProgram(program)));
 }
 
 void OwnDesktopFiles::refresh(const QString& program) {
   const QString current = readDesktopFile(ownEntryPath());
   if (!isOwnEntry(current)) return;
   writeIfChanged(ownEntryPath(), desktopEntry(program));
-  writeIfChanged(ownServicePath(), DBusApplication::serviceFileText(execProgram(program)));
+  writeIfChanged(ownServicePath(), DBusApplication::serviceFileText(serviceExecProgram(program)));
 }
 
 }  // namespace scrivo::linux_platform

@@ -11,6 +11,9 @@ namespace scrivo::linux_platform {
 // written whole in one step, its folder made first. Writing raises when it fails.
 QString readDesktopFile(const QString& path);
 void writeDesktopFile(const QString& path, const QString& text);
+// The same, byte for byte: for files of the user's that may hold other encodings or line ends.
+QByteArray readDesktopFileBytes(const QString& path);
+void writeDesktopFileBytes(const QString& path, const QByteArray& bytes);
 
 class OwnDesktopFiles {
  public:
@@ -23,6 +26,9 @@ class OwnDesktopFiles {
   // The Exec line's program, quoted only when the Desktop Entry rules need it: xdg-open's generic
   // handler takes the line's first word as it stands.
   static QString execProgram(const QString& program);
+  // The service file's Exec program: the bus splits the line as a shell would, without expansions, so
+  // anything but plain characters goes in single quotes (% and $ stay as they are).
+  static QString serviceExecProgram(const QString& program);
 
   // Writes the program's files unless an entry of another origin is installed; an entry the program
   // wrote before is brought up to date (the build tree may have moved). Raises when a file cannot be

@@ -32,9 +32,24 @@ bool looksLikeNetworkStartupError(const QString& errorText) {
   return false;
 }
 
+namespace {
+
+#ifdef SCRIVO_TEST_SEAMS
+// A build with the test hooks takes its backend address and pins from the environment: whoever sets
+// the environment can send the user's password elsewhere. It must never pass for a release.
+const QString kWindowTitle = QStringLiteral("Scrivo [SCRIVO_TEST_SEAMS]");
+#else
+const QString kWindowTitle = QStringLiteral("Scrivo");
+#endif
+
+}  // namespace
+
 QCoro::Task<AppBootstrapData> runStartupInitialization() {
   const StartupSteps& steps = StartupSteps::current();
   if (steps.prepareWindow) steps.prepareWindow();
+#ifdef SCRIVO_TEST_SEAMS
+  debugLog(QStringLiteral("Test build: SCRIVO_TEST_SEAMS is on, the backend and its pins may come from the environment"));
+#endif
   debugLog(QStringLiteral("Starting Scrivo with Backend Integration..."));
   debugLog(QStringLiteral("Platform: macos"));
   if (steps.validateNetworkSecurityConfiguration) steps.validateNetworkSecurityConfiguration();
@@ -47,7 +62,7 @@ QCoro::Task<AppBootstrapData> runStartupInitialization() {
   co_await data.localeService->initialize();
 
   try {
-    if (steps.setWindowTitle) steps.setWindowTitle(QStringLiteral("Scrivo"));
+    if (steps.setWindowTitle) steps.setWindowTitle(kWindowTitle);
     co_await StartupService::ensureDefaultAutoStartIfNeeded();
     const bool enabled = co_await StartupService::isAutoStartEnabled();
     debugLog(QStringLiteral("Auto-start with macOS: ") + (enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));

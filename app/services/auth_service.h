@@ -102,7 +102,8 @@ class AuthService : public AuthSession {
   QCoro::Task<bool> verifyTwoFactorSetup(QString code);
   QCoro::Task<bool> disableTwoFactor(QString code);
   QCoro::Task<bool> deleteAccount(std::optional<QString> password = {}, std::optional<QString> twoFactorCode = {});
-  QCoro::Task<bool> deleteAccountWithSsoVerification(QString code);
+  // `codeVerifier`: the PKCE verifier of the browser flow that returned `code`, sent when it has one.
+  QCoro::Task<bool> deleteAccountWithSsoVerification(QString code, std::optional<QString> codeVerifier = {});
   QCoro::Task<bool> handleSocialLoginSuccess(QString accessToken, bool isNewUser, QString refreshToken, Json user);
 
  private:

@@ -415,11 +415,12 @@ QCoro::Task<bool> AuthService::deleteAccount(std::optional<QString> password, st
   co_return false;
 }
 
-QCoro::Task<bool> AuthService::deleteAccountWithSsoVerification(QString code) {
+QCoro::Task<bool> AuthService::deleteAccountWithSsoVerification(QString code, std::optional<QString> codeVerifier) {
   if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
   QPointer<AuthService> self(this);
   Json body = Json::object();
   body["code"] = utf8(code);
+  if (codeVerifier && !codeVerifier->isEmpty()) body["code_verifier"] = utf8(*codeVerifier);
   const HttpResponse response = co_await request("POST", QStringLiteral("/auth/delete/verify-sso"), body, true);
   const Json reply = parseJsonObject(response.body);
   if (!self) co_return false;

@@ -400,7 +400,9 @@ QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code, QString
     const std::shared_ptr<SharedResult> completer = accountDeletionCompleter_;
     bool deleted = false;
     try {
-      deleted = co_await authService_.deleteAccountWithSsoVerification(code);
+      // The verifier binds the code to this program's flow, as in the sign-in exchange.
+      const std::optional<QString> codeVerifier = verifier;
+      deleted = co_await authService_.deleteAccountWithSsoVerification(code, codeVerifier);
     } catch (...) {
       debugLog(QStringLiteral("Account deletion after provider check failed: ") +
                currentError());

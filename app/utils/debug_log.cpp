@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "utils/log_text.h"
 #include "utils/trace.h"
 
 namespace scrivo {
@@ -24,7 +25,9 @@ bool traceEnabled() {
   return enabled;
 }
 
-void debugLog(const QString& line) {
+// Every line escaped: the log keeps one event a line whatever text reaches it.
+void debugLog(const QString& text) {
+  const QString line = withControlsEscaped(text);
   if (sink()) {
     sink()(line);
     return;

@@ -14,6 +14,7 @@
 #include "services/quick_actions.h"
 #include "services/message_bars.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
+#include "utils/log_text.h"
 
 namespace scrivo::test {
 namespace {
@@ -101,7 +102,9 @@ TEST_F(HomeActions, ReplyInstructionsCarryTheTrimmedStyleAndTheTone) {
     server->clearLog();
     const QuickAction& action = quickAction(c.action);
     drive(page->triggerTransform(action.prompt, action.emailReplySentiment));
-    EXPECT_TRUE(log.contains(QStringLiteral("Starting text transformation from hotkey: ") + action.prompt + c.suffix))
+    // One line per event: the instruction's line breaks are written as escapes.
+    EXPECT_TRUE(log.contains(QStringLiteral("Starting text transformation from hotkey: ") +
+                             withControlsEscaped(action.prompt + c.suffix)))
         << action.action.toStdString();
     const Json body = lastBody(QStringLiteral("/api/ai/transform"));
     EXPECT_EQ(body.contains("email_style") ? std::optional(body["email_style"].get<std::string>()) : std::nullopt, c.sentStyle);

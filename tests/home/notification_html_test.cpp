@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include "support/log_capture.h"
+#include "support/rich_text_shape.h"
 #include "ui/backend_home_page/notification_html.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -169,6 +170,88 @@ TEST(NotificationHtml, NestingIsCutAt64Levels) {
   const QString unclosed = sanitizeNotificationHtml(QString("<span><i>").repeated(5000) + "x", kSite);
   EXPECT_LE(unclosed.count("<span>") + unclosed.count("<i>"), 64);
   EXPECT_TRUE(unclosed.contains("x"));
+}
+
+TEST(NotificationHtml, NumbersAreClampedToWhatANoticeCanUse) {
+  struct Case {
+    const char* name;
+    QString input;
+    QString expected;
+  };
+  const QList<Case> cases{
+      {"spans capped", "<table><tr><td colspan=\"99999\" rowspan=\"65534\">c</td><th colspan=\"0\">h</th></tr></table>",
+       "<table><tbody><tr><td colspan=\"8\" rowspan=\"8\">c</td><th colspan=\"1\">h</th></tr></tbody></table>"},
+      {"small spans kept", "<table><tr><td colspan=\"3\" rowspan=\"008\">c</td></tr></table>",
+       "<table><tbody><tr><td colspan=\"3\" rowspan=\"8\">c</td></tr></tbody></table>"},
+      {"table sizes capped",
+       "<table width=\"99999\" border=\"500\" cellspacing=\"99\" cellpadding=\"4\"><tr><td width=\"250%\">c</td></tr></table>",
+       "<table width=\"1000\" border=\"20\" cellspacing=\"20\" cellpadding=\"4\"><tbody><tr><td width=\"100%\">c</td>"
+       "</tr></tbody></table>"},
+      {"image sizes capped", "<img src=\"https://cdn.example/i.png\" width=\"30000\" height=\"40%\">",
+       "<img src=\"https://cdn.example/i.png\" width=\"1000\" height=\"40%\">"},
+      {"percent only for lengths", "<table border=\"5%\"><tr><td colspan=\"50%\">c</td></tr></table>",
+       "<table><tbody><tr><td>c</td></tr></tbody></table>"},
+      {"font size capped", "<font size=\"99999\">f</font><font size=\"0\">g</font>",
+       "<font size=\"7\">f</font><font size=\"1\">g</font>"},
+      {"list numbers kept", "<ol start=\"99999\"><li value=\"12\">v</li></ol>",
+       "<ol start=\"99999\"><li value=\"12\">v</li></ol>"},
+      {"third table is its text",
+       "<table><tr><td><table><tr><td><table><tr><td>in<b>ner</b></td></tr></table></td></tr></table></td></tr></table>",
+       "<table><tbody><tr><td><table><tbody><tr><td>inner</td></tr></tbody></table></td></tr></tbody></table>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sanitizeNotificationHtml(c.input, kSite), c.expected) << c.name;
+}
+
+// The worst notices this test can build in 9 to 32 KB: tables inside tables, every cell spanning and
+// every size as far as markup allows; ragged tables, which Qt fills to their widest row (one row of 300
+// cells over 300 rows of one cell is 90,000 cells); the same spread over parts between videos. Uncleaned,
+// such notices held the program for minutes; cleaned, their layout stays bounded because the documents
+// Qt builds from them are.
+TEST(NotificationHtml, TheWorstNoticesBuildBoundedDocuments) {
+  const QString cell = "<td colspan=\"99999\" rowspan=\"99999\" width=\"99999\">x</td>";
+  const QString open = "<table width=\"99999\" border=\"99999\" cellspacing=\"99999\" cellpadding=\"99999\"><tr>" +
+                       cell.repeated(4) + "<td colspan=\"99999\">";
+  QString nested = open.repeated(40) + "<img src=\"https://cdn.example/i.png\" width=\"99999\" height=\"99999\">";
+  nested += QString("</td></tr>" + ("<tr>" + cell.repeated(8) + "</tr>") + "</table>").repeated(40);
+  const QString ragged = "<table><tr>" + QString("<td>x</td>").repeated(300) + "</tr>" +
+                         QString("<tr><td>y</td></tr>").repeated(300) + "</table>";
+  const QString staggered = "<table>" + QString("<tr><td rowspan=\"8\" colspan=\"8\">s</td></tr>").repeated(500) + "</table>";
+  const QString video = "<video src=\"https://cdn.example/v.mp4\"></video>";
+  const QString small = "<table><tr>" + QString("<td>c</td>").repeated(30) + "</tr>" +
+                        QString("<tr><td>r</td></tr>").repeated(20) + "</table>";
+  const struct {
+    const char* name;
+    QString notice;
+  } cases[] = {
+      {"nested spanning tables", nested},
+      {"ragged table", ragged},
+      {"rows pushed along by spans", staggered},
+      {"tables between videos", (small + video).repeated(20)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RichTextShape whole;
+    for (const Part& part : prepareNotificationParts(c.notice, kSite)) {
+      if (part.kind != Part::Kind::Html) continue;
+      QTextDocument document;
+      document.setHtml(withNotificationLinkColor(part.html, QColor("#005FEE")));
+      document.setTextWidth(712);
+      EXPECT_GT(document.size().height(), 0);
+      const RichTextShape shape = shapeOf(document);
+      whole.tableNesting = std::max(whole.tableNesting, shape.tableNesting);
+      whole.widestSpan = std::max(whole.widestSpan, shape.widestSpan);
+      whole.longestLength = std::max(whole.longestLength, shape.longestLength);
+      whole.gridCells += shape.gridCells;
+    }
+    EXPECT_LE(whole.tableNesting, 2);
+    EXPECT_LE(whole.widestSpan, 8);
+    EXPECT_LE(whole.longestLength, 1000);
+    EXPECT_LE(whole.gridCells, 2000);
+  }
+  // What does not fit stays as text.
+  const QString cleaned = sanitizeNotificationHtml(ragged, kSite);
+  EXPECT_FALSE(cleaned.contains("<table")) << cleaned.left(200).toStdString();
+  EXPECT_EQ(cleaned, QString("x").repeated(300) + QString("y").repeated(300));
 }
 
 TEST(NotificationHtml, SanitisedMarkupIsAFixedPoint) {

@@ -364,7 +364,12 @@ TEST_F(UserManagementScreen, AGoogleAccountIsDeletedWithTheCodeOfTheGoogleSignIn
   const auto deletion = server->requestsTo("/api/auth/delete/verify-sso");
   ASSERT_EQ(deletion.size(), 1);
   EXPECT_EQ(deletion.first().method, "POST");
-  EXPECT_EQ(deletion.first().body, QByteArray("{\"code\":\"") + code.toLatin1() + "\"}");
+  // With the flow's PKCE verifier, which the stand-in checks against the challenge of the opened page.
+  const Json body = Json::parse(deletion.first().body.toStdString());
+  EXPECT_EQ(body.size(), 2u) << body.dump();
+  EXPECT_EQ(QString::fromStdString(body.value("code", "")), code);
+  EXPECT_EQ(standin::OAuthState::challengeOf(QString::fromStdString(body.value("code_verifier", ""))),
+            QUrlQuery(fakeUrlOpener().requested.last()).queryItemValue("code_challenge"));
   EXPECT_EQ(deletion.first().header("Authorization"), "Bearer " + accessToken.toLatin1());
   EXPECT_TRUE(server->requestsTo("/auth/oauth/exchange").isEmpty()) << "the code signs nobody in";
   EXPECT_EQ(fakeSecureStorage().values().keys(), QStringList{"device_id"});

@@ -137,6 +137,16 @@ TEST_F(Startup, SideStepsAreLoggedAndDoNotStopTheStart) {
   EXPECT_FALSE(log.contains("Auto-start with macOS: "));  // the rest of the first block is skipped
 }
 
+// The tests' build has the hooks that read the backend from the environment, and says so where a
+// user of such a build would see it.
+TEST_F(Startup, ATestBuildSaysSoInItsTitleAndLog) {
+  QString title;
+  StartupSteps::current().setWindowTitle = [&](const QString& shown) { title = shown; };
+  await(runStartupInitialization());
+  EXPECT_EQ(title, "Scrivo [SCRIVO_TEST_SEAMS]");
+  EXPECT_TRUE(log.contains("Test build: SCRIVO_TEST_SEAMS is on, the backend and its pins may come from the environment"));
+}
+
 TEST_F(Startup, ConfigurationFailureComesFirstAndSkipsTheCertificateCheck) {
   StartupSteps::current().validateNetworkSecurityConfiguration = [] {
     throw StateError("Insecure API URL in BACKEND_URL: \"http://x/api\". Use HTTPS for non-local environments.");

@@ -49,6 +49,28 @@ TEST_F(DeletionCheck, CodeDeletesTheAccountAndIsSpent) {
   EXPECT_EQ(server->requestLog().size(), requests);
 }
 
+// The check's code is bound to the flow's PKCE verifier like a sign-in code: one intercepted by
+// another program, which asked with its own challenge, deletes nothing.
+TEST_F(DeletionCheck, CodeAskedForWithAnotherChallengeDeletesNothing) {
+  auto check = social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"));
+  ASSERT_TRUE(waitUntil([&] { return social->accountDeletionVerificationInProgress() && !fakeWindowControl().visible; }));
+  std::unique_ptr<QNetworkReply> page(get(opener->requested.last()));
+  finish(page.get());
+  const QString location = QString::fromUtf8(page->rawHeader("Location"));
+  const QString code = QUrlQuery(QUrl(location)).queryItemValue(QStringLiteral("code"));
+  ASSERT_TRUE(state().ssoDeletionCodes.contains(code)) << location.toStdString();
+  state().ssoDeletionCodes[code].challenge =
+      standin::OAuthState::challengeOf(QStringLiteral("another-program's-verifier-of-43-characters"));
+  std::unique_ptr<QNetworkReply> callback(get(QUrl(location)));
+  finish(callback.get());
+  EXPECT_FALSE(await(std::move(check)));
+  const auto deletion = server->requestsTo("/api/auth/delete/verify-sso");
+  ASSERT_EQ(deletion.size(), 1);
+  EXPECT_TRUE(deletion.first().body.contains("\"code_verifier\":\"")) << deletion.first().body.toStdString();
+  EXPECT_TRUE(state().user(kEmail));
+  EXPECT_TRUE(auth->isAuthenticated());
+}
+
 TEST_F(DeletionCheck, EndsAfterSixHundredSecondsAndThenTakesNoCode) {
   auto check = social->verifyProviderIdentityForAccountDeletion(QStringLiteral("google"));
   ASSERT_TRUE(waitUntil([&] { return social->accountDeletionVerificationInProgress() && !fakeWindowControl().visible; }));

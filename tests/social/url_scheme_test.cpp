@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "dbus_application.h"
 #include "linux_url_scheme_source.h"
 #include "services/desktop_callback_events.h"
 #include "social_fixture.h"
@@ -165,9 +166,16 @@ class XdgFolders {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());
   }
-  QString read(const QString& relative) const {
+  QString read(const QString& relative) const { return QString::fromUtf8(readBytes(relative)); }
+  void writeBytes(const QString& relative, const QByteArray& bytes) const {
+    QDir().mkpath(QFileInfo(path(relative)).absolutePath());
     QFile file(path(relative));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray readBytes(const QString& relative) const {
+    QFile file(path(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
  private:
@@ -234,6 +242,35 @@ TEST(LinuxUrlSchemeSource, MakesItsEntryTheHandlerUnlessTheUserChoseOneAndStarts
   }
 }
 
+// The user's list may hold Latin-1 names and CRLF line ends: only the one line changes or is added.
+TEST(LinuxUrlSchemeSource, TheUsersListIsEditedByteForByte) {
+  const QByteArray latin1 = "[Added Associations]\r\ntext/plain=\xE9" "diteur.desktop;\r\n# caf\xE9 \xFF\xFE\r\n\r\n";
+  const QByteArray setting = "x-scheme-handler/scrivo=app.scrivo.Scrivo.desktop;";
+  const struct {
+    const char* what;
+    QByteArray before, after;
+  } cases[] = {
+      {"a stale default is replaced in place",
+       latin1 + "[Default Applications]\r\nx-scheme-handler/scrivo=gone.desktop;\r\ntext/html=f\xFC.desktop;\r\n",
+       latin1 + "[Default Applications]\r\n" + setting + "\r\ntext/html=f\xFC.desktop;\r\n"},
+      {"a setting is added to the group in its line ends",
+       latin1 + "[Default Applications]\r\ntext/html=f\xFC.desktop;\r\n\r\n[Removed Associations]\r\nimage/png=g.desktop;",
+       latin1 + "[Default Applications]\r\ntext/html=f\xFC.desktop;\r\n" + setting +
+           "\r\n\r\n[Removed Associations]\r\nimage/png=g.desktop;"},
+      {"a group is added after a last line without its end",
+       "[Added Associations]\ntext/plain=\xE9.desktop;",
+       "[Added Associations]\ntext/plain=\xE9.desktop;\n\n[Default Applications]\n" + setting + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    installFakePlatform();
+    XdgFolders xdg;
+    xdg.writeBytes(kUserList, c.before);
+    await(linux_platform::LinuxUrlSchemeSource({}, kProgram).registerScheme());
+    EXPECT_EQ(xdg.readBytes(kUserList), c.after);
+  }
+}
+
 TEST(LinuxUrlSchemeSource, AnEntryItWroteFollowsTheProgramAndAnUnwritableListIsAFailure) {
   installFakePlatform();
   XdgFolders xdg;
@@ -241,13 +278,34 @@ TEST(LinuxUrlSchemeSource, AnEntryItWroteFollowsTheProgramAndAnUnwritableListIsA
   const QString moved = QStringLiteral("/tmp/other tree/scrivo");
   await(linux_platform::LinuxUrlSchemeSource({}, moved).registerScheme());
   EXPECT_TRUE(xdg.read(kOwnEntry).contains("\nExec=\"/tmp/other tree/scrivo\" %u\n")) << xdg.read(kOwnEntry).toStdString();
-  EXPECT_TRUE(xdg.read(kOwnService).contains("\nExec=\"/tmp/other tree/scrivo\"")) << xdg.read(kOwnService).toStdString();
+  EXPECT_TRUE(xdg.read(kOwnService).contains("\nExec='/tmp/other tree/scrivo'\n")) << xdg.read(kOwnService).toStdString();
+  // The bus splits its Exec as a shell would, without expansions: no doubled %, no escaped $.
+  // (Checked against dbus-daemon's own reading: it starts the program at each of these paths.)
+  const QString odd = QStringLiteral("/tmp/100% $HOME/it's\\dir/scrivo");
+  await(linux_platform::LinuxUrlSchemeSource({}, odd).registerScheme());
+  EXPECT_TRUE(xdg.read(kOwnService).contains("\nExec='/tmp/100% $HOME/it'\"'\"'s\\\\dir/scrivo'\n")) << xdg.read(kOwnService).toStdString();
 
   // A folder where the list belongs: the registration fails, so a later start tries again.
   installFakePlatform();
   XdgFolders blocked;
   QDir().mkpath(blocked.path(kUserList));
   EXPECT_THROW(await(linux_platform::LinuxUrlSchemeSource({}, kProgram).registerScheme()), std::exception);
+}
+
+// Any caller on the session bus may send Open: 3000 links held the GUI thread for seconds.
+TEST(DBusApplicationOpen, TakesOnlyTheFirstFewLinks) {
+  QStringList delivered;
+  linux_platform::DBusApplication application([&](const QString& line) { delivered.append(line); });
+  QStringList links;
+  for (int i = 0; i < 3000; ++i) links.append(QStringLiteral("scrivo://oauth/auth/success?code=%1").arg(i));
+  application.Open(links, {});
+  QStringList first = links.mid(0, linux_platform::DBusApplication::kMaxOpenedLinks);
+  EXPECT_EQ(delivered, first);
+
+  // Past the first few, even a usable link is not looked at.
+  delivered.clear();
+  application.Open(QStringList(linux_platform::DBusApplication::kMaxOpenedLinks, "https://not.ours/") << "scrivo://late", {});
+  EXPECT_EQ(delivered, QStringList{"ACTIVATE"});
 }
 
 TEST(LinuxUrlSchemeSource, LaunchUrlIsTheFirstSchemeArgument) {

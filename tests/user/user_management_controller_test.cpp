@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "fakes/test_platform.h"
 #include "l10n/localization_bridge.h"
@@ -382,6 +383,35 @@ TEST_F(UserManagementControllerTest, PicturesUpToTwoMebibytesOfARealImageAreSent
   controller->changePhoto();
   settle(20);
   EXPECT_TRUE(shown.isEmpty());
+}
+
+// A FIFO held the thread until a writer came, and a link to /dev/zero read until memory ran out.
+TEST_F(UserManagementControllerTest, PicturesAreReadOnlyFromRegularFiles) {
+  open();
+  const QString directory = fakeAppInfo().temporaryDirectory();
+  const QString fifo = QDir(directory).filePath("fifo.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString zero = QDir(directory).filePath("zero.png");
+  ASSERT_TRUE(QFile::link("/dev/zero", zero));
+  const QString linked = QDir(directory).filePath("linked.png");
+  ASSERT_TRUE(QFile::link(writeFile("real.png", imageBytes("PNG")), linked));
+  const struct {
+    QString path;
+    QString message;
+  } cases[] = {
+      {fifo, "Failed to select image: Exception: Not a regular file"},
+      {zero, "Failed to select image: Exception: Not a regular file"},
+      {directory, "Failed to select image: Exception: Not a regular file"},
+      {linked, "Profile photo updated"},
+  };
+  for (const auto& c : cases) {
+    shown.clear();
+    const int before = requests("/auth/profile");
+    fakeFileChooser().answer = c.path;
+    controller->changePhoto();
+    EXPECT_TRUE(until([&] { return shown.contains(c.message); }, 30000)) << c.path.toStdString();
+    EXPECT_EQ(requests("/auth/profile"), before + (c.message == "Profile photo updated")) << c.path.toStdString();
+  }
 }
 
 TEST_F(UserManagementControllerTest, HeaderPictureFromTheStoredUrl) {

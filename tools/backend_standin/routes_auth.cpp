@@ -10,6 +10,7 @@
 #include <QUuid>
 #include <variant>
 
+#include "routes_oauth.h"
 #include "standin_tokens.h"
 #include "totp.h"
 
@@ -340,9 +341,13 @@ void install(Server& server) {
     const Json body = request.json().value_or(Json::object());
     const QString email = QString::fromStdString(std::get<AuthState::User*>(user)->record.value("email", ""));
     const QString code = text(body, "code");
-    if (state.ssoDeletionCodes.value(code) != email || email.isEmpty())
+    if (!state.ssoDeletionCodes.contains(code) || email.isEmpty())
       return failure(400, QStringLiteral("The provider check did not confirm this account"));
-    state.ssoDeletionCodes.remove(code);
+    // Spent also when refused, as a sign-in code is.
+    const AuthState::SsoDeletionGrant grant = state.ssoDeletionCodes.take(code);
+    if (grant.email != email) return failure(400, QStringLiteral("The provider check did not confirm this account"));
+    if (!grant.challenge.isEmpty() && OAuthState::challengeOf(text(body, "code_verifier")) != grant.challenge)
+      return Response::json(400, Json{{"success", false}, {"error", "invalid_grant"}});
     state.revokeSessions(email);
     state.users.remove(email);
     return Response::json(200, Json{{"success", true}, {"message", "Account deleted"}});
@@ -425,9 +430,9 @@ void AuthState::revokeSessions(const QString& email) {
     }
 }
 
-QString AuthState::issueSsoDeletionCode(const QString& email) {
+QString AuthState::issueSsoDeletionCode(const QString& email, const QString& challenge) {
   const QString value = token(QStringLiteral("sso"));
-  ssoDeletionCodes[value] = email;
+  ssoDeletionCodes[value] = SsoDeletionGrant{email, challenge};
   return value;
 }
 

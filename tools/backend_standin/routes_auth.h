@@ -34,7 +34,11 @@ struct AuthState {
   QMap<QString, QString> resetTokens;         // token -> e-mail
   QMap<QString, QString> resetLinks;          // e-mail -> the last desktop reset link mailed
   QMap<QString, QString> twoFactorTempTokens; // temporary token -> e-mail
-  QMap<QString, QString> ssoDeletionCodes;    // one-time code -> e-mail
+  struct SsoDeletionGrant {
+    QString email;
+    QString challenge;  // the browser flow's PKCE challenge; empty for a code issued without a flow
+  };
+  QMap<QString, SsoDeletionGrant> ssoDeletionCodes;  // one-time code
   QList<Session> sessions;
   QSet<QString> usedRefreshTokens;            // rotated away; using one again revokes the session
   QSet<QString> expiredAccessTokens;
@@ -61,7 +65,7 @@ struct AuthState {
   void expireAccessTokens();
   // Revokes every session of the user: their refresh tokens answer "session_revoked".
   void revokeSessions(const QString& email);
-  QString issueSsoDeletionCode(const QString& email);
+  QString issueSsoDeletionCode(const QString& email, const QString& challenge = {});
   const Session* sessionByAccess(const QString& accessToken) const;
   int activeSessions(const QString& email) const;
 

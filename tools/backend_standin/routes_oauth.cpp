@@ -76,7 +76,7 @@ void install(Server& server) {
     // A deletion check proves the identity for the deletion call; it signs nobody in.
     QString code;
     if (request.query.queryItemValue(QStringLiteral("intent")) == QLatin1String("delete_account")) {
-      code = auth.issueSsoDeletionCode(email);
+      code = auth.issueSsoDeletionCode(email, challenge);
     } else {
       code = auth.token(QStringLiteral("oauth"));
       state.codes.insert(code, OAuthState::Code{provider, email, flowState, challenge});

@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "utils/debug_log.h"
@@ -245,6 +247,10 @@ const GumboVector& childrenOf(const GumboNode* node) {
   return node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
 }
 
+std::span<const GumboNode* const> nodesOf(const GumboVector& list) {
+  return {reinterpret_cast<const GumboNode* const*>(list.data), list.length};
+}
+
 // The text of a subtree, walked without recursion; `skipDropped` leaves out what the sanitiser drops.
 QString textContent(const GumboNode* root, bool skipDropped) {
   QString out;
@@ -355,9 +361,81 @@ QString attributeValue(const GumboElement& element, const char* name) {
   return attribute ? QString::fromUtf8(attribute->value) : QString();
 }
 
-bool isSafeNumber(const QString& value) {
-  static const QRegularExpression pattern(QStringLiteral("^\\d{1,5}%?$"));
-  return pattern.match(value).hasMatch();
+// Rich-text layout grows with the table grid and with every nested table (each is laid out again for
+// each pass of the table around it): a few kilobytes of colspan="99999" held the program for minutes,
+// and so does a ragged table (Qt fills every row to the widest one: one row of 300 cells over 300 rows
+// of one cell makes 90,000 cells). Numbers are clamped to what a notice can use (the dialog is at most
+// 760 pixels wide), tables nest two deep, and the tables of a notice make at most kMaxTableGrid cells
+// together: those past it are shown as their text.
+constexpr int kMaxCellSpan = 8;
+constexpr int kMaxTableNesting = 2;
+constexpr qint64 kMaxTableGrid = 2000;
+constexpr int kMaxLengthPixels = 1000;
+constexpr int kMaxTableSpacing = 20;
+constexpr int kMaxFontSize = 7;
+constexpr int kMaxListNumber = 99999;
+
+// The attribute's number within its bounds, or nothing when it is not a plain number.
+std::optional<QString> boundedNumber(const QString& attributeName, const QString& value) {
+  static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})(%?)$"));
+  const QRegularExpressionMatch match = pattern.match(value);
+  if (!match.hasMatch()) return std::nullopt;
+  const int number = match.captured(1).toInt();
+  const bool percent = !match.captured(2).isEmpty();
+  const bool length = attributeName == QLatin1String("width") || attributeName == QLatin1String("height");
+  if (percent && !length) return std::nullopt;
+  int low = 0;
+  int high = kMaxListNumber;
+  if (attributeName == QLatin1String("colspan") || attributeName == QLatin1String("rowspan")) {
+    low = 1;
+    high = kMaxCellSpan;
+  } else if (length) {
+    high = percent ? 100 : kMaxLengthPixels;
+  } else if (attributeName == QLatin1String("border") || attributeName == QLatin1String("cellspacing") ||
+             attributeName == QLatin1String("cellpadding")) {
+    high = kMaxTableSpacing;
+  } else if (attributeName == QLatin1String("size")) {
+    low = 1;
+    high = kMaxFontSize;
+  }
+  return QString::number(std::clamp(number, low, high)) + match.captured(2);
+}
+
+int spanOf(const GumboElement& cell, const char* name) {
+  const std::optional<QString> span = boundedNumber(QString::fromLatin1(name), attributeValue(cell, name));
+  return span ? span->toInt() : 1;
+}
+
+// The cells of the grid Qt builds for `table`: rows times columns, where a row's cells start after the
+// columns that cells above still span into, and rows spanned past the last one count too.
+qint64 tableGrid(const GumboNode* table) {
+  std::vector<const GumboNode*> rows;
+  for (const GumboNode* child : nodesOf(childrenOf(table))) {
+    if (child->type != GUMBO_NODE_ELEMENT) continue;
+    const GumboTag tag = child->v.element.tag;
+    if (tag == GUMBO_TAG_TR) rows.push_back(child);
+    if (tag == GUMBO_TAG_TBODY || tag == GUMBO_TAG_THEAD || tag == GUMBO_TAG_TFOOT)
+      for (const GumboNode* row : nodesOf(childrenOf(child)))
+        if (row->type == GUMBO_NODE_ELEMENT && row->v.element.tag == GUMBO_TAG_TR) rows.push_back(row);
+  }
+  std::vector<int> spannedRows;  // by column: rows still covered by a cell above
+  qint64 columns = 0;
+  for (const GumboNode* row : rows) {
+    size_t column = 0;
+    for (const GumboNode* cell : nodesOf(childrenOf(row))) {
+      if (cell->type != GUMBO_NODE_ELEMENT) continue;
+      if (cell->v.element.tag != GUMBO_TAG_TD && cell->v.element.tag != GUMBO_TAG_TH) continue;
+      while (column < spannedRows.size() && spannedRows[column] > 0) ++column;
+      const size_t colspan = static_cast<size_t>(spanOf(cell->v.element, "colspan"));
+      if (spannedRows.size() < column + colspan) spannedRows.resize(column + colspan, 0);
+      std::fill_n(spannedRows.begin() + static_cast<std::ptrdiff_t>(column), colspan, spanOf(cell->v.element, "rowspan"));
+      column += colspan;
+      columns = std::max<qint64>(columns, static_cast<qint64>(column));
+    }
+    for (int& left : spannedRows) left = std::max(0, left - 1);
+  }
+  const int overhang = spannedRows.empty() ? 0 : *std::max_element(spannedRows.begin(), spannedRows.end());
+  return (static_cast<qint64>(rows.size()) + overhang) * columns;
 }
 
 bool isSafeColor(const QString& value) {
@@ -367,7 +445,9 @@ bool isSafeColor(const QString& value) {
 
 class Sanitizer {
  public:
-  explicit Sanitizer(QString baseUrl) : baseUrl_(std::move(baseUrl)) {}
+  Sanitizer(QString baseUrl, qint64 tableGrid) : baseUrl_(std::move(baseUrl)), tableGridLeft_(tableGrid) {}
+
+  qint64 tableGridLeft() const { return tableGridLeft_; }
 
   void nodes(const GumboVector& list, int depth, QString& out) {
     for (unsigned i = 0; i < list.length; ++i)
@@ -393,7 +473,7 @@ class Sanitizer {
   void element(const GumboNode* node, int depth, QString& out) {
     const GumboElement& element = node->v.element;
     if (droppedWithContent().contains(element.tag)) return;
-    if (depth >= kMaxSanitizedDepth) {
+    if (depth >= kMaxSanitizedDepth || (element.tag == GUMBO_TAG_TABLE && !takesTable(node))) {
       out += escapeText(textContent(node, true));
       return;
     }
@@ -450,29 +530,64 @@ class Sanitizer {
       if (!allowed->contains(attributeName)) continue;
       const bool numeric = attributeName != QLatin1String("alt") && attributeName != QLatin1String("color") &&
                            attributeName != QLatin1String("type") && attributeName != QLatin1String("valign");
-      if (numeric && !isSafeNumber(value)) continue;
-      if (attributeName == QLatin1String("color") && !isSafeColor(value)) continue;
-      if ((attributeName == QLatin1String("type") || attributeName == QLatin1String("valign")) &&
-          !isSafeColor(value))
+      if (numeric) {
+        const std::optional<QString> number = boundedNumber(attributeName, value);
+        if (number) attributes += u' ' + attributeName + QStringLiteral("=\"") + *number + u'"';
         continue;
+      }
+      if (attributeName != QLatin1String("alt") && !isSafeColor(value)) continue;  // color, type, valign
       attributes += u' ' + attributeName + QStringLiteral("=\"") + escapeAttribute(value) + u'"';
     }
     out += u'<' + name + attributes + u'>';
     if (isVoid(tag)) return;
     if (eatsLeadingNewline(tag)) leadingNewline(node, out);
+    const bool table = tag == GUMBO_TAG_TABLE;
+    tableNesting_ += table;
     children(node, depth + 1, out);
+    tableNesting_ -= table;
     out += QStringLiteral("</") + name + u'>';
   }
 
+  // Whether `table` stays a table: not nested too deep, and its grid fits what the notice has left.
+  bool takesTable(const GumboNode* table) {
+    if (tableNesting_ >= kMaxTableNesting) return false;
+    const qint64 grid = tableGrid(table);
+    if (grid > tableGridLeft_) return false;
+    tableGridLeft_ -= grid;
+    return true;
+  }
+
   QString baseUrl_;
+  int tableNesting_ = 0;
+  qint64 tableGridLeft_;
 };
 
-QString sanitizeOnce(const QString& html, const QString& baseUrl) {
+// Cleaned markup and the table grid cells it keeps.
+struct Cleaned {
+  QString html;
+  qint64 tableGrid = 0;
+};
+
+Cleaned sanitizeOnce(const QString& html, const QString& baseUrl, qint64 tableGrid) {
   const GumboPtr output = parseFragment(html);
-  Sanitizer sanitizer(baseUrl);
-  QString out;
-  sanitizer.nodes(*fragmentChildren(output.get()), 0, out);
-  return out;
+  Sanitizer sanitizer(baseUrl, tableGrid);
+  Cleaned cleaned;
+  sanitizer.nodes(*fragmentChildren(output.get()), 0, cleaned.html);
+  cleaned.tableGrid = tableGrid - sanitizer.tableGridLeft();
+  return cleaned;
+}
+
+// One pass is stable for what the parser itself produces; the rare markup it re-nests on a second
+// reading is passed again until it holds still, and as plain text when it will not.
+Cleaned sanitizeWithin(const QString& html, const QString& baseUrl, qint64 tableGrid) {
+  Cleaned current = sanitizeOnce(html, baseUrl, tableGrid);
+  for (int round = 0; round < 3; ++round) {
+    Cleaned next = sanitizeOnce(current.html, baseUrl, tableGrid);
+    if (next.html == current.html) return current;
+    current = std::move(next);
+  }
+  const GumboPtr output = parseFragment(current.html);
+  return {escapeText(textContent(output->document, true)), 0};
 }
 
 QString plainTextOfFragment(const QString& text) {
@@ -570,24 +685,18 @@ QString resolveNotificationMediaUrl(const QString& text, const QString& baseUrl)
 }
 
 QString sanitizeNotificationHtml(const QString& html, const QString& baseUrl) {
-  // One pass is stable for what the parser itself produces; the rare markup it re-nests on a second
-  // reading is passed again until it holds still, and as plain text when it will not.
-  QString current = sanitizeOnce(html, baseUrl);
-  for (int round = 0; round < 3; ++round) {
-    QString next = sanitizeOnce(current, baseUrl);
-    if (next == current) return current;
-    current = std::move(next);
-  }
-  const GumboPtr output = parseFragment(current);
-  return escapeText(textContent(output->document, true));
+  return sanitizeWithin(html, baseUrl, kMaxTableGrid).html;
 }
 
 QList<MacNotificationPart> prepareNotificationParts(const QString& rawHtml, const QString& baseUrl) {
   QList<MacNotificationPart> prepared;
+  // The dialog shows every part at once: their tables share one grid budget.
+  qint64 tableGridLeft = kMaxTableGrid;
   for (const MacNotificationPart& part : parseMacNotificationParts(normalizeNotificationHtml(rawHtml))) {
     if (part.kind == MacNotificationPart::Kind::Html) {
-      QString html = sanitizeNotificationHtml(part.html, baseUrl);
-      if (!html.trimmed().isEmpty()) prepared.append(MacNotificationPart::htmlPart(std::move(html)));
+      Cleaned cleaned = sanitizeWithin(part.html, baseUrl, tableGridLeft);
+      tableGridLeft -= cleaned.tableGrid;
+      if (!cleaned.html.trimmed().isEmpty()) prepared.append(MacNotificationPart::htmlPart(std::move(cleaned.html)));
       continue;
     }
     const QUrl src(resolveNotificationMediaUrl(part.src, baseUrl));

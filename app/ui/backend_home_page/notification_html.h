@@ -37,7 +37,8 @@ QString resolveNotificationMediaUrl(const QString& text, const QString& baseUrl)
 
 // The markup rebuilt through an allow-list of what Qt rich text renders: no scripts, styles,
 // frames, plug-ins, forms, media or event attributes; links only https or mailto, images only
-// https, both resolved against the site root; nesting cut at 64 levels. The result is a fixed point.
+// https, both resolved against the site root; nesting cut at 64 levels, tables at two; spans, sizes
+// and the tables' grid cells bounded so that its layout is. The result is a fixed point.
 QString sanitizeNotificationHtml(const QString& html, const QString& baseUrl);
 
 // The parts ready for the dialog: each HTML part sanitised, each video's source and poster resolved

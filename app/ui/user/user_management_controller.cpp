@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "build_settings.h"
 #include "l10n/app_localizations.h"
@@ -322,6 +327,27 @@ void UserManagementController::changePhoto() {
   runDetached(runChangePhoto(), QStringLiteral("Photo update failed"));
 }
 
+namespace {
+
+// At most one byte past the size limit, so an over-large file is known without reading it all. Opened
+// without blocking and checked on the opened file: a FIFO would hold the thread until a writer came,
+// and a device such as /dev/zero never ends.
+QByteArray readPictureFile(const QString& path) {
+  const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) throw Exception(QStringLiteral("Cannot open file: ") + QString::fromLocal8Bit(std::strerror(errno)));
+  QFile file;
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    throw Exception(QStringLiteral("Cannot open file: ") + file.errorString());
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    throw Exception(QStringLiteral("Not a regular file"));
+  return file.read(rules::kMaxPictureBytes + 1);
+}
+
+}  // namespace
+
 QCoro::Task<> UserManagementController::runChangePhoto() {
   QPointer<UserManagementController> self(this);
   QPointer<AuthService> auth = auth_;
@@ -330,13 +356,7 @@ QCoro::Task<> UserManagementController::runChangePhoto() {
     const QStringList extensions = rules::imageExtensions();
     const std::optional<QString> path = co_await fileChooser().pickFile(FileKind::Picture, extensions);
     if (!self || !path) co_return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Cannot open file: ") + file.errorString());
-    if (file.size() > rules::kMaxPictureBytes) {
-      showFailure(table().userMgmtImageSizeLimit());
-      co_return;
-    }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readPictureFile(*path);
     if (bytes.size() > rules::kMaxPictureBytes) {
       showFailure(table().userMgmtImageSizeLimit());
       co_return;
