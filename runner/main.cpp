@@ -1,12 +1,19 @@
 // scrivo: the runner. Creates the application and its window engine, registers the Linux
 // implementations of the platform interfaces, and hands over to the application library.
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
 #include "dbus_application.h"
+#include "desktop_command_hotkeys.h"
+#include "main_backend/global_hotkey_manager.h"
+#include "platform/desktop_session.h"
+#include "platform/keystroke_poster.h"
+#include "session_detection.h"
+#include "wayland_activation_channel.h"
 #include "desktop_url_opener.h"
 #include "linux_app_info.h"
 #include "quit_on_signals.h"
@@ -48,7 +55,25 @@ using namespace scrivo;
 namespace {
 constexpr int kQuitStorageLimitMs = 2000;
 
-void registerPlugins() {
+// The plug-ins that differ between the sessions: on Wayland the X11 ones would connect to XWayland and
+// report success while a native window gets none of their keys.
+void registerSessionPlugins(DesktopSession::Kind session) {
+  Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{session}));
+  Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
+  const auto x11Channel = std::make_shared<linux_platform::X11ActivationChannel>();
+  if (session == DesktopSession::Kind::X11) {
+    Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
+    Platform::provide<MethodChannel>(x11Channel);
+    return;
+  }
+  const QString busName = linux_platform::DBusApplication::busName();
+  Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::DesktopCommandHotkeys>(busName));
+  std::shared_ptr<KeystrokePoster> keystrokes;
+  Platform::provide<MethodChannel>(std::make_shared<linux_platform::WaylandActivationChannel>(
+      keystrokes, [] { return GlobalHotkeyManager::hotkeyAccess(); }, x11Channel));
+}
+
+void registerPlugins(DesktopSession::Kind session) {
   Platform::provide<Clock>(std::make_shared<SystemClock>());
   const auto processRunner = std::make_shared<QtProcessRunner>();
   Platform::provide<ProcessRunner>(processRunner);
@@ -58,17 +83,16 @@ void registerPlugins() {
   const auto sound = linux_platform::soundPlugin();
   Platform::provide<AudioPlayerFactory>(std::make_shared<linux_platform::PluginAudioPlayerFactory>(sound));
   Platform::provide<FileChooser>(std::make_shared<linux_platform::QtFileChooser>());
-  Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
+  // The window runs on X11 (XWayland in a Wayland session): the layout is read there.
   Platform::provide<KeyboardLayout>(std::make_shared<linux_platform::X11KeyboardLayout>());
-  Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
   Platform::provide<AssetAudioPlayerFactory>(std::make_shared<linux_platform::PluginAssetAudioPlayerFactory>(sound));
   Platform::provide<WindowControl>(std::make_shared<linux_platform::QtWindowControl>());
   Platform::provide<SystemAppearance>(std::make_shared<linux_platform::PortalSystemAppearance>());
   Platform::provide<SystemTray>(std::make_shared<linux_platform::QtSystemTray>());
-  Platform::provide<MethodChannel>(std::make_shared<linux_platform::X11ActivationChannel>());
   Platform::provide<SecureStorage>(std::make_shared<linux_platform::SecretServiceStorage>());
   Platform::provide<UrlOpener>(std::make_shared<linux_platform::DesktopUrlOpener>(processRunner));
   Platform::provide<UrlSchemeSource>(std::make_shared<linux_platform::LinuxUrlSchemeSource>(QCoreApplication::arguments().mid(1)));
+  registerSessionPlugins(session);
 }
 
 // A tray application: the main window stays out of the taskbar and the pager, set again whenever the
@@ -93,6 +117,8 @@ int main(int argc, char** argv) {
     qputenv("QSG_ATLAS_WIDTH", "512");
     qputenv("QSG_ATLAS_HEIGHT", "512");
   }
+  const DesktopSession::Kind session = linux_platform::detectSession(QProcessEnvironment::systemEnvironment());
+  linux_platform::chooseQtPlatform(session);
   QApplication app(argc, argv);
   traceMark("application created");
   QApplication::setApplicationName(QStringLiteral("Scrivo"));
@@ -101,7 +127,7 @@ int main(int argc, char** argv) {
   QQuickStyle::setStyle(QStringLiteral("Material"));
   linux_platform::quitOnTerminationSignals();
 
-  registerPlugins();
+  registerPlugins(session);
   traceMark("platform ready");
 
   int result = 0;
@@ -118,7 +144,7 @@ int main(int argc, char** argv) {
         [](const QString& line) {
           if (DesktopSingleInstance::onSecondaryInstanceMessage) DesktopSingleInstance::onSecondaryInstanceMessage(line);
         },
-        &app);
+        [](const QString& action) { return GlobalHotkeyManager::activateAction(action); }, &app);
     DesktopSingleInstance::onPrimary = [dbusApplication] { dbusApplication->registerOnSessionBus(); };
     const int exitCode = startApplication(engine, QCoreApplication::arguments());
     if (exitCode >= 0) return exitCode;

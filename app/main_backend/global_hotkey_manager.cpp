@@ -131,9 +131,7 @@ const AppLocalizations& descriptionTexts() {
   return *table;
 }
 
-bool isActionNameCharacter(QChar c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-';
-}
+bool isLetterOrDigit(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
 
 QString signatureOf(const std::vector<CustomHotkey>& records) {
   auto text = [](const std::optional<QString>& value) { return value ? *value : QStringLiteral("null"); };
@@ -154,8 +152,9 @@ QString GlobalHotkeyManager::actionName(const QuickAction& action) {
 }
 
 QString GlobalHotkeyManager::customActionName(const QString& id) {
-  const bool plain = !id.isEmpty() && std::all_of(id.begin(), id.end(), isActionNameCharacter);
-  return QStringLiteral("custom-") + (plain ? id : QStringLiteral("x") + QString::fromLatin1(id.toUtf8().toHex()));
+  // A plain id has no "-", so no plain id reads as an encoded one.
+  const bool plain = !id.isEmpty() && std::all_of(id.begin(), id.end(), isLetterOrDigit);
+  return QStringLiteral("custom-") + (plain ? id : QStringLiteral("x-") + QString::fromLatin1(id.toUtf8().toHex()));
 }
 
 bool GlobalHotkeyManager::activateAction(const QString& name) {

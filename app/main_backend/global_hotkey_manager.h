@@ -33,8 +33,8 @@ class GlobalHotkeyManager {
   static bool isRegistered();
 
   // An action's name for the desktop and for D-Bus: the built-in action's own word with "-" for "_"
-  // ("email-reply-positive"), and "custom-" and the id for a custom hotkey (letters, digits and "-"
-  // as they stand, any other id hex-encoded so that no two ids share a name).
+  // ("email-reply-positive"), and "custom-" and the id for a custom hotkey (an id of letters and
+  // digits as it stands, any other hex-encoded after "x-", so that no two ids share a name).
   static QString actionName(const QuickAction& action);
   static QString customActionName(const QString& id);
   // Runs the road of the named action as its hotkey would; false (logged, nothing else done) for

@@ -25,6 +25,8 @@ class FakeClipboard : public Clipboard {
   void setFailingReads(bool failing) { failingReads_ = failing; }
   // Writes are dropped (a clipboard that refuses the text).
   void setIgnoringWrites(bool ignoring) { ignoringWrites_ = ignoring; }
+  MeansAccess access() const override { return access_; }
+  void setAccess(MeansAccess access) { access_ = std::move(access); }
 
  private:
   std::optional<QString> text_;
@@ -32,6 +34,7 @@ class FakeClipboard : public Clipboard {
   int reads_ = 0;
   bool failingReads_ = false;
   bool ignoringWrites_ = false;
+  MeansAccess access_;
 };
 
 class FakeGlobalHotkeys : public GlobalHotkeys {

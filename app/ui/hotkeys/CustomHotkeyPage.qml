@@ -216,6 +216,11 @@ Page {
                                     font: root.theme.bodySmall
                                     color: root.theme.bodySmallColor
                                 }
+                                HotkeyBindingNote {
+                                    Layout.fillWidth: true
+                                    command: modelData.command
+                                    note: modelData.bindingNote
+                                }
                             }
                             AppIcon { name: "lock"; size: 18; color: root.theme.outline }
                         }
@@ -371,6 +376,11 @@ Page {
                                         elide: Text.ElideRight
                                         font: root.theme.bodySmall
                                         color: root.theme.bodySmallColor
+                                    }
+                                    HotkeyBindingNote {
+                                        Layout.fillWidth: true
+                                        command: tile.modelData.command
+                                        note: tile.modelData.bindingNote
                                     }
                                 }
                                 ToolButton {
