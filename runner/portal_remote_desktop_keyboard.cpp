@@ -1,0 +1,157 @@
+#include "portal_remote_desktop_keyboard.h"
+
+#include <QCoroSignal>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <linux/input-event-codes.h>
+
+#include "platform/clock.h"
+#include "portal_request.h"
+
+namespace scrivo::linux_platform {
+namespace {
+const QString kInterface = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+const QString kSessionInterface = QStringLiteral("org.freedesktop.portal.Session");
+constexpr uint kKeyboardDevice = 1;
+// Persistent until the user revokes it (RemoteDesktop version 2 and later).
+constexpr uint kPersistUntilRevoked = 2;
+constexpr int kRequestLimitMs = 10000;
+// Start is where a desktop shows its consent dialog: the user needs time to read it.
+constexpr int kConsentLimitMs = 120000;
+constexpr int kKeyHoldMs = 15;
+
+QString sessionHandle(const QVariant& value) {
+  if (value.canConvert<QDBusObjectPath>() && value.userType() == qMetaTypeId<QDBusObjectPath>())
+    return value.value<QDBusObjectPath>().path();
+  return value.toString();
+}
+
+KeyPostResult failure(QString error) { return {false, std::move(error)}; }
+}  // namespace
+
+PortalRemoteDesktopKeyboard::PortalRemoteDesktopKeyboard(QDBusConnection bus, Preferences& preferences)
+    : bus_(std::move(bus)), preferences_(preferences) {}
+
+PortalRemoteDesktopKeyboard::~PortalRemoteDesktopKeyboard() {
+  if (session_.isEmpty()) return;
+  bus_.send(QDBusMessage::createMethodCall(kPortalService, session_, kSessionInterface, QStringLiteral("Close")));
+}
+
+void PortalRemoteDesktopKeyboard::forgetSession() {
+  if (session_.isEmpty()) return;
+  bus_.disconnect(kPortalService, session_, kSessionInterface, QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
+  session_.clear();
+}
+
+void PortalRemoteDesktopKeyboard::onSessionClosed() { forgetSession(); }
+
+QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::open() {
+  if (!session_.isEmpty()) co_return KeyPostResult{true, {}};
+  if (opening_) {
+    co_await qCoro(this, &PortalRemoteDesktopKeyboard::sessionSettled);
+    if (isOpen()) co_return KeyPostResult{true, {}};
+    co_return failure(lastError_);
+  }
+  opening_ = true;
+  QCoro::Task<KeyPostResult> opening = openSession();
+  KeyPostResult result = co_await std::move(opening);
+  opening_ = false;
+  lastError_ = result.error;
+  Q_EMIT sessionSettled();
+  co_return result;
+}
+
+QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::openSession() {
+  QCoro::Task<uint> asked = portalInterfaceVersion(bus_, kInterface);
+  const uint version = co_await std::move(asked);
+  if (version == 0) co_return failure(QStringLiteral("The desktop offers no RemoteDesktop portal"));
+
+  QCoro::Task<PortalResponse> creating = callPortalRequest(
+      bus_, kInterface, QStringLiteral("CreateSession"), {},
+      {{QStringLiteral("session_handle_token"), QStringLiteral("scrivo_keyboard")}}, kRequestLimitMs);
+  const PortalResponse created = co_await std::move(creating);
+  if (!created.succeeded()) co_return failure(QStringLiteral("The keyboard session could not be created: ") + created.error);
+  const QString session = sessionHandle(created.results.value(QStringLiteral("session_handle")));
+  if (session.isEmpty()) co_return failure(QStringLiteral("The keyboard session could not be created: the portal named no session"));
+
+  QVariantMap devices{{QStringLiteral("types"), kKeyboardDevice}};
+  if (version >= 2) {
+    devices.insert(QStringLiteral("persist_mode"), kPersistUntilRevoked);
+    const QString token = preferences_.getString(kRestoreTokenKey).value_or(QString());
+    if (!token.isEmpty()) devices.insert(QStringLiteral("restore_token"), token);
+  }
+  QCoro::Task<PortalResponse> selecting = callPortalRequest(bus_, kInterface, QStringLiteral("SelectDevices"),
+                                                            {QVariant::fromValue(QDBusObjectPath(session))}, devices, kRequestLimitMs);
+  const PortalResponse selected = co_await std::move(selecting);
+  if (!selected.succeeded()) {
+    bus_.send(QDBusMessage::createMethodCall(kPortalService, session, kSessionInterface, QStringLiteral("Close")));
+    co_return failure(QStringLiteral("The desktop refused the keyboard: ") + selected.error);
+  }
+
+  QCoro::Task<PortalResponse> starting = callPortalRequest(bus_, kInterface, QStringLiteral("Start"),
+                                                           {QVariant::fromValue(QDBusObjectPath(session)), QString()}, {}, kConsentLimitMs);
+  const PortalResponse started = co_await std::move(starting);
+  const uint granted = started.results.value(QStringLiteral("devices")).toUInt();
+  if (!started.succeeded() || (granted & kKeyboardDevice) == 0) {
+    bus_.send(QDBusMessage::createMethodCall(kPortalService, session, kSessionInterface, QStringLiteral("Close")));
+    if (started.outcome == PortalResponse::Outcome::Cancelled || started.succeeded())
+      co_return failure(QStringLiteral("Keyboard access was refused on the desktop"));
+    co_return failure(QStringLiteral("The keyboard session did not start: ") + started.error);
+  }
+  const QString token = started.results.value(QStringLiteral("restore_token")).toString();
+  if (!token.isEmpty()) preferences_.setString(kRestoreTokenKey, token);
+
+  session_ = session;
+  bus_.connect(kPortalService, session_, kSessionInterface, QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
+  // Mutter drops the first key of a new session: a lone Shift is one no window acts on.
+  QCoro::Task<QString> down = postKey(KEY_LEFTSHIFT, true);
+  const QString downError = co_await std::move(down);
+  QCoro::Task<QString> up = postKey(KEY_LEFTSHIFT, false);
+  const QString upError = co_await std::move(up);
+  if (!downError.isEmpty() || !upError.isEmpty()) {
+    forgetSession();
+    co_return failure(QStringLiteral("The keyboard session does not take keys: ") + downError + upError);
+  }
+  co_return KeyPostResult{true, {}};
+}
+
+QCoro::Task<QString> PortalRemoteDesktopKeyboard::postKey(int code, bool pressed) {
+  QCoro::Task<QString> call = callPortal(bus_, kInterface, QStringLiteral("NotifyKeyboardKeycode"),
+                                         {QVariant::fromValue(QDBusObjectPath(session_)), QVariantMap(), code, uint(pressed ? 1 : 0)});
+  const QString error = co_await std::move(call);
+  co_return error;
+}
+
+QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::postChord(int keyCode) {
+  if (releaseWait_) {
+    QCoro::Task<> released = releaseWait_();
+    co_await std::move(released);
+  }
+  QCoro::Task<KeyPostResult> opening = open();
+  const KeyPostResult opened = co_await std::move(opening);
+  if (!opened.posted) co_return opened;
+  QString error;
+  // Down in order, held with the event loop free, then up in reverse order; the keys go up even
+  // when a press failed, so no key stays down in the desktop.
+  for (int code : {KEY_LEFTCTRL, keyCode}) {
+    QCoro::Task<QString> press = postKey(code, true);
+    const QString pressError = co_await std::move(press);
+    if (error.isEmpty()) error = pressError;
+  }
+  co_await delay(kKeyHoldMs);
+  for (int code : {keyCode, KEY_LEFTCTRL}) {
+    QCoro::Task<QString> release = postKey(code, false);
+    const QString releaseError = co_await std::move(release);
+    if (error.isEmpty()) error = releaseError;
+  }
+  if (!error.isEmpty()) {
+    forgetSession();
+    co_return failure(QStringLiteral("The keys could not be posted: ") + error);
+  }
+  co_return KeyPostResult{true, {}};
+}
+
+QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::postCopy() { return postChord(KEY_C); }
+QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::postPaste() { return postChord(KEY_V); }
+
+}  // namespace scrivo::linux_platform
