@@ -3,6 +3,7 @@
 #include <QCoroSignal>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QPointer>
 #include <linux/input-event-codes.h>
 
 #include "platform/clock.h"
@@ -90,7 +91,9 @@ QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::openSession() {
 
   QCoro::Task<PortalResponse> starting = callPortalRequest(bus_, kInterface, QStringLiteral("Start"),
                                                            {QVariant::fromValue(QDBusObjectPath(session)), QString()}, {}, kConsentLimitMs);
+  const QPointer<PortalRemoteDesktopKeyboard> alive(this);
   const PortalResponse started = co_await std::move(starting);
+  if (!alive) co_return failure(QStringLiteral("The keyboard is gone"));
   const uint granted = started.results.value(QStringLiteral("devices")).toUInt();
   if (!started.succeeded() || (granted & kKeyboardDevice) == 0) {
     bus_.send(QDBusMessage::createMethodCall(kPortalService, session, kSessionInterface, QStringLiteral("Close")));
@@ -108,6 +111,7 @@ QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::openSession() {
   const QString downError = co_await std::move(down);
   QCoro::Task<QString> up = postKey(KEY_LEFTSHIFT, false);
   const QString upError = co_await std::move(up);
+  if (!alive) co_return failure(QStringLiteral("The keyboard is gone"));
   if (!downError.isEmpty() || !upError.isEmpty()) {
     forgetSession();
     co_return failure(QStringLiteral("The keyboard session does not take keys: ") + downError + upError);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 #include "support/async.h"
@@ -126,6 +127,8 @@ bool WaylandSession::startProgram(const QString& name, const QString& program, c
   process->setStandardInputFile(QProcess::nullDevice());
   process->setStandardOutputFile(root_.filePath(name + QStringLiteral(".log")));
   process->setProcessChannelMode(QProcess::MergedChannels);
+  // A test that crashes never reaches stop(): the session's own programs end with it all the same.
+  process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   process->start(program, arguments);
   if (!process->waitForStarted(kStartLimitMs)) {
     fail(name + QStringLiteral(" did not start: ") + process->errorString());

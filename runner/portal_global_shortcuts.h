@@ -1,0 +1,105 @@
+#pragma once
+// Global hotkeys through the desktop's GlobalShortcuts portal (org.freedesktop.portal.GlobalShortcuts).
+// The desktop owns the keys: this program names each action with a description and the trigger it
+// would grab on X11, and the desktop binds what it chooses (the user may rebind it in its settings).
+// One session with a fixed token, so the desktop keeps the user's bindings across runs. Two forms:
+// Plasma 5.27 takes the list in CreateSession's options (its BindShortcuts only opens its settings);
+// newer desktops take it in BindShortcuts and show their dialog once.
+#include <QCoroTask>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/global_hotkeys.h"
+
+namespace scrivo::linux_platform {
+
+// What the desktop made of one action.
+struct PortalBinding {
+  enum class State { Waiting, Bound, Refused };
+  State state = State::Waiting;
+  QString trigger;  // the desktop's text for the keys, when bound
+  QString reason;   // why not, when refused
+};
+
+class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
+  Q_OBJECT
+ public:
+  explicit PortalGlobalShortcuts(QDBusConnection bus);
+  ~PortalGlobalShortcuts() override;
+
+  // Whether the session's portal offers GlobalShortcuts at all.
+  static QCoro::Task<bool> isOffered(QDBusConnection bus);
+  // The trigger in the shortcuts specification's form ("LOGO+ALT+t"); empty for a key it cannot name.
+  static QString preferredTrigger(const HotkeyCombination& combination);
+
+  // Accepted at once; the desktop's binding follows (binding() and the change handler tell it).
+  HotkeyRegistrationResult registerHotkey(const QString& identifier, const HotkeyCombination& combination,
+                                          std::function<void()> onKeyDown) override;
+  void unregisterHotkey(const QString& identifier) override;
+  void unregisterAll() override;
+  // The desktop keeps the keys; while suspended their activations are ignored.
+  void suspend() override { suspended_ = true; }
+  QList<RefusedHotkey> resume() override;
+
+  // The action's name the desktop shows beside its keys.
+  void setDescription(const QString& identifier, const QString& description);
+  PortalBinding binding(const QString& identifier) const;
+  void setBindingsChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+  // Ends once no shortcut's keys are held (the portal's Deactivated), or after a short limit for
+  // desktops that never say so.
+  QCoro::Task<> waitUntilReleased();
+
+  static inline const QString kSessionToken = QStringLiteral("scrivo");
+
+ Q_SIGNALS:
+  void released();
+
+ private Q_SLOTS:
+  void onActivated(const QDBusMessage& message);
+  void onDeactivated(const QDBusMessage& message);
+  void onShortcutsChanged(const QDBusMessage& message);
+  void onSessionClosed();
+
+ private:
+  struct Action {
+    HotkeyCombination combination;
+    QString description;
+    std::function<void()> onKeyDown;
+    PortalBinding binding;
+  };
+
+  // The shortcut a signal names when it is about this program's session; empty otherwise.
+  QString shortcutOfThisSession(const QDBusMessage& message) const;
+  void scheduleBinding();
+  QCoro::Task<> bindAll();
+  QCoro::Task<QString> openSession();
+  void closeSession();
+  QVariant shortcutList() const;
+  // Takes the desktop's list of bound shortcuts; false when it names none of the actions.
+  bool applyBound(const QVariant& shortcuts);
+  void refuseAll(const QString& reason);
+  void notifyChanged();
+
+  QDBusConnection bus_;
+  QHash<QString, Action> actions_;
+  QString session_;
+  bool earlyForm_ = false;
+  bool binding_ = false;
+  bool dirty_ = false;
+  bool suspended_ = false;
+  QSet<QString> held_;
+  std::unique_ptr<Timer> scheduled_;
+  std::function<void()> changed_;
+};
+
+}  // namespace scrivo::linux_platform

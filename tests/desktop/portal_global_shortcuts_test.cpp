@@ -1,0 +1,148 @@
+// The GlobalShortcuts portal client against a headless KWin session and its KDE portal (Plasma
+// 5.27's early form): KWin's invokeShortcut fires a bound shortcut as its keys would.
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "portal_global_shortcuts.h"
+#include "support/async.h"
+#include "support/wayland_session.h"
+#include "utils/detached_task.h"
+
+namespace scrivo {
+namespace {
+using namespace scrivo::test;
+using linux_platform::PortalBinding;
+using linux_platform::PortalGlobalShortcuts;
+using M = HotkeyModifier;
+using State = PortalBinding::State;
+
+constexpr quint16 kT = 0x17, kS = 0x16, kK = 0x0E, kF7 = 0x40, kSlash = 0x38, kUp = 0x52, kCapsLock = 0x39;
+
+class PortalGlobalShortcutsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { session_ = new WaylandSession(); }
+  static void TearDownTestSuite() {
+    delete session_;
+    session_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(session_->error().isEmpty()) << session_->error().toStdString();
+    Platform::provide<Clock>(std::make_shared<SystemClock>());
+  }
+
+  // Waits until the desktop has answered for every action.
+  static ::testing::AssertionResult settled(const PortalGlobalShortcuts& shortcuts, const QStringList& identifiers) {
+    const bool answered = waitUntil([&] {
+      for (const QString& identifier : identifiers)
+        if (shortcuts.binding(identifier).state == State::Waiting) return false;
+      return true;
+    });
+    if (answered) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the desktop did not answer\n" << session_->logs().toStdString();
+  }
+
+  static inline WaylandSession* session_ = nullptr;
+};
+
+TEST_F(PortalGlobalShortcutsTest, PreferredTriggerNamesTheKeysAsTheShortcutsSpecificationDoes) {
+  struct Case {
+    HotkeyCombination combination;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{kT, {M::Command, M::Option}}, "ALT+LOGO+t"},
+      {{kS, {M::Shift, M::Command, M::Option, M::Control}}, "CTRL+ALT+SHIFT+LOGO+s"},
+      {{kF7, {M::Control}}, "CTRL+F7"},
+      {{kSlash, {M::Command}}, "LOGO+slash"},
+      {{kUp, {M::Command, M::Command}}, "LOGO+Up"},
+      {{0x1E, {M::Option}}, "ALT+1"},
+      // No keysym to name it by: the desktop then chooses (or asks) on its own.
+      {{kCapsLock, {M::Command}}, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PortalGlobalShortcuts::preferredTrigger(c.combination), QString::fromLatin1(c.expected)) << c.expected;
+}
+
+TEST_F(PortalGlobalShortcutsTest, DesktopBindsEachActionAndItsShortcutRunsThatAction) {
+  PortalGlobalShortcuts shortcuts(session_->bus());
+  int changes = 0;
+  shortcuts.setBindingsChangedHandler([&] { ++changes; });
+  QStringList fired;
+  shortcuts.registerHotkey(QStringLiteral("rewrite"), {kT, {M::Command, M::Option}}, [&] { fired << QStringLiteral("rewrite"); });
+  shortcuts.registerHotkey(QStringLiteral("summarize"), {kS, {M::Command, M::Option}}, [&] { fired << QStringLiteral("summarize"); });
+  shortcuts.setDescription(QStringLiteral("rewrite"), QStringLiteral("Rewrite"));
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("rewrite")).state, State::Waiting);
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("rewrite"), QStringLiteral("summarize")}));
+  EXPECT_GT(changes, 0);
+  // The keys the desktop reports, in its own words.
+  const PortalBinding rewrite = shortcuts.binding(QStringLiteral("rewrite"));
+  ASSERT_EQ(rewrite.state, State::Bound) << rewrite.reason.toStdString();
+  EXPECT_EQ(rewrite.trigger, QStringLiteral("Meta+Alt+T"));
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("summarize")).trigger, QStringLiteral("Meta+Alt+S"));
+
+  ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("summarize")));
+  ASSERT_TRUE(waitUntil([&] { return !fired.isEmpty(); }));
+  EXPECT_EQ(fired, QStringList{QStringLiteral("summarize")});
+
+  // A custom hotkey added later is bound too, and the earlier ones keep working.
+  fired.clear();
+  shortcuts.registerHotkey(QStringLiteral("custom-1"), {kK, {M::Command, M::Option}}, [&] { fired << QStringLiteral("custom-1"); });
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("custom-1")}));
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("custom-1")).trigger, QStringLiteral("Meta+Alt+K"));
+  ASSERT_TRUE(waitUntil([&] { return session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("custom-1")); }));
+  ASSERT_TRUE(waitUntil([&] { return !fired.isEmpty(); }));
+  ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")));
+  ASSERT_TRUE(waitUntil([&] { return fired.size() == 2; }));
+  EXPECT_EQ(fired, (QStringList{QStringLiteral("custom-1"), QStringLiteral("rewrite")}));
+
+  // Suspended (while the user records a hotkey), an activation does nothing.
+  shortcuts.suspend();
+  ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")));
+  holdStill(300);
+  EXPECT_EQ(fired.size(), 2);
+  EXPECT_TRUE(shortcuts.resume().isEmpty());
+}
+
+// Stands for the road: it waits for the keys before it posts its own.
+QCoro::Task<> waitForRelease(PortalGlobalShortcuts* shortcuts, bool* released) {
+  QCoro::Task<> waiting = shortcuts->waitUntilReleased();
+  co_await std::move(waiting);
+  *released = true;
+}
+
+// KWin's invokeShortcut sends no Deactivated: the wait outlasts the press and ends at its limit.
+TEST_F(PortalGlobalShortcutsTest, ReleaseWaitHoldsPastThePressAndEnds) {
+  PortalGlobalShortcuts shortcuts(session_->bus());
+  bool ran = false;
+  bool released = false;
+  bool releasedAtPress = true;
+  shortcuts.registerHotkey(QStringLiteral("explain"), {0x08, {M::Command, M::Option}}, [&] {
+    ran = true;
+    runDetached(waitForRelease(&shortcuts, &released), QStringLiteral("release wait"));
+    releasedAtPress = released;
+  });
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("explain")}));
+  bool idleReleased = false;
+  runDetached(waitForRelease(&shortcuts, &idleReleased), QStringLiteral("release wait"));
+  EXPECT_TRUE(idleReleased) << "nothing is held before a press";
+  ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("explain")));
+  EXPECT_TRUE(waitUntil([&] { return ran && released; }));
+  EXPECT_FALSE(releasedAtPress);
+}
+
+TEST(PortalGlobalShortcutsOfferTest, ADesktopWithoutThePortalIsToldApart) {
+  Platform::provide<Clock>(std::make_shared<SystemClock>());
+  WaylandSession full;
+  ASSERT_TRUE(full.error().isEmpty()) << full.error().toStdString();
+  EXPECT_TRUE(await(PortalGlobalShortcuts::isOffered(full.bus())));
+  WaylandSession withoutShortcuts({{QStringLiteral("org.freedesktop.impl.portal.RemoteDesktop"),
+                                    QStringLiteral("org.freedesktop.impl.portal.ScreenCast"),
+                                    QStringLiteral("org.freedesktop.impl.portal.Settings")}});
+  ASSERT_TRUE(withoutShortcuts.error().isEmpty()) << withoutShortcuts.error().toStdString();
+  EXPECT_FALSE(await(PortalGlobalShortcuts::isOffered(withoutShortcuts.bus())));
+}
+
+}  // namespace
+}  // namespace scrivo
