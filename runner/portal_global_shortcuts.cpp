@@ -4,6 +4,7 @@
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QPointer>
+#include <algorithm>
 
 #include "platform/physical_keys.h"
 #include "portal_request.h"
@@ -113,30 +114,31 @@ QString PortalGlobalShortcuts::preferredTrigger(const HotkeyCombination& combina
 }
 
 HotkeyRegistrationResult PortalGlobalShortcuts::registerHotkey(const QString& identifier, const HotkeyCombination& combination,
-                                                               std::function<void()> onKeyDown) {
-  Action& action = actions_[identifier];
-  action.combination = combination;
-  action.onKeyDown = std::move(onKeyDown);
-  if (action.description.isEmpty()) action.description = identifier;
-  action.binding = PortalBinding{};
-  scheduleBinding();
+                                                               const HotkeyAction& action, std::function<void()> onKeyDown) {
+  Registration& registration = registrations_[identifier];
+  registration.combination = combination;
+  registration.action = action;
+  registration.onKeyDown = std::move(onKeyDown);
+  if (named(registration)) {
+    registration.binding = HotkeyBinding{};
+    scheduleBinding();
+  } else {
+    registration.binding = {HotkeyBinding::State::Refused, {}, QStringLiteral("The desktop binds one key for each action"), {}};
+  }
   return {true, {}};
 }
 
-void PortalGlobalShortcuts::setDescription(const QString& identifier, const QString& description) {
-  auto it = actions_.find(identifier);
-  if (it == actions_.end() || it->description == description) return;
-  it->description = description;
-  scheduleBinding();
-}
-
 void PortalGlobalShortcuts::unregisterHotkey(const QString& identifier) {
-  if (actions_.remove(identifier) > 0) scheduleBinding();
+  const auto it = registrations_.find(identifier);
+  if (it == registrations_.end()) return;
+  const bool wasNamed = named(*it);
+  registrations_.erase(it);
+  if (wasNamed) scheduleBinding();
 }
 
 void PortalGlobalShortcuts::unregisterAll() {
-  if (actions_.isEmpty()) return;
-  actions_.clear();
+  if (registrations_.isEmpty()) return;
+  registrations_.clear();
   scheduleBinding();
 }
 
@@ -145,15 +147,19 @@ QList<RefusedHotkey> PortalGlobalShortcuts::resume() {
   return {};
 }
 
-PortalBinding PortalGlobalShortcuts::binding(const QString& identifier) const {
-  const auto it = actions_.constFind(identifier);
-  if (it == actions_.constEnd()) return {PortalBinding::State::Refused, {}, QStringLiteral("not registered")};
+HotkeyBinding PortalGlobalShortcuts::binding(const QString& identifier) const {
+  const auto it = registrations_.constFind(identifier);
+  if (it == registrations_.constEnd()) return {HotkeyBinding::State::Refused, {}, QStringLiteral("Not registered"), {}};
   return it->binding;
 }
 
-void PortalGlobalShortcuts::notifyChanged() {
-  if (changed_) changed_();
+void PortalGlobalShortcuts::setAccess(MeansAccess access) {
+  if (access == access_) return;
+  access_ = std::move(access);
+  notifyChanged();
 }
+
+void PortalGlobalShortcuts::notifyChanged() { bindingChanges.notify(); }
 
 // Registrations come in bursts (the defaults, then the custom hotkeys): one binding for the burst.
 void PortalGlobalShortcuts::scheduleBinding() {
@@ -164,11 +170,16 @@ void PortalGlobalShortcuts::scheduleBinding() {
 
 QVariant PortalGlobalShortcuts::shortcutList() const {
   PortalShortcuts list;
-  for (auto it = actions_.constBegin(); it != actions_.constEnd(); ++it) {
-    QVariantMap properties{{QStringLiteral("description"), it->description}};
-    const QString trigger = preferredTrigger(it->combination);
+  QSet<QString> listed;
+  for (const Registration& registration : registrations_) {
+    if (!named(registration) || listed.contains(registration.action.name)) continue;
+    listed.insert(registration.action.name);
+    QString description = registration.action.description;
+    if (description.isEmpty()) description = registration.action.name;
+    QVariantMap properties{{QStringLiteral("description"), description}};
+    const QString trigger = preferredTrigger(registration.combination);
     if (!trigger.isEmpty()) properties.insert(QStringLiteral("preferred_trigger"), trigger);
-    list.append({it.key(), properties});
+    list.append({registration.action.name, properties});
   }
   return QVariant::fromValue(list);
 }
@@ -177,25 +188,26 @@ bool PortalGlobalShortcuts::applyBound(const QVariant& shortcuts) {
   QHash<QString, QString> triggers;
   for (const PortalShortcut& shortcut : shortcutsOf(shortcuts))
     triggers.insert(shortcut.identifier, shortcut.properties.value(QStringLiteral("trigger_description")).toString());
-  bool named = false;
-  for (auto it = actions_.begin(); it != actions_.end(); ++it) {
-    const auto found = triggers.constFind(it.key());
+  bool anyNamed = false;
+  for (Registration& registration : registrations_) {
+    if (!named(registration)) continue;
+    const auto found = triggers.constFind(registration.action.name);
     if (found == triggers.constEnd()) {
-      it->binding = {PortalBinding::State::Refused, {}, QStringLiteral("The desktop did not bind this shortcut")};
+      registration.binding = {HotkeyBinding::State::Refused, {}, QStringLiteral("The desktop did not bind this shortcut"), {}};
       continue;
     }
-    named = true;
-    if (found->isEmpty())
-      it->binding = {PortalBinding::State::Refused, {}, QStringLiteral("The desktop gave this shortcut no keys")};
-    else
-      it->binding = {PortalBinding::State::Bound, *found, {}};
+    anyNamed = true;
+    // An empty trigger: the desktop keeps the action, with no keys for now (the user may give some).
+    registration.binding = {HotkeyBinding::State::BoundByDesktop, *found, {}, {}};
   }
-  return named;
+  return anyNamed;
 }
 
 void PortalGlobalShortcuts::refuseAll(const QString& reason) {
   debugLog(QStringLiteral("Global shortcuts not bound: ") + reason);
-  for (Action& action : actions_) action.binding = {PortalBinding::State::Refused, {}, reason};
+  for (Registration& registration : registrations_)
+    if (named(registration)) registration.binding = {HotkeyBinding::State::Refused, {}, reason, {}};
+  setAccess({MeansAccess::State::Refused, reason});
 }
 
 QCoro::Task<QString> PortalGlobalShortcuts::openSession() {
@@ -229,7 +241,7 @@ void PortalGlobalShortcuts::onSessionClosed() {
   session_.clear();
   held_.clear();
   Q_EMIT released();
-  if (!actions_.isEmpty()) scheduleBinding();
+  if (!registrations_.isEmpty()) scheduleBinding();
 }
 
 QCoro::Task<> PortalGlobalShortcuts::bindAll() {
@@ -241,7 +253,7 @@ QCoro::Task<> PortalGlobalShortcuts::bindAll() {
   const QPointer<PortalGlobalShortcuts> alive(this);
   do {
     dirty_ = false;
-    if (actions_.isEmpty()) {
+    if (std::none_of(registrations_.cbegin(), registrations_.cend(), named)) {
       closeSession();
       continue;
     }
@@ -263,6 +275,7 @@ QCoro::Task<> PortalGlobalShortcuts::bindAll() {
       if (!alive) co_return;
       earlyForm_ = listed.succeeded() && applyBound(listed.results.value(QStringLiteral("shortcuts")));
       if (earlyForm_) {
+        setAccess({MeansAccess::State::Granted, {}});
         notifyChanged();
         continue;
       }
@@ -278,6 +291,8 @@ QCoro::Task<> PortalGlobalShortcuts::bindAll() {
       refuseAll(QStringLiteral("The desktop could not bind the shortcuts: ") + bound.error);
     else if (!applyBound(bound.results.value(QStringLiteral("shortcuts"))))
       refuseAll(QStringLiteral("The desktop bound none of the shortcuts"));
+    else
+      setAccess({MeansAccess::State::Granted, {}});
     notifyChanged();
   } while (dirty_);
   binding_ = false;
@@ -291,10 +306,12 @@ QString PortalGlobalShortcuts::shortcutOfThisSession(const QDBusMessage& message
 }
 
 void PortalGlobalShortcuts::onActivated(const QDBusMessage& message) {
-  const QString identifier = shortcutOfThisSession(message);
-  const auto it = actions_.constFind(identifier);
-  if (it == actions_.constEnd()) return;
-  held_.insert(identifier);
+  const QString name = shortcutOfThisSession(message);
+  if (name.isEmpty()) return;
+  const auto it = std::find_if(registrations_.cbegin(), registrations_.cend(),
+                               [&](const Registration& registration) { return registration.action.name == name; });
+  if (it == registrations_.cend()) return;
+  held_.insert(name);
   if (suspended_ || !it->onKeyDown) return;
   // A copy: the callback may register or unregister hotkeys.
   const std::function<void()> onKeyDown = it->onKeyDown;

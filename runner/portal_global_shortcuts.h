@@ -22,14 +22,6 @@
 
 namespace scrivo::linux_platform {
 
-// What the desktop made of one action.
-struct PortalBinding {
-  enum class State { Waiting, Bound, Refused };
-  State state = State::Waiting;
-  QString trigger;  // the desktop's text for the keys, when bound
-  QString reason;   // why not, when refused
-};
-
 class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   Q_OBJECT
  public:
@@ -41,19 +33,20 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   // The trigger in the shortcuts specification's form ("LOGO+ALT+t"); empty for a key it cannot name.
   static QString preferredTrigger(const HotkeyCombination& combination);
 
-  // Accepted at once; the desktop's binding follows (binding() and the change handler tell it).
+  // Accepted at once; the desktop's binding follows (binding() and bindingChanges tell it). The
+  // action's name is the shortcut's id at the desktop; a registration without a name binds nothing.
   HotkeyRegistrationResult registerHotkey(const QString& identifier, const HotkeyCombination& combination,
-                                          std::function<void()> onKeyDown) override;
+                                          const HotkeyAction& action, std::function<void()> onKeyDown) override;
   void unregisterHotkey(const QString& identifier) override;
   void unregisterAll() override;
   // The desktop keeps the keys; while suspended their activations are ignored.
   void suspend() override { suspended_ = true; }
   QList<RefusedHotkey> resume() override;
 
-  // The action's name the desktop shows beside its keys.
-  void setDescription(const QString& identifier, const QString& description);
-  PortalBinding binding(const QString& identifier) const;
-  void setBindingsChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+  HotkeyBinding binding(const QString& identifier) const override;
+  // Not asked until the first answer; granted once the desktop made the session; refused with the
+  // desktop's reason otherwise.
+  MeansAccess access() const override { return access_; }
 
   // Ends once no shortcut's keys are held (the portal's Deactivated), or after a short limit for
   // desktops that never say so.
@@ -71,11 +64,11 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   void onSessionClosed();
 
  private:
-  struct Action {
+  struct Registration {
     HotkeyCombination combination;
-    QString description;
+    HotkeyAction action;
     std::function<void()> onKeyDown;
-    PortalBinding binding;
+    HotkeyBinding binding;
   };
 
   // The shortcut a signal names when it is about this program's session; empty otherwise.
@@ -85,13 +78,18 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   QCoro::Task<QString> openSession();
   void closeSession();
   QVariant shortcutList() const;
+  // Whether the desktop is told of this registration.
+  static bool named(const Registration& registration) { return !registration.action.name.isEmpty(); }
   // Takes the desktop's list of bound shortcuts; false when it names none of the actions.
   bool applyBound(const QVariant& shortcuts);
   void refuseAll(const QString& reason);
+  void setAccess(MeansAccess access);
   void notifyChanged();
 
   QDBusConnection bus_;
-  QHash<QString, Action> actions_;
+  // By identifier; the desktop knows them by their action's name.
+  QHash<QString, Registration> registrations_;
+  MeansAccess access_{MeansAccess::State::NotAsked, {}};
   QString session_;
   bool earlyForm_ = false;
   bool binding_ = false;
@@ -99,7 +97,6 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   bool suspended_ = false;
   QSet<QString> held_;
   std::unique_ptr<Timer> scheduled_;
-  std::function<void()> changed_;
 };
 
 }  // namespace scrivo::linux_platform

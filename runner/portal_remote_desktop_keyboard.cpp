@@ -27,7 +27,9 @@ QString sessionHandle(const QVariant& value) {
   return value.toString();
 }
 
-KeyPostResult failure(QString error) { return {false, std::move(error)}; }
+KeystrokeResult failure(QString error) { return {false, std::move(error)}; }
+const QString kNoPortal = QStringLiteral("The desktop offers no RemoteDesktop portal");
+const QString kRefused = QStringLiteral("Keyboard access was refused on the desktop");
 }  // namespace
 
 PortalRemoteDesktopKeyboard::PortalRemoteDesktopKeyboard(QDBusConnection bus, Preferences& preferences)
@@ -44,28 +46,53 @@ void PortalRemoteDesktopKeyboard::forgetSession() {
   session_.clear();
 }
 
-void PortalRemoteDesktopKeyboard::onSessionClosed() { forgetSession(); }
+// The desktop ended the session (the user revoked it, or the portal restarted): the next post asks again.
+void PortalRemoteDesktopKeyboard::onSessionClosed() {
+  forgetSession();
+  setAccess({MeansAccess::State::NotAsked, {}});
+}
 
-QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::open() {
-  if (!session_.isEmpty()) co_return KeyPostResult{true, {}};
+QCoro::Task<KeystrokeResult> PortalRemoteDesktopKeyboard::open() {
+  if (!session_.isEmpty()) co_return KeystrokeResult{true, {}};
   if (opening_) {
     co_await qCoro(this, &PortalRemoteDesktopKeyboard::sessionSettled);
-    if (isOpen()) co_return KeyPostResult{true, {}};
+    if (isOpen()) co_return KeystrokeResult{true, {}};
     co_return failure(lastError_);
   }
   opening_ = true;
-  QCoro::Task<KeyPostResult> opening = openSession();
-  KeyPostResult result = co_await std::move(opening);
+  const QPointer<PortalRemoteDesktopKeyboard> alive(this);
+  QCoro::Task<KeystrokeResult> opening = openSession();
+  KeystrokeResult result = co_await std::move(opening);
+  if (!alive) co_return result;
   opening_ = false;
   lastError_ = result.error;
+  if (result.posted)
+    setAccess({MeansAccess::State::Granted, {}});
+  else if (result.error == kNoPortal)
+    setAccess({MeansAccess::State::Missing, result.error});
+  else
+    setAccess({MeansAccess::State::Refused, result.error});
   Q_EMIT sessionSettled();
   co_return result;
 }
 
-QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::openSession() {
+void PortalRemoteDesktopKeyboard::setAccess(MeansAccess access) {
+  if (access == access_) return;
+  access_ = std::move(access);
+  accessChanges.notify();
+}
+
+QCoro::Task<MeansAccess> PortalRemoteDesktopKeyboard::requestAccess() {
+  QCoro::Task<KeystrokeResult> opening = open();
+  co_await std::move(opening);
+  const MeansAccess now = access_;
+  co_return now;
+}
+
+QCoro::Task<KeystrokeResult> PortalRemoteDesktopKeyboard::openSession() {
   QCoro::Task<uint> asked = portalInterfaceVersion(bus_, kInterface);
   const uint version = co_await std::move(asked);
-  if (version == 0) co_return failure(QStringLiteral("The desktop offers no RemoteDesktop portal"));
+  if (version == 0) co_return failure(kNoPortal);
 
   QCoro::Task<PortalResponse> creating = callPortalRequest(
       bus_, kInterface, QStringLiteral("CreateSession"), {},
@@ -98,7 +125,7 @@ QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::openSession() {
   if (!started.succeeded() || (granted & kKeyboardDevice) == 0) {
     bus_.send(QDBusMessage::createMethodCall(kPortalService, session, kSessionInterface, QStringLiteral("Close")));
     if (started.outcome == PortalResponse::Outcome::Cancelled || started.succeeded())
-      co_return failure(QStringLiteral("Keyboard access was refused on the desktop"));
+      co_return failure(kRefused);
     co_return failure(QStringLiteral("The keyboard session did not start: ") + started.error);
   }
   const QString token = started.results.value(QStringLiteral("restore_token")).toString();
@@ -116,7 +143,7 @@ QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::openSession() {
     forgetSession();
     co_return failure(QStringLiteral("The keyboard session does not take keys: ") + downError + upError);
   }
-  co_return KeyPostResult{true, {}};
+  co_return KeystrokeResult{true, {}};
 }
 
 QCoro::Task<QString> PortalRemoteDesktopKeyboard::postKey(int code, bool pressed) {
@@ -126,13 +153,14 @@ QCoro::Task<QString> PortalRemoteDesktopKeyboard::postKey(int code, bool pressed
   co_return error;
 }
 
-QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::postChord(int keyCode) {
+QCoro::Task<KeystrokeResult> PortalRemoteDesktopKeyboard::post(Chord chord) {
+  const int keyCode = chord == Chord::Copy ? KEY_C : KEY_V;
   if (releaseWait_) {
     QCoro::Task<> released = releaseWait_();
     co_await std::move(released);
   }
-  QCoro::Task<KeyPostResult> opening = open();
-  const KeyPostResult opened = co_await std::move(opening);
+  QCoro::Task<KeystrokeResult> opening = open();
+  const KeystrokeResult opened = co_await std::move(opening);
   if (!opened.posted) co_return opened;
   QString error;
   // Down in order, held with the event loop free, then up in reverse order; the keys go up even
@@ -152,10 +180,8 @@ QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::postChord(int keyCode) {
     forgetSession();
     co_return failure(QStringLiteral("The keys could not be posted: ") + error);
   }
-  co_return KeyPostResult{true, {}};
+  co_return KeystrokeResult{true, {}};
 }
 
-QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::postCopy() { return postChord(KEY_C); }
-QCoro::Task<KeyPostResult> PortalRemoteDesktopKeyboard::postPaste() { return postChord(KEY_V); }
 
 }  // namespace scrivo::linux_platform

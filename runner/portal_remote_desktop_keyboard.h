@@ -9,16 +9,12 @@
 #include <QString>
 #include <functional>
 
+#include "platform/keystroke_poster.h"
 #include "platform/preferences.h"
 
 namespace scrivo::linux_platform {
 
-struct KeyPostResult {
-  bool posted = false;
-  QString error;  // why nothing was posted: no portal, consent refused, the session failed
-};
-
-class PortalRemoteDesktopKeyboard : public QObject {
+class PortalRemoteDesktopKeyboard : public QObject, public KeystrokePoster {
   Q_OBJECT
  public:
   PortalRemoteDesktopKeyboard(QDBusConnection bus, Preferences& preferences);
@@ -28,10 +24,12 @@ class PortalRemoteDesktopKeyboard : public QObject {
   // the window sees Ctrl+C rather than Ctrl+Alt+Super+C.
   void setReleaseWait(std::function<QCoro::Task<>()> wait) { releaseWait_ = std::move(wait); }
 
+  // Not asked until the session is first opened; granted while one is open; refused, or missing
+  // without the portal, with the reason.
+  MeansAccess access() const override { return access_; }
   // Opens the session now (the desktop asks for consent, where it asks, at this point).
-  QCoro::Task<KeyPostResult> open();
-  QCoro::Task<KeyPostResult> postCopy();
-  QCoro::Task<KeyPostResult> postPaste();
+  QCoro::Task<MeansAccess> requestAccess() override;
+  QCoro::Task<KeystrokeResult> post(Chord chord) override;
 
   bool isOpen() const { return !session_.isEmpty(); }
 
@@ -45,10 +43,12 @@ class PortalRemoteDesktopKeyboard : public QObject {
   void onSessionClosed();
 
  private:
-  QCoro::Task<KeyPostResult> openSession();
-  QCoro::Task<KeyPostResult> postChord(int keyCode);
+  // An open session, or why there is none.
+  QCoro::Task<KeystrokeResult> open();
+  QCoro::Task<KeystrokeResult> openSession();
   QCoro::Task<QString> postKey(int code, bool pressed);
   void forgetSession();
+  void setAccess(MeansAccess access);
 
   QDBusConnection bus_;
   Preferences& preferences_;
@@ -57,6 +57,7 @@ class PortalRemoteDesktopKeyboard : public QObject {
   // A session is being opened: a second caller waits for it instead of opening another.
   bool opening_ = false;
   QString lastError_;
+  MeansAccess access_{MeansAccess::State::NotAsked, {}};
 };
 
 }  // namespace scrivo::linux_platform

@@ -49,7 +49,7 @@ QCoro::Task<ToolResult> runTool(QProcessEnvironment environment, QString program
 
 WaylandClipboard::WaylandClipboard(QProcessEnvironment environment) : environment_(std::move(environment)) {}
 
-const ClipboardAccess& WaylandClipboard::access() {
+MeansAccess WaylandClipboard::access() const {
   if (access_) return *access_;
   QProcess info;
   info.setProcessEnvironment(environment_);
@@ -58,14 +58,14 @@ const ClipboardAccess& WaylandClipboard::access() {
   if (!info.waitForFinished(kToolLimitMs) || info.exitStatus() != QProcess::NormalExit || info.exitCode() != 0) {
     info.kill();
     info.waitForFinished(kToolLimitMs);
-    access_ = ClipboardAccess{false, QStringLiteral("The Wayland compositor's interfaces could not be listed")};
+    access_ = MeansAccess{MeansAccess::State::Missing, QStringLiteral("The Wayland compositor's interfaces could not be listed")};
     return *access_;
   }
   const QByteArray globals = info.readAllStandardOutput();
   if (globals.contains("'zwlr_data_control_manager_v1'") || globals.contains("'ext_data_control_manager_v1'"))
-    access_ = ClipboardAccess{true, {}};
+    access_ = MeansAccess{MeansAccess::State::NothingToGrant, {}};
   else
-    access_ = ClipboardAccess{false, QStringLiteral("The desktop does not let programs in the background use the clipboard")};
+    access_ = MeansAccess{MeansAccess::State::Missing, QStringLiteral("The desktop does not let programs in the background use the clipboard")};
   return *access_;
 }
 
@@ -76,8 +76,8 @@ QString WaylandClipboard::preferredTextType(const QStringList& offered) {
 }
 
 QCoro::Task<std::optional<QString>> WaylandClipboard::readText() {
-  const ClipboardAccess available = access();
-  if (!available.available) throw Exception(available.reason);
+  const MeansAccess available = access();
+  if (!available.usable()) throw Exception(available.reason);
   QCoro::Task<ToolResult> listing = runTool(environment_, kWlPaste, {QStringLiteral("--list-types")}, kListLimitMs);
   const ToolResult types = co_await std::move(listing);
   // "Nothing is copied" ends it with an error; KWin lets it wait instead.
@@ -92,8 +92,8 @@ QCoro::Task<std::optional<QString>> WaylandClipboard::readText() {
 }
 
 void WaylandClipboard::writeText(const QString& text) {
-  const ClipboardAccess available = access();
-  if (!available.available) {
+  const MeansAccess available = access();
+  if (!available.usable()) {
     debugLog(QStringLiteral("Clipboard not written: ") + available.reason);
     return;
   }

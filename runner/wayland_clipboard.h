@@ -12,18 +12,13 @@
 
 namespace scrivo::linux_platform {
 
-struct ClipboardAccess {
-  bool available = false;
-  QString reason;  // why not, when not available
-};
-
 class WaylandClipboard : public Clipboard {
  public:
   // The tools run with `environment` (the session's WAYLAND_DISPLAY and XDG_RUNTIME_DIR).
   explicit WaylandClipboard(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
 
-  // Whether the compositor offers data-control, asked once.
-  const ClipboardAccess& access();
+  // Whether the compositor offers data-control (asked once): nothing to grant, or missing.
+  MeansAccess access() const override;
 
   // Raises when there is no data-control or the owner does not answer; nothing when the clipboard
   // holds no text.
@@ -37,7 +32,7 @@ class WaylandClipboard : public Clipboard {
 
  private:
   QProcessEnvironment environment_;
-  std::optional<ClipboardAccess> access_;
+  mutable std::optional<MeansAccess> access_;
 };
 
 }  // namespace scrivo::linux_platform

@@ -13,10 +13,9 @@
 namespace scrivo {
 namespace {
 using namespace scrivo::test;
-using linux_platform::PortalBinding;
 using linux_platform::PortalGlobalShortcuts;
 using M = HotkeyModifier;
-using State = PortalBinding::State;
+using State = HotkeyBinding::State;
 
 constexpr quint16 kT = 0x17, kS = 0x16, kK = 0x0E, kF7 = 0x40, kSlash = 0x38, kUp = 0x52, kCapsLock = 0x39;
 
@@ -68,19 +67,27 @@ TEST_F(PortalGlobalShortcutsTest, PreferredTriggerNamesTheKeysAsTheShortcutsSpec
 TEST_F(PortalGlobalShortcutsTest, DesktopBindsEachActionAndItsShortcutRunsThatAction) {
   PortalGlobalShortcuts shortcuts(session_->bus());
   int changes = 0;
-  shortcuts.setBindingsChangedHandler([&] { ++changes; });
+  const auto listening = shortcuts.bindingChanges.listen([&] { ++changes; });
+  EXPECT_EQ(shortcuts.access().state, MeansAccess::State::NotAsked);
   QStringList fired;
-  shortcuts.registerHotkey(QStringLiteral("rewrite"), {kT, {M::Command, M::Option}}, [&] { fired << QStringLiteral("rewrite"); });
-  shortcuts.registerHotkey(QStringLiteral("summarize"), {kS, {M::Command, M::Option}}, [&] { fired << QStringLiteral("summarize"); });
-  shortcuts.setDescription(QStringLiteral("rewrite"), QStringLiteral("Rewrite"));
-  EXPECT_EQ(shortcuts.binding(QStringLiteral("rewrite")).state, State::Waiting);
-  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("rewrite"), QStringLiteral("summarize")}));
+  // Identifiers are the program's own; the desktop knows the actions by name.
+  shortcuts.registerHotkey(QStringLiteral("hotkey-1"), {kT, {M::Command, M::Option}}, {QStringLiteral("rewrite"), QStringLiteral("Rewrite")},
+                           [&] { fired << QStringLiteral("rewrite"); });
+  shortcuts.registerHotkey(QStringLiteral("hotkey-2"), {kS, {M::Command, M::Option}}, {QStringLiteral("summarize"), QStringLiteral("Summarize")},
+                           [&] { fired << QStringLiteral("summarize"); });
+  // A second key of an action: accepted, and nothing is bound for it.
+  EXPECT_TRUE(shortcuts.registerHotkey(QStringLiteral("hotkey-3"), {kT, {M::Control, M::Option}}, {}, [] {}).registered);
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-1")).state, State::Waiting);
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-1"), QStringLiteral("hotkey-2")}));
   EXPECT_GT(changes, 0);
+  EXPECT_EQ(shortcuts.access().state, MeansAccess::State::Granted);
   // The keys the desktop reports, in its own words.
-  const PortalBinding rewrite = shortcuts.binding(QStringLiteral("rewrite"));
-  ASSERT_EQ(rewrite.state, State::Bound) << rewrite.reason.toStdString();
+  const HotkeyBinding rewrite = shortcuts.binding(QStringLiteral("hotkey-1"));
+  ASSERT_EQ(rewrite.state, State::BoundByDesktop) << rewrite.reason.toStdString();
   EXPECT_EQ(rewrite.trigger, QStringLiteral("Meta+Alt+T"));
-  EXPECT_EQ(shortcuts.binding(QStringLiteral("summarize")).trigger, QStringLiteral("Meta+Alt+S"));
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-2")).trigger, QStringLiteral("Meta+Alt+S"));
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-3")).state, State::Refused);
+  EXPECT_EQ(session_->shortcutDescription(PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")), QStringLiteral("Rewrite"));
 
   ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("summarize")));
   ASSERT_TRUE(waitUntil([&] { return !fired.isEmpty(); }));
@@ -88,9 +95,10 @@ TEST_F(PortalGlobalShortcutsTest, DesktopBindsEachActionAndItsShortcutRunsThatAc
 
   // A custom hotkey added later is bound too, and the earlier ones keep working.
   fired.clear();
-  shortcuts.registerHotkey(QStringLiteral("custom-1"), {kK, {M::Command, M::Option}}, [&] { fired << QStringLiteral("custom-1"); });
-  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("custom-1")}));
-  EXPECT_EQ(shortcuts.binding(QStringLiteral("custom-1")).trigger, QStringLiteral("Meta+Alt+K"));
+  shortcuts.registerHotkey(QStringLiteral("hotkey-4"), {kK, {M::Command, M::Option}}, {QStringLiteral("custom-1"), QStringLiteral("Tidy up")},
+                           [&] { fired << QStringLiteral("custom-1"); });
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-4")}));
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-4")).trigger, QStringLiteral("Meta+Alt+K"));
   ASSERT_TRUE(waitUntil([&] { return session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("custom-1")); }));
   ASSERT_TRUE(waitUntil([&] { return !fired.isEmpty(); }));
   ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")));
@@ -118,12 +126,12 @@ TEST_F(PortalGlobalShortcutsTest, ReleaseWaitHoldsPastThePressAndEnds) {
   bool ran = false;
   bool released = false;
   bool releasedAtPress = true;
-  shortcuts.registerHotkey(QStringLiteral("explain"), {0x08, {M::Command, M::Option}}, [&] {
+  shortcuts.registerHotkey(QStringLiteral("hotkey-5"), {0x08, {M::Command, M::Option}}, {QStringLiteral("explain"), QStringLiteral("Explain")}, [&] {
     ran = true;
     runDetached(waitForRelease(&shortcuts, &released), QStringLiteral("release wait"));
     releasedAtPress = released;
   });
-  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("explain")}));
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-5")}));
   bool idleReleased = false;
   runDetached(waitForRelease(&shortcuts, &idleReleased), QStringLiteral("release wait"));
   EXPECT_TRUE(idleReleased) << "nothing is held before a press";

@@ -17,7 +17,6 @@
 namespace scrivo {
 namespace {
 using namespace scrivo::test;
-using linux_platform::KeyPostResult;
 using linux_platform::PortalRemoteDesktopKeyboard;
 using linux_platform::WaylandClipboard;
 
@@ -80,11 +79,17 @@ TEST_F(WaylandKeyboardClipboardTest, PostedPasteReplacesANativeEditorsSelectionW
   NativeTextWindow editor(*session_, QStringLiteral("old text"));
   ASSERT_TRUE(editor.waitForFocus()) << session_->logs().toStdString();
   WaylandClipboard written = clipboard();
-  ASSERT_TRUE(written.access().available) << written.access().reason.toStdString();
+  ASSERT_EQ(written.access().state, MeansAccess::State::NothingToGrant) << written.access().reason.toStdString();
   written.writeText(QStringLiteral("Grüße, 世界"));
   PortalRemoteDesktopKeyboard keyboard(session_->bus(), fakePreferences());
-  const KeyPostResult pasted = await(keyboard.postPaste());
+  EXPECT_EQ(keyboard.access().state, MeansAccess::State::NotAsked);
+  int accessChanges = 0;
+  const auto listening = keyboard.accessChanges.listen([&] { ++accessChanges; });
+  const KeystrokeResult pasted = await(keyboard.post(KeystrokePoster::Chord::Paste));
   ASSERT_TRUE(pasted.posted) << pasted.error.toStdString();
+  // Plasma 5.27 asks nothing of a program outside a sandbox.
+  EXPECT_EQ(keyboard.access().state, MeansAccess::State::Granted);
+  EXPECT_EQ(accessChanges, 1);
   EXPECT_TRUE(waitUntil([&] { return editor.text() == QStringLiteral("Grüße, 世界"); })) << editor.text().toStdString();
   // Plasma 5.27's portal is version 1: no persistence, so no token to keep.
   EXPECT_FALSE(fakePreferences().getString(PortalRemoteDesktopKeyboard::kRestoreTokenKey).has_value());
@@ -96,7 +101,7 @@ TEST_F(WaylandKeyboardClipboardTest, PostedCopyPutsANativeEditorsSelectionWhereT
   NativeTextWindow editor(*session_, QStringLiteral("selected words"));
   ASSERT_TRUE(editor.waitForFocus());
   PortalRemoteDesktopKeyboard keyboard(session_->bus(), fakePreferences());
-  const KeyPostResult copied = await(keyboard.postCopy());
+  const KeystrokeResult copied = await(keyboard.post(KeystrokePoster::Chord::Copy));
   ASSERT_TRUE(copied.posted) << copied.error.toStdString();
   // The editor hands its selection to the compositor when it handles the keys, after the post.
   std::optional<QString> text;
@@ -116,9 +121,9 @@ TEST_F(WaylandKeyboardClipboardTest, ChordWaitsUntilTheShortcutsKeysAreReleased)
   PortalRemoteDesktopKeyboard keyboard(session_->bus(), fakePreferences());
   HeldKeys keys;
   keyboard.setReleaseWait([&] { return keys.waitForRelease(); });
-  std::optional<KeyPostResult> pasted;
+  std::optional<KeystrokeResult> pasted;
   auto paste = [&]() -> QCoro::Task<> {
-    QCoro::Task<KeyPostResult> posting = keyboard.postPaste();
+    QCoro::Task<KeystrokeResult> posting = keyboard.post(KeystrokePoster::Chord::Paste);
     pasted = co_await std::move(posting);
   };
   auto pasting = paste();
@@ -129,6 +134,20 @@ TEST_F(WaylandKeyboardClipboardTest, ChordWaitsUntilTheShortcutsKeysAreReleased)
   keys.release();
   EXPECT_TRUE(waitUntil([&] { return pasted.has_value(); }));
   EXPECT_TRUE(waitUntil([&] { return editor.text() == QStringLiteral("after release"); })) << editor.text().toStdString();
+}
+
+// A desktop without the RemoteDesktop portal (as a portal folder of the session's own lists it).
+TEST(WaylandKeyboardWithoutPortalTest, PostsNothingAndSaysTheMeansIsMissing) {
+  Platform::provide<Clock>(std::make_shared<SystemClock>());
+  WaylandSession session({{QStringLiteral("org.freedesktop.impl.portal.GlobalShortcuts"), QStringLiteral("org.freedesktop.impl.portal.Settings")}});
+  ASSERT_TRUE(session.error().isEmpty()) << session.error().toStdString();
+  PortalRemoteDesktopKeyboard keyboard(session.bus(), fakePreferences());
+  const MeansAccess asked = await(keyboard.requestAccess());
+  EXPECT_EQ(asked.state, MeansAccess::State::Missing);
+  EXPECT_FALSE(asked.reason.isEmpty());
+  const KeystrokeResult pasted = await(keyboard.post(KeystrokePoster::Chord::Paste));
+  EXPECT_FALSE(pasted.posted);
+  EXPECT_EQ(pasted.error, asked.reason);
 }
 
 TEST_F(WaylandKeyboardClipboardTest, TextTypesAndAnEmptyClipboard) {
@@ -164,7 +183,7 @@ TEST_F(WaylandKeyboardClipboardTest, WithoutACompositorTheClipboardSaysWhyAndWri
   QProcessEnvironment elsewhere = session_->environment();
   elsewhere.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-none"));
   WaylandClipboard unreachable(elsewhere);
-  EXPECT_FALSE(unreachable.access().available);
+  EXPECT_EQ(unreachable.access().state, MeansAccess::State::Missing);
   EXPECT_FALSE(unreachable.access().reason.isEmpty());
   WaylandClipboard real = clipboard();
   real.writeText(QStringLiteral("kept"));

@@ -1,5 +1,6 @@
 #include "support/wayland_session.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
@@ -242,14 +243,45 @@ void WaylandSession::stop() {
   programs_.clear();
 }
 
-bool WaylandSession::invokeShortcut(const QString& component, const QString& shortcut) const {
-  // KWin's object path of a component: every character outside [A-Za-z0-9_] becomes '_'.
+namespace {
+const QString kGlobalAccel = QStringLiteral("org.kde.kglobalaccel");
+const QString kComponentInterface = QStringLiteral("org.kde.kglobalaccel.Component");
+
+// KWin's object path of a component: every character outside [A-Za-z0-9_] becomes '_'.
+QString componentPath(const QString& component) {
   QString path = component;
   for (QChar& c : path)
     if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_') c = u'_';
-  const QString service = QStringLiteral("org.kde.kglobalaccel");
-  const QString objectPath = QStringLiteral("/component/") + path;
-  const QString interface = QStringLiteral("org.kde.kglobalaccel.Component");
+  return QStringLiteral("/component/") + path;
+}
+}  // namespace
+
+QString WaylandSession::shortcutDescription(const QString& component, const QString& shortcut) const {
+  const QDBusMessage reply = bus().call(
+      QDBusMessage::createMethodCall(kGlobalAccel, componentPath(component), kComponentInterface, QStringLiteral("allShortcutInfos")),
+      QDBus::Block, 5000);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  // a(ssssssaiai): name, friendly name, component's two names, context's two names, keys, default keys.
+  const QDBusArgument infos = reply.arguments().first().value<QDBusArgument>();
+  QString found;
+  infos.beginArray();
+  while (!infos.atEnd()) {
+    QString names[6];
+    QList<int> keys, defaultKeys;
+    infos.beginStructure();
+    for (QString& name : names) infos >> name;
+    infos >> keys >> defaultKeys;
+    infos.endStructure();
+    if (names[0] == shortcut) found = names[1];
+  }
+  infos.endArray();
+  return found;
+}
+
+bool WaylandSession::invokeShortcut(const QString& component, const QString& shortcut) const {
+  const QString service = kGlobalAccel;
+  const QString objectPath = componentPath(component);
+  const QString interface = kComponentInterface;
   // invokeShortcut answers nothing for an unknown name: ask first whether it is one.
   const QDBusMessage listed =
       bus().call(QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("shortcutNames")), QDBus::Block, 5000);

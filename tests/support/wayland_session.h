@@ -47,6 +47,8 @@ class WaylandSession {
   // Fires a desktop shortcut as its keys would (org.kde.kglobalaccel's invokeShortcut). False when
   // KWin knows no such component or shortcut.
   bool invokeShortcut(const QString& component, const QString& shortcut) const;
+  // The description KWin holds for a shortcut (what its settings list); empty when it has none.
+  QString shortcutDescription(const QString& component, const QString& shortcut) const;
   // The output of the session's programs, for failure messages.
   QString logs() const;
 
