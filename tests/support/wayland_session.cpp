@@ -3,6 +3,8 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +85,7 @@ bool WaylandSession::writeBusConfig() {
   const QString services = root_.filePath(QStringLiteral("services"));
   QDir().mkpath(services);
   for (const QFileInfo& file : QDir(kServices).entryInfoList({QStringLiteral("*.service")}, QDir::Files)) {
-    if (options_.hideKWallet && file.fileName().startsWith(QLatin1String("org.kde.kwalletd"))) continue;
+    if ((options_.hideKWallet || options_.secretService) && file.fileName().startsWith(QLatin1String("org.kde.kwalletd"))) continue;
     QFile::link(file.absoluteFilePath(), services + u'/' + file.fileName());
   }
   QFile config(root_.filePath(QStringLiteral("bus.conf")));
@@ -203,6 +205,7 @@ bool WaylandSession::start() {
     return false;
   }
 
+  if (options_.secretService && !startSecretService()) return false;
   if (!startProgram(QStringLiteral("portal-kde"), kKdePortal, {}) ||
       !startProgram(QStringLiteral("portal"), kPortal, {QStringLiteral("--replace")}))
     return false;
@@ -213,6 +216,43 @@ bool WaylandSession::start() {
     return false;
   }
   return true;
+}
+
+bool WaylandSession::startSecretService() {
+  // The daemon leaves its starter behind and serves on this bus, unlocked with a throwaway password.
+  QProcess starter;
+  starter.setProcessEnvironment(environment());
+  starter.setStandardOutputFile(QProcess::nullDevice());
+  starter.setStandardErrorFile(root_.filePath(QStringLiteral("keyring.log")));
+  starter.start(QStringLiteral("/usr/bin/gnome-keyring-daemon"), {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+  if (!starter.waitForStarted(kStartLimitMs)) {
+    fail(QStringLiteral("gnome-keyring-daemon did not start"));
+    return false;
+  }
+  starter.write("scrivo-test");
+  starter.closeWriteChannel();
+  if (!waitUntil([&] { return starter.state() == QProcess::NotRunning; }, WaitClock::Stopped, kStartLimitMs)) {
+    fail(QStringLiteral("gnome-keyring-daemon did not start"));
+    return false;
+  }
+  // The login collection appears a moment after the daemon answers; writes before that fail.
+  const bool ready = waitUntil(
+      [&] {
+        QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.freedesktop.Secret.Service") << QStringLiteral("Collections");
+        const QDBusMessage reply = bus().call(get, QDBus::Block, 2000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+        const QDBusArgument paths = reply.arguments().first().value<QDBusVariant>().variant().value<QDBusArgument>();
+        QList<QDBusObjectPath> collections;
+        paths >> collections;
+        for (const QDBusObjectPath& path : collections)
+          if (path.path().endsWith(QLatin1String("/collection/login"))) return true;
+        return false;
+      },
+      WaitClock::Stopped, kStartLimitMs);
+  if (!ready) fail(QStringLiteral("the Secret Service has no login collection"));
+  return ready;
 }
 
 QList<qint64> WaylandSession::processes() const {
@@ -295,7 +335,7 @@ bool WaylandSession::invokeShortcut(const QString& component, const QString& sho
 
 QString WaylandSession::logs() const {
   QString text;
-  for (const QString& name : {QStringLiteral("dbus-daemon"), QStringLiteral("kwin"), QStringLiteral("portal-kde"), QStringLiteral("portal")}) {
+  for (const QString& name : {QStringLiteral("dbus-daemon"), QStringLiteral("kwin"), QStringLiteral("keyring"), QStringLiteral("portal-kde"), QStringLiteral("portal")}) {
     QFile file(root_.filePath(name + QStringLiteral(".log")));
     if (!file.open(QIODevice::ReadOnly)) continue;
     const QByteArray content = file.readAll();

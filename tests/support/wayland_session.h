@@ -23,6 +23,9 @@ class WaylandSession {
     // The bus cannot start kwalletd: with it, programs here store secrets in KWallet rather than in
     // the Secret Service.
     bool hideKWallet = false;
+    // An unlocked Secret Service (gnome-keyring) on the bus, for a program that stores its session.
+    // It implies hideKWallet.
+    bool secretService = false;
   };
 
   WaylandSession();
@@ -60,6 +63,7 @@ class WaylandSession {
   bool startProgram(const QString& name, const QString& program, const QStringList& arguments);
   bool writeBusConfig();
   bool writePortalFolder();
+  bool startSecretService();
   void stop();
   void fail(const QString& why);
 
