@@ -219,11 +219,7 @@ QCoro::Task<QString> PortalGlobalShortcuts::openSession() {
   const PortalResponse created = co_await std::move(creating);
   if (!alive) co_return QString();
   if (!created.succeeded()) co_return QStringLiteral("The desktop refused the shortcuts session: ") + created.error;
-  const QVariant handle = created.results.value(QStringLiteral("session_handle"));
-  if (handle.userType() == qMetaTypeId<QDBusObjectPath>())
-    session_ = handle.value<QDBusObjectPath>().path();
-  else
-    session_ = handle.toString();
+  session_ = portalSessionHandle(created.results);
   if (session_.isEmpty()) co_return QStringLiteral("The desktop refused the shortcuts session: it named no session");
   bus_.connect(kPortalService, session_, kSessionInterface, QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
   co_return QString();
@@ -232,7 +228,7 @@ QCoro::Task<QString> PortalGlobalShortcuts::openSession() {
 void PortalGlobalShortcuts::closeSession() {
   if (session_.isEmpty()) return;
   bus_.disconnect(kPortalService, session_, kSessionInterface, QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
-  bus_.send(QDBusMessage::createMethodCall(kPortalService, session_, kSessionInterface, QStringLiteral("Close")));
+  closePortalSession(bus_, session_);
   session_.clear();
   held_.clear();
 }

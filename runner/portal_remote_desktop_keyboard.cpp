@@ -21,12 +21,6 @@ constexpr int kRequestLimitMs = 10000;
 constexpr int kConsentLimitMs = 120000;
 constexpr int kKeyHoldMs = 15;
 
-QString sessionHandle(const QVariant& value) {
-  if (value.canConvert<QDBusObjectPath>() && value.userType() == qMetaTypeId<QDBusObjectPath>())
-    return value.value<QDBusObjectPath>().path();
-  return value.toString();
-}
-
 KeystrokeResult failure(QString error) { return {false, std::move(error)}; }
 const QString kNoPortal = QStringLiteral("The desktop offers no RemoteDesktop portal");
 const QString kRefused = QStringLiteral("Keyboard access was refused on the desktop");
@@ -37,7 +31,7 @@ PortalRemoteDesktopKeyboard::PortalRemoteDesktopKeyboard(QDBusConnection bus, Pr
 
 PortalRemoteDesktopKeyboard::~PortalRemoteDesktopKeyboard() {
   if (session_.isEmpty()) return;
-  bus_.send(QDBusMessage::createMethodCall(kPortalService, session_, kSessionInterface, QStringLiteral("Close")));
+  closePortalSession(bus_, session_);
 }
 
 void PortalRemoteDesktopKeyboard::forgetSession() {
@@ -99,7 +93,7 @@ QCoro::Task<KeystrokeResult> PortalRemoteDesktopKeyboard::openSession() {
       {{QStringLiteral("session_handle_token"), QStringLiteral("scrivo_keyboard")}}, kRequestLimitMs);
   const PortalResponse created = co_await std::move(creating);
   if (!created.succeeded()) co_return failure(QStringLiteral("The keyboard session could not be created: ") + created.error);
-  const QString session = sessionHandle(created.results.value(QStringLiteral("session_handle")));
+  const QString session = portalSessionHandle(created.results);
   if (session.isEmpty()) co_return failure(QStringLiteral("The keyboard session could not be created: the portal named no session"));
 
   QVariantMap devices{{QStringLiteral("types"), kKeyboardDevice}};
@@ -112,7 +106,7 @@ QCoro::Task<KeystrokeResult> PortalRemoteDesktopKeyboard::openSession() {
                                                             {QVariant::fromValue(QDBusObjectPath(session))}, devices, kRequestLimitMs);
   const PortalResponse selected = co_await std::move(selecting);
   if (!selected.succeeded()) {
-    bus_.send(QDBusMessage::createMethodCall(kPortalService, session, kSessionInterface, QStringLiteral("Close")));
+    closePortalSession(bus_, session);
     co_return failure(QStringLiteral("The desktop refused the keyboard: ") + selected.error);
   }
 
@@ -123,7 +117,7 @@ QCoro::Task<KeystrokeResult> PortalRemoteDesktopKeyboard::openSession() {
   if (!alive) co_return failure(QStringLiteral("The keyboard is gone"));
   const uint granted = started.results.value(QStringLiteral("devices")).toUInt();
   if (!started.succeeded() || (granted & kKeyboardDevice) == 0) {
-    bus_.send(QDBusMessage::createMethodCall(kPortalService, session, kSessionInterface, QStringLiteral("Close")));
+    closePortalSession(bus_, session);
     if (started.outcome == PortalResponse::Outcome::Cancelled || started.succeeded())
       co_return failure(kRefused);
     co_return failure(QStringLiteral("The keyboard session did not start: ") + started.error);
@@ -177,7 +171,9 @@ QCoro::Task<KeystrokeResult> PortalRemoteDesktopKeyboard::post(Chord chord) {
     if (error.isEmpty()) error = releaseError;
   }
   if (!error.isEmpty()) {
+    // The next post opens a session again.
     forgetSession();
+    setAccess({MeansAccess::State::NotAsked, {}});
     co_return failure(QStringLiteral("The keys could not be posted: ") + error);
   }
   co_return KeystrokeResult{true, {}};

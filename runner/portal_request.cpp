@@ -113,6 +113,16 @@ QCoro::Task<PortalResponse> callPortalRequest(QDBusConnection bus, QString inter
   co_return response;
 }
 
+QString portalSessionHandle(const QVariantMap& results) {
+  const QVariant handle = results.value(QStringLiteral("session_handle"));
+  if (handle.userType() == qMetaTypeId<QDBusObjectPath>()) return handle.value<QDBusObjectPath>().path();
+  return handle.toString();
+}
+
+void closePortalSession(QDBusConnection bus, const QString& session) {
+  bus.send(QDBusMessage::createMethodCall(kPortalService, session, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close")));
+}
+
 QCoro::Task<uint> portalInterfaceVersion(QDBusConnection bus, QString interface) {
   QDBusMessage get = QDBusMessage::createMethodCall(kPortalService, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                     QStringLiteral("Get"));

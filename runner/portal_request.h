@@ -27,6 +27,13 @@ struct PortalResponse {
 QCoro::Task<PortalResponse> callPortalRequest(QDBusConnection bus, QString interface, QString method, QVariantList arguments,
                                               QVariantMap options, int limitMs);
 
+// The session a CreateSession's results name ("session_handle": a string, or an object path on some
+// portals); empty when none.
+QString portalSessionHandle(const QVariantMap& results);
+
+// Ends a portal session (org.freedesktop.portal.Session.Close), without waiting.
+void closePortalSession(QDBusConnection bus, const QString& session);
+
 // The version property of a portal interface; 0 when the portal does not offer it.
 QCoro::Task<uint> portalInterfaceVersion(QDBusConnection bus, QString interface);
 
