@@ -30,7 +30,8 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
 
   // Whether the session's portal offers GlobalShortcuts at all.
   static QCoro::Task<bool> isOffered(QDBusConnection bus);
-  // The trigger in the shortcuts specification's form ("LOGO+ALT+t"); empty for a key it cannot name.
+  // The trigger in the form the portal takes ("LOGO+ALT+t": modifiers, then the key's keysym name);
+  // empty for a key it cannot name.
   static QString preferredTrigger(const HotkeyCombination& combination);
 
   // Accepted at once; the desktop's binding follows (binding() and bindingChanges tell it). The

@@ -45,7 +45,7 @@ class PortalGlobalShortcutsTest : public ::testing::Test {
   static inline WaylandSession* session_ = nullptr;
 };
 
-TEST_F(PortalGlobalShortcutsTest, PreferredTriggerNamesTheKeysAsTheShortcutsSpecificationDoes) {
+TEST_F(PortalGlobalShortcutsTest, PreferredTriggerNamesModifiersThenTheKeysKeysym) {
   struct Case {
     HotkeyCombination combination;
     const char* expected;
