@@ -152,7 +152,7 @@ TEST(WaylandKeyboardWithoutPortalTest, PostsNothingAndSaysTheMeansIsMissing) {
 
 TEST_F(WaylandKeyboardClipboardTest, TextTypesAndAnEmptyClipboard) {
   WaylandClipboard reader = clipboard();
-  // Another program's clipboard, offered under one name only; an image is no text.
+  // Another program's clipboard: text (wl-copy offers it under every text name) and an image, which is no text.
   struct Case {
     const char* type;
     QByteArray bytes;
