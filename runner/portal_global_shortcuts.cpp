@@ -3,6 +3,8 @@
 #include <QCoroSignal>
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QKeySequence>
 #include <QPointer>
 #include <algorithm>
 
@@ -184,10 +186,10 @@ QVariant PortalGlobalShortcuts::shortcutList() const {
   return QVariant::fromValue(list);
 }
 
-bool PortalGlobalShortcuts::applyBound(const QVariant& shortcuts) {
+bool PortalGlobalShortcuts::applyBound(const QVariant& shortcuts, const QHash<QString, QString>& kwin) {
   QHash<QString, QString> triggers;
   for (const PortalShortcut& shortcut : shortcutsOf(shortcuts))
-    triggers.insert(shortcut.identifier, shortcut.properties.value(QStringLiteral("trigger_description")).toString());
+    triggers.insert(shortcut.identifier, kwin.value(shortcut.identifier, shortcut.properties.value(QStringLiteral("trigger_description")).toString()));
   bool anyNamed = false;
   for (Registration& registration : registrations_) {
     if (!named(registration)) continue;
@@ -269,7 +271,13 @@ QCoro::Task<> PortalGlobalShortcuts::bindAll() {
                                                               {QVariant::fromValue(QDBusObjectPath(session_))}, {}, kRequestLimitMs);
       const PortalResponse listed = co_await std::move(listing);
       if (!alive) co_return;
-      earlyForm_ = listed.succeeded() && applyBound(listed.results.value(QStringLiteral("shortcuts")));
+      QHash<QString, QString> kwin;
+      if (listed.succeeded()) {
+        QCoro::Task<QHash<QString, QString>> reading = kwinKeys();
+        kwin = co_await std::move(reading);
+        if (!alive) co_return;
+      }
+      earlyForm_ = listed.succeeded() && applyBound(listed.results.value(QStringLiteral("shortcuts")), kwin);
       if (earlyForm_) {
         setAccess({MeansAccess::State::Granted, {}});
         notifyChanged();
@@ -324,8 +332,47 @@ void PortalGlobalShortcuts::onDeactivated(const QDBusMessage& message) {
 void PortalGlobalShortcuts::onShortcutsChanged(const QDBusMessage& message) {
   const QVariantList arguments = message.arguments();
   if (arguments.size() < 2 || arguments.at(0).value<QDBusObjectPath>().path() != session_) return;
-  applyBound(arguments.at(1));
+  runDetached(takeChangedShortcuts(arguments.at(1)), QStringLiteral("Taking the desktop's shortcut keys"));
+}
+
+QCoro::Task<> PortalGlobalShortcuts::takeChangedShortcuts(QVariant shortcuts) {
+  const QPointer<PortalGlobalShortcuts> alive(this);
+  QHash<QString, QString> kwin;
+  if (earlyForm_) {
+    QCoro::Task<QHash<QString, QString>> reading = kwinKeys();
+    kwin = co_await std::move(reading);
+    if (!alive) co_return;
+  }
+  applyBound(shortcuts, kwin);
   notifyChanged();
+}
+
+QCoro::Task<QHash<QString, QString>> PortalGlobalShortcuts::kwinKeys() {
+  const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.kglobalaccel"), QStringLiteral("/component/") + kSessionToken,
+                                                           QStringLiteral("org.kde.kglobalaccel.Component"), QStringLiteral("allShortcutInfos"));
+  auto watcher = std::make_unique<QDBusPendingCallWatcher>(bus_.asyncCall(call, kRequestLimitMs));
+  if (!watcher->isFinished()) co_await qCoro(watcher.get(), &QDBusPendingCallWatcher::finished);
+  QHash<QString, QString> keys;
+  const QDBusMessage reply = watcher->reply();
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) co_return keys;
+  // a(ssssssaiai): name, its description, the component's and the context's two names each, the
+  // active keys and the default keys (Qt key codes; 0 for none).
+  const QDBusArgument infos = reply.arguments().first().value<QDBusArgument>();
+  infos.beginArray();
+  while (!infos.atEnd()) {
+    QString names[6];
+    QList<int> active, defaults;
+    infos.beginStructure();
+    for (QString& name : names) infos >> name;
+    infos >> active >> defaults;
+    infos.endStructure();
+    QStringList texts;
+    for (int key : active)
+      if (key != 0) texts << QKeySequence(QKeyCombination::fromCombined(key)).toString(QKeySequence::PortableText);
+    keys.insert(names[0], texts.join(QStringLiteral(", ")));
+  }
+  infos.endArray();
+  co_return keys;
 }
 
 QCoro::Task<> PortalGlobalShortcuts::waitUntilReleased() {

@@ -81,8 +81,14 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   QVariant shortcutList() const;
   // Whether the desktop is told of this registration.
   static bool named(const Registration& registration) { return !registration.action.name.isEmpty(); }
-  // Takes the desktop's list of bound shortcuts; false when it names none of the actions.
-  bool applyBound(const QVariant& shortcuts);
+  // Plasma 5.27's portal reports the keys it was asked for, also where KWin gave none (another
+  // shortcut holds them): KWin's own list of the session's shortcuts has the keys they have, by
+  // shortcut. Empty where KWin is not the desktop.
+  QCoro::Task<QHash<QString, QString>> kwinKeys();
+  QCoro::Task<> takeChangedShortcuts(QVariant shortcuts);
+  // Takes the desktop's list of bound shortcuts, with KWin's keys where it has them; false when it
+  // names none of the actions.
+  bool applyBound(const QVariant& shortcuts, const QHash<QString, QString>& kwin = {});
   void refuseAll(const QString& reason);
   void setAccess(MeansAccess access);
   void notifyChanged();

@@ -17,7 +17,7 @@ using linux_platform::PortalGlobalShortcuts;
 using M = HotkeyModifier;
 using State = HotkeyBinding::State;
 
-constexpr quint16 kT = 0x17, kS = 0x16, kK = 0x0E, kF7 = 0x40, kSlash = 0x38, kUp = 0x52, kCapsLock = 0x39;
+constexpr quint16 kT = 0x17, kS = 0x16, kJ = 0x0D, kF7 = 0x40, kSlash = 0x38, kUp = 0x52, kCapsLock = 0x39;
 
 class PortalGlobalShortcutsTest : public ::testing::Test {
  protected:
@@ -95,10 +95,10 @@ TEST_F(PortalGlobalShortcutsTest, DesktopBindsEachActionAndItsShortcutRunsThatAc
 
   // A custom hotkey added later is bound too, and the earlier ones keep working.
   fired.clear();
-  shortcuts.registerHotkey(QStringLiteral("hotkey-4"), {kK, {M::Command, M::Option}}, {QStringLiteral("custom-1"), QStringLiteral("Tidy up")},
+  shortcuts.registerHotkey(QStringLiteral("hotkey-4"), {kJ, {M::Command, M::Option}}, {QStringLiteral("custom-1"), QStringLiteral("Tidy up")},
                            [&] { fired << QStringLiteral("custom-1"); });
   ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-4")}));
-  EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-4")).trigger, QStringLiteral("Meta+Alt+K"));
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-4")).trigger, QStringLiteral("Meta+Alt+J"));
   ASSERT_TRUE(waitUntil([&] { return session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("custom-1")); }));
   ASSERT_TRUE(waitUntil([&] { return !fired.isEmpty(); }));
   ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")));
@@ -111,6 +111,19 @@ TEST_F(PortalGlobalShortcutsTest, DesktopBindsEachActionAndItsShortcutRunsThatAc
   holdStill(300);
   EXPECT_EQ(fired.size(), 2);
   EXPECT_TRUE(shortcuts.resume().isEmpty());
+}
+
+// Plasma 5.27's portal reports the keys asked for; the binding has the keys KWin gave.
+TEST_F(PortalGlobalShortcutsTest, KeysKWinKeepsForItselfAreReportedAsNoKeys) {
+  PortalGlobalShortcuts shortcuts(session_->bus());
+  // Alt+F4 closes windows in KWin.
+  shortcuts.registerHotkey(QStringLiteral("hotkey-6"), {0x3D, {M::Option}}, {QStringLiteral("taken"), QStringLiteral("Taken")}, [] {});
+  shortcuts.registerHotkey(QStringLiteral("hotkey-7"), {kF7, {M::Command}}, {QStringLiteral("free"), QStringLiteral("Free")}, [] {});
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-6"), QStringLiteral("hotkey-7")}));
+  const HotkeyBinding taken = shortcuts.binding(QStringLiteral("hotkey-6"));
+  EXPECT_EQ(taken.state, State::BoundByDesktop);
+  EXPECT_EQ(taken.trigger, QString()) << taken.trigger.toStdString();
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-7")).trigger, QStringLiteral("Meta+F7"));
 }
 
 // Stands for the road: it waits for the keys before it posts its own.
