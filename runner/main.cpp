@@ -7,8 +7,14 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include <QCoroTask>
+#include <QDBusConnection>
+
 #include "dbus_application.h"
 #include "desktop_command_hotkeys.h"
+#include "portal_global_shortcuts.h"
+#include "portal_remote_desktop_keyboard.h"
+#include "wayland_clipboard.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "platform/desktop_session.h"
 #include "platform/keystroke_poster.h"
@@ -55,22 +61,47 @@ using namespace scrivo;
 namespace {
 constexpr int kQuitStorageLimitMs = 2000;
 
+// A desktop shortcut runs its command when its keys go down, while the user still holds them: the
+// copy waits this long so that the window sees Ctrl+C, not the shortcut's modifiers with it.
+constexpr qint64 kCommandReleaseMs = 300;
+
 // The plug-ins that differ between the sessions: on Wayland the X11 ones would connect to XWayland and
 // report success while a native window gets none of their keys.
 void registerSessionPlugins(DesktopSession::Kind session) {
   Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{session}));
-  Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
   const auto x11Channel = std::make_shared<linux_platform::X11ActivationChannel>();
   if (session == DesktopSession::Kind::X11) {
+    Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
     Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::X11GlobalHotkeys>());
     Platform::provide<MethodChannel>(x11Channel);
     return;
   }
-  const QString busName = linux_platform::DBusApplication::busName();
-  Platform::provide<GlobalHotkeys>(std::make_shared<linux_platform::DesktopCommandHotkeys>(busName));
-  std::shared_ptr<KeystrokePoster> keystrokes;
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  // The desktop's portal binds the keys where it offers GlobalShortcuts; elsewhere the user binds
+  // each action's command.
+  auto keyboard = std::make_shared<linux_platform::PortalRemoteDesktopKeyboard>(bus, Platform::get<Preferences>());
+  if (QCoro::waitFor(linux_platform::PortalGlobalShortcuts::isOffered(bus))) {
+    auto shortcuts = std::make_shared<linux_platform::PortalGlobalShortcuts>(bus);
+    keyboard->setReleaseWait([shortcuts = std::weak_ptr(shortcuts)]() -> QCoro::Task<> {
+      if (auto alive = shortcuts.lock()) co_await alive->waitUntilReleased();
+    });
+    Platform::provide<GlobalHotkeys>(shortcuts);
+  } else {
+    keyboard->setReleaseWait([]() -> QCoro::Task<> { co_await delay(kCommandReleaseMs); });
+    Platform::provide<GlobalHotkeys>(
+        std::make_shared<linux_platform::DesktopCommandHotkeys>(linux_platform::DBusApplication::busName()));
+  }
+  Platform::provide<KeystrokePoster>(keyboard);
+  // Data-control reads and writes the clipboard without the focus. Without it (GNOME) the clipboard
+  // is read through XWayland, which Mutter bridges, but nothing says that a write reaches the native
+  // window that pastes: the road then does not paste.
+  auto dataControl = std::make_shared<linux_platform::WaylandClipboard>();
+  if (dataControl->access().usable())
+    Platform::provide<Clipboard>(dataControl);
+  else
+    Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>(dataControl->access()));
   Platform::provide<MethodChannel>(std::make_shared<linux_platform::WaylandActivationChannel>(
-      keystrokes, [] { return GlobalHotkeyManager::hotkeyAccess(); }, x11Channel));
+      keyboard, [] { return GlobalHotkeyManager::hotkeyAccess(); }, x11Channel));
 }
 
 void registerPlugins(DesktopSession::Kind session) {

@@ -42,8 +42,11 @@ class AutomaticPasteSectionProgram : public ::testing::Test {
 
 TEST_F(AutomaticPasteSectionProgram, AnX11SessionHasNothingToGrantAndNoMacOSPermission) {
   scrivo.start(backend);
-  ASSERT_TRUE(waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("automaticPasteX11Ready")); },
-                        WaitClock::Stopped, 90000))
+  // The items and the texts are written apart: both show the section.
+  ASSERT_TRUE(waitUntil([&] {
+    return dump.itemBoxes().contains(QStringLiteral("automaticPasteX11Ready")) &&
+           dump.texts().join(QLatin1Char('\n')).contains(QStringLiteral("there is nothing to grant"));
+  }, WaitClock::Stopped, 90000))
       << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n" << scrivo.log().right(6000).toStdString();
   const QHash<QString, QRect> boxes = dump.itemBoxes();
   for (const char* macOnly : {"automaticPasteAccessibilityRow", "automaticPasteInputMonitoringRow", "automaticPasteOpenAccessibility",
@@ -51,7 +54,6 @@ TEST_F(AutomaticPasteSectionProgram, AnX11SessionHasNothingToGrantAndNoMacOSPerm
     EXPECT_FALSE(boxes.contains(QString::fromLatin1(macOnly))) << macOnly;
   EXPECT_TRUE(boxes.contains(QStringLiteral("automaticPasteSwitch")));
   const QString shown = dump.texts().join(QLatin1Char('\n'));
-  EXPECT_TRUE(shown.contains(QStringLiteral("there is nothing to grant"))) << shown.toStdString();
   for (const char* word : {"macOS", "System Settings", "Accessibility", "Input Monitoring"})
     EXPECT_FALSE(shown.contains(QString::fromLatin1(word))) << word;
   EXPECT_TRUE(scrivo.running());

@@ -163,8 +163,13 @@ void BackendHomePageController::initState() {
   hotkeyStatusTimer_ = clock().repeating(kStatusTickMs, [this] {
     if (shown_) updateHotkeyStatus();
   });
-  // A desktop that owns the keys binds them later, or other keys than asked for.
+  // A desktop that owns the keys binds them later, or other keys than asked for. Only a change of
+  // what a card shows redraws the cards: the registrations at sign-in change nothing on X11.
+  shownCards_ = builtinCards() + customCards();
   bindingListening_ = GlobalHotkeyManager::bindingChanges().listen([this] {
+    const QVariantList cards = builtinCards() + customCards();
+    if (cards == shownCards_) return;
+    shownCards_ = cards;
     Q_EMIT builtinCardsChanged();
     Q_EMIT customCardsChanged();
   });

@@ -237,6 +237,7 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   QMetaObject::Connection statusSubscription_;
   std::unique_ptr<Timer> hotkeyStatusTimer_;
   ChangeListeners::Handle bindingListening_;
+  QVariantList shownCards_;  // the cards when the bindings last changed them
   QStringList conflictingHotkeys_;
   QPointer<AuthService> authService_;
   std::optional<QString> lastUserKey_;

@@ -34,8 +34,14 @@ QString builtinActionName(const std::optional<QString>& combination) {
 
 CustomHotkeyPageController::CustomHotkeyPageController(QObject* parent)
     : QObject(parent),
-      // A desktop that owns the keys binds them later, or other keys than asked for.
-      bindingListening_(GlobalHotkeyManager::bindingChanges().listen([this] { Q_EMIT listsChanged(); })) {}
+      // A desktop that owns the keys binds them later, or other keys than asked for; only a change
+      // of what a tile shows redraws the lists.
+      bindingListening_(GlobalHotkeyManager::bindingChanges().listen([this] {
+        const QVariantList shown = tiles() + defaultTiles();
+        if (shown == shownTiles_) return;
+        shownTiles_ = shown;
+        Q_EMIT listsChanged();
+      })) {}
 
 const AppLocalizations& CustomHotkeyPageController::texts() const {
   if (const AppLocalizations* table = AppLocalizations::of(this)) return *table;

@@ -74,6 +74,7 @@ class CustomHotkeyPageController : public QObject {
   QPointer<BackendAIService> service_;
   bool loading_ = false;
   int refreshes_ = 0;
+  QVariantList shownTiles_;  // the tiles when the bindings last changed them
   ChangeListeners::Handle bindingListening_;
   QSet<QString> busy_;  // records with a request under way
 };
