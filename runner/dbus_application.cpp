@@ -16,8 +16,9 @@ namespace {
 constexpr int kHandOverLimitMs = 30000;
 }  // namespace
 
-DBusApplication::DBusApplication(std::function<void(const QString&)> deliver, QObject* parent)
-    : QObject(parent), deliver_(std::move(deliver)) {}
+DBusApplication::DBusApplication(std::function<void(const QString&)> deliver,
+                                 std::function<bool(const QString&)> activateAction, QObject* parent)
+    : QObject(parent), deliver_(std::move(deliver)), activateAction_(std::move(activateAction)) {}
 
 QString DBusApplication::busName() {
 #ifdef SCRIVO_TEST_SEAMS
@@ -89,7 +90,33 @@ void DBusApplication::Open(const QStringList& uris, const QVariantMap&) {
 }
 
 void DBusApplication::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&) {
-  debugLog(QStringLiteral("D-Bus action not offered: ") + actionName);
+  // The name came from any program on the bus: it reaches nothing but the lookup and the log.
+  if (!activateAction_ || !activateAction_(actionName)) {
+    debugLog(QStringLiteral("D-Bus action not offered: ") + escapedForLog(actionName));
+    return;
+  }
+  debugLog(QStringLiteral("D-Bus action: ") + actionName);
+}
+
+QString escapedForLog(const QString& text) {
+  QString escaped;
+  escaped.reserve(text.size());
+  for (const QChar c : text) {
+    if (c == u'\\')
+      escaped += QStringLiteral("\\\\");
+    else if (c == u'\n')
+      escaped += QStringLiteral("\\n");
+    else if (c == u'\r')
+      escaped += QStringLiteral("\\r");
+    else if (c == u'\t')
+      escaped += QStringLiteral("\\t");
+    else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == QChar::LineSeparator ||
+             c == QChar::ParagraphSeparator)
+      escaped += QStringLiteral("\\u{%1}").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    else
+      escaped += c;
+  }
+  return escaped;
 }
 
 }  // namespace scrivo::linux_platform

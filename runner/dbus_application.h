@@ -23,8 +23,11 @@ class DBusApplication : public QObject {
   static QString busName();
   static QString objectPath();
 
-  // `deliver` takes what a second launch would hand over: a "scrivo://" link or "ACTIVATE".
-  explicit DBusApplication(std::function<void(const QString&)> deliver, QObject* parent = nullptr);
+  // `deliver` takes what a second launch would hand over: a "scrivo://" link or "ACTIVATE";
+  // `activateAction` runs a named action (a desktop shortcut bound to `gapplication action`) and
+  // answers false for a name it does not know.
+  DBusApplication(std::function<void(const QString&)> deliver, std::function<bool(const QString&)> activateAction,
+                  QObject* parent = nullptr);
 
   // Exports this object and takes the bus name; false (logged) when the bus or the name is not ours.
   bool registerOnSessionBus();
@@ -46,6 +49,10 @@ class DBusApplication : public QObject {
 
  private:
   std::function<void(const QString&)> deliver_;
+  std::function<bool(const QString&)> activateAction_;
 };
+
+// `text` for a log line: control characters as \n, \t or \u{…}, so a caller's text cannot forge lines.
+QString escapedForLog(const QString& text);
 
 }  // namespace scrivo::linux_platform

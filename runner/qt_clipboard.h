@@ -9,11 +9,17 @@ namespace scrivo::linux_platform {
 
 class QtClipboard : public Clipboard {
  public:
+  // `access`: what the X server's clipboard reaches here (in a Wayland session, not every native
+  // window).
+  explicit QtClipboard(MeansAccess access = {}) : access_(std::move(access)) {}
+
   QCoro::Task<std::optional<QString>> readText() override;
   void writeText(const QString& text) override;
+  MeansAccess access() const override { return access_; }
 
  private:
   X11ClipboardReader otherPrograms_;
+  MeansAccess access_;
 };
 
 }  // namespace scrivo::linux_platform

@@ -8,6 +8,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <QMetaObject>
+#include <algorithm>
 #include <QSocketNotifier>
 #include <cstdlib>
 
@@ -145,27 +146,32 @@ void X11GlobalHotkeys::release(const GrabKey& key) {
 
 HotkeyRegistrationResult X11GlobalHotkeys::registerHotkey(const QString& identifier,
                                                           const HotkeyCombination& combination,
-                                                          std::function<void()> onKeyDown) {
-  if (!connection_ || xcb_connection_has_error(connection_))
-    return {false, QStringLiteral("No connection to the X display")};
+                                                          const HotkeyAction&, std::function<void()> onKeyDown) {
+  const auto refuse = [&](const QString& error) {
+    refusals_[identifier] = error;
+    return HotkeyRegistrationResult{false, error};
+  };
+  if (!connection_ || xcb_connection_has_error(connection_)) return refuse(QStringLiteral("No connection to the X display"));
   const quint8 keycode = keycodeForUsage(combination.usage);
   if (keycode == 0 || keycode < minKeycode_ || keycode > maxKeycode_)
-    return {false, QStringLiteral("The key (usage 0x%1) has no key code on this display").arg(combination.usage, 2, 16, QLatin1Char('0'))};
+    return refuse(QStringLiteral("The key (usage 0x%1) has no key code on this display").arg(combination.usage, 2, 16, QLatin1Char('0')));
   unregisterHotkey(identifier);
 
   const GrabKey key{keycode, maskOf(combination.modifiers)};
   auto count = grabCounts_.find(key);
   if (count == grabCounts_.end()) {
     const QString failure = suspended_ ? QString() : grab(key);
-    if (!failure.isEmpty()) return {false, failure};
+    if (!failure.isEmpty()) return refuse(failure);
     count = grabCounts_.emplace(key, 0).first;
   }
+  refusals_.erase(identifier);
   ++count->second;
   registrations_.push_back({identifier, key, std::move(onKeyDown), nextOrder_++});
   return {true, {}};
 }
 
 void X11GlobalHotkeys::unregisterHotkey(const QString& identifier) {
+  refusals_.erase(identifier);
   for (auto it = registrations_.begin(); it != registrations_.end(); ++it) {
     if (it->identifier != identifier) continue;
     const GrabKey key = it->key;
@@ -177,6 +183,7 @@ void X11GlobalHotkeys::unregisterHotkey(const QString& identifier) {
 
 void X11GlobalHotkeys::unregisterAll() {
   registrations_.clear();
+  refusals_.clear();
   if (!suspended_)
     for (const auto& entry : grabCounts_) ungrab(entry.first);
   grabCounts_.clear();
@@ -206,11 +213,24 @@ QList<RefusedHotkey> X11GlobalHotkeys::resume() {
       }
       debugLog(QStringLiteral("Global hotkeys: grab on resume failed for %1: %2").arg(it->identifier, failure));
       refused.append({it->identifier, failure});
+      refusals_[it->identifier] = failure;
       it = registrations_.erase(it);
     }
     entry = grabCounts_.erase(entry);
   }
+  if (!refused.isEmpty()) bindingChanges.notify();
   return refused;
+}
+
+HotkeyBinding X11GlobalHotkeys::binding(const QString& identifier) const {
+  HotkeyBinding result;
+  if (std::any_of(registrations_.begin(), registrations_.end(), [&](const Registration& r) { return r.identifier == identifier; })) {
+    result.state = HotkeyBinding::State::Registered;
+    return result;
+  }
+  result.state = HotkeyBinding::State::Refused;
+  if (auto refusal = refusals_.find(identifier); refusal != refusals_.end()) result.reason = refusal->second;
+  return result;
 }
 
 void X11GlobalHotkeys::regrabAll() {

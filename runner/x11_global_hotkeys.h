@@ -27,11 +27,12 @@ class X11GlobalHotkeys : public QObject, public GlobalHotkeys {
   bool isConnected() const { return connection_ != nullptr; }
 
   HotkeyRegistrationResult registerHotkey(const QString& identifier, const HotkeyCombination& combination,
-                                          std::function<void()> onKeyDown) override;
+                                          const HotkeyAction& action, std::function<void()> onKeyDown) override;
   void unregisterHotkey(const QString& identifier) override;
   void unregisterAll() override;
   void suspend() override;
   QList<RefusedHotkey> resume() override;
+  HotkeyBinding binding(const QString& identifier) const override;
 
   // The X key code of a physical key (USB HID usage), or 0 when it has none here.
   static quint8 keycodeForUsage(quint16 usage);
@@ -68,6 +69,7 @@ class X11GlobalHotkeys : public QObject, public GlobalHotkeys {
   QSocketNotifier* notifier_ = nullptr;
   std::map<GrabKey, int> grabCounts_;
   std::vector<Registration> registrations_;
+  std::map<QString, QString> refusals_;  // why the grab of an identifier failed, until it is registered again
   std::set<quint8> heldKeys_;
   quint64 nextOrder_ = 0;
   bool suspended_ = false;  // grabs let go; registrations and counts kept

@@ -6,6 +6,7 @@
 #include <map>
 #include <coroutine>
 
+#include "l10n/app_localizations.h"
 #include "platform/clock.h"
 #include "platform/physical_keys.h"
 #include "platform/platform.h"
@@ -71,6 +72,12 @@ struct State {
   int suspensions = 0;
   std::map<QString, QString> labels;  // of the facility's registrations, by identifier
   QPointer<HotkeyConflicts> conflicts;
+  // Every action registered, whether the facility accepted its keys or not: the desktop's
+  // command road starts it by name.
+  std::map<QString, QString> actionIdentifiers;  // by action name
+  std::map<QString, std::function<void()>> actionHandlers;
+  ChangeListeners changes;
+  ChangeListeners::Handle facilityListening;
 };
 
 State& state() {
@@ -112,6 +119,20 @@ bool sameCombination(const HotkeyCombination& a, const HotkeyCombination& b) {
   return left == right;
 }
 
+// The actions' names as the desktop lists them, in the user's language where it has a table.
+const AppLocalizations& descriptionTexts() {
+  static const std::unique_ptr<AppLocalizations> table = [] {
+    try {
+      return lookupAppLocalizations(LocaleCode::fromQLocale(QLocale::system()));
+    } catch (...) {
+      return lookupAppLocalizations(LocaleCode(QStringLiteral("en")));
+    }
+  }();
+  return *table;
+}
+
+bool isLetterOrDigit(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
+
 QString signatureOf(const std::vector<CustomHotkey>& records) {
   auto text = [](const std::optional<QString>& value) { return value ? *value : QStringLiteral("null"); };
   QStringList parts;
@@ -125,6 +146,37 @@ QString signatureOf(const std::vector<CustomHotkey>& records) {
 }  // namespace
 
 bool GlobalHotkeyManager::isRegistered() { return state().registered; }
+
+QString GlobalHotkeyManager::actionName(const QuickAction& action) {
+  return QString(action.action).replace(u'_', u'-');
+}
+
+QString GlobalHotkeyManager::customActionName(const QString& id) {
+  // A plain id has no "-", so no plain id reads as an encoded one.
+  const bool plain = !id.isEmpty() && std::all_of(id.begin(), id.end(), isLetterOrDigit);
+  return QStringLiteral("custom-") + (plain ? id : QStringLiteral("x-") + QString::fromLatin1(id.toUtf8().toHex()));
+}
+
+bool GlobalHotkeyManager::activateAction(const QString& name) {
+  const auto handler = state().actionHandlers.find(name);
+  if (handler == state().actionHandlers.end()) return false;
+  const auto run = handler->second;
+  run();
+  return true;
+}
+
+HotkeyBinding GlobalHotkeyManager::bindingOf(const QString& actionName) {
+  const auto identifier = state().actionIdentifiers.find(actionName);
+  if (identifier == state().actionIdentifiers.end() || !Platform::has<GlobalHotkeys>())
+    return {HotkeyBinding::State::Refused, {}, {}, {}};
+  return facility().binding(identifier->second);
+}
+
+MeansAccess GlobalHotkeyManager::hotkeyAccess() {
+  return Platform::has<GlobalHotkeys>() ? facility().access() : MeansAccess{};
+}
+
+ChangeListeners& GlobalHotkeyManager::bindingChanges() { return state().changes; }
 
 HotkeyTransformer* GlobalHotkeyManager::textTransformerService() { return liveTransformer(); }
 
@@ -215,6 +267,8 @@ QCoro::Task<> GlobalHotkeyManager::runFullRegistration(bool force) {
   try {
     s.deferred = false;
     facility().unregisterAll();
+    s.actionIdentifiers.clear();
+    s.actionHandlers.clear();
     s.customHotkeys.clear();
     s.lastSyncSignature.reset();
 
@@ -227,7 +281,7 @@ QCoro::Task<> GlobalHotkeyManager::runFullRegistration(bool force) {
 
     const Hotkey probe = makeHotkey(kKeyF1, {HotkeyModifier::Command, HotkeyModifier::Option});
     const HotkeyRegistrationResult probeResult = facility().registerHotkey(
-        probe.identifier, probe.combination, [] { debugLog(QStringLiteral("Test hotkey pressed: Command+Option+F1")); });
+        probe.identifier, probe.combination, HotkeyAction{}, [] { debugLog(QStringLiteral("Test hotkey pressed: Command+Option+F1")); });
     if (probeResult.registered) {
       debugLog(QStringLiteral("Test hotkey registered successfully"));
       facility().unregisterHotkey(probe.identifier);
@@ -244,12 +298,14 @@ QCoro::Task<> GlobalHotkeyManager::runFullRegistration(bool force) {
       std::function<void()> handler = action.defaultHotkeyStartsDirectly
                                           ? std::function<void()>([row] { startDirectly(*row); })
                                           : std::function<void()>([hotkey, row] { handlePress(hotkey, row); });
-      if (registerWithFacility(hotkey, action.hotkeyLabel, std::move(handler), true)) ++count;
+      const HotkeyAction named{actionName(action), (descriptionTexts().*action.trayLabel)()};
+      if (registerWithFacility(hotkey, action.hotkeyLabel, named, std::move(handler), true)) ++count;
     }
     for (const QuickAction& action : quickActionPrompts()) {
       const QuickAction* row = &action;
       const Hotkey hotkey{newIdentifier(), controlOptionTwin(action)};
-      registerWithFacility(hotkey, controlOptionTwinLabel(action), [hotkey, row] { handlePress(hotkey, row); }, false);
+      registerWithFacility(hotkey, controlOptionTwinLabel(action), HotkeyAction{}, [hotkey, row] { handlePress(hotkey, row); },
+                           false);
     }
 
     try {
@@ -287,9 +343,20 @@ void GlobalHotkeyManager::scheduleRetry() {
   });
 }
 
-bool GlobalHotkeyManager::registerWithFacility(const Hotkey& hotkey, const QString& label,
+bool GlobalHotkeyManager::registerWithFacility(const Hotkey& hotkey, const QString& label, const HotkeyAction& action,
                                                std::function<void()> onKeyDown, bool reportConflict) {
-  const HotkeyRegistrationResult result = facility().registerHotkey(hotkey.identifier, hotkey.combination, std::move(onKeyDown));
+  auto& s = state();
+  if (!s.facilityListening) s.facilityListening = facility().bindingChanges.listen([] { state().changes.notify(); });
+  const HotkeyRegistrationResult result = facility().registerHotkey(hotkey.identifier, hotkey.combination, action, onKeyDown);
+  if (!action.name.isEmpty()) {
+    // The identifier also when refused: its binding says why.
+    s.actionIdentifiers[action.name] = hotkey.identifier;
+    if (result.registered)
+      s.actionHandlers[action.name] = std::move(onKeyDown);
+    else
+      s.actionHandlers.erase(action.name);
+    s.changes.notify();
+  }
   if (result.registered) {
     state().labels[hotkey.identifier] = label;
     return true;
@@ -393,7 +460,9 @@ QCoro::Task<bool> GlobalHotkeyManager::registerCustomHotkey(CustomHotkey record)
     // A custom hotkey that matches no stored entry any more falls back to the built-in action of its key.
     const QuickAction* fallback =
         quickActionForKey(registered.combination.usage, registered.combination.modifiers.contains(HotkeyModifier::Shift));
-    if (!registerWithFacility(registered, combination, [registered, fallback] { handlePress(registered, fallback); }, true))
+    const HotkeyAction named{customActionName(id), record.name.value_or(combination)};
+    if (!registerWithFacility(registered, combination, named, [registered, fallback] { handlePress(registered, fallback); },
+                              true))
       co_return false;
     auto& custom = state().customHotkeys;
     auto it = std::find_if(custom.begin(), custom.end(), [&](const auto& entry) { return entry.first == id; });
@@ -417,6 +486,9 @@ QCoro::Task<bool> GlobalHotkeyManager::unregisterCustomHotkey(QString id) {
   try {
     facility().unregisterHotkey(it->second.identifier);
     custom.erase(it);
+    state().actionIdentifiers.erase(customActionName(id));
+    state().actionHandlers.erase(customActionName(id));
+    state().changes.notify();
     debugLog(QStringLiteral("Custom hotkey unregistered: ") + id);
     co_return true;
   } catch (...) {

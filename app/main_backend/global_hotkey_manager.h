@@ -31,6 +31,21 @@ class GlobalHotkeyManager {
   };
 
   static bool isRegistered();
+
+  // An action's name for the desktop and for D-Bus: the built-in action's own word with "-" for "_"
+  // ("email-reply-positive"), and "custom-" and the id for a custom hotkey (an id of letters and
+  // digits as it stands, any other hex-encoded after "x-", so that no two ids share a name).
+  static QString actionName(const QuickAction& action);
+  static QString customActionName(const QString& id);
+  // Runs the road of the named action as its hotkey would; false (logged, nothing else done) for
+  // a name no registration carries.
+  static bool activateAction(const QString& name);
+  // What the named action's keys do now; Refused for an action that is not registered.
+  static HotkeyBinding bindingOf(const QString& actionName);
+  // The facility as a whole (nothing to grant where no facility is registered).
+  static MeansAccess hotkeyAccess();
+  // Told after every change of a binding.
+  static ChangeListeners& bindingChanges();
   static HotkeyTransformer* textTransformerService();
 
   // Starts a registration without waiting (forced when one was deferred).
@@ -71,8 +86,8 @@ class GlobalHotkeyManager {
   static ReadCombination readCombination(const QString& combination, bool logUnknown);
   static std::optional<Hotkey> parseKeyCombo(const QString& combination);
   static QCoro::Task<> runFullRegistration(bool force);
-  static bool registerWithFacility(const Hotkey& hotkey, const QString& label, std::function<void()> onKeyDown,
-                                   bool reportConflict);
+  static bool registerWithFacility(const Hotkey& hotkey, const QString& label, const HotkeyAction& action,
+                                   std::function<void()> onKeyDown, bool reportConflict);
   // `action`: the built-in action the pressed key starts when no custom hotkey matches.
   static void handlePress(const Hotkey& hotkey, const QuickAction* action);
   // A default hotkey that starts its action without the press checks.

@@ -338,7 +338,13 @@ QCoro::Task<bool> KeystrokeSender::pasteReplacement(QString text) {
     const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
     if (!self) co_return false;
     const bool enabled = macOSAutomaticPasteEnabled_;
-    if (enabled && status.accessibilityGranted) {
+    // Where this program's clipboard does not reach the window that pastes, the paste would put back
+    // what was there before.
+    const MeansAccess clipboardReach = Platform::get<Clipboard>().access();
+    if (!clipboardReach.usable())
+      debugLog(QStringLiteral("Automatic paste skipped: the clipboard does not reach other programs here (") +
+               clipboardReach.reason + QStringLiteral("). Result stays in clipboard."));
+    if (enabled && status.accessibilityGranted && clipboardReach.usable()) {
       co_await ensureTargetKnown();
       const bool focused = co_await focusMacOSFrontmostApp();
       if (!focused)

@@ -66,7 +66,7 @@ class X11GlobalHotkeysTest : public ::testing::Test {
 
   // Registers `identifier` and counts its presses.
   HotkeyRegistrationResult registerCounting(const QString& identifier, quint16 usage, QList<M> modifiers) {
-    return hotkeys.registerHotkey(identifier, HotkeyCombination{usage, modifiers}, [this, identifier] {
+    return hotkeys.registerHotkey(identifier, HotkeyCombination{usage, modifiers}, HotkeyAction{}, [this, identifier] {
       presses[identifier] += 1;
     });
   }

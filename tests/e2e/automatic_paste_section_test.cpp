@@ -1,6 +1,6 @@
-// The automatic-paste section of the settings hub in the real program on the test's X server: the
-// runner answers for XTest and a working key grab, so both permission rows say "Granted"; the buttons
-// meant for macOS's System Settings panes start nothing here and only log why.
+// The automatic-paste section of the settings hub in the real program on the test's X server: in an
+// X11 session there is nothing to grant, and the section says so; macOS's two permissions, their
+// guide and the buttons of their System Settings panes are not shown.
 #include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@ using namespace scrivo::test;
 
 namespace {
 
-ProgramRun xdotool(const QStringList& arguments) { return runProgram(QStringLiteral("/usr/bin/xdotool"), arguments); }
 
 class AutomaticPasteSectionProgram : public ::testing::Test {
  protected:
@@ -32,12 +31,6 @@ class AutomaticPasteSectionProgram : public ::testing::Test {
   }
   void TearDown() override { signOutOfKeychain(); }
 
-  // The program's child processes now.
-  QStringList children() {
-    const ProgramRun run = runProgram(QStringLiteral("/usr/bin/pgrep"), {QStringLiteral("-P"), QString::number(scrivo.pid())});
-    return QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
-
   QTemporaryDir dir;
   WindowDump dump{dir.path()};
   StandinBackend backend;
@@ -47,46 +40,21 @@ class AutomaticPasteSectionProgram : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(AutomaticPasteSectionProgram, BothRowsAreGrantedAndThePaneButtonsStartNothing) {
+TEST_F(AutomaticPasteSectionProgram, AnX11SessionHasNothingToGrantAndNoMacOSPermission) {
   scrivo.start(backend);
+  // The items and the texts are written apart: both show the section.
   ASSERT_TRUE(waitUntil([&] {
-    const QHash<QString, QRect> boxes = dump.itemBoxes();
-    return boxes.contains(QStringLiteral("automaticPasteAccessibilityRow")) &&
-           boxes.contains(QStringLiteral("automaticPasteInputMonitoringRow")) && dump.texts().count(QStringLiteral("Granted")) == 2;
-  }, WaitClock::Stopped, 90000)) << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n" << scrivo.log().right(6000).toStdString();
-
-  QString window;
-  ASSERT_TRUE(waitUntil([&] {
-    window = mainWindowOf(scrivo.pid());
-    return !window.isEmpty();
-  }, WaitClock::Stopped, 30000));
-  ASSERT_EQ(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}).exitCode, 0);
-
-  const QStringList before = children();
-  const struct {
-    const char* button;
-    const char* logLine;
-  } panes[] = {
-      {"automaticPasteOpenAccessibility", "macOS: Could not open Accessibility settings: "},
-      {"automaticPasteOpenInputMonitoring", "macOS: Could not open Input Monitoring settings: "},
-  };
-  for (const auto& pane : panes) {
-    SCOPED_TRACE(pane.button);
-    const QString failure = clickItem(dump, window, QString::fromLatin1(pane.button));
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    // Watched from the press until the line is logged and a moment after: no process came.
-    bool started = false;
-    const bool logged = waitUntil([&] {
-      started = started || children() != before;
-      return scrivo.log().contains(QString::fromLatin1(pane.logLine));
-    }, WaitClock::Stopped, 10000);
-    EXPECT_TRUE(logged) << scrivo.log().right(4000).toStdString();
-    waitUntil([&] {
-      started = started || children() != before;
-      return false;
-    }, WaitClock::Stopped, 1000);
-    EXPECT_FALSE(started) << "children now: " << children().join(", ").toStdString();
-  }
-  EXPECT_EQ(dump.texts().count(QStringLiteral("Granted")), 2);
+    return dump.itemBoxes().contains(QStringLiteral("automaticPasteX11Ready")) &&
+           dump.texts().join(QLatin1Char('\n')).contains(QStringLiteral("there is nothing to grant"));
+  }, WaitClock::Stopped, 90000))
+      << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n" << scrivo.log().right(6000).toStdString();
+  const QHash<QString, QRect> boxes = dump.itemBoxes();
+  for (const char* macOnly : {"automaticPasteAccessibilityRow", "automaticPasteInputMonitoringRow", "automaticPasteOpenAccessibility",
+                              "automaticPasteOpenInputMonitoring", "automaticPasteRequestPermissions", "automaticPasteAskKeystrokes"})
+    EXPECT_FALSE(boxes.contains(QString::fromLatin1(macOnly))) << macOnly;
+  EXPECT_TRUE(boxes.contains(QStringLiteral("automaticPasteSwitch")));
+  const QString shown = dump.texts().join(QLatin1Char('\n'));
+  for (const char* word : {"macOS", "System Settings", "Accessibility", "Input Monitoring"})
+    EXPECT_FALSE(shown.contains(QString::fromLatin1(word))) << word;
   EXPECT_TRUE(scrivo.running());
 }

@@ -39,7 +39,7 @@ ProgramRun xdotool(const QStringList& arguments) { return runProgram(QStringLite
 bool othersCanGrabControlAltJ() {
   linux_platform::X11GlobalHotkeys probe;
   const bool registered =
-      probe.registerHotkey(QStringLiteral("probe"), HotkeyCombination{kJ, {HotkeyModifier::Control, HotkeyModifier::Option}}, [] {})
+      probe.registerHotkey(QStringLiteral("probe"), HotkeyCombination{kJ, {HotkeyModifier::Control, HotkeyModifier::Option}}, HotkeyAction{}, [] {})
           .registered;
   probe.unregisterAll();
   return registered;

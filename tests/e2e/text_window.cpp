@@ -1,9 +1,11 @@
 // A small X11 text window for the desktop tests: shows a text, selected, and writes its current text
-// to a file after every change so the test can read what was pasted.
+// to a file after every change so the test can read what was pasted. FILE.focused appears once the
+// window has the keyboard focus (on Wayland only the compositor gives it).
 //   scrivo-test-text-window --text TEXT --out FILE [--class NAME] [--no-select]
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <QFile>
 #include <cstdio>
 
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
   save();
   if (!parser.isSet("no-select")) editor.selectAll();
   editor.resize(500, 200);
+  QObject::connect(&app, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
+    if (window && window == editor.windowHandle()) QFile(out + QStringLiteral(".focused")).open(QIODevice::WriteOnly);
+  });
   editor.show();
   editor.activateWindow();
   return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QUuid>
 #include <memory>
 
@@ -411,6 +412,83 @@ TEST_F(GlobalHotkeyManagerTest, ARecordWithoutATextCombinationFailsWithoutThrowi
   EXPECT_FALSE(await(GlobalHotkeyManager::registerCustomHotkey(record)));
   EXPECT_TRUE(log.contains(QStringLiteral("Failed to register custom hotkey: ")));
   EXPECT_TRUE(log.contains(QStringLiteral("Hotkey config that failed: ")));
+}
+
+// A desktop shortcut bound to an action's command starts that action by name, as its key would.
+TEST_F(GlobalHotkeyManagerTest, AnActionNameRunsTheRoadOfItsAction) {
+  signIn();
+  await(GlobalHotkeyManager::syncCustomHotkeys({customRecord(QStringLiteral("42"), QStringLiteral("cmd+alt+k"))}));
+  const struct {
+    const char* name;
+    const char* action;
+  } cases[] = {
+      {"rewrite", "rewrite"},
+      {"email-reply-positive", "positive"},
+      {"email-reply-negative", "negative"},
+      {"summarize", "summarize"},
+      {"explain", "explain"},
+      {"custom-42", "custom:42"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    transformer.actions.clear();
+    fakeClock().advance(1000);
+    EXPECT_TRUE(GlobalHotkeyManager::activateAction(QString::fromLatin1(c.name)));
+    EXPECT_EQ(transformer.actions, QStringList{QString::fromLatin1(c.action)});
+  }
+  transformer.actions.clear();
+  for (const char* unknown : {"", "rewrite ", "custom-43", "email_reply_positive", "Rewrite"})
+    EXPECT_FALSE(GlobalHotkeyManager::activateAction(QString::fromLatin1(unknown))) << unknown;
+  EXPECT_TRUE(transformer.actions.isEmpty());
+}
+
+TEST_F(GlobalHotkeyManagerTest, RegistrationsCarryTheActionAndADeletedCustomHotkeyLosesIts) {
+  signIn();
+  await(GlobalHotkeyManager::syncCustomHotkeys({customRecord(QStringLiteral("42"), QStringLiteral("cmd+alt+k"))}));
+  // One named registration per action (the twins and the probe carry no name), each with the text
+  // the desktop lists it by.
+  QStringList named;
+  for (const auto& registration : fakeGlobalHotkeys().registrations()) {
+    if (registration.action.name.isEmpty()) continue;
+    named.append(registration.action.name);
+    EXPECT_FALSE(registration.action.description.isEmpty()) << registration.action.name.toStdString();
+  }
+  EXPECT_EQ(named, (QStringList{QStringLiteral("rewrite"), QStringLiteral("email-reply-positive"),
+                                QStringLiteral("email-reply-negative"), QStringLiteral("summarize"),
+                                QStringLiteral("explain"), QStringLiteral("custom-42")}));
+  await(GlobalHotkeyManager::syncCustomHotkeys({}));
+  EXPECT_FALSE(GlobalHotkeyManager::activateAction(QStringLiteral("custom-42")));
+  EXPECT_EQ(GlobalHotkeyManager::bindingOf(QStringLiteral("custom-42")).state, HotkeyBinding::State::Refused);
+}
+
+// Ids the backend chose become names of letters, digits and "-" that no other id shares.
+TEST(GlobalHotkeyActionNames, CustomIdsBecomeDistinctDBusNames) {
+  EXPECT_EQ(GlobalHotkeyManager::customActionName(QStringLiteral("42")), QStringLiteral("custom-42"));
+  EXPECT_EQ(GlobalHotkeyManager::customActionName(QStringLiteral("a1B2")), QStringLiteral("custom-a1B2"));
+  // Ids that would read alike once encoded, or as another's plain form.
+  const QStringList ids{QString(), QStringLiteral("x"), QStringLiteral("4 2"), QStringLiteral("4.2"), QStringLiteral("-61"),
+                        QStringLiteral("a"), QStringLiteral("x-61"), QStringLiteral("ü/\n"), QStringLiteral("1f0e-2a")};
+  QStringList names;
+  for (const QString& id : ids) names.append(GlobalHotkeyManager::customActionName(id));
+  EXPECT_EQ(QStringList(names).removeDuplicates(), 0) << names.join(u' ').toStdString();
+  for (const QString& name : names)
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9-]+$")).match(name).hasMatch()) << name.toStdString();
+}
+
+// The desktop's answer reaches whoever listens, and the binding it reports is the one shown.
+TEST_F(GlobalHotkeyManagerTest, TheDesktopsBindingOfAnActionIsWhatTheManagerReports) {
+  int changes = 0;
+  const ChangeListeners::Handle listening = GlobalHotkeyManager::bindingChanges().listen([&] { ++changes; });
+  signIn();
+  EXPECT_EQ(GlobalHotkeyManager::bindingOf(QStringLiteral("rewrite")).state, HotkeyBinding::State::Registered);
+  const int before = changes;
+  fakeGlobalHotkeys().setDesktopBinding(QStringLiteral("rewrite"),
+                                        {HotkeyBinding::State::BoundByDesktop, QStringLiteral("Meta+Alt+T"), {}, {}});
+  EXPECT_GT(changes, before);
+  const HotkeyBinding bound = GlobalHotkeyManager::bindingOf(QStringLiteral("rewrite"));
+  EXPECT_EQ(bound.state, HotkeyBinding::State::BoundByDesktop);
+  EXPECT_EQ(bound.trigger, QStringLiteral("Meta+Alt+T"));
+  EXPECT_EQ(GlobalHotkeyManager::bindingOf(QStringLiteral("summarize")).state, HotkeyBinding::State::Registered);
 }
 
 }  // namespace

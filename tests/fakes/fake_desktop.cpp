@@ -46,15 +46,30 @@ void FakeClipboard::writeText(const QString& text) {
 
 HotkeyRegistrationResult FakeGlobalHotkeys::registerHotkey(const QString& identifier,
                                                            const HotkeyCombination& combination,
-                                                           std::function<void()> onKeyDown) {
+                                                           const HotkeyAction& action, std::function<void()> onKeyDown) {
   ++attempts_;
   for (const auto& refused : refused_)
     if (!suspended_ && sameCombination(refused, combination))
       return {false, QStringLiteral("combination held by another program")};
   unregisterHotkey(identifier);
   unregistered_.removeLast();
-  active_.append({identifier, combination, std::move(onKeyDown)});
+  active_.append({identifier, combination, action, std::move(onKeyDown)});
   return {true, {}};
+}
+
+HotkeyBinding FakeGlobalHotkeys::binding(const QString& identifier) const {
+  for (const Registration& registration : active_) {
+    if (registration.identifier != identifier) continue;
+    const auto desktop = desktopBindings_.find(registration.action.name);
+    if (desktop != desktopBindings_.end()) return desktop->second;
+    return {HotkeyBinding::State::Registered, {}, {}, {}};
+  }
+  return {HotkeyBinding::State::Refused, {}, {}, {}};
+}
+
+void FakeGlobalHotkeys::setDesktopBinding(const QString& actionName, HotkeyBinding binding) {
+  desktopBindings_[actionName] = std::move(binding);
+  bindingChanges.notify();
 }
 
 void FakeGlobalHotkeys::unregisterHotkey(const QString& identifier) {

@@ -25,6 +25,8 @@ class FakeClipboard : public Clipboard {
   void setFailingReads(bool failing) { failingReads_ = failing; }
   // Writes are dropped (a clipboard that refuses the text).
   void setIgnoringWrites(bool ignoring) { ignoringWrites_ = ignoring; }
+  MeansAccess access() const override { return access_; }
+  void setAccess(MeansAccess access) { access_ = std::move(access); }
 
  private:
   std::optional<QString> text_;
@@ -32,6 +34,7 @@ class FakeClipboard : public Clipboard {
   int reads_ = 0;
   bool failingReads_ = false;
   bool ignoringWrites_ = false;
+  MeansAccess access_;
 };
 
 class FakeGlobalHotkeys : public GlobalHotkeys {
@@ -39,15 +42,23 @@ class FakeGlobalHotkeys : public GlobalHotkeys {
   struct Registration {
     QString identifier;
     HotkeyCombination combination;
+    HotkeyAction action;
     std::function<void()> onKeyDown;
   };
 
   HotkeyRegistrationResult registerHotkey(const QString& identifier, const HotkeyCombination& combination,
-                                          std::function<void()> onKeyDown) override;
+                                          const HotkeyAction& action, std::function<void()> onKeyDown) override;
   void unregisterHotkey(const QString& identifier) override;
   void unregisterAll() override;
   void suspend() override;
   QList<RefusedHotkey> resume() override;
+  // Registered while active, unless a test set the action's binding as a desktop would.
+  HotkeyBinding binding(const QString& identifier) const override;
+  MeansAccess access() const override { return access_; }
+
+  // The desktop binds (or refuses) every registration of this action name from now on; listeners hear of it.
+  void setDesktopBinding(const QString& actionName, HotkeyBinding binding);
+  void setAccess(MeansAccess access) { access_ = std::move(access); }
 
   // While suspended no press reaches a registration.
   bool isSuspended() const { return suspended_; }
@@ -65,6 +76,8 @@ class FakeGlobalHotkeys : public GlobalHotkeys {
 
  private:
   QList<Registration> active_;
+  std::map<QString, HotkeyBinding> desktopBindings_;  // by action name
+  MeansAccess access_;
   QList<HotkeyCombination> refused_;
   QStringList unregistered_;
   int attempts_ = 0;

@@ -20,6 +20,7 @@
 #include "platform/preferences.h"
 #include "services/message_bars.h"
 #include "services/tray_service.h"
+#include "engine/hotkey_test_support.h"
 #include "support/auth_fixture.h"
 #include "home_waits.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
@@ -512,6 +513,46 @@ TEST_F(HomeController, ANotificationRefused401FailsOnlyTheCheck) {
   EXPECT_TRUE(server->requestsTo(QStringLiteral("/api/auth/refresh-token")).isEmpty());
   waitUntil([&] { return !home.updates().checkingForUpdates(); }, WaitClock::RunDue);
   home.dispose();
+}
+
+// Where the desktop binds no keys for programs, home shows at once how to bind each action's command
+// and shows no key as registered; a key the desktop bound later replaces the command on its card.
+TEST_F(HomeController, TheCommandRoadShowsEachActionsCommandAndNoRegisteredKey) {
+  signIn();
+  grantDesktop();
+  const QStringList actions{QStringLiteral("rewrite"), QStringLiteral("email-reply-positive"),
+                            QStringLiteral("email-reply-negative"), QStringLiteral("summarize"), QStringLiteral("explain")};
+  for (const QString& action : actions)
+    fakeGlobalHotkeys().setDesktopBinding(action, {HotkeyBinding::State::NotAvailable, {}, QStringLiteral("no portal"),
+                                                   QStringLiteral("gapplication action app.scrivo.Scrivo ") + action});
+  fakeGlobalHotkeys().setAccess({MeansAccess::State::Missing, {}});
+  RecordingTransformer transformer;
+  GlobalHotkeyManager::setTextTransformerService(&transformer);
+  settle();
+  BackendHomePageController& home = open();
+  EXPECT_FALSE(home.commandRoadHint().isEmpty());
+  QStringList commands;
+  for (const QVariant& card : home.builtinCards()) {
+    EXPECT_TRUE(card.toMap().value(QStringLiteral("shortcut")).toString().isEmpty());
+    commands.append(card.toMap().value(QStringLiteral("command")).toString());
+  }
+  EXPECT_EQ(commands.size(), 5);
+  for (const QString& action : actions)
+    EXPECT_TRUE(commands.contains(QStringLiteral("gapplication action app.scrivo.Scrivo ") + action)) << action.toStdString();
+  ASSERT_TRUE(updateCheckEnded(&home));
+  home.localizeStatus("x");
+  fakeClock().advance(BackendHomePageController::kStatusTickMs);
+  settle();
+  EXPECT_EQ(home.status(), QStringLiteral("Hotkeys: bind the commands below to keys in your desktop's settings"));
+
+  QSignalSpy redrawn(&home, &BackendHomePageController::builtinCardsChanged);
+  fakeGlobalHotkeys().setDesktopBinding(QStringLiteral("rewrite"),
+                                        {HotkeyBinding::State::BoundByDesktop, QStringLiteral("Meta+Alt+T"), {}, {}});
+  EXPECT_GE(redrawn.count(), 1);
+  const QVariantMap rewrite = home.builtinCards().first().toMap();
+  EXPECT_EQ(rewrite.value(QStringLiteral("shortcut")).toString(), QStringLiteral("Meta+Alt+T"));
+  EXPECT_TRUE(rewrite.value(QStringLiteral("command")).toString().isEmpty());
+  GlobalHotkeyManager::forgetTextTransformerService(&transformer);
 }
 
 }  // namespace

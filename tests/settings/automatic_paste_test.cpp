@@ -1,6 +1,9 @@
 // The automatic-paste block over the real keystroke sender and permission helper, the runner's
 // channel answering each permission as the case sets it.
+#include "fakes/fake_keystroke_poster.h"
 #include "fakes/fake_process_runner.h"
+#include "platform/desktop_session.h"
+#include "platform/platform.h"
 #include "services/keystroke_sender.h"
 #include "settings_fixture.h"
 #include "ui/settings_page/macos_automatic_paste_controller.h"
@@ -8,6 +11,8 @@
 namespace scrivo {
 namespace {
 using namespace scrivo::test;
+
+using State = MeansAccess::State;
 
 const QString kAccessibility = QStringLiteral("isAccessibilityTrusted");
 const QString kInputMonitoring = QStringLiteral("isInputMonitoringGranted");
@@ -147,6 +152,115 @@ TEST_F(AutomaticPasteTest, ThePaneButtonsStartNothingHereAndLogTheirFailure) {
             QStringList{QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility")});
   EXPECT_EQ(opened[1].arguments,
             QStringList{QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent")});
+}
+
+// On Linux the section shows what the desktop session needs, not macOS's two permissions.
+class LinuxAutomaticPasteTest : public AutomaticPasteTest {
+ public:
+  void TearDown() override {
+    AutomaticPasteTest::TearDown();
+    Platform::remove<DesktopSession>();
+    Platform::remove<KeystrokePoster>();
+  }
+  void inSession(DesktopSession::Kind kind) {
+    Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{kind}));
+  }
+  QStringList rows() const {
+    QStringList shown;
+    for (const QVariant& row : section->meansRows()) {
+      const QVariantMap map = row.toMap();
+      shown.append(map.value(QStringLiteral("name")).toString() + QStringLiteral(": ") + map.value(QStringLiteral("state")).toString());
+    }
+    return shown;
+  }
+};
+
+TEST_F(LinuxAutomaticPasteTest, AnX11SessionHasNothingToGrant) {
+  inSession(DesktopSession::Kind::X11);
+  drive(section->refreshPermissions());
+  EXPECT_EQ(section->session(), QStringLiteral("x11"));
+  EXPECT_TRUE(section->meansRows().isEmpty());
+  EXPECT_TRUE(section->nextSteps().isEmpty());
+  EXPECT_FALSE(section->canAskKeystrokes());
+}
+
+TEST_F(LinuxAutomaticPasteTest, AWaylandSessionShowsEachMeansAndTheNextStep) {
+  inSession(DesktopSession::Kind::Wayland);
+  auto poster = std::make_shared<FakeKeystrokePoster>();
+  Platform::provide<KeystrokePoster>(poster);
+  const struct {
+    State hotkeys, keystrokes, clipboard;
+    QStringList rows;
+    QStringList steps;
+    bool canAsk;
+  } cases[] = {
+      {State::Granted, State::Granted, State::NothingToGrant,
+       {"Hotkeys: Granted", "Copy and paste keystrokes: Granted", "Clipboard in the background: Ready"}, {}, false},
+      {State::Missing, State::NotAsked, State::Missing,
+       {"Hotkeys: Not offered by this desktop", "Copy and paste keystrokes: Not asked yet",
+        "Clipboard in the background: Not offered by this desktop"},
+       {"Bind each action's command to a key in your desktop's keyboard settings; Home shows the commands.",
+        "Press Allow keystrokes and confirm the desktop's dialog, if it shows one.",
+        "This desktop does not let programs use the clipboard in the background, so Scrivo does not paste here: the "
+        "paste could put back older text."},
+       true},
+      {State::Granted, State::Refused, State::NothingToGrant,
+       {"Hotkeys: Granted", "Copy and paste keystrokes: Refused", "Clipboard in the background: Ready"},
+       {"The desktop refused the keystrokes. Press Allow keystrokes to ask again."}, true},
+      {State::NotAsked, State::Missing, State::NothingToGrant,
+       {"Hotkeys: Not asked yet", "Copy and paste keystrokes: Not offered by this desktop", "Clipboard in the background: Ready"},
+       {"This desktop posts no keystrokes for programs: Scrivo cannot copy or paste for you here."}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows.join(u'/').toStdString());
+    fakeGlobalHotkeys().setAccess({c.hotkeys, {}});
+    poster->setAccess({c.keystrokes, {}});
+    fakeClipboard().setAccess({c.clipboard, {}});
+    drive(section->refreshPermissions());
+    EXPECT_EQ(section->session(), QStringLiteral("wayland"));
+    EXPECT_EQ(rows(), c.rows);
+    EXPECT_EQ(section->nextSteps(), c.steps);
+    EXPECT_EQ(section->canAskKeystrokes(), c.canAsk);
+  }
+}
+
+// "Allow keystrokes" asks the desktop now; its answer shows after the refresh that follows.
+TEST_F(LinuxAutomaticPasteTest, AllowKeystrokesAsksTheDesktopAndShowsItsAnswer) {
+  inSession(DesktopSession::Kind::Wayland);
+  auto poster = std::make_shared<FakeKeystrokePoster>();
+  Platform::provide<KeystrokePoster>(poster);
+  // The runner's Wayland channel: the keystrokes are granted once the poster has the consent, which
+  // it asks for when the keystrokes' permission is requested.
+  fakeMethodChannel().handle(kAccessibility, [poster](const QVariant&) {
+    return ChannelResult::success(poster->access().state == State::Granted);
+  });
+  fakeMethodChannel().handle(QStringLiteral("requestAccessibilityAccess"), [poster](const QVariant&) {
+    poster->setAccess(poster->answerToRequest);
+    return ChannelResult::success(true);
+  });
+  drive(section->refreshPermissions());
+  ASSERT_TRUE(section->canAskKeystrokes());
+  section->askKeystrokes();
+  ASSERT_TRUE(until([&] { return rows().value(1) == QStringLiteral("Copy and paste keystrokes: Granted"); }));
+  EXPECT_FALSE(section->canAskKeystrokes());
+}
+
+// The desktop's own dialog is the consent: switching on asks for it, with no dialog of ours first.
+TEST_F(LinuxAutomaticPasteTest, SwitchingOnOpensNoDialogAndANoGivesTheLinuxHint) {
+  inSession(DesktopSession::Kind::Wayland);
+  grant(false, true);
+  drive(section->onToggle(true));
+  EXPECT_FALSE(section->dialogOpen());
+  EXPECT_FALSE(section->enabled());
+  ASSERT_TRUE(until([&] { return !shownBars.isEmpty(); }));
+  EXPECT_EQ(shownBars, QStringList{QStringLiteral(
+                           "Automatic paste needs what this section shows as missing. Follow its steps, then try again.")});
+  shownBars.clear();
+  grant(true, true);
+  drive(section->onToggle(true));
+  EXPECT_TRUE(section->enabled());
+  EXPECT_TRUE(shownBars.isEmpty());
+  drainClock();
 }
 
 }  // namespace

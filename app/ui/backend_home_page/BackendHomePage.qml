@@ -123,6 +123,18 @@ Item {
                         }
                     }
 
+                    // Where the desktop binds no keys for programs: how to bind the commands on the cards.
+                    Text {
+                        objectName: "commandRoadHint"
+                        Layout.fillWidth: true
+                        visible: text.length > 0
+                        text: root.controller ? root.controller.commandRoadHint : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: root.theme.onSurface
+                        font: root.theme.bodySmall
+                    }
+
                     GridLayout {
                         id: builtinGrid
                         objectName: "builtinGrid"
@@ -310,6 +322,8 @@ Item {
                 title: modelData.title
                 description: modelData.description
                 shortcutLabel: modelData.shortcut
+                command: modelData.command
+                bindingNote: modelData.bindingNote
                 accentColor: root.accent(modelData.accent)
             }
             Rectangle {

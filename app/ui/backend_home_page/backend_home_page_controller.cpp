@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_bridge.h"
@@ -23,6 +24,7 @@
 #include "services/quick_actions.h"
 #include "services/sound_service.h"
 #include "ui/backend_home_page/home_status_dot.h"
+#include "ui/hotkeys/hotkey_binding_fields.h"
 #include "utils/completion.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
@@ -161,6 +163,16 @@ void BackendHomePageController::initState() {
   hotkeyStatusTimer_ = clock().repeating(kStatusTickMs, [this] {
     if (shown_) updateHotkeyStatus();
   });
+  // A desktop that owns the keys binds them later, or other keys than asked for. Only a change of
+  // what a card shows redraws the cards: the registrations at sign-in change nothing on X11.
+  shownCards_ = builtinCards() + customCards();
+  bindingListening_ = GlobalHotkeyManager::bindingChanges().listen([this] {
+    const QVariantList cards = builtinCards() + customCards();
+    if (cards == shownCards_) return;
+    shownCards_ = cards;
+    Q_EMIT builtinCardsChanged();
+    Q_EMIT customCardsChanged();
+  });
   updates_->start();
   primeCustomHotkeys();
   updates_->checkForUpdatesOnStart();
@@ -219,6 +231,7 @@ void BackendHomePageController::dispose() {
   disconnect(languageConnection_);
   disconnect(statusSubscription_);
   hotkeyStatusTimer_.reset();
+  bindingListening_.reset();
   updates_->stop();
   disconnect(authConnection_);
   disconnect(aiConnection_);
@@ -244,7 +257,23 @@ void BackendHomePageController::dispose() {
 
 // ---- status ----
 
+// What the built-in actions' keys do now, where that is not this program's own grab.
+static std::vector<HotkeyBinding> builtinBindings() {
+  std::vector<HotkeyBinding> bindings;
+  for (const QuickAction& action : quickActionPrompts())
+    bindings.push_back(GlobalHotkeyManager::bindingOf(GlobalHotkeyManager::actionName(action)));
+  return bindings;
+}
+
+static bool anyBindingIn(const std::vector<HotkeyBinding>& bindings, HotkeyBinding::State state) {
+  return std::any_of(bindings.begin(), bindings.end(), [state](const HotkeyBinding& b) { return b.state == state; });
+}
+
 QString BackendHomePageController::hotkeyStateStatus(bool withList) const {
+  const std::vector<HotkeyBinding> bindings = builtinBindings();
+  if (anyBindingIn(bindings, HotkeyBinding::State::NotAvailable)) return texts().statusHotkeysCommandRoad();
+  if (anyBindingIn(bindings, HotkeyBinding::State::Waiting) && !anyBindingIn(bindings, HotkeyBinding::State::BoundByDesktop))
+    return texts().statusHotkeysWaiting();
   if (!GlobalHotkeyManager::isRegistered()) return texts().statusHotkeysNotRegistered();
   if (!GlobalHotkeyManager::textTransformerService()) return texts().statusServiceNotAvailable();
   QString active = texts().statusGlobalHotkeysActive();
@@ -464,15 +493,21 @@ QVariantList BackendHomePageController::builtinCards() const {
   const AppLocalizations& t = texts();
   for (const CardFace& face : cardFaces()) {
     const QuickAction& action = quickAction(face.id);
-    cards.append(QVariantMap{
+    QVariantMap card{
         {QStringLiteral("shortcut"), KeyboardShortcutHelper::formatShortcutWithSymbol(action.hotkeyLabel)},
         {QStringLiteral("title"), (t.*face.title)()},
         {QStringLiteral("description"), (t.*face.description)()},
         {QStringLiteral("icon"), QString::fromLatin1(face.icon)},
         {QStringLiteral("accent"), QString::fromLatin1(face.accent)},
-    });
+    };
+    showHotkeyBinding(card, QStringLiteral("shortcut"), GlobalHotkeyManager::actionName(action), t);
+    cards.append(card);
   }
   return cards;
+}
+
+QString BackendHomePageController::commandRoadHint() const {
+  return anyBindingIn(builtinBindings(), HotkeyBinding::State::NotAvailable) ? texts().hotkeysCommandRoadHint() : QString();
 }
 
 QString BackendHomePageController::customHotkeySubtitle(const CustomHotkey& record) {
@@ -492,7 +527,7 @@ QVariantList BackendHomePageController::customCards() const {
     if (!record.isActive) continue;
     const QString combination = record.keyCombination.value_or(QString()).trimmed();
     const QString name = record.name.value_or(QString()).trimmed();
-    cards.append(QVariantMap{
+    QVariantMap card{
         {QStringLiteral("id"), record.id},
         {QStringLiteral("shortcut"),
          combination.isEmpty() ? QString() : KeyboardShortcutHelper::formatShortcutWithSymbol(combination)},
@@ -500,7 +535,9 @@ QVariantList BackendHomePageController::customCards() const {
         {QStringLiteral("description"), customHotkeySubtitle(record)},
         {QStringLiteral("icon"), QStringLiteral("keyboard")},
         {QStringLiteral("accent"), QString::fromLatin1(kCustomAccents[index % 5])},
-    });
+    };
+    showHotkeyBinding(card, QStringLiteral("shortcut"), GlobalHotkeyManager::customActionName(record.id), texts());
+    cards.append(card);
     ++index;
   }
   return cards;

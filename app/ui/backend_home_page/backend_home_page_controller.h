@@ -20,6 +20,7 @@
 
 #include "l10n/localization_bridge.h"
 #include "main_backend/navigator.h"
+#include "platform/change_listeners.h"
 #include "platform/clock.h"
 #include "services/app_notification_service.h"
 #include "services/app_update_service.h"
@@ -97,6 +98,8 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   Q_PROPERTY(bool showRetryButton READ showRetryButton NOTIFY statusChanged)
   Q_PROPERTY(QVariantList builtinCards READ builtinCards NOTIFY builtinCardsChanged)
   Q_PROPERTY(QVariantList customCards READ customCards NOTIFY customCardsChanged)
+  // How to bind the actions' commands, where the desktop binds no keys for programs; empty elsewhere.
+  Q_PROPERTY(QString commandRoadHint READ commandRoadHint NOTIFY builtinCardsChanged)
   Q_PROPERTY(QVariantMap dialog READ dialog NOTIFY dialogChanged)
   Q_PROPERTY(scrivo::HomeUpdatePrompt* updates READ updatesForView CONSTANT)
   Q_PROPERTY(scrivo::HomeNotice* notice READ noticeForView CONSTANT)
@@ -158,6 +161,7 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   bool showRetryButton() const;
   QVariantList builtinCards() const;
   QVariantList customCards() const;
+  QString commandRoadHint() const;
   QVariantMap dialog() const { return dialog_; }
   QStringList conflictingHotkeys() const { return conflictingHotkeys_; }
   HomeUpdatePrompt& updates() { return *updates_; }
@@ -232,6 +236,8 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   QString status_;
   QMetaObject::Connection statusSubscription_;
   std::unique_ptr<Timer> hotkeyStatusTimer_;
+  ChangeListeners::Handle bindingListening_;
+  QVariantList shownCards_;  // the cards when the bindings last changed them
   QStringList conflictingHotkeys_;
   QPointer<AuthService> authService_;
   std::optional<QString> lastUserKey_;

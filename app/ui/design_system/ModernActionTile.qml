@@ -10,6 +10,9 @@ Item {
     property string title
     property string description
     property string shortcutLabel    // empty: no badge
+    // Under the description, what the hotkey does now (HotkeyBindingNote); empty: nothing.
+    property string command
+    property string bindingNote
     property color accentColor: Theme.current.primary
     property alias backdrop: card.backdrop
     readonly property AppTheme theme: Theme.current
@@ -72,6 +75,12 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+            }
+            HotkeyBindingNote {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                command: root.command
+                note: root.bindingNote
             }
         }
     }

@@ -219,6 +219,11 @@ Page {
                                     font: root.theme.bodySmall
                                     color: root.theme.bodySmallColor
                                 }
+                                HotkeyBindingNote {
+                                    Layout.fillWidth: true
+                                    command: modelData.command
+                                    note: modelData.bindingNote
+                                }
                             }
                             AppIcon { name: "lock"; size: 18; color: root.theme.onSurfaceVariant }
                         }
@@ -374,6 +379,11 @@ Page {
                                         elide: Text.ElideRight
                                         font: root.theme.bodySmall
                                         color: root.theme.bodySmallColor
+                                    }
+                                    HotkeyBindingNote {
+                                        Layout.fillWidth: true
+                                        command: tile.modelData.command
+                                        note: tile.modelData.bindingNote
                                     }
                                 }
                                 ToolButton {

@@ -1,6 +1,10 @@
 #include "ui/hotkeys/custom_hotkey_page_controller.h"
 
+#include "l10n/app_localizations.h"
+#include "main_backend/global_hotkey_manager.h"
 #include "services/backend_ai_service.h"
+#include "services/quick_actions.h"
+#include "ui/hotkeys/hotkey_binding_fields.h"
 #include "services/request_headers.h"
 #include "utils/keyboard_shortcut_helper.h"
 #include "utils/json_util.h"
@@ -17,9 +21,33 @@ std::optional<QString> textField(const Json& entry, const char* key) {
   if (it->is_string()) return QString::fromStdString(it->get<std::string>());
   return jsonText(*it);
 }
+
+// The built-in action a default entry of the backend describes, by its key; empty for other keys.
+QString builtinActionName(const std::optional<QString>& combination) {
+  if (!combination) return {};
+  const std::optional<HotkeyCombination> keys = GlobalHotkeyManager::strictCombination(*combination);
+  if (!keys) return {};
+  const QuickAction* action = quickActionForKey(keys->usage, keys->modifiers.contains(HotkeyModifier::Shift));
+  return action ? GlobalHotkeyManager::actionName(*action) : QString();
+}
 }  // namespace
 
-CustomHotkeyPageController::CustomHotkeyPageController(QObject* parent) : QObject(parent) {}
+CustomHotkeyPageController::CustomHotkeyPageController(QObject* parent)
+    : QObject(parent),
+      // A desktop that owns the keys binds them later, or other keys than asked for; only a change
+      // of what a tile shows redraws the lists.
+      bindingListening_(GlobalHotkeyManager::bindingChanges().listen([this] {
+        const QVariantList shown = tiles() + defaultTiles();
+        if (shown == shownTiles_) return;
+        shownTiles_ = shown;
+        Q_EMIT listsChanged();
+      })) {}
+
+const AppLocalizations& CustomHotkeyPageController::texts() const {
+  if (const AppLocalizations* table = AppLocalizations::of(this)) return *table;
+  static const std::unique_ptr<AppLocalizations> english = lookupAppLocalizations(LocaleCode(QStringLiteral("en")));
+  return *english;
+}
 
 void CustomHotkeyPageController::setService(BackendAIService* service) {
   if (service_ == service) return;
@@ -48,7 +76,7 @@ QVariantList CustomHotkeyPageController::tiles() const {
   QVariantList list;
   if (!service_) return list;
   for (const CustomHotkey& record : service_->customHotkeys()) {
-    list.append(QVariantMap{
+    QVariantMap tile{
         {QStringLiteral("id"), record.id},
         {QStringLiteral("keyCombination"), record.keyCombination ? KeyboardShortcutHelper::formatShortcutWithSymbol(*record.keyCombination)
                                                                  : QStringLiteral("N/A")},
@@ -57,7 +85,9 @@ QVariantList CustomHotkeyPageController::tiles() const {
         {QStringLiteral("usage"), record.usageCount > 0 ? QStringLiteral("%1 uses").arg(record.usageCount) : QString()},
         {QStringLiteral("active"), record.isActive},
         {QStringLiteral("record"), toVariant(record.toJson())},
-    });
+    };
+    showHotkeyBinding(tile, QStringLiteral("keyCombination"), GlobalHotkeyManager::customActionName(record.id), texts());
+    list.append(tile);
   }
   return list;
 }
@@ -69,13 +99,19 @@ QVariantList CustomHotkeyPageController::defaultTiles() const {
   for (const Json& entry : service_->defaultHotkeys()) {
     const std::optional<QString> description = textField(entry, "description");
     const std::optional<QString> combination = textField(entry, "key_combination");
-    list.append(QVariantMap{
+    QVariantMap tile{
         {QStringLiteral("keyCombination"), combination ? KeyboardShortcutHelper::formatShortcutWithSymbol(*combination) : dash},
         {QStringLiteral("name"), textField(entry, "name").value_or(dash)},
         {QStringLiteral("description"), description.value_or(QString())},
         // The line is there whenever the entry has the key, also for an empty text.
         {QStringLiteral("hasDescription"), entry.is_object() && entry.contains("description")},
-    });
+    };
+    const QString action = builtinActionName(combination);
+    if (!action.isEmpty())
+      showHotkeyBinding(tile, QStringLiteral("keyCombination"), action, texts());
+    else
+      tile[QStringLiteral("bindingNote")] = tile[QStringLiteral("command")] = QString();
+    list.append(tile);
   }
   return list;
 }

@@ -11,10 +11,13 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "platform/change_listeners.h"
 #include "services/custom_hotkey.h"
 #include "utils/attempt.h"
 
 namespace scrivo {
+
+class AppLocalizations;
 
 class BackendAIService;
 
@@ -63,6 +66,7 @@ class CustomHotkeyPageController : public QObject {
   void messagePosted(const QString& text);
 
  private:
+  const AppLocalizations& texts() const;
   using Change = QCoro::Task<bool> (BackendAIService::*)(QString id);
   // A toggle or delete of record `id`, unless one runs for it: its message, and a reload after a success.
   QCoro::Task<> changeHotkey(QString id, Change change, QString failurePrefix, QString successText);
@@ -70,6 +74,8 @@ class CustomHotkeyPageController : public QObject {
   QPointer<BackendAIService> service_;
   bool loading_ = false;
   int refreshes_ = 0;
+  QVariantList shownTiles_;  // the tiles when the bindings last changed them
+  ChangeListeners::Handle bindingListening_;
   QSet<QString> busy_;  // records with a request under way
 };
 

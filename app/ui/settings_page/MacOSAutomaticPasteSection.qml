@@ -13,6 +13,9 @@ ColumnLayout {
     property MacOSAutomaticPasteController section: null
     property MessageBars messageBars: null
     readonly property AppTheme theme: Theme.current
+    // On Linux the session's needs replace the two macOS permissions, their guide and their panes.
+    readonly property bool onLinux: section !== null && section.session.length > 0
+    readonly property bool shown: section !== null && !section.isRefreshing && section.hasStatus
     spacing: 6
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
@@ -25,6 +28,8 @@ ColumnLayout {
     component PermissionRow: RowLayout {
         property string name
         property bool granted
+        property string grantedText: L10n.texts.macOSAutomaticPasteStatusGranted
+        property string requiredText: L10n.texts.macOSAutomaticPasteStatusRequired
         Layout.fillWidth: true
         Layout.leftMargin: 60
         Layout.rightMargin: 16
@@ -42,8 +47,7 @@ ColumnLayout {
             color: root.theme.textColor
         }
         Text {
-            text: parent.granted ? L10n.texts.macOSAutomaticPasteStatusGranted
-                                 : L10n.texts.macOSAutomaticPasteStatusRequired
+            text: parent.granted ? parent.grantedText : parent.requiredText
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: parent.granted ? root.theme.primary : root.theme.error
@@ -68,7 +72,7 @@ ColumnLayout {
             spacing: 2
             Text {
                 Layout.fillWidth: true
-                text: L10n.texts.macOSAutomaticPasteSettingsTitle
+                text: root.onLinux ? L10n.texts.linuxAutomaticPasteTitle : L10n.texts.macOSAutomaticPasteSettingsTitle
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
                 font.pixelSize: 14
@@ -110,15 +114,68 @@ ColumnLayout {
         indeterminate: true
         visible: root.section && root.section.isRefreshing
     }
+    Text {
+        objectName: "automaticPasteX11Ready"
+        Layout.fillWidth: true
+        Layout.leftMargin: 60
+        Layout.rightMargin: 16
+        visible: root.shown && root.section.session === "x11"
+        text: L10n.texts.linuxAutomaticPasteX11Ready
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
+        color: root.theme.textColor
+    }
+    Repeater {
+        model: root.shown ? root.section.meansRows : []
+        delegate: ColumnLayout {
+            required property var modelData
+            required property int index
+            objectName: "automaticPasteMeansRow_" + index
+            Layout.fillWidth: true
+            spacing: 0
+            PermissionRow {
+                name: modelData.name
+                granted: modelData.ok
+                grantedText: modelData.state
+                requiredText: modelData.state
+            }
+            Text {
+                Layout.fillWidth: true
+                Layout.leftMargin: 86
+                Layout.rightMargin: 16
+                visible: modelData.reason.length > 0
+                text: modelData.reason
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 11
+                color: root.theme.onSurfaceVariant
+            }
+        }
+    }
+    Repeater {
+        model: root.shown ? root.section.nextSteps : []
+        delegate: Text {
+            required property string modelData
+            Layout.fillWidth: true
+            Layout.leftMargin: 60
+            Layout.rightMargin: 16
+            text: "\u2022  " + modelData
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: root.theme.onSurfaceVariant
+        }
+    }
     PermissionRow {
         objectName: "automaticPasteAccessibilityRow"
-        visible: root.section && !root.section.isRefreshing && root.section.hasStatus
+        visible: !root.onLinux && root.shown
         name: L10n.texts.macOSAutomaticPastePermissionAccessibility
         granted: root.section ? root.section.accessibilityGranted : false
     }
     PermissionRow {
         objectName: "automaticPasteInputMonitoringRow"
-        visible: root.section && !root.section.isRefreshing && root.section.hasStatus
+        visible: !root.onLinux && root.shown
         name: L10n.texts.macOSAutomaticPastePermissionInputMonitoring
         granted: root.section ? root.section.inputMonitoringGranted : false
     }
@@ -129,6 +186,8 @@ ColumnLayout {
         Layout.rightMargin: 8
         Text {
             Layout.fillWidth: true
+            // The macOS guide's title; on Linux the row keeps only Refresh.
+            opacity: root.onLinux ? 0 : 1
             text: L10n.texts.macOSAutomaticPasteGuideTitle
             textFormat: Text.PlainText
             font.weight: Font.Bold
@@ -145,7 +204,7 @@ ColumnLayout {
         }
     }
     Repeater {
-        model: root.section ? root.section.guideLines : []
+        model: root.section && !root.onLinux ? root.section.guideLines : []
         delegate: Text {
             required property string modelData
             Layout.fillWidth: true
@@ -165,19 +224,29 @@ ColumnLayout {
         Layout.bottomMargin: 8
         spacing: 4
         Button {
+            objectName: "automaticPasteAskKeystrokes"
+            visible: root.section !== null && root.section.canAskKeystrokes
+            flat: true
+            text: L10n.texts.linuxAutomaticPasteAskKeyboard
+            onClicked: root.section.askKeystrokes()
+        }
+        Button {
             objectName: "automaticPasteOpenAccessibility"
+            visible: !root.onLinux
             flat: true
             text: L10n.texts.macOSAutomaticPasteOpenAccessibility
             onClicked: root.section.openAccessibility()
         }
         Button {
             objectName: "automaticPasteOpenInputMonitoring"
+            visible: !root.onLinux
             flat: true
             text: L10n.texts.macOSAutomaticPasteOpenInputMonitoring
             onClicked: root.section.openInputMonitoring()
         }
         Button {
             objectName: "automaticPasteRequestPermissions"
+            visible: !root.onLinux
             flat: true
             text: L10n.texts.macOSAutomaticPasteRequestPermissions
             onClicked: root.section.requestPermissions()

@@ -1,6 +1,11 @@
 #include "ui/settings_page/macos_automatic_paste_controller.h"
 
 #include "l10n/localization_bridge.h"
+#include "main_backend/global_hotkey_manager.h"
+#include "platform/clipboard.h"
+#include "platform/desktop_session.h"
+#include "platform/keystroke_poster.h"
+#include "platform/platform.h"
 #include "services/keystroke_sender.h"
 #include "services/message_bars.h"
 #include "utils/debug_log.h"
@@ -9,6 +14,15 @@
 namespace scrivo {
 namespace {
 [[maybe_unused]] const QString kNoSystemSettings = QStringLiteral("System Settings is not available on this platform");
+
+std::optional<DesktopSession::Kind> linuxSession() {
+  if (!Platform::has<DesktopSession>()) return std::nullopt;
+  return Platform::get<DesktopSession>().kind;
+}
+
+bool asksConsent(const MeansAccess& access) {
+  return access.state == MeansAccess::State::NotAsked || access.state == MeansAccess::State::Refused;
+}
 }  // namespace
 
 MacOSAutomaticPasteController::MacOSAutomaticPasteController(QObject* parent) : QObject(parent) {}
@@ -40,6 +54,58 @@ bool MacOSAutomaticPasteController::enabled() const { return keystrokes_ && keys
 QStringList MacOSAutomaticPasteController::guideLines() const {
   return {message("macOSAutomaticPasteGuideIntro"), message("macOSAutomaticPasteGuideStep1"), message("macOSAutomaticPasteGuideStep2"),
           message("macOSAutomaticPasteGuideStep3"), message("macOSAutomaticPasteGuideStep4")};
+}
+
+QString MacOSAutomaticPasteController::session() const {
+  const auto kind = linuxSession();
+  if (!kind) return {};
+  return *kind == DesktopSession::Kind::Wayland ? QStringLiteral("wayland") : QStringLiteral("x11");
+}
+
+QVariantList MacOSAutomaticPasteController::meansRows() const {
+  if (linuxSession() != DesktopSession::Kind::Wayland || !permissionStatus_) return {};
+  const auto row = [this](const char* name, const MeansAccess& access) {
+    static const char* const kStates[] = {"linuxAutomaticPasteStateReady", "macOSAutomaticPasteStatusGranted",
+                                          "linuxAutomaticPasteStateNotAsked", "linuxAutomaticPasteStateRefused",
+                                          "linuxAutomaticPasteStateMissing"};
+    return QVariantMap{{QStringLiteral("name"), message(name)},
+                       {QStringLiteral("state"), message(kStates[int(access.state)])},
+                       {QStringLiteral("ok"), access.state == MeansAccess::State::NothingToGrant ||
+                                                  access.state == MeansAccess::State::Granted},
+                       {QStringLiteral("reason"), access.reason}};
+  };
+  return {row("linuxAutomaticPasteHotkeys", means_.hotkeys), row("linuxAutomaticPasteKeystrokes", means_.keystrokes),
+          row("linuxAutomaticPasteClipboard", means_.clipboard)};
+}
+
+QStringList MacOSAutomaticPasteController::nextSteps() const {
+  if (linuxSession() != DesktopSession::Kind::Wayland || !permissionStatus_) return {};
+  QStringList steps;
+  if (means_.hotkeys.state == MeansAccess::State::Missing) steps.append(message("linuxAutomaticPasteNextCommandRoad"));
+  switch (means_.keystrokes.state) {
+    case MeansAccess::State::NotAsked:
+      steps.append(message("linuxAutomaticPasteNextAskKeyboard"));
+      break;
+    case MeansAccess::State::Refused:
+      steps.append(message("linuxAutomaticPasteNextRefused"));
+      break;
+    case MeansAccess::State::Missing:
+      steps.append(message("linuxAutomaticPasteNextNoKeystrokes"));
+      break;
+    default:
+      break;
+  }
+  if (means_.clipboard.state == MeansAccess::State::Missing) steps.append(message("linuxAutomaticPasteNextNoClipboard"));
+  return steps;
+}
+
+bool MacOSAutomaticPasteController::canAskKeystrokes() const {
+  return linuxSession() == DesktopSession::Kind::Wayland && permissionStatus_ && asksConsent(means_.keystrokes) &&
+         Platform::has<KeystrokePoster>();
+}
+
+void MacOSAutomaticPasteController::askKeystrokes() {
+  runDetached(showPrompts(), QStringLiteral("Automatic paste: asking for the keystrokes failed"));
 }
 
 void MacOSAutomaticPasteController::start() { refresh(); }
@@ -94,6 +160,13 @@ QCoro::Task<> MacOSAutomaticPasteController::refreshPermissions() {
   const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
   if (!self) co_return;
   permissionStatus_ = status;
+  if (linuxSession() == DesktopSession::Kind::Wayland) {
+    means_.hotkeys = GlobalHotkeyManager::hotkeyAccess();
+    means_.keystrokes = Platform::has<KeystrokePoster>()
+                            ? Platform::get<KeystrokePoster>().access()
+                            : MeansAccess{MeansAccess::State::Missing, {}};
+    means_.clipboard = Platform::has<Clipboard>() ? Platform::get<Clipboard>().access() : MeansAccess{};
+  }
   isRefreshing_ = false;
   Q_EMIT statusChanged();
   QPointer<KeystrokeSender> keystrokes = keystrokes_;
@@ -111,6 +184,11 @@ QCoro::Task<> MacOSAutomaticPasteController::onToggle(bool value) {
       if (!self) co_return;
     }
     co_await refreshPermissions();
+    co_return;
+  }
+  // On Linux the desktop's own dialog, if any, is the consent: no dialog of ours first.
+  if (linuxSession()) {
+    co_await finishEnable();
     co_return;
   }
   const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
@@ -170,7 +248,7 @@ QCoro::Task<> MacOSAutomaticPasteController::refreshDialog() {
 }
 
 void MacOSAutomaticPasteController::showNotReadyHint() {
-  if (bars_) bars_->post(message("macOSAutomaticPasteNotReadyHint"));
+  if (bars_) bars_->post(message(linuxSession() ? "linuxAutomaticPasteNotReadyHint" : "macOSAutomaticPasteNotReadyHint"));
 }
 
 }  // namespace scrivo

@@ -1,15 +1,20 @@
 #pragma once
 // The automatic-paste block of the settings hub: the switch (the keystroke sender's setting), the
 // state of the two permissions and the enable dialog, whose own status changes only when the user
-// asks for the permission prompts.
+// asks for the permission prompts. On Linux it shows what the desktop session needs instead: nothing
+// on X11; on Wayland whether the desktop offers and grants the hotkeys, the keystrokes and the
+// clipboard, and the user's next step. There the switch turns on without the dialog: its consent is
+// the desktop's own dialog.
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+#include "platform/means_access.h"
 #include "utils/macos_permission_helper.h"
 
 namespace scrivo {
@@ -31,6 +36,12 @@ class MacOSAutomaticPasteController : public QObject {
   Q_PROPERTY(bool dialogInputMonitoringGranted READ dialogInputMonitoringGranted NOTIFY dialogChanged)
   Q_PROPERTY(bool dialogCanEnable READ dialogCanEnable NOTIFY dialogChanged)
   Q_PROPERTY(QStringList guideLines READ guideLines NOTIFY textsChanged)
+  // "x11" or "wayland" on Linux; empty on macOS.
+  Q_PROPERTY(QString session READ session CONSTANT)
+  // Wayland: one row per means (name, state, ok, reason), and what the user does next.
+  Q_PROPERTY(QVariantList meansRows READ meansRows NOTIFY statusChanged)
+  Q_PROPERTY(QStringList nextSteps READ nextSteps NOTIFY statusChanged)
+  Q_PROPERTY(bool canAskKeystrokes READ canAskKeystrokes NOTIFY statusChanged)
 
  public:
   explicit MacOSAutomaticPasteController(QObject* parent = nullptr);
@@ -47,6 +58,10 @@ class MacOSAutomaticPasteController : public QObject {
   bool dialogInputMonitoringGranted() const { return dialogStatus_.inputMonitoringGranted; }
   bool dialogCanEnable() const { return dialogStatus_.allGranted(); }
   QStringList guideLines() const;
+  QString session() const;
+  QVariantList meansRows() const;
+  QStringList nextSteps() const;
+  bool canAskKeystrokes() const;
 
   // The block was inserted: the first refresh.
   Q_INVOKABLE void start();
@@ -60,6 +75,8 @@ class MacOSAutomaticPasteController : public QObject {
   Q_INVOKABLE void requestPermissionsInDialog();
   Q_INVOKABLE void openAccessibility();
   Q_INVOKABLE void openInputMonitoring();
+  // Wayland: asks the desktop for the keystrokes now (its dialog), then refreshes.
+  Q_INVOKABLE void askKeystrokes();
 
   // The steps, awaitable for tests.
   QCoro::Task<> refreshPermissions();
@@ -83,6 +100,11 @@ class MacOSAutomaticPasteController : public QObject {
   QPointer<MessageBars> bars_;
   QPointer<LocalizationBridge> l10n_;
   std::optional<MacOSDesktopPermissionStatus> permissionStatus_;
+  // The session's means at the last refresh.
+  struct Means {
+    MeansAccess hotkeys, keystrokes, clipboard;
+  };
+  Means means_;
   bool isRefreshing_ = true;
   bool dialogOpen_ = false;
   MacOSDesktopPermissionStatus dialogStatus_;

@@ -1,0 +1,95 @@
+// The test bus of scripts/lib/private-bus: a service it started on demand ends with it, even one that
+// ignores the signals and outlives its bus, and without a folder of services the machine's own (a
+// desktop's portals) are never started.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/async.h"
+#include "support/test_paths.h"
+
+using namespace scrivo::test;
+
+namespace {
+
+struct BusRun {
+  int exitCode = -1;
+  QString output;
+};
+
+// Runs `script` with sh on a private bus; with `services`, activation starts services from there.
+BusRun onPrivateBus(const QString& script, const QString& services = {}) {
+  QStringList arguments;
+  if (!services.isEmpty()) arguments << QStringLiteral("--services") << services;
+  arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c") << script;
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(sourceDir() + QStringLiteral("/scripts/lib/private-bus"), arguments);
+  BusRun run;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    run.output = QStringLiteral("private-bus did not end");
+    return run;
+  }
+  run.exitCode = process.exitCode();
+  run.output = QString::fromUtf8(process.readAll());
+  return run;
+}
+
+bool processExists(qint64 pid) { return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }
+
+TEST(PrivateBus, AServiceItStartedEndsWithItEvenOneThatIgnoresTheSignals) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pidFile = dir.filePath(QStringLiteral("stray.pid"));
+  const QString program = dir.filePath(QStringLiteral("stray"));
+  {
+    // A daemon as a portal back-end can be: deaf to SIGTERM and SIGHUP, writing on, never ending.
+    QFile stray(program);
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.write("#!/bin/sh\ntrap '' TERM HUP\necho $$ > " + pidFile.toUtf8() +
+                "\ndbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                "org.freedesktop.DBus.RequestName string:org.example.Stray uint32:0\n"
+                "while :; do echo alive; sleep 1; done\n");
+    stray.close();
+    ASSERT_TRUE(stray.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+  const QString services = dir.filePath(QStringLiteral("services"));
+  ASSERT_TRUE(QDir().mkpath(services));
+  QFile service(services + QStringLiteral("/org.example.Stray.service"));
+  ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+  service.write("[D-BUS Service]\nName=org.example.Stray\nExec=" + program.toUtf8() + "\n");
+  service.close();
+
+  const BusRun run = onPrivateBus(QStringLiteral("dbus-send --session --print-reply --dest=org.freedesktop.DBus "
+                                              "/org/freedesktop/DBus org.freedesktop.DBus.StartServiceByName "
+                                              "string:org.example.Stray uint32:0 && test -s %1").arg(pidFile),
+                               services);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_FALSE(run.output.contains(QStringLiteral("alive"))) << "the service wrote to the caller's output";
+  QFile written(pidFile);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const qint64 pid = written.readAll().trimmed().toLongLong();
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(waitUntil([&] { return !processExists(pid); }, WaitClock::Stopped, 5000)) << "the service outlived its bus";
+}
+
+TEST(PrivateBus, WithoutAFolderOfItsOwnNoServiceOfTheMachineStarts) {
+  // Every desktop with xdg-desktop-portal installed would start it for this call.
+  const BusRun run = onPrivateBus(QStringLiteral("dbus-send --session --print-reply --dest=org.freedesktop.DBus "
+                                              "/org/freedesktop/DBus org.freedesktop.DBus.StartServiceByName "
+                                              "string:org.freedesktop.portal.Desktop uint32:0"));
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_TRUE(run.output.contains(QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))) << run.output.toStdString();
+}
+
+TEST(PrivateBus, TheCommandsExitStatusIsItsOwn) {
+  EXPECT_EQ(onPrivateBus(QStringLiteral("exit 3")).exitCode, 3);
+  EXPECT_EQ(onPrivateBus(QStringLiteral("test -n \"$DBUS_SESSION_BUS_ADDRESS\"")).exitCode, 0);
+}
+
+}  // namespace
