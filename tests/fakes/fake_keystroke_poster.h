@@ -13,7 +13,8 @@ class FakeKeystrokePoster : public KeystrokePoster {
   QCoro::Task<MeansAccess> requestAccess() override {
     ++requests;
     setAccess(answerToRequest);
-    co_return access_;
+    const MeansAccess answered = access_;
+    co_return answered;
   }
   // Asks for consent at the first use, as the desktop's portal does.
   QCoro::Task<KeystrokeResult> post(Chord chord) override {
