@@ -7,7 +7,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -29,6 +31,15 @@ const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 // The hub's rows are a list's items (Qt gives an ItemDelegate that role).
 const QString kTileRole = QStringLiteral("list item");
+
+// A call that cannot outlast its limit: a blocking QtDBus call with a time-out was seen waiting for
+// good on a loaded machine. The event loop runs meanwhile, as the programs on the bus may ask this one.
+QDBusMessage callWithin(const QDBusConnection& bus, const QDBusMessage& message, int limitMs) {
+  const QDBusPendingCall pending = bus.asyncCall(message, limitMs);
+  if (!waitUntil([&] { return pending.isFinished(); }, WaitClock::Stopped, limitMs + 2000))
+    return message.createErrorReply(QDBusError::Timeout, QStringLiteral("no answer within the limit"));
+  return pending.reply();
+}
 
 // One accessible object as the walk found it; `failure` says how it did not answer, or is empty.
 struct AccessibleNode {
@@ -60,12 +71,13 @@ class AtSpiClient {
     QDBusMessage enable = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), kProperties,
                                                          QStringLiteral("Set"));
     enable << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled") << QVariant::fromValue(QDBusVariant(true));
-    const QDBusMessage enabled = session.call(enable, QDBus::BlockWithGui, 30000);
+    const QDBusMessage enabled = callWithin(session, enable, 30000);
     if (enabled.type() == QDBusMessage::ErrorMessage) return QStringLiteral("screen-reader flag: ") + enabled.errorMessage();
-    const QDBusMessage address = session.call(
+    const QDBusMessage address = callWithin(
+        session,
         QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
                                        QStringLiteral("GetAddress")),
-        QDBus::BlockWithGui, 30000);
+        30000);
     if (address.type() == QDBusMessage::ErrorMessage || address.arguments().isEmpty())
       return QStringLiteral("no accessibility bus: ") + address.errorMessage();
     bus_ = QDBusConnection::connectToBus(address.arguments().at(0).toString(), QStringLiteral("accessibility-test"));
@@ -76,7 +88,15 @@ class AtSpiClient {
   QString applicationOf(qint64 pid) {
     const QDBusMessage reply = call(QStringLiteral("org.a11y.atspi.Registry"), kRootPath, kAccessible, QStringLiteral("GetChildren"));
     for (const auto& [service, path] : references(reply))
-      if (bus_.interface()->servicePid(service).value() == static_cast<uint>(pid)) return service;
+      if (callWithin(bus_,
+                     QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"))
+                         << service,
+                     10000)
+              .arguments()
+              .value(0)
+              .toUInt() == static_cast<uint>(pid))
+        return service;
     return {};
   }
 
@@ -105,7 +125,7 @@ class AtSpiClient {
                     const QVariantList& arguments = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, member);
     message.setArguments(arguments);
-    return bus_.call(message, QDBus::BlockWithGui, 10000);
+    return callWithin(bus_, message, 10000);
   }
 
  private:
@@ -173,11 +193,22 @@ class AccessibilityTreeTest : public ::testing::Test {
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     const QString signedIn = signInThroughKeychain(backend, QStringLiteral("reader@example.com"), user);
     ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
+    // The test's bus starts no service of the machine: the accessibility bus is started here, as a
+    // desktop session starts it.
+    accessibilityBus.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {});
+    ASSERT_TRUE(accessibilityBus.waitForStarted()) << accessibilityBus.errorString().toStdString();
+    ASSERT_TRUE(waitUntil([] {
+      return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")).value();
+    }));
     const QString joined = atspi.connect();
     ASSERT_TRUE(joined.isEmpty()) << joined.toStdString();
     dump.attachTo(program);
   }
-  void TearDown() override { signOutOfKeychain(); }
+  void TearDown() override {
+    signOutOfKeychain();
+    accessibilityBus.terminate();
+    accessibilityBus.waitForFinished();
+  }
 
   // Starts the program on `route` and walks its tree until `ready` holds for it; the last walk.
   QList<AccessibleNode> openAndWalk(const QString& route, const std::function<bool(const QList<AccessibleNode>&)>& ready) {
@@ -208,6 +239,7 @@ class AccessibilityTreeTest : public ::testing::Test {
     }
   }
 
+  QProcess accessibilityBus;
   QTemporaryDir dir;
   WindowDump dump{dir.path()};
   StandinBackend backend;
