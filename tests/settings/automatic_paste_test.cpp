@@ -260,7 +260,7 @@ TEST_F(LinuxAutomaticPasteTest, SwitchingOnOpensNoDialogAndANoGivesTheLinuxHint)
   drive(section->onToggle(true));
   EXPECT_TRUE(section->enabled());
   EXPECT_TRUE(shownBars.isEmpty());
-  drainClock();
+  ASSERT_TRUE(untilBackgroundTasksEnd());
 }
 
 }  // namespace
