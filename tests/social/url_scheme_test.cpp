@@ -295,7 +295,7 @@ TEST(LinuxUrlSchemeSource, AnEntryItWroteFollowsTheProgramAndAnUnwritableListIsA
 // Any caller on the session bus may send Open: 3000 links held the GUI thread for seconds.
 TEST(DBusApplicationOpen, TakesOnlyTheFirstFewLinks) {
   QStringList delivered;
-  linux_platform::DBusApplication application([&](const QString& line) { delivered.append(line); });
+  linux_platform::DBusApplication application([&](const QString& line) { delivered.append(line); }, [](const QString&) { return false; });
   QStringList links;
   for (int i = 0; i < 3000; ++i) links.append(QStringLiteral("scrivo://oauth/auth/success?code=%1").arg(i));
   application.Open(links, {});
