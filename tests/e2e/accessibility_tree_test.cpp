@@ -9,7 +9,6 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -193,22 +192,11 @@ class AccessibilityTreeTest : public ::testing::Test {
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     const QString signedIn = signInThroughKeychain(backend, QStringLiteral("reader@example.com"), user);
     ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
-    // The test's bus starts no service of the machine: the accessibility bus is started here, as a
-    // desktop session starts it.
-    accessibilityBus.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {});
-    ASSERT_TRUE(accessibilityBus.waitForStarted()) << accessibilityBus.errorString().toStdString();
-    ASSERT_TRUE(waitUntil([] {
-      return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")).value();
-    }));
     const QString joined = atspi.connect();
     ASSERT_TRUE(joined.isEmpty()) << joined.toStdString();
     dump.attachTo(program);
   }
-  void TearDown() override {
-    signOutOfKeychain();
-    accessibilityBus.terminate();
-    accessibilityBus.waitForFinished();
-  }
+  void TearDown() override { signOutOfKeychain(); }
 
   // Starts the program on `route` and walks its tree until `ready` holds for it; the last walk.
   QList<AccessibleNode> openAndWalk(const QString& route, const std::function<bool(const QList<AccessibleNode>&)>& ready) {
@@ -239,7 +227,6 @@ class AccessibilityTreeTest : public ::testing::Test {
     }
   }
 
-  QProcess accessibilityBus;
   QTemporaryDir dir;
   WindowDump dump{dir.path()};
   StandinBackend backend;
