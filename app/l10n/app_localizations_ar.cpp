@@ -192,6 +192,8 @@ constexpr l10n::Texts kArabicTexts{
     .authSignInSubtitle = u"سجّل الدخول لمواصلة تحويل النص المحدد بتجربة سطح مكتب أسرع وأبسط.",
     .authEmailLabel = u"البريد الإلكتروني",
     .authPasswordLabel = u"كلمة المرور",
+    .authShowPassword = u"إظهار كلمة المرور",
+    .authHidePassword = u"إخفاء كلمة المرور",
     .authSignInButton = u"تسجيل الدخول",
     .authSigningIn = u"جارٍ تسجيل الدخول...",
     .authOrContinueWith = u"أو تابع باستخدام",

@@ -192,6 +192,8 @@ constexpr l10n::Texts kGermanTexts{
     .authSignInSubtitle = u"Melde dich an, um ausgewählten Text weiterhin schneller und aufgeräumter auf dem Desktop umzuwandeln.",
     .authEmailLabel = u"E-Mail",
     .authPasswordLabel = u"Passwort",
+    .authShowPassword = u"Passwort anzeigen",
+    .authHidePassword = u"Passwort verbergen",
     .authSignInButton = u"Anmelden",
     .authSigningIn = u"Anmeldung läuft...",
     .authOrContinueWith = u"oder weiter mit",

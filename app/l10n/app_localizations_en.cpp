@@ -192,6 +192,8 @@ constexpr l10n::Texts kEnglishTexts{
     .authSignInSubtitle = u"Sign in to keep transforming selected text with a faster, cleaner desktop flow.",
     .authEmailLabel = u"Email",
     .authPasswordLabel = u"Password",
+    .authShowPassword = u"Show password",
+    .authHidePassword = u"Hide password",
     .authSignInButton = u"Sign In",
     .authSigningIn = u"Signing in...",
     .authOrContinueWith = u"or continue with",

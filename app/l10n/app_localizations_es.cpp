@@ -192,6 +192,8 @@ constexpr l10n::Texts kSpanishTexts{
     .authSignInSubtitle = u"Inicia sesión para seguir transformando el texto seleccionado con un flujo de escritorio más rápido y limpio.",
     .authEmailLabel = u"Correo electrónico",
     .authPasswordLabel = u"Contraseña",
+    .authShowPassword = u"Mostrar contraseña",
+    .authHidePassword = u"Ocultar contraseña",
     .authSignInButton = u"Iniciar sesión",
     .authSigningIn = u"Iniciando sesión...",
     .authOrContinueWith = u"o continúa con",

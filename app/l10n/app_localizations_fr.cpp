@@ -192,6 +192,8 @@ constexpr l10n::Texts kFrenchTexts{
     .authSignInSubtitle = u"Connectez-vous pour continuer à transformer le texte sélectionné avec un flux de bureau plus rapide et plus épuré.",
     .authEmailLabel = u"E-mail",
     .authPasswordLabel = u"Mot de passe",
+    .authShowPassword = u"Afficher le mot de passe",
+    .authHidePassword = u"Masquer le mot de passe",
     .authSignInButton = u"Se connecter",
     .authSigningIn = u"Connexion...",
     .authOrContinueWith = u"ou continuer avec",

@@ -192,6 +192,8 @@ constexpr l10n::Texts kJapaneseTexts{
     .authSignInSubtitle = u"サインインして、より速くすっきりとしたデスクトップ操作で選択テキストの変換を続けましょう。",
     .authEmailLabel = u"メール",
     .authPasswordLabel = u"パスワード",
+    .authShowPassword = u"パスワードを表示",
+    .authHidePassword = u"パスワードを非表示",
     .authSignInButton = u"サインイン",
     .authSigningIn = u"サインイン中...",
     .authOrContinueWith = u"または次で続行",

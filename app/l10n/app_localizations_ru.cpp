@@ -192,6 +192,8 @@ constexpr l10n::Texts kRussianTexts{
     .authSignInSubtitle = u"Войдите, чтобы и дальше преобразовывать выделенный текст быстрее и удобнее прямо на рабочем столе.",
     .authEmailLabel = u"Email",
     .authPasswordLabel = u"Пароль",
+    .authShowPassword = u"Показать пароль",
+    .authHidePassword = u"Скрыть пароль",
     .authSignInButton = u"Войти",
     .authSigningIn = u"Вход...",
     .authOrContinueWith = u"или продолжить с",

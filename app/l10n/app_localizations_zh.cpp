@@ -192,6 +192,8 @@ constexpr l10n::Texts kChineseTexts{
     .authSignInSubtitle = u"登录后即可继续以更快、更简洁的桌面流程转换所选文本。",
     .authEmailLabel = u"邮箱",
     .authPasswordLabel = u"密码",
+    .authShowPassword = u"显示密码",
+    .authHidePassword = u"隐藏密码",
     .authSignInButton = u"登录",
     .authSigningIn = u"正在登录...",
     .authOrContinueWith = u"或通过以下方式继续",

@@ -60,6 +60,7 @@ ColumnLayout {
             visible: root.secret
             focusPolicy: Qt.NoFocus
             onClicked: root.revealed = !root.revealed
+            Accessible.name: root.revealed ? L10n.texts.authHidePassword : L10n.texts.authShowPassword
             contentItem: AuthIcon {
                 name: root.revealed ? "visibility" : "visibility_off"
                 color: Theme.current.onSurfaceVariant
