@@ -24,6 +24,16 @@ bool isDialog(const QString& window) {
       .output.contains("_NET_WM_WINDOW_TYPE_DIALOG");
 }
 
+// The program's visible windows by name, for a failure message: a dialog left open shows why
+// (a "File not found" box, a completer popup).
+std::string windowsOf(qint64 pid) {
+  QStringList names;
+  for (const QString& window : visibleWindowsOf(pid))
+    names.append(window + QStringLiteral(" \"") + QString::fromUtf8(xdotool({QStringLiteral("getwindowname"), window}).output).trimmed() +
+                 QLatin1Char('"'));
+  return names.join(QStringLiteral(", ")).toStdString();
+}
+
 QString activeWindow() { return QString::fromUtf8(xdotool({QStringLiteral("getactivewindow")}).output).trimmed(); }
 
 QByteArray contentsOf(const QString& path) {
@@ -92,7 +102,8 @@ class FileDialogTest : public ::testing::Test {
     ASSERT_EQ(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), path}).exitCode, 0);
     ASSERT_EQ(xdotool({QStringLiteral("key"), QStringLiteral("Return")}).exitCode, 0);
     EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(scrivo.pid()).contains(dialog); }, WaitClock::Stopped, 20000))
-        << "the dialog stayed open; log:\n" << scrivo.log().right(3000).toStdString();
+        << "the dialog stayed open; the program's windows: " << windowsOf(scrivo.pid()) << "; active: " << activeWindow().toStdString()
+        << "; log:\n" << scrivo.log().right(3000).toStdString();
     // The keyboard comes back to the program's window.
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == window; }, WaitClock::Stopped, 20000)) << activeWindow().toStdString();
   }
