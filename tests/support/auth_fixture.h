@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <ostream>
 
@@ -54,6 +55,8 @@ class AuthFixture : public ::testing::Test {
     retire();
     // No password, token, code or reset token may reach the log.
     const QString text = log.joined();
+    // A failed case shows what the program logged: a run on a loaded machine is seldom repeated.
+    if (HasFailure()) std::fprintf(stderr, "The program's log in this case:\n%s\n", text.toUtf8().constData());
     for (const QString& secret : seenSecrets) {
       const QRegularExpression whole(QStringLiteral("(?<![0-9A-Za-z])") + QRegularExpression::escape(secret) +
                                      QStringLiteral("(?![0-9A-Za-z])"));
