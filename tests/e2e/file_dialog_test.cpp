@@ -99,11 +99,22 @@ class FileDialogTest : public ::testing::Test {
     EXPECT_EQ(QString::fromUtf8(xdotool({QStringLiteral("getwindowname"), dialog}).output).trimmed(), title);
     if (activeWindow() != dialog) xdotool({QStringLiteral("windowactivate"), dialog});
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == dialog; }, WaitClock::Stopped, 20000)) << activeWindow().toStdString();
-    ASSERT_EQ(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), path}).exitCode, 0);
-    ASSERT_EQ(xdotool({QStringLiteral("key"), QStringLiteral("Return")}).exitCode, 0);
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(scrivo.pid()).contains(dialog); }, WaitClock::Stopped, 20000))
-        << "the dialog stayed open; the program's windows: " << windowsOf(scrivo.pid()) << "; active: " << activeWindow().toStdString()
-        << "; log:\n" << scrivo.log().right(3000).toStdString();
+    // Qt's dialog completes the path while it is typed, and on a loaded machine its completer's popup
+    // can take keys that were meant for the field. A user whose typing got lost types it again, into
+    // the field its "File name" mnemonic focuses, over what is there.
+    const auto dialogGone = [&] { return !visibleWindowsOf(scrivo.pid()).contains(dialog); };
+    bool chosen = false;
+    for (int attempt = 0; attempt < 2 && !chosen; ++attempt) {
+      if (attempt > 0) {
+        for (const char* keys : {"alt+n", "ctrl+a"})
+          ASSERT_EQ(xdotool({QStringLiteral("key"), QString::fromLatin1(keys)}).exitCode, 0);
+      }
+      ASSERT_EQ(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), path}).exitCode, 0);
+      ASSERT_EQ(xdotool({QStringLiteral("key"), QStringLiteral("Return")}).exitCode, 0);
+      chosen = waitUntil(dialogGone, WaitClock::Stopped, 15000);
+    }
+    EXPECT_TRUE(chosen) << "the dialog stayed open; the program's windows: " << windowsOf(scrivo.pid())
+                        << "; active: " << activeWindow().toStdString() << "; log:\n" << scrivo.log().right(3000).toStdString();
     // The keyboard comes back to the program's window.
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == window; }, WaitClock::Stopped, 20000)) << activeWindow().toStdString();
   }
