@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -145,33 +146,35 @@ QByteArray clipboardAsOtherClientsSeeIt() {
 }
 
 void ScreenFixture::waitForTransitions() {
-  // A StackView takes no clicks while a page slides in or out, as for a user; under load a slide can
-  // outlast any fixed pause.
-  const auto sliding = [&] {
-    for (QQuickItem* stack : itemsOfType(QStringLiteral("QQuickStackView")))
-      if (stack->property("busy").toBool()) return true;
+  // A StackView takes no clicks while a page slides in or out, and a modal popup takes the press until
+  // its closing transition has ended, as for a user; under load either can outlast any fixed pause.
+  const auto moving = [&] {
+    for (QQuickItem* candidate : itemsOfType(QString())) {
+      if (candidate->inherits("QQuickStackView") && candidate->property("busy").toBool()) return true;
+      // A popup is opened or closed for good once its transition has ended. Popups are objects of the
+      // items they are declared in.
+      for (QObject* child : candidate->children())
+        if (child->inherits("QQuickPopup") && child->property("visible").toBool() != child->property("opened").toBool()) return true;
+    }
     return false;
   };
-  EXPECT_TRUE(waitUntil([&] { return !sliding(); }, WaitClock::Stopped, 10000)) << "a page transition never ended";
+  EXPECT_TRUE(waitUntil([&] { return !moving(); }, WaitClock::Stopped, 10000)) << "a page or a popup kept moving";
 }
 
 void ScreenFixture::waitUntilLaidOut() {
   waitForTransitions();
-  // A popup is opened or closed for good once its transition has ended. Popups are objects of the
-  // items they are declared in.
-  const auto popupMoving = [&] {
-    for (QQuickItem* candidate : itemsOfType(QString()))
-      for (QObject* child : candidate->children())
-        if (child->inherits("QQuickPopup") && child->property("visible").toBool() != child->property("opened").toBool()) return true;
-    return false;
-  };
-  EXPECT_TRUE(waitUntil([&] { return !popupMoving() && !QQuickTest::qIsPolishScheduled(window_.get()); }, WaitClock::Stopped, 10000))
-      << "a popup kept moving or the window kept laying out its items";
+  EXPECT_TRUE(waitUntil([&] { return !QQuickTest::qIsPolishScheduled(window_.get()); }, WaitClock::Stopped, 10000))
+      << "the window kept laying out its items";
 }
 
 void ScreenFixture::click(QQuickItem* target) {
   ASSERT_NE(target, nullptr);
+  // A popup's contents may be made again while it opens: the item of that name is clicked then.
+  const QPointer<QQuickItem> held(target);
+  const QString name = target->objectName();
   waitForTransitions();
+  target = held ? held.data() : (name.isEmpty() ? nullptr : item(name));
+  ASSERT_NE(target, nullptr) << "the item to click went while a transition ran";
   const QPointF center = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
   QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, center.toPoint());
   processEvents();

@@ -52,8 +52,9 @@ class ScreenFixture : public AuthFixture {
   // once (a dialog's opening transition still running) reach it.
   ::testing::AssertionResult shownWithTheFocus(const QString& objectName, int timeoutMs = 20000);
 
-  // Clicks the item's centre once no page transition is running.
+  // Clicks the item's centre once no page slides and no popup opens or closes.
   void click(QQuickItem* target);
+  // Waits until no page slides and no popup opens or closes.
   void waitForTransitions();
   // Waits until no page slides, no popup is opening or closing and the window has laid out its items.
   void waitUntilLaidOut();
