@@ -7,6 +7,7 @@
 
 #include "support/log_capture.h"
 #include "support/rich_text_shape.h"
+#include "support/worst_notices.h"
 #include "ui/backend_home_page/notification_html.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -202,36 +203,13 @@ TEST(NotificationHtml, NumbersAreClampedToWhatANoticeCanUse) {
   for (const Case& c : cases) EXPECT_EQ(sanitizeNotificationHtml(c.input, kSite), c.expected) << c.name;
 }
 
-// The worst notices this test can build in 9 to 32 KB: tables inside tables, every cell spanning and
-// every size as far as markup allows; ragged tables, which Qt fills to their widest row (one row of 300
-// cells over 300 rows of one cell is 90,000 cells); the same spread over parts between videos. Uncleaned,
-// such notices held the program for minutes; cleaned, their layout stays bounded because the documents
-// Qt builds from them are.
+// The worst notices the cleaner lets through: their layout stays bounded because the documents Qt
+// builds from them are.
 TEST(NotificationHtml, TheWorstNoticesBuildBoundedDocuments) {
-  const QString cell = "<td colspan=\"99999\" rowspan=\"99999\" width=\"99999\">x</td>";
-  const QString open = "<table width=\"99999\" border=\"99999\" cellspacing=\"99999\" cellpadding=\"99999\"><tr>" +
-                       cell.repeated(4) + "<td colspan=\"99999\">";
-  QString nested = open.repeated(40) + "<img src=\"https://cdn.example/i.png\" width=\"99999\" height=\"99999\">";
-  nested += QString("</td></tr>" + ("<tr>" + cell.repeated(8) + "</tr>") + "</table>").repeated(40);
-  const QString ragged = "<table><tr>" + QString("<td>x</td>").repeated(300) + "</tr>" +
-                         QString("<tr><td>y</td></tr>").repeated(300) + "</table>";
-  const QString staggered = "<table>" + QString("<tr><td rowspan=\"8\" colspan=\"8\">s</td></tr>").repeated(500) + "</table>";
-  const QString video = "<video src=\"https://cdn.example/v.mp4\"></video>";
-  const QString small = "<table><tr>" + QString("<td>c</td>").repeated(30) + "</tr>" +
-                        QString("<tr><td>r</td></tr>").repeated(20) + "</table>";
-  const struct {
-    const char* name;
-    QString notice;
-  } cases[] = {
-      {"nested spanning tables", nested},
-      {"ragged table", ragged},
-      {"rows pushed along by spans", staggered},
-      {"tables between videos", (small + video).repeated(20)},
-  };
-  for (const auto& c : cases) {
+  for (const WorstNotice& c : worstNotices()) {
     SCOPED_TRACE(c.name);
     RichTextShape whole;
-    for (const Part& part : prepareNotificationParts(c.notice, kSite)) {
+    for (const Part& part : prepareNotificationParts(c.html, kSite)) {
       if (part.kind != Part::Kind::Html) continue;
       QTextDocument document;
       document.setHtml(withNotificationLinkColor(part.html, QColor("#005FEE")));
@@ -249,7 +227,7 @@ TEST(NotificationHtml, TheWorstNoticesBuildBoundedDocuments) {
     EXPECT_LE(whole.gridCells, 2000);
   }
   // What does not fit stays as text.
-  const QString cleaned = sanitizeNotificationHtml(ragged, kSite);
+  const QString cleaned = sanitizeNotificationHtml(raggedTableNotice(), kSite);
   EXPECT_FALSE(cleaned.contains("<table")) << cleaned.left(200).toStdString();
   EXPECT_EQ(cleaned, QString("x").repeated(300) + QString("y").repeated(300));
 }
