@@ -139,8 +139,7 @@ class AtSpiClient {
     return nodes;
   }
 
-  // Calls run the event loop while they wait: this test program is a Qt program too, on the same
-  // bus once the flag is on, and the registry asks it about itself in the meantime.
+  // Calls run the event loop while they wait (callWithin), so the program's output is read meanwhile.
   QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& member,
                     const QVariantList& arguments = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, member);
