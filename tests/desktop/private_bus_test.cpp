@@ -1,6 +1,6 @@
 // The test bus of scripts/lib/private-bus: a service it started on demand ends with it, even one that
-// ignores the signals and outlives its bus, and without a folder of services the machine's own (a
-// desktop's portals) are never started.
+// ignores the signals and outlives its bus, belongs to the desktop session run on the bus, and without
+// a folder of services the machine's own (a desktop's portals) are never started.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +76,43 @@ TEST(PrivateBus, AServiceItStartedEndsWithItEvenOneThatIgnoresTheSignals) {
   const qint64 pid = written.readAll().trimmed().toLongLong();
   ASSERT_GT(pid, 0);
   EXPECT_TRUE(waitUntil([&] { return !processExists(pid); }, WaitClock::Stopped, 5000)) << "the service outlived its bus";
+}
+
+TEST(PrivateBus, AServiceStartedInADesktopSessionHasThatDesktopsDisplayNotTheCallers) {
+  // at-spi-bus-launcher writes its address on the display it was started with: the caller's would be
+  // the wrong desktop, one where other programs read it.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString seen = dir.filePath(QStringLiteral("seen"));
+  const QString program = dir.filePath(QStringLiteral("display-reader"));
+  QFile reader(program);
+  ASSERT_TRUE(reader.open(QIODevice::WriteOnly));
+  reader.write("#!/bin/sh\necho \"display=$DISPLAY\" > " + seen.toUtf8() +
+               "\nexec dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+               "org.freedesktop.DBus.RequestName string:org.example.DisplayReader uint32:0\n");
+  reader.close();
+  ASSERT_TRUE(reader.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QString services = dir.filePath(QStringLiteral("services"));
+  ASSERT_TRUE(QDir().mkpath(services));
+  QFile service(services + QStringLiteral("/org.example.DisplayReader.service"));
+  ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+  service.write("[D-BUS Service]\nName=org.example.DisplayReader\nExec=" + program.toUtf8() + "\n");
+  service.close();
+
+  const BusRun run = onPrivateBus(
+      QStringLiteral("\"%1/scripts/lib/desktop-session\" sh -c '"
+                     "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                     "org.freedesktop.DBus.StartServiceByName string:org.example.DisplayReader uint32:0 >/dev/null && "
+                     "echo \"session=$DISPLAY\"'")
+          .arg(sourceDir()),
+      services);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  QFile written(seen);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.output.toStdString();
+  const QString session = run.output.section(QStringLiteral("session="), 1).section(QLatin1Char('\n'), 0, 0);
+  ASSERT_FALSE(session.isEmpty()) << run.output.toStdString();
+  EXPECT_EQ(QString::fromUtf8(written.readAll()).trimmed().toStdString(), "display=" + session.toStdString())
+      << "the caller's display is " << qgetenv("DISPLAY").toStdString();
 }
 
 TEST(PrivateBus, WithoutAFolderOfItsOwnNoServiceOfTheMachineStarts) {

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "desktop_fixture.h"
@@ -40,6 +41,13 @@ QDBusMessage callWithin(const QDBusConnection& bus, const QDBusMessage& message,
   return pending.reply();
 }
 
+// No answer came: the callee is stuck or gone, and asking it more only waits longer.
+bool unanswered(const QDBusMessage& reply) {
+  return reply.type() == QDBusMessage::ErrorMessage &&
+         (reply.errorName() == QDBusError::errorString(QDBusError::NoReply) ||
+          reply.errorName() == QDBusError::errorString(QDBusError::Timeout));
+}
+
 // One accessible object as the walk found it; `failure` says how it did not answer, or is empty.
 struct AccessibleNode {
   QString path;
@@ -48,6 +56,7 @@ struct AccessibleNode {
   QString description;
   bool showing = false;
   QString failure;
+  bool answered = true;
 };
 
 // Roles a user operates: each needs a name of its own.
@@ -80,7 +89,11 @@ class AtSpiClient {
     if (address.type() == QDBusMessage::ErrorMessage || address.arguments().isEmpty())
       return QStringLiteral("no accessibility bus: ") + address.errorMessage();
     bus_ = QDBusConnection::connectToBus(address.arguments().at(0).toString(), QStringLiteral("accessibility-test"));
-    return bus_.isConnected() ? QString() : QStringLiteral("could not join the accessibility bus: ") + bus_.lastError().message();
+    if (!bus_.isConnected()) return QStringLiteral("could not join the accessibility bus: ") + bus_.lastError().message();
+    // The registry runs before the program starts, as on a desktop with a screen reader: the program
+    // asks it once at its start to list it, and stays off the list if no answer comes in time.
+    const QDBusMessage registry = call(QStringLiteral("org.a11y.atspi.Registry"), kRootPath, kAccessible, QStringLiteral("GetChildren"));
+    return registry.type() == QDBusMessage::ReplyMessage ? QString() : QStringLiteral("no registry: ") + registry.errorMessage();
   }
 
   // The accessibility bus name of the application that process `pid` registered, or "".
@@ -106,8 +119,16 @@ class AtSpiClient {
     QSet<QString> seen{kRootPath};
     while (!queue.isEmpty() && nodes.size() < 2000) {
       AccessibleNode node = ask(service, queue.takeFirst());
-      for (const auto& [childService, childPath] :
-           references(call(service, node.path, kAccessible, QStringLiteral("GetChildren")))) {
+      const QDBusMessage children = node.answered ? call(service, node.path, kAccessible, QStringLiteral("GetChildren")) : QDBusMessage();
+      if (node.answered && unanswered(children)) {
+        node.answered = false;
+        node.failure = QStringLiteral("GetChildren: ") + children.errorMessage();
+      }
+      if (!node.answered) {
+        nodes.append(std::move(node));
+        break;
+      }
+      for (const auto& [childService, childPath] : references(children)) {
         if (!seen.contains(childPath)) {
           seen.insert(childPath);
           queue.append(childPath);
@@ -118,8 +139,7 @@ class AtSpiClient {
     return nodes;
   }
 
-  // Calls run the event loop while they wait: this test program is a Qt program too, on the same
-  // bus once the flag is on, and the registry asks it about itself in the meantime.
+  // Calls run the event loop while they wait (callWithin), so the program's output is read meanwhile.
   QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& member,
                     const QVariantList& arguments = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, member);
@@ -128,17 +148,31 @@ class AtSpiClient {
   }
 
  private:
+  // Stops at the first call without an answer, which names itself in `failure`.
   AccessibleNode ask(const QString& service, const QString& path) {
-    AccessibleNode node{path, {}, {}, {}, false, {}};
-    const auto property = [&](const QString& name) {
-      const QDBusMessage reply = call(service, path, kProperties, QStringLiteral("Get"), {kAccessible, name});
-      return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
+    AccessibleNode node{path, {}, {}, {}, false, {}, true};
+    const auto answer = [&](const QString& interface, const QString& member, const QVariantList& arguments = {}) -> std::optional<QVariant> {
+      const QDBusMessage reply = call(service, path, interface, member, arguments);
+      if (unanswered(reply)) {
+        node.answered = false;
+        node.failure = member + QStringLiteral(": ") + reply.errorMessage();
+        return std::nullopt;
+      }
+      return reply.arguments().value(0);
     };
-    node.name = property(QStringLiteral("Name"));
-    node.description = property(QStringLiteral("Description"));
-    node.role = call(service, path, kAccessible, QStringLiteral("GetRoleName")).arguments().value(0).toString();
+    const auto name = answer(kProperties, QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")});
+    if (!name) return node;
+    node.name = name->value<QDBusVariant>().variant().toString();
+    const auto description = answer(kProperties, QStringLiteral("Get"), {kAccessible, QStringLiteral("Description")});
+    if (!description) return node;
+    node.description = description->value<QDBusVariant>().variant().toString();
+    const auto role = answer(kAccessible, QStringLiteral("GetRoleName"));
+    if (!role) return node;
+    node.role = role->toString();
     // The state set's first word; bit 25 is "showing": on screen, not on a page behind another.
-    const QList<uint> states = qdbus_cast<QList<uint>>(call(service, path, kAccessible, QStringLiteral("GetState")).arguments().value(0));
+    const auto state = answer(kAccessible, QStringLiteral("GetState"));
+    if (!state) return node;
+    const QList<uint> states = qdbus_cast<QList<uint>>(*state);
     node.showing = !states.isEmpty() && (states.first() & (1u << 25));
     const QDBusMessage all = call(service, path, kProperties, QStringLiteral("GetAll"), {kAccessible});
     if (all.type() != QDBusMessage::ReplyMessage) {
@@ -183,9 +217,6 @@ std::string described(const QList<AccessibleNode>& nodes) {
   return lines.join(QLatin1Char('\n')).toStdString();
 }
 
-// Run by name only (--gtest_also_run_disabled_tests): on the test sessions' private bus the program
-// does not always join the accessibility bus, and a blocking call to the registry once waited for good,
-// so the cases cannot yet tell a fault of the program from one of the session.
 class AccessibilityTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -241,7 +272,7 @@ class AccessibilityTreeTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(AccessibilityTreeTest, DISABLED_TheSettingsHubsTilesReadAsTheirTitlesAndSubtitles) {
+TEST_F(AccessibilityTreeTest, TheSettingsHubsTilesReadAsTheirTitlesAndSubtitles) {
   const auto texts = lookupAppLocalizations(QStringLiteral("en"));
   const QList<std::pair<QString, QString>> tiles{
       {texts->tileUserManagement(), texts->tileUserManagementSubtitle()},
@@ -270,7 +301,7 @@ TEST_F(AccessibilityTreeTest, DISABLED_TheSettingsHubsTilesReadAsTheirTitlesAndS
   EXPECT_FALSE(hasNamed(nodes, QStringLiteral("label"), QStringLiteral("chevron_right"))) << described(nodes);
 }
 
-TEST_F(AccessibilityTreeTest, DISABLED_TheStartupSwitchesAreNamedByTheTitlesBesideThem) {
+TEST_F(AccessibilityTreeTest, TheStartupSwitchesAreNamedByTheTitlesBesideThem) {
   const QList<AccessibleNode> nodes = openAndWalk(QStringLiteral("/startup-settings"), [](const QList<AccessibleNode>& now) {
     return std::count_if(now.begin(), now.end(), [](const AccessibleNode& node) { return node.role == QStringLiteral("check box"); }) == 3;
   });
@@ -288,7 +319,7 @@ TEST_F(AccessibilityTreeTest, DISABLED_TheStartupSwitchesAreNamedByTheTitlesBesi
   expectEveryObjectAnswersAndEveryControlIsNamed(nodes);
 }
 
-TEST_F(AccessibilityTreeTest, DISABLED_CallsShortOfArgumentsAreRefusedAndTheProgramLivesOn) {
+TEST_F(AccessibilityTreeTest, CallsShortOfArgumentsAreRefusedAndTheProgramLivesOn) {
   const QList<AccessibleNode> nodes = openAndWalk(QStringLiteral("/settings"), [](const QList<AccessibleNode>& now) { return now.size() > 2; });
   ASSERT_FALSE(service.isEmpty()) << "the program never joined the accessibility bus; log:\n" << program.log().toStdString();
   // The window, as the report that found the crash asked it, and the application itself.
@@ -312,7 +343,7 @@ TEST_F(AccessibilityTreeTest, DISABLED_CallsShortOfArgumentsAreRefusedAndTheProg
   for (const QString& path : {kRootPath, window}) {
     for (const Call& each : calls) {
       const QDBusMessage reply = atspi.call(service, path, QString::fromLatin1(each.interface), QString::fromLatin1(each.member), each.arguments);
-      EXPECT_NE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NoReply")) << each.member << " on " << path.toStdString();
+      EXPECT_FALSE(unanswered(reply)) << each.member << " on " << path.toStdString() << ": " << reply.errorMessage().toStdString();
       ASSERT_TRUE(program.running()) << each.interface << "." << each.member << " with " << each.arguments.size()
                                      << " arguments on " << path.toStdString() << " ended the program; log:\n" << program.log().toStdString();
     }
