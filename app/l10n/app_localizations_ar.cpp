@@ -467,6 +467,8 @@ constexpr l10n::Texts kArabicTexts{
     .linuxAutomaticPasteNextNoClipboard = u"لا يسمح سطح المكتب هذا للبرامج باستخدام الحافظة في الخلفية، لذلك لا يلصق Scrivo هنا: قد يعيد اللصق نصًا أقدم.",
     .linuxAutomaticPasteAskKeyboard = u"السماح بالضغطات",
     .linuxAutomaticPasteNotReadyHint = u"يحتاج اللصق التلقائي إلى ما يعرضه هذا القسم على أنه مفقود. اتبع خطواته ثم حاول مرة أخرى.",
+    .linuxAutomaticPasteWaylandDialogMessage = u"يحتاج Scrivo إلى ضغطات النسخ واللصق من سطح المكتب هذا لنسخ النص المحدد ولصق نتائج الذكاء الاصطناعي في التطبيقات الأخرى. أكّد مربع حوار سطح المكتب إن ظهر.",
+    .linuxAutomaticPasteSettingsHint = u"يحتاج اللصق التلقائي إلى ما يعرضه «الإعدادات ← اللصق التلقائي» على أنه مفقود. اتبع خطواته ثم حاول مرة أخرى.",
 };
 
 }  // namespace

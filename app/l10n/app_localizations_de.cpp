@@ -467,6 +467,8 @@ constexpr l10n::Texts kGermanTexts{
     .linuxAutomaticPasteNextNoClipboard = u"Dieser Desktop lässt Programme die Zwischenablage nicht im Hintergrund nutzen, daher fügt Scrivo hier nicht ein: Das Einfügen könnte älteren Text zurückbringen.",
     .linuxAutomaticPasteAskKeyboard = u"Tastendrücke erlauben",
     .linuxAutomaticPasteNotReadyHint = u"Automatisches Einfügen braucht, was dieser Abschnitt als fehlend zeigt. Folgen Sie den Schritten und versuchen Sie es erneut.",
+    .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo braucht Tastendrücke zum Kopieren und Einfügen von diesem Desktop, um ausgewählten Text zu kopieren und KI-Ergebnisse in andere Apps einzufügen. Bestätigen Sie den Dialog des Desktops, falls er einen zeigt.",
+    .linuxAutomaticPasteSettingsHint = u"Automatisches Einfügen braucht, was Einstellungen → Automatisches Einfügen als fehlend zeigt. Folgen Sie den Schritten und versuchen Sie es erneut.",
 };
 
 }  // namespace

@@ -467,6 +467,8 @@ constexpr l10n::Texts kEnglishTexts{
     .linuxAutomaticPasteNextNoClipboard = u"This desktop does not let programs use the clipboard in the background, so Scrivo does not paste here: the paste could put back older text.",
     .linuxAutomaticPasteAskKeyboard = u"Allow keystrokes",
     .linuxAutomaticPasteNotReadyHint = u"Automatic paste needs what this section shows as missing. Follow its steps, then try again.",
+    .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo needs copy and paste keystrokes from this desktop to copy selected text and paste AI results into other apps. Confirm the desktop's dialog, if it shows one.",
+    .linuxAutomaticPasteSettingsHint = u"Automatic paste needs what Settings → Automatic paste shows as missing. Follow its steps, then try again.",
 };
 
 }  // namespace

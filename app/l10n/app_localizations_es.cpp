@@ -467,6 +467,8 @@ constexpr l10n::Texts kSpanishTexts{
     .linuxAutomaticPasteNextNoClipboard = u"Este escritorio no permite que los programas usen el portapapeles en segundo plano, así que Scrivo no pega aquí: el pegado podría devolver un texto anterior.",
     .linuxAutomaticPasteAskKeyboard = u"Permitir pulsaciones",
     .linuxAutomaticPasteNotReadyHint = u"El pegado automático necesita lo que esta sección muestra como faltante. Siga sus pasos y vuelva a intentarlo.",
+    .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo necesita las pulsaciones de copiar y pegar de este escritorio para copiar el texto seleccionado y pegar los resultados de la IA en otras apps. Confirme el diálogo del escritorio, si aparece.",
+    .linuxAutomaticPasteSettingsHint = u"El pegado automático necesita lo que Ajustes → Pegado automático muestra como faltante. Siga sus pasos y vuelva a intentarlo.",
 };
 
 }  // namespace

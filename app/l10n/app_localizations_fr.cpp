@@ -467,6 +467,8 @@ constexpr l10n::Texts kFrenchTexts{
     .linuxAutomaticPasteNextNoClipboard = u"Ce bureau ne permet pas aux programmes d'utiliser le presse-papiers en arrière-plan, donc Scrivo ne colle pas ici : le collage pourrait remettre un texte plus ancien.",
     .linuxAutomaticPasteAskKeyboard = u"Autoriser les frappes",
     .linuxAutomaticPasteNotReadyHint = u"Le collage automatique a besoin de ce que cette section indique comme manquant. Suivez ses étapes, puis réessayez.",
+    .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo a besoin des frappes de copie et de collage de ce bureau pour copier le texte sélectionné et coller les résultats de l'IA dans d'autres apps. Confirmez la boîte de dialogue du bureau, s'il en affiche une.",
+    .linuxAutomaticPasteSettingsHint = u"Le collage automatique a besoin de ce que Paramètres → Collage automatique indique comme manquant. Suivez ses étapes, puis réessayez.",
 };
 
 }  // namespace

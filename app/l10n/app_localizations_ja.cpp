@@ -467,6 +467,8 @@ constexpr l10n::Texts kJapaneseTexts{
     .linuxAutomaticPasteNextNoClipboard = u"このデスクトップでは、プログラムがバックグラウンドでクリップボードを使えないため、Scrivo はここでは貼り付けません。古いテキストが貼り付けられるおそれがあるためです。",
     .linuxAutomaticPasteAskKeyboard = u"キー入力を許可",
     .linuxAutomaticPasteNotReadyHint = u"自動貼り付けには、このセクションで不足と表示されているものが必要です。手順に従ってから、もう一度お試しください。",
+    .linuxAutomaticPasteWaylandDialogMessage = u"Scrivoが選択したテキストをコピーし、AIの結果を他のアプリに貼り付けるには、このデスクトップのコピーと貼り付けのキー入力が必要です。デスクトップのダイアログが表示されたら確認してください。",
+    .linuxAutomaticPasteSettingsHint = u"自動貼り付けには、「設定 → 自動貼り付け」で不足と表示されているものが必要です。手順に従ってから、もう一度お試しください。",
 };
 
 }  // namespace

@@ -467,6 +467,8 @@ constexpr l10n::Texts kChineseTexts{
     .linuxAutomaticPasteNextNoClipboard = u"此桌面不允许程序在后台使用剪贴板，因此 Scrivo 不会在此粘贴：粘贴可能会放回较旧的文本。",
     .linuxAutomaticPasteAskKeyboard = u"允许按键",
     .linuxAutomaticPasteNotReadyHint = u"自动粘贴需要本节中显示为缺失的项目。请按步骤操作后重试。",
+    .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo 需要此桌面提供的复制和粘贴按键，才能复制所选文本并将 AI 结果粘贴到其他应用中。如果桌面显示对话框，请确认。",
+    .linuxAutomaticPasteSettingsHint = u"自动粘贴需要“设置 → 自动粘贴”中显示为缺失的项目。请按步骤操作后重试。",
 };
 
 }  // namespace

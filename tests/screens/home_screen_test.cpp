@@ -12,6 +12,7 @@
 #include "core_routes.h"
 #include "fakes/fake_url_opener.h"
 #include "l10n/localization_bridge.h"
+#include "platform/desktop_session.h"
 #include "platform/preferences.h"
 #include "services/hotkey_conflicts.h"
 #include "services/keystroke_sender.h"
@@ -512,8 +513,10 @@ TEST_F(HomeScreen, TheNotificationShowsItsCleanPartsAndOnlyItsHttpsLinkOpens) {
 }
 
 // The first card tap made while automatic paste is off asks once; the answer decides the setting.
+// A Linux host's offer says what its session needs; a host without a session is macOS.
 struct OfferCase {
   const char* name;
+  std::optional<DesktopSession::Kind> session;
   bool permissionsGranted;
   bool automaticPasteOn;
   bool offered;
@@ -525,10 +528,33 @@ struct OfferCase {
 // listed name would change from one build to the next).
 void PrintTo(const OfferCase& row, std::ostream* out) { *out << row.name; }
 
+// The offer's text, its yes button and the hint after a grant that did not take, in English.
+struct OfferWords {
+  QString text, yes, hint;
+};
+OfferWords offerWords(std::optional<DesktopSession::Kind> session) {
+  const QString linuxHint = QStringLiteral(
+      "Automatic paste needs what Settings → Automatic paste shows as missing. Follow its steps, then try again.");
+  if (session == DesktopSession::Kind::X11)
+    return {QStringLiteral("In this X11 session Scrivo copies and pastes with keystrokes of its own: there is nothing "
+                           "to grant."),
+            QStringLiteral("Enable automatic paste"), linuxHint};
+  if (session == DesktopSession::Kind::Wayland)
+    return {QStringLiteral("Scrivo needs copy and paste keystrokes from this desktop to copy selected text and paste AI "
+                           "results into other apps. Confirm the desktop's dialog, if it shows one."),
+            QStringLiteral("Grant permission"), linuxHint};
+  return {QStringLiteral("Scrivo needs Accessibility and Input Monitoring to copy selected text and paste AI results into "
+                         "other apps. Use the steps below and approve both macOS permission prompts."),
+          QStringLiteral("Grant permission"),
+          QStringLiteral("Grant Accessibility and Input Monitoring for Scrivo in macOS settings, then return here.")};
+}
+
 class AutomaticPasteOffer : public HomeScreen, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
   const OfferCase& c = GetParam();
+  if (c.session) Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{*c.session}));
+  const OfferWords words = offerWords(c.session);
   setDesktop(c.permissionsGranted, c.automaticPasteOn);
   startHome();
   KeystrokeSender& sender = app().services().get<KeystrokeSender>();
@@ -538,6 +564,11 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
   click(item(QStringLiteral("builtinCard_0")));
   if (c.offered) {
     ASSERT_TRUE(waitForText(title));
+    QQuickItem* text = item(QStringLiteral("homeDialogText"));
+    QQuickItem* yes = item(QStringLiteral("homeDialogYes"));
+    ASSERT_TRUE(text && yes);
+    EXPECT_EQ(text->property("text").toString(), words.text);
+    EXPECT_EQ(yes->property("text").toString(), words.yes);
     // Seen before it shows: dismissing also counts.
     EXPECT_EQ(fakePreferences().getBool(kOfferSeen), std::optional<bool>(true));
     holdStill(100, WaitClock::Advancing);
@@ -546,11 +577,10 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
   }
   ASSERT_TRUE(waitUntil([&] { return transforms() == 1; }, WaitClock::Advancing));
   EXPECT_FALSE(visibleTexts().contains(title));
-  const QString hint = QStringLiteral("Grant Accessibility and Input Monitoring for Scrivo in macOS settings, then return here.");
   if (c.hintBar) {
-    EXPECT_TRUE(waitForText(hint));
+    EXPECT_TRUE(waitForText(words.hint));
   } else {
-    EXPECT_FALSE(visibleTexts().contains(hint));
+    EXPECT_FALSE(visibleTexts().contains(words.hint));
   }
   EXPECT_EQ(sender.macOSAutomaticPasteEnabled(), c.automaticPasteAfter);
   // While automatic paste is on, a tap does not use the offer up.
@@ -567,10 +597,10 @@ TEST_P(AutomaticPasteOffer, ComesOnceFromACardAndTheCardRunsAfterTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AutomaticPasteOffer,
-    ::testing::Values(OfferCase{"AlreadyOn", true, true, false, false, false, true},
-                      OfferCase{"NotNow", true, false, true, false, false, false},
-                      OfferCase{"Granted", true, false, true, true, false, true},
-                      OfferCase{"StillMissing", false, false, true, true, true, false}),
+    ::testing::Values(OfferCase{"AlreadyOn", DesktopSession::Kind::X11, true, true, false, false, false, true},
+                      OfferCase{"NotNow", std::nullopt, true, false, true, false, false, false},
+                      OfferCase{"Granted", DesktopSession::Kind::X11, true, false, true, true, false, true},
+                      OfferCase{"StillMissing", DesktopSession::Kind::Wayland, false, false, true, true, true, false}),
     [](const ::testing::TestParamInfo<OfferCase>& row) { return std::string(row.param.name); });
 
 // The Back key is the page's back request: it hides the window to the tray wherever the keyboard

@@ -6,6 +6,7 @@
 #include "core_routes.h"
 #include "fakes/test_platform.h"
 #include "main_backend/navigator.h"
+#include "platform/desktop_session.h"
 #include "routes_engine.h"
 #include "services/message_bars.h"
 #include "support/screen_fixture.h"
@@ -72,6 +73,21 @@ void askSignOut(SceneRun& run) {
   QQuickItem* button = run.item(QStringLiteral("titleSignOutButton"));
   if (!button) return;
   run.click(button);
+  waitUntil([&] {
+    QQuickItem* yes = run.item(QStringLiteral("homeDialogYes"));
+    return yes && yes->isVisible();
+  }, WaitClock::RunDue);
+}
+// The home page's one-time automatic-paste offer on a Wayland host, over the page: the first card
+// tap makes it while automatic paste is off. Like the page's other questions it keeps the texts of
+// the language it opened in (English); the tables' own check covers the other languages.
+void onWayland(SceneRun&) {
+  Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{DesktopSession::Kind::Wayland}));
+}
+void offerAutomaticPaste(SceneRun& run) {
+  QQuickItem* card = run.item(QStringLiteral("builtinCard_0"));
+  if (!card) return;
+  run.click(card);
   waitUntil([&] {
     QQuickItem* yes = run.item(QStringLiteral("homeDialogYes"));
     return yes && yes->isVisible();
@@ -167,6 +183,7 @@ const Scene kScenes[] = {
     {"root_signed_in", "/", Session::SignedIn},
     {"home_sign_out", "/", Session::SignedIn, askSignOut},
     {"home_notification", "/", Session::SignedIn, waitForNotification, holdNotification},
+    {"home_automatic_paste_offer", "/", Session::SignedIn, offerAutomaticPaste, onWayland},
     {"settings", "/settings", Session::SignedIn},
     {"signin_failure", "/", Session::SignedOut, openSignInFailure},
     {"signin_two_factor", "/", Session::SignedOut, openTwoFactor},

@@ -9,6 +9,7 @@
 #include "main_backend/frame_schedule.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "main_backend/navigator.h"
+#include "platform/desktop_session.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
@@ -623,12 +624,23 @@ QCoro::Task<> BackendHomePageController::maybeOfferAutomaticPaste() {
   if (services_.preferences->getBool(kAutomaticPastePromptSeen).value_or(false)) co_return;
   services_.preferences->setBool(kAutomaticPastePromptSeen, true);
   const AppLocalizations& t = texts();
+  // On Linux the offer says what the session needs, in the settings section's words. X11 has
+  // nothing to grant, so its button only turns automatic paste on.
+  const std::optional<DesktopSession::Kind> session = linuxDesktopSession();
+  QString text = t.macOSAutomaticPasteDialogMessage();
+  QString accept = t.macOSAutomaticPasteDialogGrant();
+  if (session == DesktopSession::Kind::X11) {
+    text = t.linuxAutomaticPasteX11Ready();
+    accept = t.macOSAutomaticPasteEnableWhenReady();
+  } else if (session == DesktopSession::Kind::Wayland) {
+    text = t.linuxAutomaticPasteWaylandDialogMessage();
+  }
   const QVariantMap request{
       {QStringLiteral("kind"), QStringLiteral("automaticPaste")},
       {QStringLiteral("title"), t.macOSAutomaticPasteDialogTitle()},
-      {QStringLiteral("text"), t.macOSAutomaticPasteDialogMessage()},
+      {QStringLiteral("text"), text},
       {QStringLiteral("no"), t.macOSAutomaticPasteDialogNotNow()},
-      {QStringLiteral("yes"), t.macOSAutomaticPasteDialogGrant()},
+      {QStringLiteral("yes"), accept},
       {QStringLiteral("dismissible"), true},
   };
   const bool yes = co_await askDialog(request);
@@ -636,8 +648,12 @@ QCoro::Task<> BackendHomePageController::maybeOfferAutomaticPaste() {
   QPointer<KeystrokeSender> keystrokes = self->services_.keystrokes;
   const bool granted = co_await keystrokes->setMacOSAutomaticPasteEnabled(true);
   if (!self || !self->shown_) co_return;
-  if (!granted && self->services_.bars)
-    self->services_.bars->post(self->texts().macOSAutomaticPasteSettingsGrantHint(), MessageBars::Short);
+  if (!granted && self->services_.bars) {
+    const AppLocalizations& now = self->texts();
+    self->services_.bars->post(linuxDesktopSession() ? now.linuxAutomaticPasteSettingsHint()
+                                                     : now.macOSAutomaticPasteSettingsGrantHint(),
+                               MessageBars::Short);
+  }
   co_await GlobalHotkeyManager::ensureHotkeysRegistered(true);
 }
 

@@ -15,11 +15,6 @@ namespace scrivo {
 namespace {
 [[maybe_unused]] const QString kNoSystemSettings = QStringLiteral("System Settings is not available on this platform");
 
-std::optional<DesktopSession::Kind> linuxSession() {
-  if (!Platform::has<DesktopSession>()) return std::nullopt;
-  return Platform::get<DesktopSession>().kind;
-}
-
 bool asksConsent(const MeansAccess& access) {
   return access.state == MeansAccess::State::NotAsked || access.state == MeansAccess::State::Refused;
 }
@@ -57,13 +52,13 @@ QStringList MacOSAutomaticPasteController::guideLines() const {
 }
 
 QString MacOSAutomaticPasteController::session() const {
-  const auto kind = linuxSession();
+  const auto kind = linuxDesktopSession();
   if (!kind) return {};
   return *kind == DesktopSession::Kind::Wayland ? QStringLiteral("wayland") : QStringLiteral("x11");
 }
 
 QVariantList MacOSAutomaticPasteController::meansRows() const {
-  if (linuxSession() != DesktopSession::Kind::Wayland || !permissionStatus_) return {};
+  if (linuxDesktopSession() != DesktopSession::Kind::Wayland || !permissionStatus_) return {};
   const auto row = [this](const char* name, const MeansAccess& access) {
     static const char* const kStates[] = {"linuxAutomaticPasteStateReady", "macOSAutomaticPasteStatusGranted",
                                           "linuxAutomaticPasteStateNotAsked", "linuxAutomaticPasteStateRefused",
@@ -79,7 +74,7 @@ QVariantList MacOSAutomaticPasteController::meansRows() const {
 }
 
 QStringList MacOSAutomaticPasteController::nextSteps() const {
-  if (linuxSession() != DesktopSession::Kind::Wayland || !permissionStatus_) return {};
+  if (linuxDesktopSession() != DesktopSession::Kind::Wayland || !permissionStatus_) return {};
   QStringList steps;
   if (means_.hotkeys.state == MeansAccess::State::Missing) steps.append(message("linuxAutomaticPasteNextCommandRoad"));
   switch (means_.keystrokes.state) {
@@ -100,8 +95,8 @@ QStringList MacOSAutomaticPasteController::nextSteps() const {
 }
 
 bool MacOSAutomaticPasteController::canAskKeystrokes() const {
-  return linuxSession() == DesktopSession::Kind::Wayland && permissionStatus_ && asksConsent(means_.keystrokes) &&
-         Platform::has<KeystrokePoster>();
+  return linuxDesktopSession() == DesktopSession::Kind::Wayland && permissionStatus_ &&
+         asksConsent(means_.keystrokes) && Platform::has<KeystrokePoster>();
 }
 
 void MacOSAutomaticPasteController::askKeystrokes() {
@@ -160,7 +155,7 @@ QCoro::Task<> MacOSAutomaticPasteController::refreshPermissions() {
   const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
   if (!self) co_return;
   permissionStatus_ = status;
-  if (linuxSession() == DesktopSession::Kind::Wayland) {
+  if (linuxDesktopSession() == DesktopSession::Kind::Wayland) {
     means_.hotkeys = GlobalHotkeyManager::hotkeyAccess();
     means_.keystrokes = Platform::has<KeystrokePoster>()
                             ? Platform::get<KeystrokePoster>().access()
@@ -187,7 +182,7 @@ QCoro::Task<> MacOSAutomaticPasteController::onToggle(bool value) {
     co_return;
   }
   // On Linux the desktop's own dialog, if any, is the consent: no dialog of ours first.
-  if (linuxSession()) {
+  if (linuxDesktopSession()) {
     co_await finishEnable();
     co_return;
   }
@@ -248,7 +243,8 @@ QCoro::Task<> MacOSAutomaticPasteController::refreshDialog() {
 }
 
 void MacOSAutomaticPasteController::showNotReadyHint() {
-  if (bars_) bars_->post(message(linuxSession() ? "linuxAutomaticPasteNotReadyHint" : "macOSAutomaticPasteNotReadyHint"));
+  if (bars_)
+    bars_->post(message(linuxDesktopSession() ? "linuxAutomaticPasteNotReadyHint" : "macOSAutomaticPasteNotReadyHint"));
 }
 
 }  // namespace scrivo
