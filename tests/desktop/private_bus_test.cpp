@@ -42,28 +42,34 @@ BusRun onPrivateBus(const QString& script, const QString& services = {}) {
 
 bool processExists(qint64 pid) { return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }
 
+// Writes the shell script `body` as the program of service `name` in `dir`'s folder "services" and
+// returns that folder; empty when a file could not be written.
+QString writeService(const QTemporaryDir& dir, const QString& name, const QByteArray& body) {
+  const QString program = dir.filePath(name);
+  QFile script(program);
+  if (!script.open(QIODevice::WriteOnly)) return {};
+  script.write("#!/bin/sh\n" + body);
+  script.close();
+  if (!script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) return {};
+  const QString services = dir.filePath(QStringLiteral("services"));
+  QDir().mkpath(services);
+  QFile service(services + QLatin1Char('/') + name + QStringLiteral(".service"));
+  if (!service.open(QIODevice::WriteOnly)) return {};
+  service.write("[D-BUS Service]\nName=" + name.toUtf8() + "\nExec=" + program.toUtf8() + "\n");
+  return services;
+}
+
 TEST(PrivateBus, AServiceItStartedEndsWithItEvenOneThatIgnoresTheSignals) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString pidFile = dir.filePath(QStringLiteral("stray.pid"));
-  const QString program = dir.filePath(QStringLiteral("stray"));
-  {
-    // A daemon as a portal back-end can be: deaf to SIGTERM and SIGHUP, writing on, never ending.
-    QFile stray(program);
-    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
-    stray.write("#!/bin/sh\ntrap '' TERM HUP\necho $$ > " + pidFile.toUtf8() +
-                "\ndbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                "org.freedesktop.DBus.RequestName string:org.example.Stray uint32:0\n"
-                "while :; do echo alive; sleep 1; done\n");
-    stray.close();
-    ASSERT_TRUE(stray.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  }
-  const QString services = dir.filePath(QStringLiteral("services"));
-  ASSERT_TRUE(QDir().mkpath(services));
-  QFile service(services + QStringLiteral("/org.example.Stray.service"));
-  ASSERT_TRUE(service.open(QIODevice::WriteOnly));
-  service.write("[D-BUS Service]\nName=org.example.Stray\nExec=" + program.toUtf8() + "\n");
-  service.close();
+  // A daemon as a portal back-end can be: deaf to SIGTERM and SIGHUP, writing on, never ending.
+  const QString services = writeService(dir, QStringLiteral("org.example.Stray"),
+                                        "trap '' TERM HUP\necho $$ > " + pidFile.toUtf8() +
+                                            "\ndbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                                            "org.freedesktop.DBus.RequestName string:org.example.Stray uint32:0\n"
+                                            "while :; do echo alive; sleep 1; done\n");
+  ASSERT_FALSE(services.isEmpty());
 
   const BusRun run = onPrivateBus(QStringLiteral("dbus-send --session --print-reply --dest=org.freedesktop.DBus "
                                               "/org/freedesktop/DBus org.freedesktop.DBus.StartServiceByName "
@@ -84,20 +90,11 @@ TEST(PrivateBus, AServiceStartedInADesktopSessionHasThatDesktopsDisplayNotTheCal
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString seen = dir.filePath(QStringLiteral("seen"));
-  const QString program = dir.filePath(QStringLiteral("display-reader"));
-  QFile reader(program);
-  ASSERT_TRUE(reader.open(QIODevice::WriteOnly));
-  reader.write("#!/bin/sh\necho \"display=$DISPLAY\" > " + seen.toUtf8() +
-               "\nexec dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-               "org.freedesktop.DBus.RequestName string:org.example.DisplayReader uint32:0\n");
-  reader.close();
-  ASSERT_TRUE(reader.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  const QString services = dir.filePath(QStringLiteral("services"));
-  ASSERT_TRUE(QDir().mkpath(services));
-  QFile service(services + QStringLiteral("/org.example.DisplayReader.service"));
-  ASSERT_TRUE(service.open(QIODevice::WriteOnly));
-  service.write("[D-BUS Service]\nName=org.example.DisplayReader\nExec=" + program.toUtf8() + "\n");
-  service.close();
+  const QString services = writeService(dir, QStringLiteral("org.example.DisplayReader"),
+                                        "echo \"display=$DISPLAY\" > " + seen.toUtf8() +
+                                            "\nexec dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                                            "org.freedesktop.DBus.RequestName string:org.example.DisplayReader uint32:0\n");
+  ASSERT_FALSE(services.isEmpty());
 
   const BusRun run = onPrivateBus(
       QStringLiteral("\"%1/scripts/lib/desktop-session\" sh -c '"

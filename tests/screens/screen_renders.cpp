@@ -68,31 +68,25 @@ void waitForNotification(SceneRun& run) {
     return text && text->isVisible();
   }, WaitClock::RunDue);
 }
-// The home page's sign-out question, over the page.
-void askSignOut(SceneRun& run) {
-  QQuickItem* button = run.item(QStringLiteral("titleSignOutButton"));
-  if (!button) return;
-  run.click(button);
+// Clicks `name` on the home page and waits for the page's question that it asks.
+void askHomeQuestion(SceneRun& run, const QString& name) {
+  QQuickItem* target = run.item(name);
+  if (!target) return;
+  run.click(target);
   waitUntil([&] {
     QQuickItem* yes = run.item(QStringLiteral("homeDialogYes"));
     return yes && yes->isVisible();
   }, WaitClock::RunDue);
 }
+// The home page's sign-out question, over the page.
+void askSignOut(SceneRun& run) { askHomeQuestion(run, QStringLiteral("titleSignOutButton")); }
 // The home page's one-time automatic-paste offer on a Wayland host, over the page: the first card
 // tap makes it while automatic paste is off. Like the page's other questions it keeps the texts of
 // the language it opened in (English); the tables' own check covers the other languages.
 void onWayland(SceneRun&) {
   Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{DesktopSession::Kind::Wayland}));
 }
-void offerAutomaticPaste(SceneRun& run) {
-  QQuickItem* card = run.item(QStringLiteral("builtinCard_0"));
-  if (!card) return;
-  run.click(card);
-  waitUntil([&] {
-    QQuickItem* yes = run.item(QStringLiteral("homeDialogYes"));
-    return yes && yes->isVisible();
-  }, WaitClock::RunDue);
-}
+void offerAutomaticPaste(SceneRun& run) { askHomeQuestion(run, QStringLiteral("builtinCard_0")); }
 
 // Two hotkeys of the user's own, one of them off, for the custom hotkeys screen.
 void holdCustomHotkeys(SceneRun& run) {
