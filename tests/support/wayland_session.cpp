@@ -158,11 +158,17 @@ bool WaylandSession::start() {
     fail(QStringLiteral("could not write the session's files"));
     return false;
   }
+  // The socket file appears when the daemon binds, before it listens: a connection in between is
+  // refused. The address it prints (to its log) says it listens.
   if (!startProgram(QStringLiteral("dbus-daemon"), QStringLiteral("/usr/bin/dbus-daemon"),
-                    {QStringLiteral("--nofork"), QStringLiteral("--config-file=") + root_.filePath(QStringLiteral("bus.conf"))}))
+                    {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                     QStringLiteral("--config-file=") + root_.filePath(QStringLiteral("bus.conf"))}))
     return false;
-  const QString socket = runtimeDir() + QStringLiteral("/bus");
-  if (!waitUntil([&] { return QFileInfo::exists(socket); }, WaitClock::Stopped, kStartLimitMs)) {
+  const auto printedAddress = [&] {
+    QFile log(root_.filePath(QStringLiteral("dbus-daemon.log")));
+    return log.open(QIODevice::ReadOnly) && log.readAll().contains("unix:path=");
+  };
+  if (!waitUntil(printedAddress, WaitClock::Stopped, kStartLimitMs)) {
     fail(QStringLiteral("the session bus did not start"));
     return false;
   }
