@@ -237,6 +237,9 @@ TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAd
   drag(slider->mapToScene(QPointF(slider->width() * 0.5, slider->height() / 2)),
        slider->mapToScene(QPointF(slider->width() * 0.8, slider->height() / 2)));
   ASSERT_TRUE(waitUntil([&] { return !server->requestsTo(kSoundSettings).isEmpty(); }, WaitClock::RunDue));
+  // The page hides its cards while an update is on its way: the next step needs them back.
+  const SoundService& sounds = app().services().get<SoundService>();
+  ASSERT_TRUE(waitUntil([&] { return !sounds.isLoading(); }, WaitClock::RunDue));
   settle(100);
   holdStill(200, WaitClock::RunDue);  // a second update would reach the stand-in meanwhile
   const auto updates = server->requestsTo(kSoundSettings);
@@ -245,7 +248,7 @@ TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAd
   ASSERT_TRUE(body.contains("volume")) << body.dump();
   EXPECT_EQ(body.size(), 1u);
   EXPECT_GT(body["volume"].get<double>(), 0.7);
-  EXPECT_DOUBLE_EQ(body["volume"].get<double>(), app().services().get<SoundService>().volume());
+  EXPECT_DOUBLE_EQ(body["volume"].get<double>(), sounds.volume());
   EXPECT_EQ(textOf(QStringLiteral("volumePercent")),
             QString::number(qRound(body["volume"].get<double>() * 100)) + QLatin1Char('%'));
 
@@ -253,6 +256,7 @@ TEST_F(SettingsScreens, TheSoundPageDragsTheVolumeSwitchesSoundsOffAndOpensTheAd
   tap(QStringLiteral("soundsEnabledSwitch"));
   ASSERT_TRUE(waitUntil([&] { return !server->requestsTo(kSoundSettings).isEmpty(); }, WaitClock::RunDue));
   EXPECT_EQ(server->requestsTo(kSoundSettings)[0].body.toStdString(), R"({"enabled":false})");
+  ASSERT_TRUE(waitUntil([&] { return !sounds.isLoading(); }, WaitClock::RunDue));
   settle(100);
 
   tap(QStringLiteral("addSoundButton"));
