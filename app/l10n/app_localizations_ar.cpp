@@ -469,6 +469,12 @@ constexpr l10n::Texts kArabicTexts{
     .linuxAutomaticPasteNotReadyHint = u"يحتاج اللصق التلقائي إلى ما يعرضه هذا القسم على أنه مفقود. اتبع خطواته ثم حاول مرة أخرى.",
     .linuxAutomaticPasteWaylandDialogMessage = u"يحتاج Scrivo إلى ضغطات النسخ واللصق من سطح المكتب هذا لنسخ النص المحدد ولصق نتائج الذكاء الاصطناعي في التطبيقات الأخرى. أكّد مربع حوار سطح المكتب إن ظهر.",
     .linuxAutomaticPasteSettingsHint = u"يحتاج اللصق التلقائي إلى ما يعرضه «الإعدادات ← اللصق التلقائي» على أنه مفقود. اتبع خطواته ثم حاول مرة أخرى.",
+    // An answer the window shows because no native window got it by a paste
+    .unpastedAnswerTitle = u"لم يُلصق الرد",
+    .unpastedAnswerNoClipboard = u"لا يسمح سطح المكتب هذا لحافظة Scrivo بالوصول إلى النوافذ الأخرى، لذلك لم يُلصق الرد: انسخه من هنا والصقه بنفسك.",
+    .unpastedAnswerClipboardRefused = u"لم تقبل الحافظة الرد، لذلك لم يُلصق: انسخه من هنا والصقه بنفسك.",
+    .unpastedAnswerKeystrokesRefused = u"لم يرسل سطح المكتب ضغطة اللصق من Scrivo، لذلك لم يُلصق الرد: انسخه من هنا والصقه بنفسك.",
+    .unpastedAnswerNoKeystrokes = u"لا يرسل سطح المكتب هذا ضغطات المفاتيح للبرامج، لذلك لم يُلصق الرد: انسخه من هنا والصقه بنفسك.",
 };
 
 }  // namespace

@@ -469,6 +469,12 @@ constexpr l10n::Texts kGermanTexts{
     .linuxAutomaticPasteNotReadyHint = u"Automatisches Einfügen braucht, was dieser Abschnitt als fehlend zeigt. Folgen Sie den Schritten und versuchen Sie es erneut.",
     .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo braucht Tastendrücke zum Kopieren und Einfügen von diesem Desktop, um ausgewählten Text zu kopieren und KI-Ergebnisse in andere Apps einzufügen. Bestätigen Sie den Dialog des Desktops, falls er einen zeigt.",
     .linuxAutomaticPasteSettingsHint = u"Automatisches Einfügen braucht, was Einstellungen → Automatisches Einfügen als fehlend zeigt. Folgen Sie den Schritten und versuchen Sie es erneut.",
+    // An answer the window shows because no native window got it by a paste
+    .unpastedAnswerTitle = u"Antwort nicht eingefügt",
+    .unpastedAnswerNoClipboard = u"Dieser Desktop lässt die Zwischenablage von Scrivo andere Fenster nicht erreichen, daher wurde die Antwort nicht eingefügt: Kopieren Sie sie hier und fügen Sie sie selbst ein.",
+    .unpastedAnswerClipboardRefused = u"Die Zwischenablage hat die Antwort nicht übernommen, daher wurde sie nicht eingefügt: Kopieren Sie sie hier und fügen Sie sie selbst ein.",
+    .unpastedAnswerKeystrokesRefused = u"Der Desktop hat den Einfüge-Tastendruck von Scrivo nicht gesendet, daher wurde die Antwort nicht eingefügt: Kopieren Sie sie hier und fügen Sie sie selbst ein.",
+    .unpastedAnswerNoKeystrokes = u"Dieser Desktop sendet keine Tastendrücke für Programme, daher wurde die Antwort nicht eingefügt: Kopieren Sie sie hier und fügen Sie sie selbst ein.",
 };
 
 }  // namespace

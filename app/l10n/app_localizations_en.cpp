@@ -469,6 +469,12 @@ constexpr l10n::Texts kEnglishTexts{
     .linuxAutomaticPasteNotReadyHint = u"Automatic paste needs what this section shows as missing. Follow its steps, then try again.",
     .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo needs copy and paste keystrokes from this desktop to copy selected text and paste AI results into other apps. Confirm the desktop's dialog, if it shows one.",
     .linuxAutomaticPasteSettingsHint = u"Automatic paste needs what Settings → Automatic paste shows as missing. Follow its steps, then try again.",
+    // An answer the window shows because no native window got it by a paste
+    .unpastedAnswerTitle = u"Answer not pasted",
+    .unpastedAnswerNoClipboard = u"This desktop does not let Scrivo's clipboard reach other windows, so the answer was not pasted: copy it here and paste it yourself.",
+    .unpastedAnswerClipboardRefused = u"The clipboard did not take the answer, so it was not pasted: copy it here and paste it yourself.",
+    .unpastedAnswerKeystrokesRefused = u"The desktop did not post Scrivo's paste keystroke, so the answer was not pasted: copy it here and paste it yourself.",
+    .unpastedAnswerNoKeystrokes = u"This desktop posts no keystrokes for programs, so the answer was not pasted: copy it here and paste it yourself.",
 };
 
 }  // namespace

@@ -469,6 +469,12 @@ constexpr l10n::Texts kSpanishTexts{
     .linuxAutomaticPasteNotReadyHint = u"El pegado automático necesita lo que esta sección muestra como faltante. Siga sus pasos y vuelva a intentarlo.",
     .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo necesita las pulsaciones de copiar y pegar de este escritorio para copiar el texto seleccionado y pegar los resultados de la IA en otras apps. Confirme el diálogo del escritorio, si aparece.",
     .linuxAutomaticPasteSettingsHint = u"El pegado automático necesita lo que Ajustes → Pegado automático muestra como faltante. Siga sus pasos y vuelva a intentarlo.",
+    // An answer the window shows because no native window got it by a paste
+    .unpastedAnswerTitle = u"Respuesta no pegada",
+    .unpastedAnswerNoClipboard = u"Este escritorio no deja que el portapapeles de Scrivo llegue a otras ventanas, así que la respuesta no se pegó: cópiela aquí y péguela usted mismo.",
+    .unpastedAnswerClipboardRefused = u"El portapapeles no aceptó la respuesta, así que no se pegó: cópiela aquí y péguela usted mismo.",
+    .unpastedAnswerKeystrokesRefused = u"El escritorio no envió la pulsación de pegar de Scrivo, así que la respuesta no se pegó: cópiela aquí y péguela usted mismo.",
+    .unpastedAnswerNoKeystrokes = u"Este escritorio no envía pulsaciones de teclas para programas, así que la respuesta no se pegó: cópiela aquí y péguela usted mismo.",
 };
 
 }  // namespace

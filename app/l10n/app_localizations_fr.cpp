@@ -469,6 +469,12 @@ constexpr l10n::Texts kFrenchTexts{
     .linuxAutomaticPasteNotReadyHint = u"Le collage automatique a besoin de ce que cette section indique comme manquant. Suivez ses étapes, puis réessayez.",
     .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo a besoin des frappes de copie et de collage de ce bureau pour copier le texte sélectionné et coller les résultats de l'IA dans d'autres apps. Confirmez la boîte de dialogue du bureau, s'il en affiche une.",
     .linuxAutomaticPasteSettingsHint = u"Le collage automatique a besoin de ce que Paramètres → Collage automatique indique comme manquant. Suivez ses étapes, puis réessayez.",
+    // An answer the window shows because no native window got it by a paste
+    .unpastedAnswerTitle = u"Réponse non collée",
+    .unpastedAnswerNoClipboard = u"Ce bureau ne laisse pas le presse-papiers de Scrivo atteindre les autres fenêtres, la réponse n'a donc pas été collée : copiez-la ici et collez-la vous-même.",
+    .unpastedAnswerClipboardRefused = u"Le presse-papiers n'a pas pris la réponse, elle n'a donc pas été collée : copiez-la ici et collez-la vous-même.",
+    .unpastedAnswerKeystrokesRefused = u"Le bureau n'a pas envoyé la frappe de collage de Scrivo, la réponse n'a donc pas été collée : copiez-la ici et collez-la vous-même.",
+    .unpastedAnswerNoKeystrokes = u"Ce bureau n'envoie aucune frappe pour les programmes, la réponse n'a donc pas été collée : copiez-la ici et collez-la vous-même.",
 };
 
 }  // namespace

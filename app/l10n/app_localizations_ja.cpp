@@ -469,6 +469,12 @@ constexpr l10n::Texts kJapaneseTexts{
     .linuxAutomaticPasteNotReadyHint = u"自動貼り付けには、このセクションで不足と表示されているものが必要です。手順に従ってから、もう一度お試しください。",
     .linuxAutomaticPasteWaylandDialogMessage = u"Scrivoが選択したテキストをコピーし、AIの結果を他のアプリに貼り付けるには、このデスクトップのコピーと貼り付けのキー入力が必要です。デスクトップのダイアログが表示されたら確認してください。",
     .linuxAutomaticPasteSettingsHint = u"自動貼り付けには、「設定 → 自動貼り付け」で不足と表示されているものが必要です。手順に従ってから、もう一度お試しください。",
+    // An answer the window shows because no native window got it by a paste
+    .unpastedAnswerTitle = u"回答は貼り付けられませんでした",
+    .unpastedAnswerNoClipboard = u"このデスクトップでは Scrivo のクリップボードが他のウィンドウに届かず回答を貼り付けられなかったので、ここでコピーしてご自身で貼り付けてください。",
+    .unpastedAnswerClipboardRefused = u"クリップボードが回答を受け取らず貼り付けられなかったので、ここでコピーしてご自身で貼り付けてください。",
+    .unpastedAnswerKeystrokesRefused = u"デスクトップが Scrivo の貼り付けキー操作を送らず回答を貼り付けられなかったので、ここでコピーしてご自身で貼り付けてください。",
+    .unpastedAnswerNoKeystrokes = u"このデスクトップはプログラムのキー操作を送らず回答を貼り付けられなかったので、ここでコピーしてご自身で貼り付けてください。",
 };
 
 }  // namespace

@@ -469,6 +469,12 @@ constexpr l10n::Texts kChineseTexts{
     .linuxAutomaticPasteNotReadyHint = u"自动粘贴需要本节中显示为缺失的项目。请按步骤操作后重试。",
     .linuxAutomaticPasteWaylandDialogMessage = u"Scrivo 需要此桌面提供的复制和粘贴按键，才能复制所选文本并将 AI 结果粘贴到其他应用中。如果桌面显示对话框，请确认。",
     .linuxAutomaticPasteSettingsHint = u"自动粘贴需要“设置 → 自动粘贴”中显示为缺失的项目。请按步骤操作后重试。",
+    // An answer the window shows because no native window got it by a paste
+    .unpastedAnswerTitle = u"回复未粘贴",
+    .unpastedAnswerNoClipboard = u"此桌面不让 Scrivo 的剪贴板到达其他窗口，因此回复未粘贴：请在此复制，然后自行粘贴。",
+    .unpastedAnswerClipboardRefused = u"剪贴板未接收回复，因此未粘贴：请在此复制，然后自行粘贴。",
+    .unpastedAnswerKeystrokesRefused = u"桌面未发送 Scrivo 的粘贴按键，因此回复未粘贴：请在此复制，然后自行粘贴。",
+    .unpastedAnswerNoKeystrokes = u"此桌面不为程序发送按键，因此回复未粘贴：请在此复制，然后自行粘贴。",
 };
 
 }  // namespace

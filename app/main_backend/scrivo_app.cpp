@@ -236,9 +236,14 @@ void ScrivoApp::registerServices(AppBootstrapData bootstrap) {
       .dispose = [](SocialAuthService& social) { social.dispose(); },
   });
   container_->add<KeystrokeSender>({
-      .create = [](ServiceContainer&) {
+      .create = [](ServiceContainer& c) {
         auto sender = std::make_unique<KeystrokeSender>();
         runDetached(sender->init(), QStringLiteral("Keystroke sender initialisation failed"));
+        // An answer no native window got goes to the window, which is made for it then.
+        QObject::connect(sender.get(), &KeystrokeSender::answerNotPasted, sender.get(),
+                         [&c](const QString& answer, KeystrokeSender::Unpasted why, const QString& detail) {
+                           c.get<UnpastedAnswer>().show(answer, why, detail);
+                         });
         return sender;
       },
   });
@@ -312,9 +317,15 @@ void ScrivoApp::registerServices(AppBootstrapData bootstrap) {
   });
   // The window's message bars: one queue for every page, made when the window first shows one.
   container_->add<MessageBars>({.create = [](ServiceContainer&) { return std::make_unique<MessageBars>(); }});
+  // The answer the window shows with its copy action when it could not be pasted; its texts follow
+  // the root's message table.
+  container_->add<UnpastedAnswer>({.create = [this](ServiceContainer& c) {
+    return std::make_unique<UnpastedAnswer>(c.get<MessageBars>(), this);
+  }});
 }
 
 MessageBars* ScrivoApp::messageBarsObject() { return &container_->get<MessageBars>(); }
+UnpastedAnswer* ScrivoApp::unpastedAnswerObject() { return &container_->get<UnpastedAnswer>(); }
 
 namespace {
 QString interfaceLanguageOf(const LocaleService& localeService) {

@@ -10,6 +10,7 @@
 #include "main_backend/session_shell.h"
 #include "main_backend/startup.h"
 #include "services/message_bars.h"
+#include "services/unpasted_answer.h"
 #include "utils/freed_memory.h"
 
 namespace scrivo {
@@ -22,6 +23,7 @@ class ScrivoApp : public QObject {
   Q_PROPERTY(scrivo::SessionShell* shell READ shellObject CONSTANT)
   Q_PROPERTY(scrivo::Navigator* navigator READ navigatorObject CONSTANT)
   Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBarsObject CONSTANT)
+  Q_PROPERTY(scrivo::UnpastedAnswer* unpastedAnswer READ unpastedAnswerObject CONSTANT)
 
  public:
   explicit ScrivoApp(AppBootstrapData bootstrap, QObject* parent = nullptr);
@@ -45,6 +47,7 @@ class ScrivoApp : public QObject {
   SessionShell* shellObject() { return shell_.get(); }
   Navigator* navigatorObject() { return navigator_.get(); }
   MessageBars* messageBarsObject();
+  UnpastedAnswer* unpastedAnswerObject();
 
   void registerServices(AppBootstrapData bootstrap);
   void registerMessageTable(const LocaleService& localeService);

@@ -6,6 +6,8 @@
 #include "platform/asset_audio_player.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/desktop_session.h"
+#include "platform/keystroke_poster.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/process_runner.h"
@@ -324,27 +326,38 @@ QCoro::Task<std::optional<QString>> KeystrokeSender::copySelectionImpl(std::opti
 
 QCoro::Task<bool> KeystrokeSender::pasteReplacement(QString text) {
   QPointer<KeystrokeSender> self(this);
+  // On Wayland an answer left on the clipboard may never reach the native window the user pastes
+  // into: such an answer is shown in this program's window instead.
+  const bool wayland = linuxDesktopSession() == DesktopSession::Kind::Wayland;
   try {
     const std::optional<QString> previous = co_await getCurrentClipboardText();
     writeClipboard(text);
     co_await delay(kClipboardReadBackMs);
     if (!self) co_return false;
     const std::optional<QString> readBack = co_await getCurrentClipboardText();
+    if (!self) co_return false;
     if (!readBack || *readBack != text) {
       debugLog(QStringLiteral("Clipboard verification failed - text not properly set"));
+      if (wayland) Q_EMIT answerNotPasted(text, Unpasted::ClipboardRefused, {});
       co_return false;
     }
     debugLog(QStringLiteral("Clipboard verification successful - AI response is in clipboard"));
+    // Where this program's clipboard does not reach the window that pastes, the paste would put back
+    // what was there before: no keystroke at all then.
+    const MeansAccess clipboardReach = Platform::get<Clipboard>().access();
+    if (!clipboardReach.usable()) {
+      debugLog(QStringLiteral("Automatic paste skipped: the clipboard does not reach other programs here (") +
+               clipboardReach.reason + (wayland ? QStringLiteral("). Result shown in the window.")
+                                                : QStringLiteral("). Result stays in clipboard.")));
+      clearMacOSFrontmostApplication();
+      if (wayland) Q_EMIT answerNotPasted(text, Unpasted::ClipboardUnreachable, clipboardReach.reason);
+      co_return false;
+    }
     const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
     if (!self) co_return false;
     const bool enabled = macOSAutomaticPasteEnabled_;
-    // Where this program's clipboard does not reach the window that pastes, the paste would put back
-    // what was there before.
-    const MeansAccess clipboardReach = Platform::get<Clipboard>().access();
-    if (!clipboardReach.usable())
-      debugLog(QStringLiteral("Automatic paste skipped: the clipboard does not reach other programs here (") +
-               clipboardReach.reason + QStringLiteral("). Result stays in clipboard."));
-    if (enabled && status.accessibilityGranted && clipboardReach.usable()) {
+    bool refusedAtPost = false;
+    if (enabled && status.accessibilityGranted) {
       co_await ensureTargetKnown();
       const bool focused = co_await focusMacOSFrontmostApp();
       if (!focused)
@@ -353,17 +366,29 @@ QCoro::Task<bool> KeystrokeSender::pasteReplacement(QString text) {
       if (!self) co_return false;
       const bool posted = co_await postKeystroke(Keystroke::Paste);
       traceMark("paste keystroke posted");
+      if (!self) co_return false;
       if (posted) {
         co_await delay(kPasteToRestoreMs);
         writeClipboard(previous.value_or(QString()));
         clearMacOSFrontmostApplication();
         co_return true;
       }
+      refusedAtPost = true;
     }
     debugLog(QStringLiteral("macOS: automatic paste not enabled (%1) or permissions missing (accessibility=%2, "
                             "inputMonitoring=%3). Result stays in clipboard.")
                  .arg(boolText(enabled), boolText(status.accessibilityGranted), boolText(status.inputMonitoringGranted)));
     clearMacOSFrontmostApplication();
+    if (wayland) {
+      // The clipboard reaches the other windows here: only keystrokes the desktop will not post leave
+      // the user without the answer (automatic paste turned off, or consent not asked yet, does not).
+      const MeansAccess keystrokes = Platform::has<KeystrokePoster>() ? Platform::get<KeystrokePoster>().access()
+                                                                      : MeansAccess{MeansAccess::State::Missing, {}};
+      if (keystrokes.state == MeansAccess::State::Missing)
+        Q_EMIT answerNotPasted(text, Unpasted::NoKeystrokes, keystrokes.reason);
+      else if (refusedAtPost || keystrokes.state == MeansAccess::State::Refused)
+        Q_EMIT answerNotPasted(text, Unpasted::KeystrokesRefused, keystrokes.reason);
+    }
     co_return false;
   } catch (...) {
     debugLog(QStringLiteral("Paste replacement failed: ") + currentError());

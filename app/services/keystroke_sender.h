@@ -27,6 +27,14 @@ class KeystrokeSender : public QObject {
     std::optional<int> pid;
     std::optional<QString> bundleId;  // never empty
   };
+  // Why, in a Wayland session, no native window got the answer by a paste.
+  enum class Unpasted {
+    ClipboardUnreachable,  // this program's clipboard does not reach the other windows
+    ClipboardRefused,      // the clipboard did not take the answer
+    KeystrokesRefused,     // the desktop refused the paste keystroke or failed to post it
+    NoKeystrokes,          // the desktop posts no keystrokes for programs
+  };
+  Q_ENUM(Unpasted)
 
   static constexpr const char* kAutomaticPastePreference = "macos_automatic_copy_paste_enabled";
 
@@ -49,7 +57,8 @@ class KeystrokeSender : public QObject {
 
   QCoro::Task<std::optional<HotkeyInput>> resolveHotkeyInputText();
   QCoro::Task<std::optional<QString>> copySelection(std::optional<QString> snapshot);
-  // True when the paste keystroke was posted into the target.
+  // True when the paste keystroke was posted into the target. In a Wayland session, an answer that
+  // no native window will get announces itself to `answerNotPasted` instead.
   QCoro::Task<bool> pasteReplacement(QString text);
   QCoro::Task<std::optional<QString>> getCurrentClipboardText();
   void setClipboardText(const QString& text);
@@ -62,6 +71,9 @@ class KeystrokeSender : public QObject {
 
  Q_SIGNALS:
   void macOSAutomaticPasteEnabledChanged();
+  // The answer was not pasted in a Wayland session, where a paste by hand may not reach the window
+  // either; `detail` is the means' own words, possibly empty.
+  void answerNotPasted(const QString& answer, scrivo::KeystrokeSender::Unpasted why, const QString& detail);
 
  private:
   enum class Keystroke { Copy, Paste };

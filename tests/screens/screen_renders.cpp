@@ -9,6 +9,7 @@
 #include "platform/desktop_session.h"
 #include "routes_engine.h"
 #include "services/message_bars.h"
+#include "services/unpasted_answer.h"
 #include "support/screen_fixture.h"
 
 namespace scrivo::test {
@@ -172,12 +173,26 @@ void openHotkeyRecording(SceneRun& run) {
   if (QQuickItem* chip = run.item(QStringLiteral("templateChip_Shorten"))) QMetaObject::invokeMethod(chip, "clicked");
   openByButton(run, QStringLiteral("recordButton"), QStringLiteral("recordingBanner"));
 }
+// An answer the road could not paste in a Wayland session, over home with its reason.
+void showUnpastedAnswer(SceneRun& run) {
+  run.app().services().get<UnpastedAnswer>().show(
+      QStringLiteral("Dear Ada,\nthank you for the quick reply. The figures look right to me; I will send the signed copy "
+                     "on Monday."),
+      KeystrokeSender::Unpasted::ClipboardUnreachable,
+      QStringLiteral("The desktop does not let programs in the background use the clipboard"));
+  waitUntil([&] {
+    QQuickItem* button = run.item(QStringLiteral("copyResponseButton"));
+    return button && button->isVisible();
+  }, WaitClock::RunDue);
+  holdStill(400, WaitClock::RunDue);  // the sheet's entry ends
+}
 const Scene kScenes[] = {
     {"root_signed_out", "/", Session::SignedOut},
     {"root_signed_in", "/", Session::SignedIn},
     {"home_sign_out", "/", Session::SignedIn, askSignOut},
     {"home_notification", "/", Session::SignedIn, waitForNotification, holdNotification},
     {"home_automatic_paste_offer", "/", Session::SignedIn, offerAutomaticPaste, onWayland},
+    {"unpasted_answer", "/", Session::SignedIn, showUnpastedAnswer, onWayland},
     {"settings", "/settings", Session::SignedIn},
     {"signin_failure", "/", Session::SignedOut, openSignInFailure},
     {"signin_two_factor", "/", Session::SignedOut, openTwoFactor},

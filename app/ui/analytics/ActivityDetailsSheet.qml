@@ -8,7 +8,8 @@ import Scrivo.DesignSystem
 // The details of one activity in a sheet from the bottom of the window: title, time, the request
 // and the response as selectable text, each with its copy button. The caller decides the title
 // (raw code or display name) and when a text counts as present (`hasRequest`, `hasResponse`), and
-// performs the copy (`copyRequested`).
+// performs the copy (`copyRequested`). A note under the title says more where the caller has it;
+// the window's answer that could not be pasted shows its reason there, and no request.
 Drawer {
     id: sheet
     objectName: "activityDetailsSheet"
@@ -16,16 +17,21 @@ Drawer {
     property string time
     property string request
     property string response
+    property string note
+    property bool showRequest: true
     property bool hasRequest: false
     property bool hasResponse: false
     property bool layoutMirrored: false
     signal copyRequested(string text)
     readonly property AppTheme theme: Theme.current
 
-    // Opens with a map of "title", "time", "request", "response", "hasRequest", "hasResponse".
+    // Opens with a map of "title", "time", "request", "response", "hasRequest", "hasResponse", and
+    // optionally "note" and "showRequest".
     function showDetails(details) {
         title = details.title || ""
         time = details.time || ""
+        note = details.note || ""
+        showRequest = details.showRequest !== false
         request = details.request || ""
         response = details.response || ""
         hasRequest = details.hasRequest === true
@@ -100,18 +106,34 @@ Drawer {
                     color: sheet.theme.dialogTitleColor
                 }
                 Text {
+                    objectName: "detailsNote"
+                    visible: sheet.note !== ""
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    text: sheet.note
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: sheet.theme.bodyMedium
+                    color: sheet.theme.textColor
+                }
+                Text {
                     objectName: "detailsTime"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
+                    visible: sheet.time !== ""
                     text: sheet.time
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     font: sheet.theme.bodySmall
                     color: sheet.theme.bodySmallColor
                 }
 
                 DetailsSection {
+                    visible: sheet.showRequest
                     heading: "Request"
                     copyLabel: "Copy request"
                     name: "request"

@@ -53,6 +53,33 @@ Item {
         z: 2
     }
 
+    // An answer that could not be pasted (a Wayland session), over any page with its copy action: a
+    // copy from this focused window reaches the other programs. Its texts follow the language.
+    PopupOnDemand {
+        id: unpastedSheet
+        host: root
+        ActivityDetailsSheet {
+            readonly property UnpastedAnswer answer: root.app.unpastedAnswer
+            objectName: "unpastedAnswerSheet"
+            layoutMirrored: L10n.layoutMirrored
+            title: L10n.texts.unpastedAnswerTitle
+            note: answer.reasonKey !== "" ? L10n.texts[answer.reasonKey] : ""
+            time: answer.detail
+            showRequest: false
+            response: answer.text
+            hasResponse: answer.text !== ""
+            onCopyRequested: answer.copy()
+            // After its exit: the text stays on the sheet until it has gone.
+            onClosed: answer.dismiss()
+        }
+    }
+    Connections {
+        target: root.app.unpastedAnswer
+        function onChanged() {
+            if (root.app.unpastedAnswer.shown) unpastedSheet.get().open()
+        }
+    }
+
     Component {
         id: rootPage
         RootPage { shell: root.shell }

@@ -18,6 +18,7 @@
 #include "services/stats_service.h"
 #include "services/theme_service.h"
 #include "services/tray_service.h"
+#include "services/unpasted_answer.h"
 
 namespace scrivo {
 
@@ -81,6 +82,13 @@ struct KeystrokeSenderType {
   Q_GADGET
   QML_FOREIGN(scrivo::KeystrokeSender)
   QML_NAMED_ELEMENT(KeystrokeSender)
+  QML_UNCREATABLE("Services come from the service container")
+};
+
+struct UnpastedAnswerType {
+  Q_GADGET
+  QML_FOREIGN(scrivo::UnpastedAnswer)
+  QML_NAMED_ELEMENT(UnpastedAnswer)
   QML_UNCREATABLE("Services come from the service container")
 };
 
