@@ -63,16 +63,18 @@ class UserManagementScreen : public ScreenFixture {
       fakeSecureStorage().values().insert("access_token", QString::fromStdString(tokens["accessToken"].get<std::string>()));
       fakeSecureStorage().values().insert("refresh_token", QString::fromStdString(tokens["refreshToken"].get<std::string>()));
       fakeSecureStorage().values().insert("user_data", QString::fromStdString(user.record.dump()));
-      auth.reset();
-      startApp();
     } else {
-      startSignedIn(kAccountEmail);
+      signIn(kAccountEmail);
     }
+    // Turned on before the program starts: a profile its start fetched earlier would otherwise answer
+    // after this one and turn it off again.
     if (twoFactor) {
       user.record["two_factor_enabled"] = true;
       state().newTwoFactorSecret(user);
-      await(appAuth().getUserProfile());
     }
+    auth.reset();
+    startApp();
+    if (twoFactor) await(appAuth().getUserProfile());
     // The views reach the running application through AppServices, where the page takes its controller.
     auto* services = engine().singletonInstance<AppServices*>(qmlTypeId("Scrivo", 1, 0, "AppServices"));
     ASSERT_NE(services, nullptr);
