@@ -19,7 +19,7 @@ using namespace scrivo::test;
 
 namespace {
 const QString kUser = QStringLiteral("/api/stats/user");
-const QString kEmail = QStringLiteral("ada@example.com");
+const QString kUserEmail = QStringLiteral("ada@example.com");
 const QDateTime kNow = QDateTime(QDate(2024, 3, 20), QTime(12, 0), Qt::UTC);
 
 class DashboardTest : public EngineFixture {
@@ -53,7 +53,7 @@ class DashboardTest : public EngineFixture {
   // A served request `daysAgo` before the fixed now.
   void served(int daysAgo, const QString& type = QStringLiteral("rewrite"), bool ok = true) {
     const QDateTime at(kNow.date().addDays(-daysAgo), QTime(9, 30), Qt::UTC);
-    standin::recordServedRequest(*server, kEmail, type, QStringLiteral("text_transformation"), QStringLiteral("in"),
+    standin::recordServedRequest(*server, kUserEmail, type, QStringLiteral("text_transformation"), QStringLiteral("in"),
                                  ok ? QStringLiteral("out") : QString(), ok, at);
   }
 

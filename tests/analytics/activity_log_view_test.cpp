@@ -1,7 +1,7 @@
 // The activity log's real view in a real window, with its real controller and the AI service
 // client against the stand-in: controls found by objectName, keys and clicks, the texts on screen
 // and the requests the stand-in received. Screenshots go to $SCRIVO_BUILD_DIR/looks.
-#include "activity/activity_view_fixture.h"
+#include "analytics/activity_view_fixture.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

@@ -11,7 +11,7 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "activity/activity_view_fixture.h"
+#include "analytics/activity_view_fixture.h"
 #include "support/percentile.h"
 
 using namespace scrivo;
