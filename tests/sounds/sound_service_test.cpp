@@ -2,7 +2,7 @@
 #include <QDirIterator>
 #include <QFile>
 
-#include "engine_fixture.h"
+#include "engine_ai/engine_fixture.h"
 
 using namespace scrivo;
 using namespace scrivo::test;

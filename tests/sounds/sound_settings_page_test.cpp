@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 
 #include "services/sound_service.h"
-#include "settings_fixture.h"
+#include "settings/settings_fixture.h"
 #include "ui/sounds/sound_settings_controller.h"
 
 namespace scrivo {
