@@ -94,7 +94,9 @@ class ActivityLogScreen : public ScreenFixture {
 
 }  // namespace
 
-TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboard) {
+// What the rows and the sheet show is the view's own test (analytics/activity_log_view_test.cpp);
+// here the log is opened by its route in the main window and the copy reaches the desktop.
+TEST_F(ActivityLogScreen, PagesAndCopiesAnAnswerToTheDesktopsClipboard) {
   // The copy goes to the real CLIPBOARD selection, read back by another X client.
   Platform::provide<Clipboard>(std::make_shared<linux_platform::QtClipboard>());
   standin::fillHistory(*server, kEmail, 43, QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC), 3600,
@@ -104,34 +106,14 @@ TEST_F(ActivityLogScreen, PagesRowsAndTheDetailsSheetCopyingToTheDesktopsClipboa
   addRecord(QDateTime(QDate(2024, 3, 6), QTime(9, 0), Qt::UTC), QStringLiteral("rewrite"), QStringLiteral("text_transformation"),
             QStringLiteral("A long request that goes on. ").repeated(40), QStringLiteral("Short"));
   openLog();
-  EXPECT_EQ(textOf("titleText"), "History");
   EXPECT_EQ(textOf("countLine"), "20 / 45");
-  EXPECT_EQ(textOf("dateRangeLabel"), "Any date");
-  ASSERT_TRUE(visible("loadMoreButton"));
-  EXPECT_EQ(queries().size(), 1);
-  // The newest two records come first.
-  QQuickItem* longRow = visible("activityRow_0");
-  ASSERT_TRUE(longRow);
-  EXPECT_EQ(find(longRow, "rowTitle")->property("text").toString(), "Used \"rewrite\"");
-  QQuickItem* preview = find(longRow, "rowPreview");
-  ASSERT_TRUE(preview);
-  EXPECT_EQ(preview->property("lineCount").toInt(), 2);
-  EXPECT_TRUE(preview->property("truncated").toBool());
-  QQuickItem* blankRow = visible("activityRow_1");
-  ASSERT_TRUE(blankRow);
-  EXPECT_EQ(find(blankRow, "rowTitle")->property("text").toString(), "Used \"Translate\"");
-  EXPECT_EQ(find(blankRow, "rowPreview"), nullptr) << "a blank request shows a preview line";
   shoot(QStringLiteral("list-light"));
 
-  // The sheet of the blank request: "—", no copy of the request, the answer copied as received.
-  tap(blankRow);
+  // The second row is the record answered "  Untrimmed answer\n".
+  QQuickItem* row = visible("activityRow_1");
+  ASSERT_TRUE(row);
+  tap(row);
   ASSERT_TRUE(waitUntil([&] { return visible("requestText") != nullptr; }));
-  EXPECT_EQ(textOf("detailsTitle"), "Used \"Translate\"");
-  EXPECT_EQ(textOf("requestText"), "—");
-  EXPECT_EQ(textOf("responseText"), "  Untrimmed answer\n");
-  ASSERT_TRUE(visible("copyRequestButton"));
-  EXPECT_FALSE(visible("copyRequestButton")->isEnabled());
-  EXPECT_TRUE(visible("copyResponseButton")->isEnabled());
   shoot(QStringLiteral("sheet-light"));
   tap(visible("copyResponseButton"));
   // The bar comes once the copy is made.
