@@ -27,7 +27,7 @@ TEST(QtProcessRunner, AMissingToolIsReportedAsNotStarted) {
 }
 
 // Debian has namesakes of some macOS tools (/usr/bin/open is xdg-open): none of them may start, by
-// any of the three ways in, while the system tools the Parts share with Linux still run.
+// any of the three ways in, while the system tools that Linux has as well still run.
 TEST(QtProcessRunner, MacosToolsAreRefusedAndSharedToolsRun) {
   QtProcessRunner runner;
   const QStringList macosTools{"/usr/bin/open",  "/usr/bin/osascript", "/usr/bin/swift",   "/usr/bin/afplay",

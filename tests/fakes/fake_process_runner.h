@@ -22,8 +22,8 @@ class FakeProcessRunner : public ProcessRunner {
   ProcessResult runSync(const QString& program, const QStringList& arguments, int timeoutMs) override;
   QCoro::Task<ProcessResult> run(const QString& program, const QStringList& arguments, int timeoutMs) override;
   bool startDetached(const QString& program, const QStringList& arguments) override;
-  // By default the Parts' macOS steps are tried (and their tools come back as absent); false stands
-  // for this desktop, where they are skipped.
+  // By default the program's macOS steps are tried, as on a Mac (their tools then come back as
+  // absent); false stands for this desktop, where they are skipped.
   bool hasMacosSystem() const override { return macosSystem; }
   bool macosSystem = true;
 
