@@ -7,6 +7,7 @@
 #include <QThread>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <source_location>
 #include <type_traits>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/test_platform.h"
+#include "utils/detached_task.h"
 
 namespace scrivo::test {
 
@@ -87,6 +89,36 @@ inline void holdStill(int ms, WaitClock clock = WaitClock::Stopped) {
   do {
     detail::waitRound(clock);
   } while (!deadline.hasExpired());
+}
+
+// Runs the event loop until every task started in the background has ended: each request still out
+// answered and its answer taken or dropped, so that none outlives the services it uses.
+inline ::testing::AssertionResult waitUntilBackgroundTasksEnd(WaitClock clock = WaitClock::Stopped,
+                                                              int limitMs = kWaitLimitMs,
+                                                              std::source_location where = std::source_location::current()) {
+  return waitUntil([] { return detachedTasksRunning() == 0; }, clock, limitMs, where);
+}
+
+// Runs the event loop until a screen's controller has no load out, then what the load's end posted
+// (the rows it hands its list). `controller` is a pointer to it, or a function that returns one
+// (null while the screen is not there yet). The manual clock stays.
+template <typename Controller>
+::testing::AssertionResult waitUntilLoaded(const Controller& controller, int limitMs = kWaitLimitMs,
+                                           std::source_location where = std::source_location::current()) {
+  const auto loaded = waitUntil(
+      [&] {
+        const auto* current = [&] {
+          if constexpr (std::is_invocable_v<const Controller&>) return std::to_address(controller());
+          else return std::to_address(controller);
+        }();
+        return current && !current->isLoading();
+      },
+      WaitClock::Stopped, limitMs, where);
+  if (loaded) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return loaded;
 }
 
 // Processes pending events for a moment.
