@@ -49,16 +49,16 @@ TEST_F(AutomaticPasteTest, TheFirstRefreshShowsNoRowsUntilTheStatusArrives) {
   grant(true, false);
   EXPECT_TRUE(section->isRefreshing());
   section->start();
-  settleFor(100);
+  holdStill(20, WaitClock::Advancing);
   EXPECT_TRUE(section->isRefreshing());
   EXPECT_FALSE(section->hasStatus());
-  ASSERT_TRUE(until([&] { return !section->isRefreshing(); }));
+  ASSERT_TRUE(waitUntil([&] { return !section->isRefreshing(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_TRUE(section->hasStatus());
   EXPECT_TRUE(section->accessibilityGranted());
   EXPECT_FALSE(section->inputMonitoringGranted());
   EXPECT_EQ(section->guideLines().size(), 5);
   EXPECT_EQ(section->guideLines()[3], QStringLiteral("Tap Show permission prompts and approve any macOS dialogs."));
-  ASSERT_TRUE(untilBackgroundTasksEnd());  // the sender's own alignment after the refresh
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing));  // the sender's own alignment after the refresh
 }
 
 TEST_F(AutomaticPasteTest, SwitchingOnWithBothGrantedEnablesWithoutADialog) {
@@ -67,7 +67,7 @@ TEST_F(AutomaticPasteTest, SwitchingOnWithBothGrantedEnablesWithoutADialog) {
   EXPECT_TRUE(keystrokes.macOSAutomaticPasteEnabled());
   EXPECT_FALSE(section->dialogOpen());
   EXPECT_TRUE(section->hasStatus());
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_TRUE(shownBars.isEmpty());
 
   // Off asks nothing of the permissions and leaves them as they were.
@@ -87,7 +87,7 @@ TEST_F(AutomaticPasteTest, AMissingPermissionOpensTheDialogAndNotNowChangesNothi
   EXPECT_FALSE(section->dialogCanEnable());
   const int reads = statusReads();
   section->enableDialogClosed(false);
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_FALSE(section->dialogOpen());
   EXPECT_FALSE(section->enabled());
   EXPECT_EQ(statusReads(), reads);  // no refresh followed
@@ -100,13 +100,13 @@ TEST_F(AutomaticPasteTest, TheEnableButtonWaitsForThePromptsToFindBothGranted) {
   ASSERT_TRUE(section->dialogOpen());
   // Granted meanwhile in System Settings: the dialog does not poll.
   grant(true, true);
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_FALSE(section->dialogCanEnable());
   section->requestPermissionsInDialog();
-  ASSERT_TRUE(until([&] { return section->dialogCanEnable(); }));
+  ASSERT_TRUE(waitUntil([&] { return section->dialogCanEnable(); }, WaitClock::Advancing)) << log.joined().toStdString();
   section->enableDialogClosed(true);
-  ASSERT_TRUE(until([&] { return section->enabled(); }));
-  ASSERT_TRUE(until([&] { return !section->isRefreshing() && section->hasStatus(); }));
+  ASSERT_TRUE(waitUntil([&] { return section->enabled(); }, WaitClock::Advancing)) << log.joined().toStdString();
+  ASSERT_TRUE(waitUntil([&] { return !section->isRefreshing() && section->hasStatus(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_TRUE(section->accessibilityGranted());
   EXPECT_TRUE(shownBars.isEmpty());
 }
@@ -118,7 +118,7 @@ TEST_F(AutomaticPasteTest, StillMissingAfterTheDialogGivesTheHintAndStaysOff) {
   drive(section->continueAfterDialog(true));
   EXPECT_FALSE(section->enabled());
   EXPECT_FALSE(keystrokes.macOSAutomaticPasteEnabled());
-  ASSERT_TRUE(until([&] { return !shownBars.isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !shownBars.isEmpty(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(shownBars, QStringList{kNotReady});
   EXPECT_TRUE(section->hasStatus());
   EXPECT_FALSE(section->accessibilityGranted());
@@ -129,7 +129,7 @@ TEST_F(AutomaticPasteTest, ABlockRemovedDuringTheToggleChangesNothing) {
   fakeMethodChannel().setAnswerDelay(300);
   section->toggle(true);
   section.reset();
-  ASSERT_TRUE(untilBackgroundTasksEnd());
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing));
   EXPECT_FALSE(keystrokes.macOSAutomaticPasteEnabled());
   EXPECT_TRUE(shownBars.isEmpty());
 }
@@ -137,10 +137,10 @@ TEST_F(AutomaticPasteTest, ABlockRemovedDuringTheToggleChangesNothing) {
 TEST_F(AutomaticPasteTest, ThePaneButtonsStartNothingHereAndLogTheirFailure) {
   section->openAccessibility();
   section->openInputMonitoring();
-  ASSERT_TRUE(until([&] {
+  ASSERT_TRUE(waitUntil([&] {
     return log.contains(QStringLiteral("macOS: Could not open Accessibility settings: ")) &&
            log.contains(QStringLiteral("macOS: Could not open Input Monitoring settings: "));
-  }));
+  }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_TRUE(fakeProcessRunner().commands().isEmpty());
 
   // The macOS command lines the helper runs there.
@@ -241,7 +241,7 @@ TEST_F(LinuxAutomaticPasteTest, AllowKeystrokesAsksTheDesktopAndShowsItsAnswer) 
   drive(section->refreshPermissions());
   ASSERT_TRUE(section->canAskKeystrokes());
   section->askKeystrokes();
-  ASSERT_TRUE(until([&] { return rows().value(1) == QStringLiteral("Copy and paste keystrokes: Granted"); }));
+  ASSERT_TRUE(waitUntil([&] { return rows().value(1) == QStringLiteral("Copy and paste keystrokes: Granted"); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_FALSE(section->canAskKeystrokes());
 }
 
@@ -252,7 +252,7 @@ TEST_F(LinuxAutomaticPasteTest, SwitchingOnOpensNoDialogAndANoGivesTheLinuxHint)
   drive(section->onToggle(true));
   EXPECT_FALSE(section->dialogOpen());
   EXPECT_FALSE(section->enabled());
-  ASSERT_TRUE(until([&] { return !shownBars.isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !shownBars.isEmpty(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(shownBars, QStringList{QStringLiteral(
                            "Automatic paste needs what this section shows as missing. Follow its steps, then try again.")});
   shownBars.clear();
@@ -260,7 +260,7 @@ TEST_F(LinuxAutomaticPasteTest, SwitchingOnOpensNoDialogAndANoGivesTheLinuxHint)
   drive(section->onToggle(true));
   EXPECT_TRUE(section->enabled());
   EXPECT_TRUE(shownBars.isEmpty());
-  ASSERT_TRUE(untilBackgroundTasksEnd());
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing));
 }
 
 }  // namespace

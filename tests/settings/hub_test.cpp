@@ -60,9 +60,9 @@ TEST_F(HubTest, TheVersionIsReadOnceAndTheSpinnerStaysUntilThePermissionRefreshE
   fakeMethodChannel().setAnswerDelay(1000);
   EXPECT_TRUE(hub.isLoading());
   hub.load();
-  settleFor(300);
+  holdStill(60, WaitClock::Advancing);
   EXPECT_TRUE(hub.isLoading());
-  ASSERT_TRUE(until([&] { return !hub.isLoading(); }));
+  ASSERT_TRUE(waitUntil([&] { return !hub.isLoading(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(hub.appVersion(), QStringLiteral("1.4.0+42"));
   EXPECT_EQ(hub.footerVersionLine(), QStringLiteral("v1.4.0+42  \u00B7  Server-side AI Processing"));
 }
@@ -112,16 +112,16 @@ TEST_F(HubTest, TheLanguageListHasTheNineChoicesAndAChoiceIsStoredAtOnce) {
   EXPECT_EQ(hub.languages()[5].toMap()["name"].toString(), QStringLiteral("German"));
 
   hub.chooseLanguage(QStringLiteral("de"));
-  ASSERT_TRUE(until([&] { return hub.currentLanguage() == QStringLiteral("de"); }));
+  ASSERT_TRUE(waitUntil([&] { return hub.currentLanguage() == QStringLiteral("de"); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(fakePreferences().getString("app_locale"), QStringLiteral("de"));
 
   hub.chooseLanguage(QStringLiteral("system"));
-  ASSERT_TRUE(until([&] { return hub.currentLanguage() == QStringLiteral("system"); }));
+  ASSERT_TRUE(waitUntil([&] { return hub.currentLanguage() == QStringLiteral("system"); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(fakePreferences().getString("app_locale"), QStringLiteral("system"));
 
   // A code outside the list changes nothing.
   hub.chooseLanguage(QStringLiteral("xx"));
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_EQ(fakePreferences().getString("app_locale"), QStringLiteral("system"));
 }
 
@@ -147,12 +147,12 @@ TEST_F(HubTest, TheLanguageListNamesEachLanguageInItselfToo) {
 
 TEST_F(HubTest, SignOutOnlyWhenConfirmedThenTheStackIsReplacedBySignIn) {
   hub.signOutDialogClosed(false);
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_TRUE(resets.isEmpty());
 
   hub.signOutDialogClosed(true);
-  ASSERT_TRUE(until([&] { return !resets.isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !resets.isEmpty(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(resets, QStringList{QStringLiteral("/signin")});
   EXPECT_FALSE(auth->isAuthenticated());
   EXPECT_EQ(server->requestsTo(QStringLiteral("/api/auth/signout")).size(), 1);
@@ -166,8 +166,8 @@ TEST_F(HubTest, ASignOutEndingAfterTheHubClosedNavigatesNowhere) {
   server->delayNext(QStringLiteral("/api/auth/signout"), 200);
   closing->signOutDialogClosed(true);
   closing.reset();
-  ASSERT_TRUE(until([&] { return !auth->isAuthenticated(); }));
-  ASSERT_TRUE(untilBackgroundTasksEnd());  // the late sign-out answer came
+  ASSERT_TRUE(waitUntil([&] { return !auth->isAuthenticated(); }, WaitClock::Advancing)) << log.joined().toStdString();
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing));  // the late sign-out answer came
   EXPECT_TRUE(late.isEmpty());
 }
 
@@ -215,10 +215,10 @@ TEST_F(ReportTest, TheBodyCarriesTheCodeAndTheTrimmedTextsInOrder) {
     report->setDescription(QString::fromLatin1(c.description));
     report->submit();
     EXPECT_TRUE(report->isSubmitting());
-    ASSERT_TRUE(until([&] { return closed.count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }, WaitClock::Advancing)) << log.joined().toStdString();
     ASSERT_EQ(received().size(), 1);
     EXPECT_EQ(received()[0].dump(), c.body);
-    ASSERT_TRUE(until([&] { return !shownBars.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !shownBars.isEmpty(); }, WaitClock::Advancing)) << log.joined().toStdString();
     EXPECT_EQ(shownBars, QStringList{QStringLiteral("Report submitted for review.")});
   }
 }
@@ -229,7 +229,7 @@ TEST_F(ReportTest, BlankTextsGiveTheValidationTextAndNoRequest) {
   report->submit();
   EXPECT_FALSE(report->isSubmitting());
   EXPECT_EQ(report->errorText(), QStringLiteral("Add the generated content or describe what happened."));
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_TRUE(server->requestsTo(kReports).isEmpty());
 }
 
@@ -254,7 +254,7 @@ TEST_F(ReportTest, EveryFailureGivesTheOneTextAndKeepsTheFields) {
     report->setContent(QStringLiteral("generated"));
     report->setDescription(QStringLiteral("why"));
     report->submit();
-    ASSERT_TRUE(until([&] { return settled(); }));
+    ASSERT_TRUE(waitUntil([&] { return settled(); }, WaitClock::Advancing)) << log.joined().toStdString();
     EXPECT_EQ(report->errorText(), QStringLiteral("Could not submit the report. Please try again."));
     EXPECT_EQ(report->content(), QStringLiteral("generated"));
     EXPECT_EQ(report->description(), QStringLiteral("why"));
@@ -271,8 +271,8 @@ TEST_F(ReportTest, ADialogClosedDuringTheSendShowsNothing) {
   report->setDescription(QStringLiteral("late"));
   report->submit();
   report->dialogClosed();
-  ASSERT_TRUE(until([&] { return received().size() == 1; }));
-  ASSERT_TRUE(untilBackgroundTasksEnd());
+  ASSERT_TRUE(waitUntil([&] { return received().size() == 1; }, WaitClock::Advancing)) << log.joined().toStdString();
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing));
   EXPECT_EQ(closed.count(), 0);
   EXPECT_TRUE(shownBars.isEmpty());
   EXPECT_TRUE(report->errorText().isEmpty());
@@ -284,8 +284,8 @@ TEST_F(ReportTest, ADialogClosedDuringTheSendShowsNothing) {
   other->setDescription(QStringLiteral("gone"));
   other->submit();
   other.reset();
-  ASSERT_TRUE(until([&] { return received().size() == 2; }));
-  ASSERT_TRUE(untilBackgroundTasksEnd());
+  ASSERT_TRUE(waitUntil([&] { return received().size() == 2; }, WaitClock::Advancing)) << log.joined().toStdString();
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing));
   EXPECT_TRUE(shownBars.isEmpty());
 }
 

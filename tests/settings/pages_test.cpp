@@ -39,7 +39,7 @@ TEST_F(StartupPageTest, TheLoginSwitchWritesTheEntryAndReportsEachOutcome) {
   StartupSettingsController page;
   page.setMessageBars(bars.get());
   page.load();
-  ASSERT_TRUE(until([&] { return !page.isLoading(); }));
+  ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_FALSE(page.autoStartEnabled());
 
   drive(page.changeAutoStart(true));
@@ -58,11 +58,11 @@ TEST_F(StartupPageTest, TheLoginSwitchWritesTheEntryAndReportsEachOutcome) {
   QList<bool> spinner;
   QObject::connect(&page, &StartupSettingsController::changed, [&] { spinner << page.isLoading(); });
   page.toggleAutoStart(true);
-  ASSERT_TRUE(until([&] { return !page.isLoading(); }));
+  ASSERT_TRUE(waitUntil([&] { return !page.isLoading(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(spinner, (QList<bool>{true, false}));
   EXPECT_FALSE(page.autoStartEnabled());
 
-  ASSERT_TRUE(until([&] { return shownBars.size() == 3; }));
+  ASSERT_TRUE(waitUntil([&] { return shownBars.size() == 3; }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(shownBars, (QStringList{"Scrivo will now start when you log in", "Auto-start disabled",
                                     "Failed to change auto-start setting"}));
 }
@@ -95,18 +95,18 @@ TEST_F(SettingsFixture, ThemePageShowsASpinnerFor100MsThenFollowsTheService) {
   EXPECT_FALSE(page.isLoading());
 
   page.choose(QStringLiteral("Dark"));
-  ASSERT_TRUE(until([&] { return page.selectedLabel() == QStringLiteral("Dark"); }));
+  ASSERT_TRUE(waitUntil([&] { return page.selectedLabel() == QStringLiteral("Dark"); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(fakePreferences().getString("theme_mode"), QStringLiteral("dark"));
   EXPECT_EQ(theme.themeMode(), ThemeService::ThemeMode::Dark);
 
   // The selected card again: no write.
   fakePreferences().setString("theme_mode", QStringLiteral("marker"));
   page.choose(QStringLiteral("Dark"));
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_EQ(fakePreferences().getString("theme_mode"), QStringLiteral("marker"));
 
   page.choose(QStringLiteral("Light"));
-  ASSERT_TRUE(until([&] { return page.selectedLabel() == QStringLiteral("Light"); }));
+  ASSERT_TRUE(waitUntil([&] { return page.selectedLabel() == QStringLiteral("Light"); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(fakePreferences().getString("theme_mode"), QStringLiteral("light"));
 
   // A page closed during its spinner is left alone by the timer.
@@ -160,7 +160,7 @@ TEST_F(EmailStylePageTest, SaveSendsTheTextAsTypedAndSaysSavedOnlyWhenTheBackend
   // Signed out: nothing reached the backend.
   drive(page.saveStyle(QStringLiteral("offline")));
 
-  ASSERT_TRUE(until([&] { return shownBars.size() == 4; }));
+  ASSERT_TRUE(waitUntil([&] { return shownBars.size() == 4; }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(shownBars, (QStringList{"Email reply style saved", "Failed to save email reply style",
                                     "Failed to save email reply style", "Failed to save email reply style"}));
 }
@@ -184,10 +184,10 @@ TEST_F(EmailStylePageTest, ASaveEndingAfterThePageClosedShowsNothing) {
   page->setStyle(QStringLiteral("late"));
   page->save();
   page.reset();
-  ASSERT_TRUE(until([&] { return data().emailReplyStyle == QStringLiteral("late"); }));
+  ASSERT_TRUE(waitUntil([&] { return data().emailReplyStyle == QStringLiteral("late"); }, WaitClock::Advancing)) << log.joined().toStdString();
   // The service reads the style back after the save.
-  ASSERT_TRUE(until([&] { return server->requestsTo(kStylePath).size() == 3 && style.emailReplyStyle() == QStringLiteral("late"); }));
-  ASSERT_TRUE(untilBackgroundTasksEnd());
+  ASSERT_TRUE(waitUntil([&] { return server->requestsTo(kStylePath).size() == 3 && style.emailReplyStyle() == QStringLiteral("late"); }, WaitClock::Advancing)) << log.joined().toStdString();
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing));
   EXPECT_TRUE(shownBars.isEmpty());
 }
 

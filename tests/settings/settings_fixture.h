@@ -27,33 +27,6 @@ class SettingsFixture : public EngineFixture {
     EngineFixture::TearDown();
   }
 
-  // Runs the event loop and the clock until `condition` holds (detached tasks end this way).
-  bool until(const std::function<bool()>& condition, int limitMs = 20000) {
-    QDeadlineTimer deadline(limitMs);
-    while (!condition()) {
-      if (deadline.hasExpired()) {
-        ADD_FAILURE() << "condition not reached; log:\n" << log.joined().toStdString();
-        return false;
-      }
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      advanceWhileWaiting(5);
-    }
-    return true;
-  }
-  // Runs the event loop until every task started in the background has ended, so that none outlives
-  // the services it uses.
-  bool untilBackgroundTasksEnd() {
-    return until([] { return detachedTasksRunning() == 0; });
-  }
-  // Lets started work run for a while without moving the clock far, for a case that shows that
-  // nothing (more) happens.
-  void settleFor(int rounds = 200) {
-    for (int i = 0; i < rounds; ++i) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      fakeClock().advance(1);
-    }
-  }
-
   QString makeFile(const QString& name, qint64 size) {
     const QString path = QDir(fakeAppInfo().temporaryDirectory()).filePath(name);
     QFile file(path);

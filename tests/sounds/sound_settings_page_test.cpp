@@ -22,7 +22,7 @@ class SoundsPageTest : public SettingsFixture {
     page->setSounds(sounds.get());
     page->setMessageBars(bars.get());
     page->refresh();
-    until([&] { return !sounds->isLoading() && server->requestsTo(kSettingsPath).size() >= 1; });
+    ASSERT_TRUE(waitUntil([&] { return !sounds->isLoading() && server->requestsTo(kSettingsPath).size() >= 1; }, WaitClock::Advancing)) << log.joined().toStdString();
     server->clearLog();
   }
   void TearDown() override {
@@ -64,7 +64,7 @@ TEST(SoundEntry, TheFirstSoundWithTheFileNameElseUnknown) {
 
 TEST_F(SoundsPageTest, TheSwitchAndTheSliderSendOnlyTheirValueAndTheSliderOnceOnRelease) {
   page->setSoundsEnabled(false);
-  ASSERT_TRUE(until([&] { return settingsBodies().size() == 1 && !sounds->isLoading(); }));
+  ASSERT_TRUE(waitUntil([&] { return settingsBodies().size() == 1 && !sounds->isLoading(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(settingsBodies()[0], R"({"enabled":false})");
   EXPECT_FALSE(page->soundsEnabled());
   EXPECT_EQ(page->volumeText(), QStringLiteral("50%"));  // shown while disabled
@@ -72,10 +72,10 @@ TEST_F(SoundsPageTest, TheSwitchAndTheSliderSendOnlyTheirValueAndTheSliderOnceOn
   // A drag moves the percentage only; its release sends the final value.
   for (double value : {0.51, 0.6, 0.72, 0.8}) page->dragVolume(value);
   EXPECT_EQ(page->volumeText(), QStringLiteral("80%"));
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_EQ(settingsBodies().size(), 1);
   page->releaseVolume(0.8);
-  ASSERT_TRUE(until([&] { return settingsBodies().size() == 2 && !sounds->isLoading(); }));
+  ASSERT_TRUE(waitUntil([&] { return settingsBodies().size() == 2 && !sounds->isLoading(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(settingsBodies()[1], R"({"volume":0.8})");
   EXPECT_DOUBLE_EQ(page->volume(), 0.8);
   EXPECT_DOUBLE_EQ(data().soundSettings["volume"].get<double>(), 0.8);
@@ -87,7 +87,7 @@ TEST_F(SoundsPageTest, AStoredVolumeOutOfShapeShowsWithinTheRange) {
     SCOPED_TRACE(stored.dump());
     data().soundSettings["volume"] = stored;
     page->refresh();
-    until([&] { return !sounds->isLoading() && page->volumeText() == QString::fromLatin1(text); }, 3000);
+    EXPECT_TRUE(waitUntil([&] { return !sounds->isLoading() && page->volumeText() == QString::fromLatin1(text); }, WaitClock::Advancing)) << log.joined().toStdString();
     EXPECT_EQ(page->volumeText(), QString::fromLatin1(text));
   }
 }
@@ -104,7 +104,7 @@ TEST_F(SoundsPageTest, ImportPreviewChooseAndDeleteACustomSound) {
   ASSERT_TRUE(dialog->canSave());
   QSignalSpy saved(dialog.get(), &AddSoundDialogController::saved);
   dialog->save();
-  ASSERT_TRUE(until([&] { return saved.count() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return saved.count() == 1; }, WaitClock::Advancing)) << log.joined().toStdString();
   ASSERT_EQ(page->customSounds().size(), 1);
   const QVariantMap entry = page->customSounds()[0].toMap();
   EXPECT_EQ(entry["name"].toString(), QStringLiteral("<img src=x>"));
@@ -112,22 +112,22 @@ TEST_F(SoundsPageTest, ImportPreviewChooseAndDeleteACustomSound) {
   EXPECT_TRUE(fileName.startsWith(QStringLiteral("local_")));
 
   page->preview(fileName);
-  ASSERT_TRUE(until([&] { return !fakeAudio().played.isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !fakeAudio().played.isEmpty(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(fakeAudio().played.last().path, QDir(SoundService::customSoundsDirectory()).filePath(fileName));
 
   page->chooseCompletionSound(fileName);
-  ASSERT_TRUE(until([&] { return page->completionEntry()["filename"].toString() == fileName; }));
+  ASSERT_TRUE(waitUntil([&] { return page->completionEntry()["filename"].toString() == fileName; }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(page->completionEntry()["type"].toString(), QStringLiteral("custom"));
-  settleFor();
+  holdStill(40, WaitClock::Advancing);
   EXPECT_TRUE(settingsBodies().isEmpty());  // a custom choice stays on this computer
 
   QSignalSpy deleted(page.get(), &SoundSettingsController::deleted);
   page->deleteSound(entry["id"].toString());
-  ASSERT_TRUE(until([&] { return deleted.count() == 1 && !sounds->isLoading(); }));
+  ASSERT_TRUE(waitUntil([&] { return deleted.count() == 1 && !sounds->isLoading(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(page->completionEntry()["name"].toString(), QStringLiteral("Success Bell"));
-  ASSERT_TRUE(until([&] { return !settingsBodies().isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !settingsBodies().isEmpty(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(settingsBodies().last(), R"({"completionSound":"default_success.mp3"})");
-  ASSERT_TRUE(until([&] { return shownBars.size() == 2; }));
+  ASSERT_TRUE(waitUntil([&] { return shownBars.size() == 2; }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(shownBars, (QStringList{"Sound saved on this device.", "Sound deleted successfully"}));
 }
 
@@ -136,7 +136,7 @@ TEST_F(SoundsPageTest, ADeletionThatRemovesNothingKeepsTheDialogWithItsText) {
   drive(page->removeSound(QStringLiteral("no-such-id")));
   EXPECT_EQ(deleted.count(), 0);
   EXPECT_EQ(page->deleteError(), QStringLiteral("Delete failed: Exception: Sound could not be deleted"));
-  ASSERT_TRUE(until([&] { return !shownBars.isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !shownBars.isEmpty(); }, WaitClock::Advancing)) << log.joined().toStdString();
   EXPECT_EQ(shownBars[0], QStringLiteral("Delete failed: Exception: Sound could not be deleted"));
 }
 
@@ -203,7 +203,7 @@ TEST_F(SoundsPageTest, APreviewOfANameThatLeavesItsPlaceReachesNothing) {
   for (const char* name : {"../auth/profile", "a/b.mp3", "a\\b.mp3"}) {
     SCOPED_TRACE(name);
     page->preview(QString::fromLatin1(name));
-    settleFor();
+    holdStill(40, WaitClock::Advancing);
   }
   EXPECT_TRUE(server->requestLog().isEmpty());
   for (const QString& played : fakeAudio().playedPaths()) EXPECT_FALSE(played.contains(QStringLiteral("auth")));
