@@ -68,7 +68,7 @@ class UserManagementControllerTest : public AuthFixture {
       await(auth->verifyTwoFactorSignin(state().currentTwoFactorCode(user), challenge.tempToken.value_or("")));
       // The session's notice after the frame, and what it started.
       fakeClock().runDue();
-      ASSERT_TRUE(until([] { return detachedTasksRunning() == 0; }));
+      ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
     } else {
       signIn(kEmail, kPassword);
     }
@@ -78,23 +78,9 @@ class UserManagementControllerTest : public AuthFixture {
     controller->setSupportEmail(QStringLiteral("help@scrivo.test"));
   }
 
-  // Runs the event loop and the clock until `condition` holds.
-  bool until(const std::function<bool()>& condition, int limitMs = 20000) {
-    const bool held = waitUntil([&] {
-      advanceWhileWaiting(5);
-      return condition();
-    }, WaitClock::Stopped, limitMs);
-    if (!held) ADD_FAILURE() << "not reached; shown: " << shown.join(" | ").toStdString();
-    return held;
+  ::testing::AssertionResult shows(const QString& text) {
+    return waitUntil([&] { return shown.contains(text); }, WaitClock::Advancing) << "shown: " << shown.join(" | ").toStdString();
   }
-  // Runs the event loop and the clock a little, for a case that shows nothing (more) happens.
-  void settle(int rounds = 100) {
-    for (int i = 0; i < rounds; ++i) {
-      processEvents(1);
-      fakeClock().advance(1);
-    }
-  }
-  bool shows(const QString& text) { return until([&] { return shown.contains(text); }); }
   int requests(const QString& path) const { return server->requestsTo(QStringLiteral("/api") + path).size(); }
   QByteArray lastBody(const QString& path) const { return server->requestsTo(QStringLiteral("/api") + path).last().body; }
 
@@ -139,7 +125,7 @@ TEST_F(UserManagementControllerTest, PasswordChecksRunInOrderBeforeAnyRequest) {
     controller->setConfirmPassword(c.confirm);
     controller->changePassword();
     EXPECT_TRUE(shows(c.message));
-    settle(10);
+    holdStill(10, WaitClock::Advancing);
     EXPECT_EQ(shown, QStringList{c.message}) << c.current.toStdString() << " / " << c.next.toStdString();
   }
   EXPECT_EQ(requests("/user/change-password"), 0);
@@ -220,14 +206,14 @@ TEST_F(UserManagementControllerTest, ASetUpAnswerWithoutTextValuesOrTooLongForAQ
 TEST_F(UserManagementControllerTest, TheSetUpDialogSendsOneTrimmedCodeAtATimeAndForgetsItsKey) {
   open();
   controller->toggleTwoFactor();
-  ASSERT_TRUE(until([&] { return controller->dialog() == "setup"; }));
+  ASSERT_TRUE(waitUntil([&] { return controller->dialog() == "setup"; }, WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
   const QString secret = controller->setupSecret();
   EXPECT_TRUE(controller->setupUrl().endsWith("&issuer=Scrivo"));
   EXPECT_TRUE(controller->setupUrl().contains("secret=" + secret));
 
   controller->dismissDialog();
   controller->submitDialogCode("   ");
-  settle(20);
+  holdStill(20, WaitClock::Advancing);
   EXPECT_EQ(controller->dialog(), "setup") << "no click outside closes it, a blank code does nothing";
   EXPECT_EQ(requests("/auth/2fa/verify-setup"), 0);
 
@@ -242,44 +228,44 @@ TEST_F(UserManagementControllerTest, TheSetUpDialogSendsOneTrimmedCodeAtATimeAnd
   EXPECT_TRUE(controller->dialog().isEmpty());
   EXPECT_TRUE(controller->setupSecret().isEmpty());
   EXPECT_TRUE(controller->setupUrl().isEmpty());
-  EXPECT_TRUE(until([&] { return controller->twoFactorEnabled(); }));
+  EXPECT_TRUE(waitUntil([&] { return controller->twoFactorEnabled(); }, WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
   EXPECT_FALSE(log.joined().contains(secret));
 }
 
 TEST_F(UserManagementControllerTest, CancelWrongCodesAndClicksOutsideOfTheTwoFactorDialogs) {
   open();
   controller->toggleTwoFactor();
-  ASSERT_TRUE(until([&] { return controller->dialog() == "setup"; }));
+  ASSERT_TRUE(waitUntil([&] { return controller->dialog() == "setup"; }, WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
   controller->submitDialogCode("000000");
   EXPECT_TRUE(shows("Failed to enable 2FA"));
   EXPECT_TRUE(controller->dialog().isEmpty());
 
   shown.clear();
   controller->toggleTwoFactor();
-  ASSERT_TRUE(until([&] { return controller->dialog() == "setup"; }));
+  ASSERT_TRUE(waitUntil([&] { return controller->dialog() == "setup"; }, WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
   controller->cancelDialog();
   EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"});
 
   // A verify that raises (a reply that is no JSON) keeps the dialog open and shows nothing.
   shown.clear();
   controller->toggleTwoFactor();
-  ASSERT_TRUE(until([&] { return controller->dialog() == "setup"; }));
+  ASSERT_TRUE(waitUntil([&] { return controller->dialog() == "setup"; }, WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
   server->failNextRaw("/api/auth/2fa/verify-setup", 502, "<html>Bad gateway</html>", "text/html");
   controller->submitDialogCode("123456");
-  ASSERT_TRUE(until([&] { return requests("/auth/2fa/verify-setup") == 2 && !controller->dialogPending(); }));
-  settle(20);
+  ASSERT_TRUE(waitUntil([&] { return requests("/auth/2fa/verify-setup") == 2 && !controller->dialogPending(); }, WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
+  holdStill(20, WaitClock::Advancing);
   EXPECT_EQ(controller->dialog(), "setup");
   EXPECT_TRUE(shown.isEmpty());
 
   // Cancel while a code is on its way answers at once; the late answer is dropped.
   server->holdNext("/api/auth/2fa/verify-setup");
   controller->submitDialogCode("123456");
-  ASSERT_TRUE(until([&] { return server->heldCount() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }, WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
   controller->cancelDialog();
   EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "Cancel answers at once";
   server->releaseHeld();
   // Past the late answer: nothing more shown, no dialog back.
-  ASSERT_TRUE(until([] { return detachedTasksRunning() == 0; }));
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
   EXPECT_EQ(shown, QStringList{"Failed to enable 2FA"}) << "the late answer is dropped";
   EXPECT_TRUE(controller->dialog().isEmpty());
 }
@@ -290,7 +276,7 @@ TEST_F(UserManagementControllerTest, DisablingAsksForACodeAndAClickOutsideAnswer
   controller->toggleTwoFactor();
   EXPECT_EQ(controller->dialog(), "disable");
   controller->dismissDialog();
-  settle(10);
+  holdStill(10, WaitClock::Advancing);
   EXPECT_TRUE(controller->dialog().isEmpty());
   EXPECT_TRUE(shown.isEmpty());
 
@@ -302,7 +288,7 @@ TEST_F(UserManagementControllerTest, DisablingAsksForACodeAndAClickOutsideAnswer
   standin::AuthState::User* user = state().user(kEmail);
   controller->submitDialogCode(state().currentTwoFactorCode(*user));
   EXPECT_TRUE(shows("Two-factor authentication disabled"));
-  EXPECT_TRUE(until([&] { return !controller->twoFactorEnabled(); }));
+  EXPECT_TRUE(waitUntil([&] { return !controller->twoFactorEnabled(); }, WaitClock::Advancing)) << "shown: " << shown.join(" | ").toStdString();
 }
 
 TEST_F(UserManagementControllerTest, ProfileUpdateSendsTrimmedNamesAndLeavesBlanksOut) {
@@ -362,16 +348,16 @@ TEST_F(UserManagementControllerTest, PicturesUpToTwoMebibytesOfARealImageAreSent
     fakeFileChooser().answer = writeFile(c.name, c.bytes);
     controller->changePhoto();
     // Two mebibytes go through the sanitized encoder, TLS and the stand-in's parser: slow on a loaded machine.
-    EXPECT_TRUE(until([&] { return shown.contains(c.message); }, 90000)) << c.name.toStdString();
-    settle(10);
+    EXPECT_TRUE(waitUntil([&] { return shown.contains(c.message); }, WaitClock::Advancing, 90000)) << c.name.toStdString() << "; shown: " << shown.join(" | ").toStdString();
     if (c.mime.isEmpty()) {
+      holdStill(10, WaitClock::Advancing);  // no upload follows the refusal
       EXPECT_EQ(requests("/auth/profile"), before) << c.name.toStdString();
       continue;
     }
+    EXPECT_TRUE(waitUntil([&] { return controller->avatarState() == "image"; }, WaitClock::Advancing)) << c.name.toStdString();
     const Json body = Json::parse(lastBody("/auth/profile").toStdString());
     EXPECT_EQ(QString::fromStdString(body["avatar_url"].get<std::string>()),
               "data:" + c.mime + ";base64," + QString::fromLatin1(c.bytes.toBase64()));
-    EXPECT_EQ(controller->avatarState(), "image") << c.name.toStdString();
   }
   EXPECT_EQ(fakeFileChooser().requests.last(),
             (QStringList{"png", "jpg", "jpeg", "gif", "webp", "PNG", "JPG", "JPEG", "GIF", "WEBP"}));
@@ -381,7 +367,7 @@ TEST_F(UserManagementControllerTest, PicturesUpToTwoMebibytesOfARealImageAreSent
   shown.clear();
   fakeFileChooser().answer.reset();
   controller->changePhoto();
-  settle(20);
+  holdStill(20, WaitClock::Advancing);
   EXPECT_TRUE(shown.isEmpty());
 }
 
@@ -409,7 +395,7 @@ TEST_F(UserManagementControllerTest, PicturesAreReadOnlyFromRegularFiles) {
     const int before = requests("/auth/profile");
     fakeFileChooser().answer = c.path;
     controller->changePhoto();
-    EXPECT_TRUE(until([&] { return shown.contains(c.message); }, 30000)) << c.path.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shown.contains(c.message); }, WaitClock::Advancing, 30000)) << c.path.toStdString() << "; shown: " << shown.join(" | ").toStdString();
     EXPECT_EQ(requests("/auth/profile"), before + (c.message == "Profile photo updated")) << c.path.toStdString();
   }
 }
@@ -488,7 +474,7 @@ TEST_F(UserManagementControllerTest, AnHttpsPictureIsFetchedThroughThePinnedClie
     signIn(kEmail, kPassword);
     controller = std::make_unique<UserManagementController>();
     serve(*controller);
-    ASSERT_TRUE(until([] { return detachedTasksRunning() == 0; })) << c.name;
+    ASSERT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::Advancing)) << c.name << "; shown: " << shown.join(" | ").toStdString();
     EXPECT_EQ(controller->avatarState(), c.shows ? "image" : "empty") << c.name;
     if (c.shows) {
       const QImage shownImage = UserAvatarImages::image(controller->avatarImage());
@@ -557,7 +543,7 @@ TEST_F(UserManagementControllerTest, DeletionSendsThePasswordAsTypedAndTheCodeOn
   controller->cancelDialog();
   controller->deleteAccount();
   controller->dismissDialog();
-  settle(10);
+  holdStill(10, WaitClock::Advancing);
   EXPECT_TRUE(shown.isEmpty());
   EXPECT_EQ(requests("/auth/delete"), 0);
 
