@@ -46,19 +46,9 @@ class ActivityLogTest : public EngineFixture {
     data().history.append(standin::EngineState::HistoryEntry{engine().nextHistoryId++, at.toUTC(), type, queryType, input, output});
   }
 
-  // Runs the event loop until no page request of the screen is out; the manual clock stays.
-  void settle() {
-    ASSERT_TRUE(waitUntil([&] { return !controller->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
-    processEvents(20);
-  }
-  // Runs the event loop until every page request still out has been answered and its answer taken
-  // or dropped.
-  ::testing::AssertionResult answersHandled() {
-    return waitUntil([] { return detachedTasksRunning() == 0; });
-  }
   void startAndSettle() {
     controller->start();
-    settle();
+    ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   }
   // Keys into the search field, `gapMs` apart on the manual clock.
   void type(const QString& text, qint64 gapMs = 100) {
@@ -104,7 +94,7 @@ TEST_F(ActivityLogTest, TypingSendsOneExactSearchAfterThePause) {
   processEvents(30);
   EXPECT_EQ(rawQueries().size(), 1) << "sent before 350 ms had passed since the last key";
   fakeClock().advance(1);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   ASSERT_EQ(rawQueries().size(), 2);
   EXPECT_EQ(rawQueries().last(), "page=1&limit=20&q=c%2B%2B+%26+x");
   EXPECT_EQ(queries().last().q, "c++ & x");
@@ -123,7 +113,7 @@ TEST_F(ActivityLogTest, TypingSendsOneExactSearchAfterThePause) {
   processEvents(30);
   EXPECT_EQ(rawQueries().size(), 2);
   fakeClock().advance(1);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   ASSERT_EQ(rawQueries().size(), 3);
   EXPECT_EQ(rawQueries().last(), "page=1&limit=20");
   EXPECT_EQ(controller->countText(), "2 / 2");
@@ -146,10 +136,10 @@ TEST_F(ActivityLogTest, SearchTextsGoOutExactly) {
   for (const auto& c : cases) {
     controller->searchChanged(QStringLiteral("reset"));
     fakeClock().advance(350);
-    settle();
+    ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
     controller->searchChanged(c.typed);
     fakeClock().advance(350);
-    settle();
+    ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
     EXPECT_EQ(queries().last().q, c.decoded) << c.typed.left(40).toStdString();
     EXPECT_EQ(controller->searchQuery(), c.decoded);
   }
@@ -161,7 +151,7 @@ TEST_F(ActivityLogTest, PagesFollowEachOtherUntilTheLast) {
   seed(45);
   controller->start();
   EXPECT_EQ(controller->listState(), "loading");
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(controller->countText(), "20 / 45");
   EXPECT_TRUE(controller->hasMore());
   EXPECT_EQ(controller->listState(), "list");
@@ -170,10 +160,10 @@ TEST_F(ActivityLogTest, PagesFollowEachOtherUntilTheLast) {
   processEvents(50);
   EXPECT_EQ(queries().size(), 1);
   controller->scrolled(680, 1000);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(controller->countText(), "40 / 45");
   controller->loadMore();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(controller->countText(), "45 / 45");
   EXPECT_FALSE(controller->hasMore());
   EXPECT_EQ(controller->currentPage(), 3);
@@ -200,13 +190,13 @@ TEST_F(ActivityLogTest, ChipsReloadOnlyOnAChange) {
   seed(6, {QStringLiteral("rewrite"), QStringLiteral("My Hotkey")});
   startAndSettle();
   controller->selectFilter(QStringLiteral("text_transformation"));
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(controller->countText(), "3 / 3");
   controller->selectFilter(QStringLiteral("text_transformation"));
   processEvents(50);
   EXPECT_EQ(queries().size(), 2) << "the selected chip reloaded";
   controller->selectFilter(QString());
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   ASSERT_EQ(queries().size(), 3);
   EXPECT_EQ(rawQueries().last(), "page=1&limit=20");
   EXPECT_EQ(controller->countText(), "6 / 6");
@@ -224,7 +214,7 @@ TEST_F(ActivityLogTest, ALateAnswerOfAnOlderQueryChangesNothing) {
   ASSERT_TRUE(waitUntil([&] { return !controller->isLoading(); }));
   EXPECT_EQ(controller->countText(), "10 / 10");
   server->releaseHeld();
-  ASSERT_TRUE(answersHandled());
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd());
   EXPECT_EQ(controller->countText(), "10 / 10");
   EXPECT_FALSE(controller->isLoading());
   for (const QString& title : titles()) EXPECT_EQ(title, "Used \"My Hotkey\"");
@@ -241,10 +231,10 @@ TEST_F(ActivityLogTest, ALateNextPageAfterANewSearchIsDropped) {
   ASSERT_TRUE(waitUntil([&] { return server->heldCount() == 1; }));
   controller->searchChanged(QStringLiteral("needle"));
   fakeClock().advance(350);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   ASSERT_TRUE(waitUntil([&] { return titles() == QStringList{"Used \"explain\""}; }));
   server->releaseHeld();
-  ASSERT_TRUE(answersHandled());
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd());
   EXPECT_EQ(titles(), QStringList{"Used \"explain\""});
   EXPECT_EQ(controller->countText(), "1 / 1");
   EXPECT_FALSE(controller->hasMore());
@@ -257,7 +247,7 @@ TEST_F(ActivityLogTest, ClearDropsThePauseAndEveryAnswerStillOut) {
   controller->start();
   controller->searchChanged(QStringLiteral("Request"));
   controller->clear();
-  ASSERT_TRUE(answersHandled());
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd());
   fakeClock().advance(1000);
   holdStill(100);  // a search the clear missed would go out meanwhile
   EXPECT_EQ(queries().size(), 1) << "the search of a cleared screen went out";
@@ -271,7 +261,7 @@ TEST_F(ActivityLogTest, AnAnswerAfterTheScreenClosedIsHarmless) {
   server->delayNext(kHistory, 200);
   controller->start();
   controller.reset();
-  ASSERT_TRUE(answersHandled());
+  ASSERT_TRUE(waitUntilBackgroundTasksEnd());
   EXPECT_EQ(queries().size(), 1);
 }
 
@@ -294,7 +284,7 @@ TEST_F(ActivityLogTest, ARangeSendsItsWholeDaysInLocalTime) {
   EXPECT_EQ(controller->dateRangeLabel(), "Any date");
 
   controller->applyRange(2024, 3, 1, 2024, 3, 7);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(controller->dateRangeLabel(), "Mar 1 – Mar 7");
   EXPECT_EQ(queries().last().startDate, "2024-03-01T00:00:00.000");
   EXPECT_EQ(queries().last().endDate, "2024-03-07T23:59:59.999");
@@ -305,7 +295,7 @@ TEST_F(ActivityLogTest, ARangeSendsItsWholeDaysInLocalTime) {
   EXPECT_EQ(controller->model()->rowAt(0).time, "Mar 7, 18:00");
 
   controller->clearRange();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(controller->dateRangeLabel(), "Any date");
   EXPECT_EQ(controller->countText(), "4 / 4");
   EXPECT_TRUE(queries().last().startDate.isEmpty());
@@ -322,7 +312,7 @@ TEST_F(ActivityLogTest, TheDialogOpensOnTheLastSevenDaysWithinItsBounds) {
   EXPECT_EQ(ActivityLogController::firstSelectableDay(), QDate(2020, 1, 1));
   EXPECT_EQ(controller->lastSelectableDay(), QDate(2027, 1, 1));
   controller->applyRange(QDate(2026, 5, 1), QDate(2026, 5, 3));
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(controller->initialRangeStart(), QDate(2026, 5, 1));
   EXPECT_EQ(controller->initialRangeEnd(), QDate(2026, 5, 3));
 }
@@ -379,7 +369,7 @@ TEST_F(ActivityLogTest, AFailedFirstPageShowsABarAndLoadMoreAsksPageOne) {
   processEvents(100);
   EXPECT_EQ(rawQueries().size(), 1);
   controller->loadMore();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   ASSERT_EQ(rawQueries().size(), 2);
   EXPECT_EQ(rawQueries().last(), "page=1&limit=20");
   EXPECT_EQ(controller->countText(), "20 / 25");
@@ -402,14 +392,14 @@ TEST_F(ActivityLogTest, AFailedNextPageIsOnlyLoggedAndAskedAgain) {
   startAndSettle();
   server->failNext(kHistory, 500, standin::Json{{"message", "Boom"}});
   controller->loadMore();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_FALSE(bars->isVisible());
   EXPECT_TRUE(log.joined().contains(QStringLiteral("Exception: Boom")));
   EXPECT_EQ(controller->currentPage(), 1);
   EXPECT_TRUE(controller->hasMore());
   EXPECT_EQ(controller->countText(), "20 / 45");
   controller->loadMore();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(queries().last().page, 2);
   EXPECT_EQ(controller->countText(), "40 / 45");
 }
@@ -419,7 +409,7 @@ TEST_F(ActivityLogTest, AReloadThatFailsAfterASuccessShowsTheEmptyState) {
   startAndSettle();
   server->failNext(kHistory, 500, standin::Json{{"message", "Down"}});
   controller->refresh();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(bars->text(), "Failed to load activity history: Exception: Down");
   EXPECT_EQ(controller->listState(), "empty");
   EXPECT_EQ(controller->countText(), "0 results");
@@ -457,7 +447,7 @@ TEST_F(ActivityLogTest, OddRepliesAreReadSafely) {
     bars->dismiss();
     server->failNextRaw(kHistory, 200, QByteArray::fromStdString(c.body), "application/json");
     controller->refresh();
-    settle();
+    ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
     EXPECT_EQ(bars->isVisible(), c.fails) << bars->text().toStdString();
     EXPECT_EQ(controller->countText(), c.count);
     EXPECT_EQ(controller->hasMore(), c.hasMore);
@@ -536,12 +526,12 @@ TEST_F(ActivityLogTest, PagesGoInWithOneInsertionEach) {
   QObject::connect(controller->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
   startAndSettle();
   controller->loadMore();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   controller->loadMore();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(inserts, 3);
   controller->refresh();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(inserts, 4);
   EXPECT_EQ(resets, 0);
 }

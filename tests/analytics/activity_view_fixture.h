@@ -165,7 +165,7 @@ class ActivityLogView : public EngineFixture {
   // Runs the event loop until the page has no request out and the window has drawn what it shows
   // then (list delegates are made when the window polishes); the manual clock stays.
   void settle() {
-    ASSERT_TRUE(waitUntil([&] { return item("page") && !controller()->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntilLoaded([&] { return item("page") ? controller() : nullptr; })) << log.joined().toStdString();
     ASSERT_TRUE(drawn());
   }
   // Waits for a frame drawn after this call.

@@ -36,7 +36,7 @@ class DashboardTest : public EngineFixture {
   }
   void TearDown() override {
     controller.reset();
-    settleRequests();
+    EXPECT_TRUE(waitUntilBackgroundTasksEnd()) << log.joined().toStdString();
     bars.reset();
     stats.reset();
     EngineFixture::TearDown();
@@ -71,19 +71,10 @@ class DashboardTest : public EngineFixture {
     return count;
   }
 
-  // Runs the event loop until the controller's load ended; the manual clock stays.
-  void settle() {
-    ASSERT_TRUE(waitUntil([&] { return !controller || !controller->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
-    processEvents(20);
-  }
-  // Runs the event loop until every load still out has ended, the closed screen's included.
-  void settleRequests() {
-    EXPECT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; })) << log.joined().toStdString();
-  }
 
   void startAndSettle() {
     controller->start();
-    settle();
+    ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   }
 
   std::unique_ptr<StatsService> stats;
@@ -109,7 +100,7 @@ TEST_F(DashboardTest, TheSamePeriodLoadsAgainOnlyFifteenWholeSecondsAfterTheLast
   for (const Step& step : {Step{14'900, 3}, Step{100, 6}}) {
     fakeClock().advance(step.advanceMs);
     controller->refresh();
-    settle();
+    ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
     EXPECT_EQ(statsGets(), step.getsAfterRefresh) << "after " << step.advanceMs << " ms more";
   }
   EXPECT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
@@ -120,13 +111,13 @@ TEST_F(DashboardTest, AnotherPeriodLoadsAtOnceAndBackAgainToo) {
   for (const char* code : {"30d", "7d"}) {
     controller->selectPeriod(QString::fromLatin1(code));
     EXPECT_EQ(controller->selectedPeriod(), QString::fromLatin1(code));
-    settle();
+    ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
     fakeClock().advance(1000);
   }
   EXPECT_EQ(loads(), (QStringList{"7d", "30d", "7d"}));
   // The selected chip does nothing.
   controller->selectPeriod(QStringLiteral("7d"));
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(loads().size(), 3);
 }
 
@@ -142,18 +133,18 @@ TEST_F(DashboardTest, ARateLimitBlocksEveryTriggerForSixtySeconds) {
     controller->refresh();
     controller->selectPeriod(step % 2 == 0 ? QStringLiteral("30d") : QStringLiteral("7d"));
     Q_EMIT ai->changed();
-    settle();
+    ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   }
   fakeClock().advance(59'900 - 14 * 4200);
   controller->refresh();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(statsGets(), 3);
   EXPECT_EQ(controller->selectedPeriod(), QStringLiteral("7d"));
 
   // The first trigger after the pause loads normally.
   fakeClock().advance(100);
   controller->refresh();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(statsGets(), 6);
   EXPECT_EQ(shown.size(), 1);
 }
@@ -178,7 +169,7 @@ TEST_F(DashboardTest, OtherFailuresShowTheirTextAndBlockNothing) {
     } else {
       fakeClock().advance(15'000);
       controller->refresh();
-      settle();
+      ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
     }
     EXPECT_EQ(shown, QStringList{QString::fromLatin1(c.message)});
   }
@@ -186,7 +177,7 @@ TEST_F(DashboardTest, OtherFailuresShowTheirTextAndBlockNothing) {
   const int before = statsGets();
   fakeClock().advance(59'000);
   controller->refresh();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(statsGets(), before);
 }
 
@@ -200,20 +191,20 @@ TEST_F(DashboardTest, ChangesOfTheAiServiceLoadOnceThreeSecondsAfterTheLast) {
   }
   // 2.99 s after the last notification: nothing yet.
   fakeClock().advance(2'700);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(loads().size(), 1);
   fakeClock().advance(10);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(loads().size(), 2);
   fakeClock().advance(10'000);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(loads().size(), 2);
 }
 
 TEST_F(DashboardTest, NotificationsBeforeTheFirstFrameLoadNothing) {
   Q_EMIT ai->changed();
   fakeClock().advance(5000);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(statsGets(), 0);
 }
 
@@ -222,13 +213,13 @@ TEST_F(DashboardTest, TheTimerReloadsEveryTwoMinutesFromCreation) {
   startAndSettle();
   ASSERT_EQ(loads().size(), 1);
   fakeClock().advance(59'000);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(loads().size(), 1);
   fakeClock().advance(1'000);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(loads().size(), 2);
   fakeClock().advance(120'000);
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(loads().size(), 3);
 }
 
@@ -248,7 +239,7 @@ TEST_F(DashboardTest, AChipChosenDuringALoadLoadsWhenItEnds) {
   controller->refresh();
   controller->selectPeriod(QStringLiteral("90d"));
   controller->selectPeriod(QStringLiteral("30d"));
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   holdStill(100);  // no load follows
   EXPECT_EQ(loads(), (QStringList{"7d", "30d", "30d"}));
 }
@@ -259,7 +250,7 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
   for (int i = 0; i < 7; ++i) served(12 + i);
   startAndSettle();
   controller->selectPeriod(QStringLiteral("30d"));
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   ASSERT_EQ(stats->totalQueries(), 10);
   server->clearLog();
 
@@ -316,7 +307,7 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
     done = true;
   }(*stats, again);
   ASSERT_TRUE(waitUntil([&] { return again; }, WaitClock::Stopped, 15000));
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   holdStill(200);  // no further load follows
   EXPECT_EQ(loads(), (QStringList{"7d", "30d"}));
   EXPECT_EQ(stats->usageTrendsPeriod(), QStringLiteral("30d"));
@@ -326,7 +317,7 @@ TEST_F(DashboardTest, FiguresOfAnotherPeriodStoredElsewhereAreReplacedByTheSelec
   server->clearLog();
   server->failNext(kUser, 500, Json{{"message", "Boom"}});
   controller->refresh();
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   holdStill(200);  // no further load follows
   EXPECT_EQ(loads(), QStringList{"30d"});
 }
@@ -337,7 +328,7 @@ TEST_F(DashboardTest, ClosingDuringAFailingLoadShowsNothing) {
   ASSERT_TRUE(controller->isLoading());
   controller.reset();
   EXPECT_TRUE(waitUntil([&] { return log.joined().contains(QStringLiteral("Error fetching user stats")); }));
-  settleRequests();
+  EXPECT_TRUE(waitUntilBackgroundTasksEnd()) << log.joined().toStdString();
   EXPECT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
   // The timers went with it.
   fakeClock().advance(200'000);
@@ -367,7 +358,7 @@ TEST_F(DashboardTest, TheExportTakesTheHeldFiguresAndSaysSo) {
   ASSERT_EQ(rows.size(), 7);
   EXPECT_EQ(rows[1], QStringLiteral("Total Queries,4,Last 7 Days"));
   EXPECT_EQ(rows[6], QStringLiteral("Top Hotkeys,\"Summarize (3), Rewrite Text (1)\",Last 7 Days"));
-  settle();
+  ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
 
   // No clipboard: the failure's text.
   shown.clear();

@@ -31,7 +31,7 @@ class StatsInContainer : public AuthFixture {
   // (the container's refreshes) has ended.
   void settle() {
     fakeClock().runDue();
-    EXPECT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; }, WaitClock::RunDue)) << log.joined().toStdString();
+    EXPECT_TRUE(waitUntilBackgroundTasksEnd(WaitClock::RunDue)) << log.joined().toStdString();
     fakeClock().runDue();
   }
 

@@ -46,7 +46,7 @@ class ActivityLogScreen : public ScreenFixture {
   }
   // The page has no request out and its list shows what came; the manual clock stays where it is.
   void settle() {
-    ASSERT_TRUE(waitUntil([&] { return controller() && !controller()->isLoading(); }, WaitClock::Stopped, 15000)) << log.joined().toStdString();
+    ASSERT_TRUE(waitUntilLoaded([&] { return controller(); })) << log.joined().toStdString();
     if (QQuickItem* list = visible("activityList")) list->ensurePolished();
   }
 
