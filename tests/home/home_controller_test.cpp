@@ -66,12 +66,10 @@ class HomeController : public AuthFixture {
     page = std::make_unique<BackendHomePageController>(std::move(services));
     page->initState();
     page->didChangeDependencies();
-    settle();
+    runDueSteps();
     return *page;
   }
 
-  // The page's own waits are on the clock; the tests wait for its requests themselves.
-  void settle() { runDueSteps(); }
 
   MessageBars bars;
   HotkeyConflicts conflicts;
@@ -134,7 +132,7 @@ TEST_F(HomeController, TheDotFollowsTheEnglishStatusInEveryLanguage) {
     EXPECT_EQ(home.computeStatusDot(), TitleBarStatusDot::Error) << language.toStdString();
     home.localizeStatus("x");
     await(auth->signOut());
-    settle();
+    runDueSteps();
     home.updateHotkeyStatus();
     EXPECT_EQ(home.computeStatusDot(), TitleBarStatusDot::Warning) << language.toStdString();
     page.reset();
@@ -161,7 +159,7 @@ TEST_F(HomeController, ConflictsShowOneBarPerLabelAndTheRetryRemovesOnlyItsOwn) 
   bars.dismiss();
   ASSERT_TRUE(bars.text().contains("K")) << bars.text().toStdString();
   bars.triggerAction();
-  settle();
+  runDueSteps();
   EXPECT_EQ(home.conflictingHotkeys(), QStringList{"Command+Option+T"});
 
   page->dispose();
@@ -190,7 +188,7 @@ TEST_F(HomeController, APopAtTheRootHidesTheWindowAndThePageStays) {
   BackendHomePageController& home = open();
   navigator.reportDepth(2);
   navigator.pop();  // a page above the root goes
-  settle();
+  runDueSteps();
   EXPECT_TRUE(fakeWindowControl().visible);
 
   navigator.reportDepth(1);
@@ -203,7 +201,7 @@ TEST_F(HomeController, APopAtTheRootHidesTheWindowAndThePageStays) {
   fakeWindowControl().visible = true;
   home.dispose();
   navigator.pop();
-  settle();
+  runDueSteps();
   EXPECT_TRUE(fakeWindowControl().visible) << "a page that has ended hides nothing";
 }
 
@@ -224,10 +222,10 @@ TEST_F(HomeController, AnOlderPagesEndLeavesTheNewerPagesHooksInPlace) {
   EXPECT_EQ(newer.conflictingHotkeys(), (QStringList{"ctrl+shift+k", "ctrl+alt+j"}));
   ASSERT_TRUE(fakeWindowControl().closeHandler);
   fakeWindowControl().closeHandler();
-  settle();
+  runDueSteps();
   EXPECT_EQ(newer.dialog()["title"].toString(), "Close Scrivo?");
   newer.answerDialog(false);
-  settle();
+  runDueSteps();
 
   newer.dispose();
   EXPECT_FALSE(fakeWindowControl().preventClose);
@@ -244,13 +242,13 @@ TEST_F(HomeController, TheStatusTickRecomputesWithoutRequestsOrRedraws) {
   const int requests = int(server->requestLog().size());
   home.localizeStatus("x");
   fakeClock().advance(BackendHomePageController::kStatusTickMs);
-  settle();
+  runDueSteps();
   EXPECT_EQ(home.status(), "Hotkeys not registered - check console for errors");
   // Ticks that find the same status announce no change, so the view draws nothing again.
   int changes = 0;
   QObject::connect(&home, &BackendHomePageController::statusChanged, &home, [&] { ++changes; });
   fakeClock().advance(BackendHomePageController::kStatusTickMs * 5);
-  settle();
+  runDueSteps();
   EXPECT_EQ(int(server->requestLog().size()), requests);
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(home.status(), "Hotkeys not registered - check console for errors");
@@ -268,20 +266,20 @@ TEST_F(HomeController, ANotificationShowsOncePerMarkAndTheMarkIsStoredAfterClosi
   EXPECT_FALSE(fakePreferences().getString("last_seen_app_notification"));
   // While it is open no second check starts.
   home.didPopNext();
-  settle();
+  runDueSteps();
   EXPECT_EQ(notificationFetches, 1);
   home.notice().closeNotification();
-  settle();
+  runDueSteps();
   EXPECT_EQ(fakePreferences().getString("last_seen_app_notification"), QString("n1:2026-01-01"));
 
   home.didPopNext();
-  settle();
+  runDueSteps();
   EXPECT_EQ(notificationFetches, 2);
   EXPECT_TRUE(home.notice().notification().isEmpty());
 
   nextNotification->publishedAt = QString("2026-02-01");
   home.didPopNext();
-  settle();
+  runDueSteps();
   EXPECT_EQ(notificationFetches, 3);
   EXPECT_FALSE(home.notice().notification().isEmpty());
 }
@@ -302,17 +300,17 @@ TEST_F(HomeController, CloseAsksAndExitsOnlyOnClose) {
   BackendHomePageController& home = open();
   ASSERT_TRUE(fakeWindowControl().closeHandler);
   fakeWindowControl().closeHandler();
-  settle();
+  runDueSteps();
   EXPECT_EQ(home.dialog()["title"].toString(), "Close Scrivo?");
   EXPECT_FALSE(home.dialog()["dismissible"].toBool());
   home.answerDialog(false);
-  settle();
+  runDueSteps();
   EXPECT_FALSE(fakeWindowControl().destroyed);
   EXPECT_TRUE(exitCodes.isEmpty());
   home.closeRequested();
-  settle();
+  runDueSteps();
   home.answerDialog(true);
-  settle();
+  runDueSteps();
   EXPECT_TRUE(fakeWindowControl().destroyed);
   EXPECT_EQ(exitCodes, QList<int>{0});
 }
@@ -379,7 +377,7 @@ TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning
   EXPECT_EQ(bars.text(), QString::fromUtf8("Could not download the update. The installer may be missing on the "
                                            "server \u2014 try again later or reinstall from the website."));
   fakeClock().advance(1000);
-  settle();
+  runDueSteps();
   EXPECT_TRUE(exitCodes.isEmpty());
   EXPECT_FALSE(home.updates().checkingForUpdates());
 }
@@ -432,12 +430,12 @@ TEST_F(HomeController, AnInstalledDirectUpdateEndsTheProcess600MsLater) {
   BackendHomePageController& home = open();
   ASSERT_TRUE(waitUntil([&] { return !tools.commandsOf("/bin/bash").isEmpty(); }, WaitClock::RunDue)) << log.joined().toStdString();
   EXPECT_TRUE(home.dialog().isEmpty());
-  settle();
+  runDueSteps();
   fakeClock().advance(HomeUpdatePrompt::kExitAfterInstallMs - 1);
-  settle();
+  runDueSteps();
   EXPECT_TRUE(exitCodes.isEmpty());
   fakeClock().advance(1);
-  settle();
+  runDueSteps();
   EXPECT_EQ(exitCodes, QList<int>{0});
   EXPECT_FALSE(bars.isVisible());
 }
@@ -528,7 +526,7 @@ TEST_F(HomeController, TheCommandRoadShowsEachActionsCommandAndNoRegisteredKey) 
   fakeGlobalHotkeys().setAccess({MeansAccess::State::Missing, {}});
   RecordingTransformer transformer;
   GlobalHotkeyManager::setTextTransformerService(&transformer);
-  settle();
+  runDueSteps();
   BackendHomePageController& home = open();
   EXPECT_FALSE(home.commandRoadHint().isEmpty());
   QStringList commands;
@@ -542,7 +540,7 @@ TEST_F(HomeController, TheCommandRoadShowsEachActionsCommandAndNoRegisteredKey) 
   ASSERT_TRUE(updateCheckEnded(&home));
   home.localizeStatus("x");
   fakeClock().advance(BackendHomePageController::kStatusTickMs);
-  settle();
+  runDueSteps();
   EXPECT_EQ(home.status(), QStringLiteral("Hotkeys: bind the commands below to keys in your desktop's settings"));
 
   QSignalSpy redrawn(&home, &BackendHomePageController::builtinCardsChanged);

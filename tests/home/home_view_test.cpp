@@ -125,9 +125,8 @@ class HomeView : public AuthFixture {
     view->setContent(component->url(), component, made);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    settle();
+    EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString();
   }
-  void settle() { EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString(); }
   QQuickItem* item(const QString& name) const { return view->rootObject()->findChild<QQuickItem*>(name); }
   void click(QQuickItem* target) {
     const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
@@ -168,7 +167,7 @@ TEST_F(HomeView, ShowsTheGreetingAndTheFiveBuiltInCards) {
   EXPECT_FALSE(item("customSectionTitle")->isVisible());
   shot("home-light");
   designSystemTheme().setFallbackMode(ThemeService::ThemeMode::Dark);
-  settle();
+  EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString();
   shot("home-dark");
   designSystemTheme().setFallbackMode(ThemeService::ThemeMode::Light);
 }
@@ -189,12 +188,12 @@ TEST_F(HomeView, GridColumnsFollowTheGridsOwnWidth) {
 TEST_F(HomeView, TheSignOutButtonAsksAndCancelKeepsTheSession) {
   show();
   page->signOutRequested();
-  settle();
+  EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString();
   QQuickItem* no = item("homeDialogNo");
   ASSERT_TRUE(no);
   EXPECT_EQ(page->dialog()["title"].toString(), "Sign Out");
   page->answerDialog(false);
-  settle();
+  EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString();
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_TRUE(page->dialog().isEmpty());
 }
@@ -237,7 +236,7 @@ TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {
   for (const QVariant& card : cards) accents.append(card.toMap()["accent"].toString());
   EXPECT_EQ(accents, (QStringList{"secondary", "primary", "amber", "sky", "green", "secondary"}));
   EXPECT_TRUE(item("customSectionTitle")->isVisible());
-  settle();
+  EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString();
   shot("home-custom-light");
 }
 
