@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QFile>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "fakes/fake_process_runner.h"
@@ -13,6 +14,7 @@
 #include "fakes/fake_window_control.h"
 #include "fakes/manual_clock.h"
 #include "fakes/test_platform.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_bridge.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "main_backend/navigator.h"
@@ -25,6 +27,7 @@
 #include "home_waits.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
 #include "ui/backend_home_page/home_status_dot.h"
+#include "utils/keyboard_shortcut_helper.h"
 #include "routes_updates.h"
 
 namespace scrivo::test {
@@ -137,6 +140,41 @@ TEST_F(HomeController, TheDotFollowsTheEnglishStatusInEveryLanguage) {
     EXPECT_EQ(home.computeStatusDot(), TitleBarStatusDot::Warning) << language.toStdString();
     page.reset();
     signIn();
+  }
+}
+
+// The dot is decided on the English form of the status, in every language.
+struct DotCase {
+  const char* name;
+  std::function<QString(const AppLocalizations&)> status;
+  QStringList conflicts;
+  TitleBarStatusDot::Value dot;
+};
+
+TEST(HomeStatusDot, EveryLanguageShowsTheDotOfTheEnglishStatus) {
+  const QString conflict = QStringLiteral("Command+Option+T");
+  const QList<DotCase> cases{
+      {"hotkeys active", [](const AppLocalizations& t) { return t.statusGlobalHotkeysActive(); }, {},
+       TitleBarStatusDot::Active},
+      {"done", [](const AppLocalizations& t) { return t.statusDone(); }, {}, TitleBarStatusDot::Active},
+      {"processing with AI", [](const AppLocalizations& t) { return t.statusProcessingWithAI(); }, {},
+       TitleBarStatusDot::Warning},
+      {"sign in, with a value", [](const AppLocalizations& t) { return t.statusPleaseSignIn() + ": now"; }, {},
+       TitleBarStatusDot::Warning},
+      {"service not available", [](const AppLocalizations& t) { return t.statusServiceNotAvailable(); }, {},
+       TitleBarStatusDot::Warning},
+      {"error with a value", [](const AppLocalizations& t) { return t.statusError() + ": timed out"; }, {},
+       TitleBarStatusDot::Error},
+      {"conflict of a held combination",
+       [&](const AppLocalizations& t) { return t.hotkeyConflictStatus(KeyboardShortcutHelper::formatShortcut(conflict)); },
+       {conflict}, TitleBarStatusDot::Idle},
+      {"a text of no table", [](const AppLocalizations&) { return QStringLiteral("Text selected: 42"); }, {},
+       TitleBarStatusDot::Idle},
+  };
+  for (const QString& language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ar"), QStringLiteral("ja")}) {
+    const std::unique_ptr<AppLocalizations> shown = lookupAppLocalizations(language);
+    for (const DotCase& c : cases)
+      EXPECT_EQ(homeStatusDot(c.status(*shown), *shown, c.conflicts), c.dot) << language.toStdString() << ": " << c.name;
   }
 }
 
