@@ -88,10 +88,10 @@ TEST_F(ActivityLogTest, TypingSendsOneExactSearchAfterThePause) {
 
   type(QStringLiteral("c++ & x"));
   // 100 ms after the last key: still within the pause, nothing sent.
-  processEvents(30);
+  holdStill(30);
   EXPECT_EQ(rawQueries().size(), 1);
   fakeClock().advance(249);
-  processEvents(30);
+  holdStill(30);
   EXPECT_EQ(rawQueries().size(), 1) << "sent before 350 ms had passed since the last key";
   fakeClock().advance(1);
   ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
@@ -104,13 +104,13 @@ TEST_F(ActivityLogTest, TypingSendsOneExactSearchAfterThePause) {
   // A trailing blank leaves the trimmed text as it is: no request.
   type(QStringLiteral("c++ & x "), 0);
   fakeClock().advance(1000);
-  processEvents(50);
+  holdStill(50);
   EXPECT_EQ(rawQueries().size(), 2);
 
   // The clear button empties the field: the reload without "q" follows 350 ms later.
   controller->searchChanged(QString());
   fakeClock().advance(349);
-  processEvents(30);
+  holdStill(30);
   EXPECT_EQ(rawQueries().size(), 2);
   fakeClock().advance(1);
   ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
@@ -157,7 +157,7 @@ TEST_F(ActivityLogTest, PagesFollowEachOtherUntilTheLast) {
   EXPECT_EQ(controller->listState(), "list");
   // Far from the end the trigger does nothing; within 320 pixels it loads the next page.
   controller->scrolled(100, 1000);
-  processEvents(50);
+  holdStill(50);
   EXPECT_EQ(queries().size(), 1);
   controller->scrolled(680, 1000);
   ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
@@ -169,7 +169,7 @@ TEST_F(ActivityLogTest, PagesFollowEachOtherUntilTheLast) {
   EXPECT_EQ(controller->currentPage(), 3);
   controller->scrolled(1000, 1000);
   controller->loadMore();
-  processEvents(100);
+  holdStill(100);
   QList<int> pages;
   for (const auto& query : queries()) pages.append(query.page);
   EXPECT_EQ(pages, (QList<int>{1, 2, 3}));
@@ -193,7 +193,7 @@ TEST_F(ActivityLogTest, ChipsReloadOnlyOnAChange) {
   ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
   EXPECT_EQ(controller->countText(), "3 / 3");
   controller->selectFilter(QStringLiteral("text_transformation"));
-  processEvents(50);
+  holdStill(50);
   EXPECT_EQ(queries().size(), 2) << "the selected chip reloaded";
   controller->selectFilter(QString());
   ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
@@ -300,7 +300,7 @@ TEST_F(ActivityLogTest, ARangeSendsItsWholeDaysInLocalTime) {
   EXPECT_EQ(controller->countText(), "4 / 4");
   EXPECT_TRUE(queries().last().startDate.isEmpty());
   controller->clearRange();
-  processEvents(50);
+  holdStill(50);
   EXPECT_EQ(queries().size(), 3) << "clearing no range reloaded";
 }
 
@@ -366,7 +366,7 @@ TEST_F(ActivityLogTest, AFailedFirstPageShowsABarAndLoadMoreAsksPageOne) {
   EXPECT_EQ(controller->listState(), "list");
   // The scroll trigger waits for a page of the query.
   controller->scrolled(0, 0);
-  processEvents(100);
+  holdStill(100);
   EXPECT_EQ(rawQueries().size(), 1);
   controller->loadMore();
   ASSERT_TRUE(waitUntilLoaded(controller.get())) << log.joined().toStdString();
@@ -455,7 +455,7 @@ TEST_F(ActivityLogTest, OddRepliesAreReadSafely) {
     // A page that ends paging does not ask again near the end.
     const auto before = rawQueries().size();
     controller->scrolled(0, 0);
-    processEvents(50);
+    holdStill(50);
     if (!c.hasMore) {
       EXPECT_EQ(rawQueries().size(), before);
     }
