@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(shape.longestLength <= 1000);
     gridCells += shape.gridCells;
   }
-  FUZZ_CHECK(gridCells <= 2000);
+  FUZZ_CHECK(gridCells <= 1000);
   return 0;
 }

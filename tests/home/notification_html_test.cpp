@@ -224,7 +224,7 @@ TEST(NotificationHtml, TheWorstNoticesBuildBoundedDocuments) {
     EXPECT_LE(whole.tableNesting, 2);
     EXPECT_LE(whole.widestSpan, 8);
     EXPECT_LE(whole.longestLength, 1000);
-    EXPECT_LE(whole.gridCells, 2000);
+    EXPECT_LE(whole.gridCells, 1000);
   }
   // What does not fit stays as text.
   const QString cleaned = sanitizeNotificationHtml(raggedTableNotice(), kSite);

@@ -51,14 +51,14 @@ inline QList<WorstNotice> worstNotices() {
                        QStringLiteral("<p>Indented past the edge of the dialog and beyond.</p>").repeated(400) +
                        closeLevel.repeated(21);
 
-  // Forty tables of 7 by 7 in a table of 5 by 8, 2000 grid cells in all (the most a notice keeps),
+  // Twenty tables of 7 by 7 in a table of 5 by 4, 1000 grid cells in all (the most a notice keeps),
   // every spacing at its largest, every cell with a word.
   const QString spaced = QStringLiteral(R"( border="99999" cellspacing="99999" cellpadding="99999" width="99999")");
   const QString inner = QStringLiteral("<table") + spaced + QStringLiteral(">") +
                         (QStringLiteral("<tr>") + QStringLiteral("<td>word</td>").repeated(7) + QStringLiteral("</tr>")).repeated(7) +
                         QStringLiteral("</table>");
   const QString grid = QStringLiteral("<table") + spaced + QStringLiteral(">") +
-                       (QStringLiteral("<tr>") + (QStringLiteral("<td>") + inner + QStringLiteral("</td>")).repeated(8) +
+                       (QStringLiteral("<tr>") + (QStringLiteral("<td>") + inner + QStringLiteral("</td>")).repeated(4) +
                         QStringLiteral("</tr>"))
                            .repeated(5) +
                        QStringLiteral("</table>");

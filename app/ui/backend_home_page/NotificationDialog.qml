@@ -24,6 +24,9 @@ Popup {
     onClosed: if (controller && note.title !== undefined) controller.notice.closeNotification()
     padding: 0
     background: Rectangle { radius: 16; color: dialog.theme.surface }
+    // The style's opening animation lays a long notice out again on every frame.
+    enter: null
+    exit: null
 
     ColumnLayout {
         anchors.fill: parent
@@ -93,14 +96,25 @@ Popup {
 
     Component {
         id: htmlPart
-        Text {
-            objectName: "notificationHtml"
+        // A plain Item so the Loader never asks the text's implicit width: each such question lays the
+        // whole notice out again, unwrapped.
+        Item {
             width: parent ? parent.width : 0
-            textFormat: Text.RichText
-            wrapMode: Text.Wrap
-            text: dialog.controller ? dialog.controller.notice.notificationHtml(part.html, dialog.theme.primary) : ""
-            color: dialog.theme.onSurface
-            onLinkActivated: (link) => dialog.controller.notice.handleNotificationLink(link)
+            implicitHeight: html.implicitHeight
+            TextEdit {
+                id: html
+                objectName: "notificationHtml"
+                width: parent.width
+                readOnly: true
+                selectByMouse: false
+                activeFocusOnPress: false
+                textFormat: TextEdit.RichText
+                wrapMode: TextEdit.Wrap
+                text: dialog.controller ? dialog.controller.notice.notificationHtml(part.html, dialog.theme.primary) : ""
+                color: dialog.theme.onSurface
+                onLinkActivated: (link) => dialog.controller.notice.handleNotificationLink(link)
+                HoverHandler { cursorShape: html.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+            }
         }
     }
 }

@@ -369,7 +369,7 @@ QString attributeValue(const GumboElement& element, const char* name) {
 // together: those past it are shown as their text.
 constexpr int kMaxCellSpan = 8;
 constexpr int kMaxTableNesting = 2;
-constexpr qint64 kMaxTableGrid = 2000;
+constexpr qint64 kMaxTableGrid = 1000;
 constexpr int kMaxLengthPixels = 1000;
 constexpr int kMaxTableSpacing = 20;
 constexpr int kMaxFontSize = 7;
