@@ -18,29 +18,48 @@ Item {
         radius: 12
         clip: true
         color: "black"
-        // The source is set at the first play: nothing is fetched before the user asks.
-        MediaPlayer {
-            id: player
-            videoOutput: output
-            audioOutput: AudioOutput {}
+        // The player and its outputs are made at the first play: twenty of them cost the interface
+        // thread most of a second, and nothing is fetched before the user asks.
+        property int playbackState: MediaPlayer.StoppedState
+        signal toggled()
+        Loader {
+            id: playback
+            anchors.fill: parent
+            active: false
+            sourceComponent: Item {
+                MediaPlayer {
+                    id: player
+                    videoOutput: output
+                    audioOutput: AudioOutput {}
+                    source: root.part.src
+                    onPlaybackStateChanged: frame.playbackState = playbackState
+                    Component.onCompleted: play()
+                }
+                VideoOutput { id: output; anchors.fill: parent }
+                Connections {
+                    target: frame
+                    function onToggled() {
+                        if (player.playbackState === MediaPlayer.PlayingState) player.pause()
+                        else player.play()
+                    }
+                }
+            }
         }
-        VideoOutput { id: output; anchors.fill: parent }
         Image {
             anchors.fill: parent
-            visible: root.part.poster !== "" && player.playbackState === MediaPlayer.StoppedState
+            visible: root.part.poster !== "" && frame.playbackState === MediaPlayer.StoppedState
             source: root.part.poster
             fillMode: Image.PreserveAspectCrop
         }
         ToolButton {
             anchors.centerIn: parent
             contentItem: AppIcon {
-                name: player.playbackState === MediaPlayer.PlayingState ? "pause" : "play_arrow"
+                name: frame.playbackState === MediaPlayer.PlayingState ? "pause" : "play_arrow"
                 size: 36; color: "white"
             }
             onReleased: {
-                if (player.playbackState === MediaPlayer.PlayingState) { player.pause(); return }
-                if (String(player.source) === "") player.source = root.part.src
-                player.play()
+                if (playback.active) frame.toggled()
+                else playback.active = true
             }
         }
     }
