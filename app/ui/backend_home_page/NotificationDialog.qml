@@ -96,25 +96,17 @@ Popup {
 
     Component {
         id: htmlPart
-        // A plain Item so the Loader never asks the text's implicit width: each such question lays the
-        // whole notice out again, unwrapped.
-        Item {
+        // Laid out once at the width it is given, drawn only near the part the body shows; it never
+        // reports a width of its own, which would lay the whole notice out again unwrapped.
+        NoticeText {
+            objectName: "notificationHtml"
             width: parent ? parent.width : 0
-            implicitHeight: html.implicitHeight
-            TextEdit {
-                id: html
-                objectName: "notificationHtml"
-                width: parent.width
-                readOnly: true
-                selectByMouse: false
-                activeFocusOnPress: false
-                textFormat: TextEdit.RichText
-                wrapMode: TextEdit.Wrap
-                text: dialog.controller ? dialog.controller.notice.notificationHtml(part.html, dialog.theme.primary) : ""
-                color: dialog.theme.onSurface
-                onLinkActivated: (link) => dialog.controller.notice.handleNotificationLink(link)
-                HoverHandler { cursorShape: html.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
-            }
+            html: dialog.controller ? dialog.controller.notice.notificationHtml(part.html, dialog.theme.primary) : ""
+            color: dialog.theme.onSurface
+            shownArea: parent ? Qt.rect(0, body.contentY - parts.y - parent.y, width, body.height) : Qt.rect(0, 0, 0, 0)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: plainText
+            onLinkActivated: (link) => dialog.controller.notice.handleNotificationLink(link)
         }
     }
 }
