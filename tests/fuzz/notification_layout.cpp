@@ -1,6 +1,7 @@
 // The notification message as the dialog shows it: cleaned, then laid out by Qt's rich text at the
 // dialog's width. The layout must end (libFuzzer's time limit catches one that does not), and the
-// documents it lays out keep the cleaner's bounds on table nesting, spans, lengths and grid cells.
+// documents it lays out keep the cleaner's bounds on table nesting, spans, lengths, grid cells and
+// runs of text without a line break.
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(shape.tableNesting <= 2);
     FUZZ_CHECK(shape.widestSpan <= 8);
     FUZZ_CHECK(shape.longestLength <= 1000);
+    FUZZ_CHECK(shape.longestUnbrokenRun <= 32);
     gridCells += shape.gridCells;
   }
   FUZZ_CHECK(gridCells <= 1000);

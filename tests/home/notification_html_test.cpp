@@ -16,6 +16,8 @@ namespace scrivo::test {
 namespace {
 
 const QString kSite = QStringLiteral("https://site.example/");
+// The invisible break opportunity the cleaner puts into long runs of text.
+const QChar kBreak(0x200B);
 
 using Part = MacNotificationPart;
 
@@ -225,11 +227,51 @@ TEST(NotificationHtml, TheWorstNoticesBuildBoundedDocuments) {
     EXPECT_LE(whole.widestSpan, 8);
     EXPECT_LE(whole.longestLength, 1000);
     EXPECT_LE(whole.gridCells, 1000);
+    EXPECT_LE(whole.longestUnbrokenRun, 32);
   }
-  // What does not fit stays as text.
+  // What does not fit stays as text (where it may break).
   const QString cleaned = sanitizeNotificationHtml(raggedTableNotice(), kSite);
   EXPECT_FALSE(cleaned.contains("<table")) << cleaned.left(200).toStdString();
-  EXPECT_EQ(cleaned, QString("x").repeated(300) + QString("y").repeated(300));
+  EXPECT_EQ(QString(cleaned).remove(kBreak), QString("x").repeated(300) + QString("y").repeated(300));
+}
+
+// A run of text longer than 32 characters without a place to break the line gets an invisible one
+// every 32: Qt's line breaking is quadratic in such a run. Inline elements carry a run on, blocks and
+// cells end it; ordinary words are left alone.
+TEST(NotificationHtml, LongRunsOfTextGetPlacesToBreak) {
+  const QString w32 = QString("W").repeated(32);
+  struct Case {
+    const char* name;
+    QString input;
+    QString expected;
+  };
+  const QList<Case> cases{
+      {"ordinary words", "<p>" + QString("word ").repeated(40) + "</p>", "<p>" + QString("word ").repeated(40) + "</p>"},
+      {"run of exactly 32", w32, w32},
+      {"long run", w32 + w32 + "WW", w32 + kBreak + w32 + kBreak + "WW"},
+      {"run through inline elements", "<b>" + w32.left(20) + "</b><i>" + w32 + "</i>",
+       "<b>" + w32.left(20) + "</b><i>" + w32.left(12) + kBreak + w32.left(20) + "</i>"},
+      {"blocks end a run", "<p>" + w32 + "</p><p>" + w32 + "</p>", "<p>" + w32 + "</p><p>" + w32 + "</p>"},
+      {"cells end a run", "<table><tr><td>" + w32 + "</td><td>" + w32 + "</td></tr></table>",
+       "<table><tbody><tr><td>" + w32 + "</td><td>" + w32 + "</td></tr></tbody></table>"},
+      // No break before a space or after a no-break space: the whole is one run for Qt.
+      {"no-break spaces", QString("WWWWWWW&nbsp;").repeated(5), QString("WWWWWWW&nbsp;").repeated(4) + kBreak + "WWWWWWW&nbsp;"},
+      {"escaped characters count once", QString("&amp;").repeated(40), QString("&amp;").repeated(32) + kBreak + QString("&amp;").repeated(8)},
+      {"an opening bracket holds on", QString("( ").repeated(20) + "(", QString("( ").repeated(16) + kBreak + QString("( ").repeated(4) + "("},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sanitizeNotificationHtml(c.input, kSite), c.expected) << c.name;
+
+  // Never inside a character of two halves nor before a combining mark; the result is stable.
+  for (const QString& unit : {QString::fromUtf8("W\xF0\x9D\x90\x80"), QString::fromUtf8("ee\xCC\x81")}) {
+    const QString cleaned = sanitizeNotificationHtml(unit.repeated(50), kSite);
+    EXPECT_EQ(QString(cleaned).remove(kBreak), unit.repeated(50));
+    EXPECT_LE(longestUnbrokenRunOf(cleaned), 32) << cleaned.toStdString();
+    for (qsizetype at = cleaned.indexOf(kBreak); at >= 0; at = cleaned.indexOf(kBreak, at + 1)) {
+      ASSERT_LT(at + 1, cleaned.size());
+      EXPECT_FALSE(cleaned.at(at + 1).isLowSurrogate() || cleaned.at(at + 1).isMark()) << cleaned.toStdString();
+    }
+    EXPECT_EQ(sanitizeNotificationHtml(cleaned, kSite), cleaned);
+  }
 }
 
 TEST(NotificationHtml, SanitisedMarkupIsAFixedPoint) {

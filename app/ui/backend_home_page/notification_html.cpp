@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -222,6 +224,49 @@ QString escapeText(const QString& text) {
   return out;
 }
 
+// Letters in a row without a place to break the line. Qt's line breaking looks ahead to the end of
+// a word on every line it breaks a word across: a word of a thousand letters in large type cost
+// most of a tenth of a second to lay out.
+constexpr int kMaxUnbrokenRun = 32;
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+// Escapes text and puts an invisible break opportunity inside every run of more than kMaxUnbrokenRun
+// characters that Qt's line breaking would keep together (never inside a surrogate pair, nor before
+// a combining mark or a break opportunity of its own). A run carries on from one text to the next until reset(): inline elements make
+// one word of the texts they hold.
+class RunBreaker {
+ public:
+  QString escape(const QString& text) {
+    // The run so far is the context the line-break rules read the new text in.
+    const QString joined = tail_ + text;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, joined);
+    QString out;
+    out.reserve(text.size());
+    qsizetype runStart = 0;  // in `joined`
+    for (qsizetype i = tail_.size(); i < joined.size(); ++i) {
+      const QChar c = joined.at(i);
+      breaks.setPosition(static_cast<int>(i));
+      if (i > runStart && breaks.isAtBoundary()) {
+        runStart = i;
+      } else if (i - runStart >= kMaxUnbrokenRun && !c.isLowSurrogate() && !c.isMark() && c != QChar(kZeroWidthSpace)) {
+        out += QChar(kZeroWidthSpace);
+        runStart = i;
+      }
+      if (c == u'&') out += QStringLiteral("&amp;");
+      else if (c == u'<') out += QStringLiteral("&lt;");
+      else if (c == u'>') out += QStringLiteral("&gt;");
+      else if (c == QChar(0xA0)) out += QStringLiteral("&nbsp;");
+      else out += c;
+    }
+    tail_ = joined.mid(runStart);
+    return out;
+  }
+  void reset() { tail_.clear(); }
+
+ private:
+  QString tail_;  // the text since the last break opportunity
+};
+
 QString escapeAttribute(const QString& text) {
   QString out;
   out.reserve(text.size());
@@ -438,6 +483,21 @@ qint64 tableGrid(const GumboNode* table) {
   return (static_cast<qint64>(rows.size()) + overhang) * columns;
 }
 
+// Elements inside a word: the text before and after them is one word if no space parts them.
+bool runsOnThrough(GumboTag tag) {
+  switch (tag) {
+    case GUMBO_TAG_A: case GUMBO_TAG_B: case GUMBO_TAG_I: case GUMBO_TAG_U: case GUMBO_TAG_S:
+    case GUMBO_TAG_STRIKE: case GUMBO_TAG_EM: case GUMBO_TAG_STRONG: case GUMBO_TAG_SPAN: case GUMBO_TAG_FONT:
+    case GUMBO_TAG_BIG: case GUMBO_TAG_SMALL: case GUMBO_TAG_SUB: case GUMBO_TAG_SUP: case GUMBO_TAG_CODE:
+    case GUMBO_TAG_TT: case GUMBO_TAG_KBD: case GUMBO_TAG_SAMP: case GUMBO_TAG_VAR: case GUMBO_TAG_CITE:
+    case GUMBO_TAG_DFN: case GUMBO_TAG_ABBR: case GUMBO_TAG_ACRONYM: case GUMBO_TAG_Q: case GUMBO_TAG_MARK:
+    case GUMBO_TAG_INS: case GUMBO_TAG_DEL: case GUMBO_TAG_NOBR:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool isSafeColor(const QString& value) {
   static const QRegularExpression pattern(QStringLiteral("^(#[0-9A-Fa-f]{3,8}|[A-Za-z]{1,20})$"));
   return pattern.match(value).hasMatch();
@@ -460,7 +520,7 @@ class Sanitizer {
   void visit(const GumboNode* node, int depth, QString& out) {
     switch (node->type) {
       case GUMBO_NODE_TEXT: case GUMBO_NODE_WHITESPACE: case GUMBO_NODE_CDATA:
-        out += escapeText(QString::fromUtf8(node->v.text.text));
+        out += runs_.escape(QString::fromUtf8(node->v.text.text));
         return;
       case GUMBO_NODE_ELEMENT:
         element(node, depth, out);
@@ -474,7 +534,7 @@ class Sanitizer {
     const GumboElement& element = node->v.element;
     if (droppedWithContent().contains(element.tag)) return;
     if (depth >= kMaxSanitizedDepth || (element.tag == GUMBO_TAG_TABLE && !takesTable(node))) {
-      out += escapeText(textContent(node, true));
+      out += runs_.escape(textContent(node, true));
       return;
     }
     GumboTag tag = element.tag;
@@ -485,6 +545,12 @@ class Sanitizer {
       children(node, depth, out);
       return;
     }
+    // Lines break between blocks and cells: only inline elements carry a word on.
+    const bool breaksRun = !runsOnThrough(tag);
+    if (breaksRun) runs_.reset();
+    const auto runEnds = qScopeGuard([&] {
+      if (breaksRun) runs_.reset();
+    });
     QString name = QString::fromUtf8(gumbo_normalized_tagname(tag));
     QString attributes;
     if (tag == GUMBO_TAG_A) {
@@ -560,6 +626,7 @@ class Sanitizer {
   QString baseUrl_;
   int tableNesting_ = 0;
   qint64 tableGridLeft_;
+  RunBreaker runs_;
 };
 
 // Cleaned markup and the table grid cells it keeps.
@@ -587,7 +654,8 @@ Cleaned sanitizeWithin(const QString& html, const QString& baseUrl, qint64 table
     current = std::move(next);
   }
   const GumboPtr output = parseFragment(current.html);
-  return {escapeText(textContent(output->document, true)), 0};
+  RunBreaker runs;
+  return {runs.escape(textContent(output->document, true)), 0};
 }
 
 QString plainTextOfFragment(const QString& text) {
