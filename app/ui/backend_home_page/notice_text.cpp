@@ -3,6 +3,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
+#include <QTextBlock>
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
@@ -12,8 +17,9 @@
 namespace scrivo {
 namespace {
 
-// A band's height: a texture per band keeps each under every GL's size limit, however tall the notice.
-constexpr qreal kBandHeight = 512;
+// A band's height: a texture per band keeps each under every GL's size limit, however tall the notice,
+// and a frame draws little more than it shows.
+constexpr qreal kBandHeight = 256;
 // Bands kept drawn above and below the shown area, so that a scroll finds them ready.
 constexpr int kBandsAround = 1;
 
@@ -45,6 +51,11 @@ NoticeText::~NoticeText() = default;
 void NoticeText::setHtml(const QString& html) {
   if (html == html_) return;
   html_ = html;
+  // Parsed now, laid out in the polish: the two costs fall in different turns of the event loop.
+  // No page while the text goes in: the document would be laid out at the old width first.
+  document_.setPageSize(QSizeF(0, 0));
+  document_.setHtml(html_);
+  laidOutWidth_ = -1;
   contentDirty_ = true;
   polish();
   Q_EMIT htmlChanged();
@@ -77,17 +88,19 @@ void NoticeText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
   if (newGeometry.height() != oldGeometry.height()) updateBands();
 }
 
-// Once per frame at most, with the width the item ended with: the text is parsed when it changed and
-// laid out when it or the width did.
+// Once per frame at most, with the width the item ended with: the text is laid out again when it,
+// its images or the width changed.
 void NoticeText::updatePolish() {
   if (!isComponentComplete() || width() <= 0) return;
-  if (!contentDirty_ && width() == laidOutWidth_) return;
+  if (!contentDirty_ && !imagesArrived_ && width() == laidOutWidth_) return;
   if (contentDirty_) {
-    // No page while the text goes in: the document would be laid out at the old width first.
-    document_.setPageSize(QSizeF(0, 0));
-    document_.setHtml(html_);
     contentDirty_ = false;
+    fetchImages();
+  } else if (imagesArrived_) {
+    document_.setPageSize(QSizeF(0, 0));
+    document_.markContentsDirty(0, document_.characterCount());
   }
+  imagesArrived_ = false;
   document_.setTextWidth(width());
   laidOutWidth_ = width();
   documentHeight_ = std::ceil(document_.size().height());
@@ -99,29 +112,80 @@ void NoticeText::updatePolish() {
   Q_EMIT laidOut();
 }
 
+void NoticeText::fetchImages() {
+  QQmlEngine* engine = qmlEngine(this);
+  QNetworkAccessManager* network = engine ? engine->networkAccessManager() : nullptr;
+  if (!network) return;
+  for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      const QUrl url(format.toImageFormat().name());
+      // The cleaner keeps https images only.
+      if (url.scheme() != QLatin1String("https") || requestedImages_.contains(url)) continue;
+      requestedImages_.insert(url);
+      QNetworkReply* reply = network->get(QNetworkRequest(url));
+      // Aborted with the item.
+      reply->setParent(this);
+      connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+        reply->deleteLater();
+        QImage image;
+        if (reply->error() != QNetworkReply::NoError || !image.loadFromData(reply->readAll())) return;
+        document_.addResource(QTextDocument::ImageResource, url, image);
+        imagesArrived_ = true;
+        polish();
+      });
+    }
+}
+
 void NoticeText::updateBands() {
   if (laidOutWidth_ < 0 || documentHeight_ <= 0) return;
   const int last = static_cast<int>(std::ceil(documentHeight_ / kBandHeight)) - 1;
   // Without a shown area (outside a view) its start is drawn, as far as a window reaches.
   const QRectF area = shownArea_.isValid() ? shownArea_ : QRectF(0, 0, width(), window() ? window()->height() : kBandHeight);
-  const int from = std::max(0, static_cast<int>(std::floor(area.top() / kBandHeight)) - kBandsAround);
-  const int to = std::min(last, static_cast<int>(std::floor(area.bottom() / kBandHeight)) + kBandsAround);
+  const int shownFrom = std::max(0, static_cast<int>(std::floor(area.top() / kBandHeight)));
+  const int shownTo = std::min(last, static_cast<int>(std::floor(area.bottom() / kBandHeight)));
   for (auto it = bands_.begin(); it != bands_.end();) {
-    if (it.key() < from || it.key() > to) {
+    if (it.key() < shownFrom - kBandsAround || it.key() > shownTo + kBandsAround) {
       delete it.value();
       it = bands_.erase(it);
     } else {
       ++it;
     }
   }
-  for (int index = from; index <= to; ++index) {
-    if (bands_.contains(index)) continue;
+  const auto add = [&](int index) {
     auto* band = new NoticeBand(*this, index);
     band->setY(index * kBandHeight);
     band->setWidth(laidOutWidth_);
     band->setHeight(std::min(kBandHeight, documentHeight_ - index * kBandHeight));
     bands_.insert(index, band);
-  }
+  };
+  for (int index = shownFrom; index <= shownTo; ++index)
+    if (!bands_.contains(index)) add(index);
+  marginFrom_ = std::max(0, shownFrom - kBandsAround);
+  marginTo_ = std::min(last, shownTo + kBandsAround);
+  if (!missingMarginBands().isEmpty() && window())
+    connect(window(), &QQuickWindow::frameSwapped, this, &NoticeText::addMarginBand,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+QList<int> NoticeText::missingMarginBands() const {
+  QList<int> missing;
+  for (int index = marginFrom_; index <= marginTo_; ++index)
+    if (!bands_.contains(index)) missing.append(index);
+  return missing;
+}
+
+void NoticeText::addMarginBand() {
+  const QList<int> missing = missingMarginBands();
+  if (missing.size() <= 1 && window()) disconnect(window(), &QQuickWindow::frameSwapped, this, &NoticeText::addMarginBand);
+  if (missing.isEmpty() || laidOutWidth_ < 0) return;
+  const int index = missing.first();
+  auto* band = new NoticeBand(*this, index);
+  band->setY(index * kBandHeight);
+  band->setWidth(laidOutWidth_);
+  band->setHeight(std::min(kBandHeight, documentHeight_ - index * kBandHeight));
+  bands_.insert(index, band);
 }
 
 void NoticeText::drawBand(QPainter* painter, qreal top, qreal height) const {
@@ -134,7 +198,7 @@ void NoticeText::drawBand(QPainter* painter, qreal top, qreal height) const {
 }
 
 QString NoticeText::linkAt(qreal x, qreal y) const {
-  if (laidOutWidth_ < 0 || contentDirty_) return {};
+  if (laidOutWidth_ < 0) return {};
   return document_.documentLayout()->anchorAt(QPointF(x, y));
 }
 

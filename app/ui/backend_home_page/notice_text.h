@@ -1,13 +1,16 @@
 #pragma once
-// The rich text of a backend notice, laid out once at the item's width and drawn in bands: Qt's Text
-// and TextEdit lay a long rich text out several times (unwrapped, then at each width they are given)
-// and turn all of it into scene graph nodes, which held the interface thread for a large part of a
-// second with the worst notices.
+// The rich text of a backend notice, laid out once at the item's width and drawn in bands near the
+// part its view shows: Qt's Text and TextEdit lay a long rich text out several times (unwrapped, then
+// at each width they are given) and turn all of it into scene graph nodes, which held the interface
+// thread for a large part of a second with the worst notices. Its images come through the view's
+// network, as theirs do.
 #include <QColor>
 #include <QMap>
 #include <QQuickItem>
 #include <QRectF>
+#include <QSet>
 #include <QString>
+#include <QUrl>
 #include <QTextDocument>
 #include <QtQml/qqmlregistration.h>
 
@@ -65,6 +68,12 @@ class NoticeText : public QQuickItem {
  private:
   void setHovered(const QString& link);
   void updateBands();
+  // One band above or below the shown area, a frame after the shown ones: each band is drawn while
+  // the interface thread waits.
+  void addMarginBand();
+  QList<int> missingMarginBands() const;
+  // Fetches the images the text shows through the view's network, as Text and TextEdit do.
+  void fetchImages();
 
   QString html_;
   QColor color_{Qt::black};
@@ -73,9 +82,13 @@ class NoticeText : public QQuickItem {
   QString pressedLink_;
   QTextDocument document_;
   bool contentDirty_ = true;
+  bool imagesArrived_ = false;
+  QSet<QUrl> requestedImages_;
   qreal laidOutWidth_ = -1;
   qreal documentHeight_ = 0;
   QMap<int, QQuickItem*> bands_;
+  int marginFrom_ = 0;  // the bands kept around the shown area
+  int marginTo_ = -1;
 };
 
 }  // namespace scrivo
