@@ -21,6 +21,12 @@
 
 namespace scrivo {
 namespace {
+// A Wayland desktop answers once the program has opened its keyboard and its shortcuts are bound,
+// after the refreshes of the start: a "no" read before that is no refusal (rewriting the stored
+// choice then turned automatic paste off at every start). There only the user changes the choice,
+// and the flag follows the status as the paste reads it.
+bool desktopAnswersLate() { return linuxDesktopSession() == DesktopSession::Kind::Wayland; }
+
 constexpr const char* kSwift = "/usr/bin/swift";
 constexpr const char* kOsascript = "/usr/bin/osascript";
 constexpr const char* kAfplay = "/usr/bin/afplay";
@@ -355,6 +361,10 @@ QCoro::Task<bool> KeystrokeSender::pasteReplacement(QString text) {
     }
     const MacOSDesktopPermissionStatus status = co_await MacOSPermissionHelper::getDesktopPermissionStatus();
     if (!self) co_return false;
+    if (wayland) {
+      co_await refreshMacOSAutomaticPasteIfNeeded();
+      if (!self) co_return false;
+    }
     const bool enabled = macOSAutomaticPasteEnabled_;
     bool refusedAtPost = false;
     if (enabled && status.accessibilityGranted) {
@@ -414,7 +424,7 @@ QCoro::Task<> KeystrokeSender::init() {
     if (granted) preferences().setBool(key, true);
   } else {
     macOSAutomaticPasteEnabled_ = *stored && granted;
-    if (*stored && !granted) preferences().setBool(key, false);
+    if (*stored && !granted && !desktopAnswersLate()) preferences().setBool(key, false);
   }
   Q_EMIT macOSAutomaticPasteEnabledChanged();
   debugLog(QStringLiteral("macOS executable: ") + appInfo().executablePath());
@@ -429,7 +439,7 @@ QCoro::Task<> KeystrokeSender::refreshMacOSAutomaticPasteIfNeeded() {
   const bool granted = status.allGranted();
   const bool stored = preferences().getBool(key).value_or(false);
   const bool enabled = granted && stored;
-  if (!granted && stored) preferences().setBool(key, false);
+  if (!granted && stored && !desktopAnswersLate()) preferences().setBool(key, false);
   if (enabled == macOSAutomaticPasteEnabled_) co_return;
   setFlag(enabled);
   debugLog(QStringLiteral("macOS: automatic paste state synced (enabled=%1, granted=%2, stored=%3, missing=[%4])")

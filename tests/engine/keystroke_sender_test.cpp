@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hotkey_test_support.h"
+#include "platform/desktop_session.h"
 #include "platform/process_runner.h"
 #include "support/log_capture.h"
 #include "utils/macos_permission_helper.h"
@@ -372,6 +373,42 @@ TEST_F(KeystrokeSenderTest, ARevokedPermissionTurnsAutomaticPasteOffAtTheNextRef
   EXPECT_EQ(notifications, 1);
   EXPECT_TRUE(log.contains(QStringLiteral(
       "macOS: automatic paste state synced (enabled=false, granted=false, stored=true, missing=[accessibility])")));
+}
+
+// A Wayland desktop answers only once the program has opened its keyboard and bound its keys, after
+// the start's refreshes: a "no" before that keeps the user's choice, and the paste after the grant is
+// posted. Elsewhere a "no" turns automatic paste off for good.
+TEST_F(KeystrokeSenderTest, OnWaylandANoBeforeTheDesktopAnsweredKeepsTheStoredChoice) {
+  struct Case {
+    const char* name;
+    std::optional<DesktopSession::Kind> session;
+    std::optional<bool> storedAfter;
+    bool pastedAfterGrant;
+  };
+  const Case cases[] = {
+      {"Wayland", DesktopSession::Kind::Wayland, true, true},
+      {"macOS", std::nullopt, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    installFakePlatform();
+    if (c.session) Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{*c.session}));
+    fakePreferences().setBool(kAutomaticPaste, true);
+    fakeMethodChannel().answer(QStringLiteral("isAccessibilityTrusted"), false);
+    fakeMethodChannel().answer(QStringLiteral("isInputMonitoringGranted"), false);
+    KeystrokeSender fresh;
+    runOnClock(fresh.init());
+    EXPECT_FALSE(fresh.macOSAutomaticPasteEnabled());
+    runOnClock(fresh.refreshMacOSAutomaticPasteIfNeeded());
+    EXPECT_EQ(fakePreferences().getBool(kAutomaticPaste), c.storedAfter);
+
+    // Granted, with no refresh of the flag in between.
+    grantDesktop();
+    acceptPaste();
+    EXPECT_EQ(runOnClock(fresh.pasteReplacement(QStringLiteral("answer"))), c.pastedAfterGrant);
+    EXPECT_EQ(fakeMethodChannel().count(QStringLiteral("postPaste")), c.pastedAfterGrant ? 1 : 0);
+    Platform::remove<DesktopSession>();
+  }
 }
 
 TEST_F(KeystrokeSenderTest, EnablingWithInputMonitoringMissingOpensOnlyItsPane) {
