@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "linux_secure_storage.h"
@@ -163,7 +164,9 @@ QList<Json> StandinBackend::requestsTo(const QString& path) const {
   return matching;
 }
 
-QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user) {
+namespace {
+// A user (or a new session of it) created in the stand-in.
+QString createSignedInUser(const StandinBackend& backend, const QString& email, SignedInUser& user) {
   const auto answer =
       backend.control("POST", QStringLiteral("signed-in-user"), Json{{"email", email.toStdString()}, {"password", "E2e-passw0rd!"}});
   if (answer.status != 200 || !answer.body.contains("data"))
@@ -175,7 +178,19 @@ QString signInThroughKeychain(const StandinBackend& backend, const QString& emai
   user.accessToken = QString::fromStdString(data.value("accessToken", ""));
   user.refreshToken = QString::fromStdString(data.value("refreshToken", ""));
   user.record = data.value("user", Json::object());
+  return {};
+}
+}  // namespace
+
+QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user) {
+  if (QString failure = createSignedInUser(backend, email, user); !failure.isEmpty()) return failure;
   return storeInKeychain(user);
+}
+
+QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user,
+                              const QProcessEnvironment& session) {
+  if (QString failure = createSignedInUser(backend, email, user); !failure.isEmpty()) return failure;
+  return storeInKeychain(user, session);
 }
 
 QString storeInKeychain(const SignedInUser& user) {
@@ -184,6 +199,27 @@ QString storeInKeychain(const SignedInUser& user) {
                                    std::pair{QString::fromLatin1(AuthService::kUserDataKey), QString::fromStdString(user.record.dump())}}) {
     if (QString error = keychainWrite(key, value); !error.isEmpty()) return error;
   }
+  return {};
+}
+
+QString storeInKeychain(const SignedInUser& user, const QProcessEnvironment& session) {
+  const Json items{{AuthService::kAccessTokenKey, user.accessToken.toStdString()},
+                   {AuthService::kRefreshTokenKey, user.refreshToken.toStdString()},
+                   {AuthService::kUserDataKey, user.record.dump()}};
+  QProcess tool;
+  tool.setProcessEnvironment(session);
+  tool.setProcessChannelMode(QProcess::MergedChannels);
+  tool.start(keychainProgram(), {QStringLiteral("store")});
+  if (!tool.waitForStarted(5000)) return QStringLiteral("scrivo-test-keychain did not start");
+  tool.write(QByteArray::fromStdString(items.dump()));
+  tool.closeWriteChannel();
+  if (!tool.waitForFinished(90000)) {
+    tool.kill();
+    tool.waitForFinished(2000);
+    return QStringLiteral("scrivo-test-keychain did not end: ") + QString::fromUtf8(tool.readAll());
+  }
+  if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    return QStringLiteral("scrivo-test-keychain failed: ") + QString::fromUtf8(tool.readAll());
   return {};
 }
 
@@ -202,6 +238,8 @@ ScrivoProgram::ScrivoProgram() {
   // A program that ends at the test's end is no leak report.
   environment_.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   process_.setProcessChannelMode(QProcess::MergedChannels);
+  // A test that crashes never reaches the destructor: the program ends with it all the same.
+  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   QObject::connect(&process_, &QProcess::readyRead, [this] { log_ += process_.readAll(); });
 }
 
@@ -244,6 +282,22 @@ void ScrivoProgram::setPreference(const QString& key, const QVariant& value) {
 }
 
 void ScrivoProgram::setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
+
+void ScrivoProgram::joinSession(const QProcessEnvironment& session) {
+  for (const char* name : {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
+                           "KDE_FULL_SESSION", "KDE_SESSION_VERSION", "DESKTOP_SESSION", "HOME", "XDG_CACHE_HOME"}) {
+    const QString key = QString::fromLatin1(name);
+    if (session.contains(key))
+      environment_.insert(key, session.value(key));
+    else
+      environment_.remove(key);
+  }
+  // The runtime folder stays the program's own (what it started ends with it), so the compositor's
+  // socket is named by its full path.
+  const QString socket = session.value(QStringLiteral("WAYLAND_DISPLAY"));
+  if (!socket.isEmpty() && !socket.startsWith(u'/'))
+    environment_.insert(QStringLiteral("WAYLAND_DISPLAY"), session.value(QStringLiteral("XDG_RUNTIME_DIR")) + u'/' + socket);
+}
 
 QProcessEnvironment ScrivoProgram::environmentFor(const StandinBackend& backend) {
   environment_.insert(QStringLiteral("SCRIVO_TEST_BACKEND_URL"), backend.apiUrl());

@@ -78,9 +78,14 @@ struct SignedInUser {
 // Creates the user (or a new session of it) and writes the session into the keychain.
 // An empty text on success, else why not.
 QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user);
+// The same into the keychain of another desktop session (`session` is its environment).
+QString signInThroughKeychain(const StandinBackend& backend, const QString& email, SignedInUser& user,
+                              const QProcessEnvironment& session);
 
 // Writes `user`'s session into the keychain. An empty text on success, else why not.
 QString storeInKeychain(const SignedInUser& user);
+// The same into the keychain of another desktop session (its bus), through a program run there.
+QString storeInKeychain(const SignedInUser& user, const QProcessEnvironment& session);
 
 // Removes the stored session from the keychain. An empty text on success, else why not.
 QString signOutOfKeychain();
@@ -94,6 +99,9 @@ class ScrivoProgram {
   void setPreference(const QString& key, const QVariant& value);
   // An environment variable set before the start.
   void setEnvironment(const QString& name, const QString& value);
+  // The program starts as a client of another desktop session (`session` is that session's
+  // environment): its displays, its bus and its desktop's names, with the program's own folders.
+  void joinSession(const QProcessEnvironment& session);
   void start(const StandinBackend& backend, const QString& program = {});
   // The environment the program starts with against `backend`, for a start that another process
   // makes (a launcher, the session bus).

@@ -12,5 +12,7 @@ QString cmakeProgram();
 QString runnerProgram();
 QString standinProgram();
 QString textWindowProgram();
+// Stores a session in the keychain of the desktop session it runs in (tests/e2e/keychain_tool.cpp).
+QString keychainProgram();
 
 }  // namespace scrivo::test
