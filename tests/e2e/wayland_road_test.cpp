@@ -3,9 +3,11 @@
 // invokeShortcut of the portal's binding), or, on a desktop without the GlobalShortcuts portal, the
 // command the user binds to a key does (gapplication's ActivateAction).
 #include <QProcess>
-#include <functional>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 
 #include "main_backend/global_hotkey_manager.h"
 #include "main_road.h"
@@ -36,6 +38,8 @@ struct RoadCase {
   bool shortcutsPortal;  // the desktop offers GlobalShortcuts
   Chord chord;
 };
+
+void PrintTo(const RoadCase& road, std::ostream* out) { *out << road.name; }
 
 const RoadCase kCases[] = {
     {"DefaultChordReplacesTheSelection", true, Chord::DefaultShortcut},
@@ -171,13 +175,14 @@ TEST_P(WaylandRoadTest, TheAnswerReplacesTheSelectionOfANativeWindow) {
   // Where the desktop binds keys, KWin lists the action with the program's own description and the
   // window shows no command; elsewhere the window shows the command to bind, and KWin knows nothing.
   const QString command = QStringLiteral("gapplication action app.scrivo.Scrivo rewrite");
+  ASSERT_TRUE(waitUntil([&] { return dump.texts().contains(QStringLiteral("Rewrite Text")); })) << dump.texts().join(u'|').toStdString();
   if (road.shortcutsPortal) {
     EXPECT_EQ(session->shortcutDescription(linux_platform::PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")),
               QStringLiteral("Rewrite Text"));
     EXPECT_FALSE(dump.texts().contains(command)) << dump.texts().join(u'|').toStdString();
   } else {
     EXPECT_TRUE(session->shortcutDescription(linux_platform::PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")).isEmpty());
-    EXPECT_TRUE(waitUntil([&] { return dump.texts().contains(command); })) << dump.texts().join(u'|').toStdString();
+    EXPECT_TRUE(dump.texts().contains(command)) << dump.texts().join(u'|').toStdString();
     EXPECT_TRUE(dump.texts().contains(QStringLiteral(
         "This desktop does not let programs register hotkeys. In your desktop's keyboard settings, add a custom shortcut for each "
         "action that runs the command shown with it (on GNOME: Settings → Keyboard → View and Customize Shortcuts → Custom Shortcuts).")));
