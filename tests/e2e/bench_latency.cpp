@@ -2,13 +2,17 @@
 // key press -> transformed text in the window; from each, the stand-in's own answer time is taken
 // away, and what is left is set against the sum of the fixed waits of the path that run took, as the
 // program's log lines tell it.
-//   scrivo-bench-latency [runs per hotkey]   (inside scripts/lib/desktop-session, as root)
+//   scrivo-bench-latency [runs per hotkey] [--wayland]   (inside scripts/lib/desktop-session, as root)
 // The press is the moment the combination's last key goes down, posted through XTest by this process
-// (xdotool's start and its 12 ms between keys are not the program's). GStreamer's registry is built
+// (xdotool's start and its 12 ms between keys are not the program's). With --wayland the same road
+// runs in a headless KWin session beside a native Wayland editor, and the press is KWin's
+// invokeShortcut of the portal's binding; that call sends no key release, so the program's wait for
+// the release ends at its limit (600 ms), which a real key press ends at the key's release. GStreamer's registry is built
 // before the program starts, as on a desktop where any GStreamer program has run once; with
 // SCRIVO_BENCH_COLD_GSTREAMER set the program's first sound builds it. With SCRIVO_BENCH_LOG_DIR
 // set, each run's log lines go to a file there.
 #include <QCoreApplication>
+#include <QDBusMessage>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +26,9 @@
 #include "main_road.h"
 #include "plugin_audio_players.h"
 #include "support/async.h"
+#include "support/native_text_window.h"
+#include "support/percentile.h"
+#include "support/wayland_session.h"
 
 // After Qt's headers: Xlib defines names (Bool, Status) that Qt's headers use.
 #include <X11/Xlib.h>
@@ -46,12 +53,14 @@ struct Path {
   QString text() const { return steps.join(QStringLiteral(" + ")); }
 };
 
-Path pathOf(const QString& log) {
+Path pathOf(const QString& log, bool releaseLimit) {
   const QString activated = QStringLiteral("Restored macOS frontmost app for synthetic input");
   const qsizetype copied = log.indexOf(QStringLiteral("macOS selection copy OK: len="));
   const bool nothingCopied = log.contains(QStringLiteral("macOS: no selected text copied."));
   const qsizetype readBack = log.indexOf(QStringLiteral("Clipboard verification successful"));
   Path path;
+  // A press without a key release (KWin's invokeShortcut): the copy waits for the release's limit.
+  if (releaseLimit && (copied >= 0 || nothingCopied)) path.add("release-limit", 600);
   // Five reads 30 ms apart when the clipboard held no text at the press.
   if (!log.contains(QStringLiteral("Preserved clipboard snapshot: "))) path.add("snapshot", 4 * 30);
   const qsizetype firstActivation = log.indexOf(activated);
@@ -191,6 +200,7 @@ struct Run {
 
 struct Hotkey {
   const char* keys;
+  const char* action;  // the name the desktop binds it by
   const char* type;
   const char* sentiment;
   bool fetchesStyle;  // e-mail replies fetch the reply style first: a second backend request
@@ -222,6 +232,45 @@ double standinAnswerMs(const StandinBackend& backend, const QString& path, const
   }
   return samples.empty() ? 0 : *std::min_element(samples.begin(), samples.end());
 }
+// The press through the desktop: KWin's invokeShortcut of the program's portal binding, timed at the
+// call (KWin emits the activation before it answers).
+double invokeShortcut(const WaylandSession& session, const QString& action) {
+  QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.kglobalaccel"), QStringLiteral("/component/scrivo"),
+                                                     QStringLiteral("org.kde.kglobalaccel.Component"), QStringLiteral("invokeShortcut"));
+  call << action;
+  const double at = monotonicMs();
+  return session.bus().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage ? at : -1;
+}
+
+// The clipboard as a native Wayland program sets it.
+void writeNativeClipboard(const WaylandSession& session, const QString& text) {
+  runProgram(QStringLiteral("/usr/bin/wl-copy"), {QStringLiteral("--type"), QStringLiteral("text/plain;charset=utf-8"), text}, 10000,
+             session.environment());
+}
+
+// The text window of a run: an X11 window of its own, or a native Wayland one in the KWin session.
+class Target {
+ public:
+  explicit Target(const WaylandSession* session) {
+    if (session) {
+      native_ = std::make_unique<NativeTextWindow>(*session, kSelection);
+      native_->waitForFocus();
+      return;
+    }
+    // Not a class with "scrivo" in it: the program takes such a window for its own and then
+    // activates no target, so the road would run without its two activations.
+    x11_ = std::make_unique<TextWindow>(QStringLiteral("BenchTextTarget"), kSelection);
+    runProgram(QStringLiteral("/usr/bin/xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--class"), QStringLiteral("BenchTextTarget"),
+                QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+  }
+  QString text() const { return native_ ? native_->text() : x11_->text(); }
+
+ private:
+  std::unique_ptr<TextWindow> x11_;
+  std::unique_ptr<NativeTextWindow> native_;
+};
+
 // Per step: its time since the press, the time since the step before, the fixed waits in that
 // time and what is left (the program's own time, or the stand-in's for the answer).
 void printSteps(const char* title, const std::vector<Run>& runs) {
@@ -255,7 +304,14 @@ void printSteps(const char* title, const std::vector<Run>& runs) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+  int runs = 5;
+  bool wayland = false;
+  for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+    if (argument == QLatin1String("--wayland"))
+      wayland = true;
+    else
+      runs = std::max(1, argument.toInt());
+  }
   if (!haveDisplay()) {
     std::fprintf(stderr, "bench-latency: needs an X display with a window manager\n");
     return 2;
@@ -266,17 +322,31 @@ int main(int argc, char** argv) {
     if (auto* audio = scrivo::linux_platform::soundPlugin()->get<scrivo::linux_platform::AudioBackend>()) audio->missingElements();
   }
   KeyPresser keys;
+  // Started before the stand-in: the session's programs end with it, after the program.
+  std::unique_ptr<WaylandSession> session;
+  if (wayland) {
+    WaylandSession::Options options;
+    options.secretService = true;  // KWallet would ask for a wallet
+    session = std::make_unique<WaylandSession>(options);
+    if (!session->error().isEmpty()) {
+      std::fprintf(stderr, "bench-latency: no KWin session: %s\n", qPrintable(session->error()));
+      return 2;
+    }
+  }
   StandinBackend backend;
   if (const QString failure = backend.start(); !failure.isEmpty()) {
     std::fprintf(stderr, "bench-latency: %s\n", qPrintable(failure));
     return 2;
   }
   SignedInUser user;
-  if (const QString failure = signInThroughKeychain(backend, QStringLiteral("bench@example.com"), user); !failure.isEmpty()) {
+  const QString signInFailure = session ? signInThroughKeychain(backend, QStringLiteral("bench@example.com"), user, session->environment())
+                                        : signInThroughKeychain(backend, QStringLiteral("bench@example.com"), user);
+  if (const QString& failure = signInFailure; !failure.isEmpty()) {
     std::fprintf(stderr, "bench-latency: %s\n", qPrintable(failure));
     return 2;
   }
   ScrivoProgram scrivo;
+  if (session) scrivo.joinSession(session->environment());
   scrivo.setEnvironment(QStringLiteral("SCRIVO_TRACE"), QStringLiteral("1"));
   scrivo.setPreference(QStringLiteral("macos_automatic_copy_paste_enabled"), true);
   scrivo.start(backend);
@@ -295,36 +365,36 @@ int main(int argc, char** argv) {
     logSize = size;
   }
 
-  const Hotkey hotkeys[] = {{"super+alt+t", "rewrite", "", false},
-                            {"super+alt+r", "email_reply", "positive", true},
-                            {"super+alt+shift+r", "email_reply", "negative", true},
-                            {"super+alt+s", "summarize", "", false},
-                            {"super+alt+e", "explain", "", false}};
+  const Hotkey hotkeys[] = {{"super+alt+t", "rewrite", "rewrite", "", false},
+                            {"super+alt+r", "email-reply-positive", "email_reply", "positive", true},
+                            {"super+alt+shift+r", "email-reply-negative", "email_reply", "negative", true},
+                            {"super+alt+s", "summarize", "summarize", "", false},
+                            {"super+alt+e", "explain", "explain", "", false}};
+  std::printf("session: %s\n", session ? "Wayland (headless KWin, native editor, press by invokeShortcut)" : "X11 (press by XTest)");
   std::printf("%-20s %10s %10s %10s %10s %10s %8s  %s\n", "hotkey", "press->text", "stand-in", "own", "waits", "overhead",
               "ratio", "path (fixed waits in ms)");
   int failures = 0;
   bool firstPress = true;
   std::vector<Run> firstRuns;
   std::vector<Run> warmRuns;
+  QList<double> allTotals;
   for (const Hotkey& hotkey : hotkeys) {
     Json body{{"inputText", kSelection.toStdString()}, {"transformationType", hotkey.type}};
     if (*hotkey.sentiment) body["email_sentiment"] = hotkey.sentiment;
     double standin = standinAnswerMs(backend, QStringLiteral("/api/ai/transform"), "POST", body, user.accessToken);
     std::vector<Run> done;
     for (int run = 0; run < runs; ++run) {
-      // Not a class with "scrivo" in it: the program takes such a window for its own and then
-      // activates no target, so the road would run without its two activations.
-      TextWindow window(QStringLiteral("BenchTextTarget"), kSelection);
-      runProgram(QStringLiteral("/usr/bin/xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--class"), QStringLiteral("BenchTextTarget"),
-                  QStringLiteral("windowactivate"), QStringLiteral("--sync")});
-      writeClipboard(QStringLiteral("earlier clipboard text"));
+      const Target window(session.get());
+      if (session)
+        writeNativeClipboard(*session, QStringLiteral("earlier clipboard text"));
+      else
+        writeClipboard(QStringLiteral("earlier clipboard text"));
       processEvents(300);
       backend.control("POST", QStringLiteral("clear-log"));
       const qsizetype logStart = scrivo.log().size();
-      const double pressMs = keys.press(QString::fromLatin1(hotkey.keys));
+      const double pressMs = session ? invokeShortcut(*session, QString::fromLatin1(hotkey.action)) : keys.press(QString::fromLatin1(hotkey.keys));
       if (pressMs < 0) {
-        std::fprintf(stderr, "bench-latency: cannot press %s through XTest\n", hotkey.keys);
+        std::fprintf(stderr, "bench-latency: cannot press %s\n", hotkey.keys);
         return 2;
       }
       const bool pasted = waitUntil([&] { return window.text() != kSelection && !window.text().isEmpty(); });
@@ -340,7 +410,8 @@ int main(int argc, char** argv) {
         QFile file(QStringLiteral("%1/%2-%3.log").arg(folder, QString::fromLatin1(hotkey.keys)).arg(run));
         if (file.open(QIODevice::WriteOnly)) file.write(QStringLiteral("[%1] press\n").arg(pressMs, 0, 'f', 3).toUtf8() + runLog.toUtf8());
       }
-      done.push_back(Run{elapsed, pathOf(runLog), timelineOf(runLog, pressMs)});
+      done.push_back(Run{elapsed, pathOf(runLog, session != nullptr), timelineOf(runLog, pressMs)});
+      allTotals.append(elapsed);
       (firstPress ? firstRuns : warmRuns).push_back(done.back());
       firstPress = false;
       if (hotkey.fetchesStyle && run == 0) {
@@ -365,6 +436,9 @@ int main(int argc, char** argv) {
         std::printf("%-20s %8.0f ms (another path: %s)\n", "", other.totalMs, qPrintable(other.path.text()));
   }
   std::printf("ratio = (press->text - stand-in) / fixed waits of the path the run took; the median of %d runs\n", runs);
+  std::printf("press->text over all %lld runs (%s): median %.0f ms, p10 %.0f ms, p90 %.0f ms, min %.0f ms, max %.0f ms\n",
+              static_cast<long long>(allTotals.size()), session ? "Wayland" : "X11", percentile(allTotals, 0.5),
+              percentile(allTotals, 0.1), percentile(allTotals, 0.9), percentile(allTotals, 0), percentile(allTotals, 1));
   std::printf("GStreamer registry: %s\n", coldGStreamer ? "built by the program's first sound" : "built before the program started");
   printSteps("first press after the start", firstRuns);
   printSteps("warm presses (median of the later runs)", warmRuns);
