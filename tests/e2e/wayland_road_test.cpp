@@ -172,13 +172,17 @@ TEST_P(WaylandRoadTest, TheAnswerReplacesTheSelectionOfANativeWindow) {
   // The editor comes after the program's window: the newest window has the focus.
   NativeTextWindow editor(*session, kSelection);
   ASSERT_TRUE(editor.waitForFocus()) << session->logs().toStdString();
-  // Where the desktop binds keys, KWin lists the action with the program's own description and the
+  // Where the desktop binds keys, KWin lists the action with the program's own name for it and the
   // window shows no command; elsewhere the window shows the command to bind, and KWin knows nothing.
   const QString command = QStringLiteral("gapplication action app.scrivo.Scrivo rewrite");
   ASSERT_TRUE(waitUntil([&] { return dump.texts().contains(QStringLiteral("Rewrite Text")); })) << dump.texts().join(u'|').toStdString();
   if (road.shortcutsPortal) {
-    EXPECT_EQ(session->shortcutDescription(linux_platform::PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")),
-              QStringLiteral("Rewrite Text"));
+    // While the program binds anew, KWin holds no list for a moment.
+    QString description;
+    EXPECT_TRUE(waitUntil([&] {
+      return (description = session->shortcutDescription(linux_platform::PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite"))) ==
+             QLatin1String("Rewrite Text");
+    })) << description.toStdString();
     EXPECT_FALSE(dump.texts().contains(command)) << dump.texts().join(u'|').toStdString();
   } else {
     EXPECT_TRUE(session->shortcutDescription(linux_platform::PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")).isEmpty());
