@@ -25,13 +25,7 @@ Item {
         messageBars: root.messageBars
     }
 
-    // The first frame starts the first page. Closing the page ends its controller, which drops
-    // the search pause and every answer still out.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: logController.start()
-    }
+    // Closing the page ends its controller, which drops the search pause and every answer still out.
 
     AppSurfaceBackground {
         anchors.fill: parent

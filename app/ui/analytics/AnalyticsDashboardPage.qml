@@ -30,13 +30,6 @@ Item {
         language: L10n.language
     }
 
-    // After the first frame: the AI service's changes are followed and the first load starts.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: dashboard.start()
-    }
-
     AppSurfaceBackground {
         anchors.fill: parent
     }

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "l10n/app_localizations.h"
+#include "main_backend/frame_schedule.h"
 #include "main_backend/navigator.h"
 #include "platform/clipboard.h"
 #include "platform/platform.h"
@@ -300,6 +301,12 @@ void DateRangeSelection::click(int year, int month, int day) {
     end_ = date;
   }
   Q_EMIT changed();
+}
+
+void ActivityLogController::componentComplete() {
+  FrameSchedule::afterNextFrame([self = QPointer<ActivityLogController>(this)] {
+    if (self) self->start();
+  });
 }
 
 }  // namespace scrivo

@@ -4,6 +4,7 @@
 // properties and forwards its events.
 #include <QDate>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -80,11 +81,12 @@ class DateRangeSelection : public QObject {
   QDate lastDay_;
 };
 
-class ActivityLogController : public QObject {
+class ActivityLogController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(scrivo::BackendAIService* aiService READ aiService WRITE setAiService NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(scrivo::BackendAIService* aiService READ aiService WRITE setAiService NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged REQUIRED)
   Q_PROPERTY(scrivo::ActivityListModel* model READ model CONSTANT)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
   Q_PROPERTY(bool hasLoadedOnce READ hasLoadedOnce NOTIFY changed)
@@ -107,6 +109,10 @@ class ActivityLogController : public QObject {
   static inline const QString kCopied = QStringLiteral("Copied to clipboard");
 
   explicit ActivityLogController(QObject* parent = nullptr);
+
+  void classBegin() override {}
+  // Its view made it: start() after the view's first frame.
+  void componentComplete() override;
   ~ActivityLogController() override;
 
   BackendAIService* aiService() const { return ai_; }

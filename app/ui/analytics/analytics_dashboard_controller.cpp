@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include "l10n/app_localizations.h"
+#include "main_backend/frame_schedule.h"
 #include "platform/clipboard.h"
 #include "platform/platform.h"
 #include "utils/debug_log.h"
@@ -481,6 +482,12 @@ QVariantMap AnalyticsDashboardController::makeInsights() const {
   return {{QStringLiteral("insights"), insightList},
           {QStringLiteral("productivity"), cardList(analytics::productivity(l10n, figures, figuresPeriod()))},
           {QStringLiteral("recommendations"), recommendationList}};
+}
+
+void AnalyticsDashboardController::componentComplete() {
+  FrameSchedule::afterNextFrame([self = QPointer<AnalyticsDashboardController>(this)] {
+    if (self) self->start();
+  });
 }
 
 }  // namespace scrivo

@@ -5,6 +5,7 @@
 // what the pure rules of analytics_model make of the statistics held now.
 #include <QColor>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
@@ -25,13 +26,14 @@ namespace scrivo {
 
 class AppLocalizations;
 
-class AnalyticsDashboardController : public QObject {
+class AnalyticsDashboardController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(scrivo::StatsService* stats READ stats WRITE setStats NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::BackendAIService* aiService READ aiService WRITE setAiService NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::Navigator* navigator READ navigator WRITE setNavigator NOTIFY servicesChanged)
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(scrivo::StatsService* stats READ stats WRITE setStats NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::BackendAIService* aiService READ aiService WRITE setAiService NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::Navigator* navigator READ navigator WRITE setNavigator NOTIFY servicesChanged REQUIRED)
   // The interface language: its change rebuilds every tab's texts.
   Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY textsChanged)
   Q_PROPERTY(QString selectedPeriod READ selectedPeriod NOTIFY stateChanged)
@@ -54,6 +56,10 @@ class AnalyticsDashboardController : public QObject {
   static const QStringList& periodCodes();
 
   explicit AnalyticsDashboardController(QObject* parent = nullptr);
+
+  void classBegin() override {}
+  // Its view made it: start() after the view's first frame.
+  void componentComplete() override;
   ~AnalyticsDashboardController() override;
 
   StatsService* stats() const { return stats_; }

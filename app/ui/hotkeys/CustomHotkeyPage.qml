@@ -38,13 +38,6 @@ Page {
         onMessagePosted: (text) => root.showMessage(text)
     }
 
-    // After the first frame.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: controller.refresh()
-    }
-
     header: AppTitleBar {
         leading: Component {
             ToolButton {

@@ -42,6 +42,7 @@ Dialog {
     HotkeyEditorController {
         id: editor
         service: root.aiService
+        opening: root.record
         onErrorRaised: (message) => {
             errorDialog.message = message
             errorDialog.open()
@@ -49,10 +50,6 @@ Dialog {
         onSaved: (toast) => {
             root.close()
             root.finished(toast)
-        }
-        Component.onCompleted: {
-            if (root.record) editor.openEdit(root.record)
-            else editor.openCreate()
         }
     }
     // The recorder takes the window's key events while it records.

@@ -1,6 +1,7 @@
 #include "ui/hotkeys/custom_hotkey_page_controller.h"
 
 #include "l10n/app_localizations.h"
+#include "main_backend/frame_schedule.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "services/backend_ai_service.h"
 #include "services/quick_actions.h"
@@ -173,6 +174,12 @@ QCoro::Task<> CustomHotkeyPageController::changeHotkey(QString id, Change change
   }
   Q_EMIT messagePosted(successText);
   refresh();
+}
+
+void CustomHotkeyPageController::componentComplete() {
+  FrameSchedule::afterNextFrame([self = QPointer<CustomHotkeyPageController>(this)] {
+    if (self) self->refresh();
+  });
 }
 
 }  // namespace scrivo

@@ -4,6 +4,7 @@
 // that arrive after the screen went away show nothing.
 #include <QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -21,10 +22,11 @@ class AppLocalizations;
 
 class BackendAIService;
 
-class CustomHotkeyPageController : public QObject {
+class CustomHotkeyPageController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(scrivo::BackendAIService* service READ service WRITE setService NOTIFY serviceChanged)
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(scrivo::BackendAIService* service READ service WRITE setService NOTIFY serviceChanged REQUIRED)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
   Q_PROPERTY(int totalCount READ totalCount NOTIFY listsChanged)
   Q_PROPERTY(int activeCount READ activeCount NOTIFY listsChanged)
@@ -35,6 +37,10 @@ class CustomHotkeyPageController : public QObject {
 
  public:
   explicit CustomHotkeyPageController(QObject* parent = nullptr);
+
+  void classBegin() override {}
+  // Its view made it: the first load after the view's first frame.
+  void componentComplete() override;
 
   BackendAIService* service() const { return service_; }
   void setService(BackendAIService* service);

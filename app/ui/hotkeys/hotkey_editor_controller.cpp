@@ -1,5 +1,6 @@
 #include "ui/hotkeys/hotkey_editor_controller.h"
 
+#include <QJSValue>
 #include <QQmlEngine>
 #include <QRegularExpression>
 
@@ -105,6 +106,16 @@ QVariantList HotkeyEditorController::templatesForView() const {
                             {QStringLiteral("actionType"), entry.actionType},
                             {QStringLiteral("promptTemplate"), entry.promptTemplate}});
   return list;
+}
+
+void HotkeyEditorController::setOpening(const QVariant& record) {
+  opening_ = record.metaType() == QMetaType::fromType<QJSValue>() ? record.value<QJSValue>().toVariant() : record;
+  Q_EMIT openingChanged();
+}
+
+void HotkeyEditorController::componentComplete() {
+  if (opening_.metaType() == QMetaType::fromType<QVariantMap>()) openEdit(opening_.toMap());
+  else openCreate();
 }
 
 void HotkeyEditorController::openCreate() {

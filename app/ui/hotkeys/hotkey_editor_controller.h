@@ -4,8 +4,10 @@
 // request at a time.
 #include <QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -36,10 +38,13 @@ std::optional<QString> firstInvalidPlaceholder(const QString& prompt);
 std::optional<QString> hotkeyInputError(const AppLocalizations& l10n, const QString& name, const QString& keyCombination,
                                         const QString& prompt);
 
-class HotkeyEditorController : public QObject {
+class HotkeyEditorController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(scrivo::BackendAIService* service READ service WRITE setService NOTIFY serviceChanged)
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(scrivo::BackendAIService* service READ service WRITE setService NOTIFY serviceChanged REQUIRED)
+  // What the view opens it on: a record as the backend sent it, or null for a new hotkey.
+  Q_PROPERTY(QVariant opening READ opening WRITE setOpening NOTIFY openingChanged REQUIRED)
   Q_PROPERTY(bool editing READ isEditing NOTIFY changed)
   Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
   Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
@@ -52,6 +57,12 @@ class HotkeyEditorController : public QObject {
  public:
   explicit HotkeyEditorController(QObject* parent = nullptr);
   ~HotkeyEditorController() override;
+
+  void classBegin() override {}
+  // Its view made it: edit mode on `opening`, else create mode.
+  void componentComplete() override;
+  QVariant opening() const { return opening_; }
+  void setOpening(const QVariant& record);
 
   BackendAIService* service() const { return service_; }
   void setService(BackendAIService* service);
@@ -85,12 +96,14 @@ class HotkeyEditorController : public QObject {
  Q_SIGNALS:
   void changed();
   void serviceChanged();
+  void openingChanged();
   // Opens the "Error" dialog over the editor.
   void errorRaised(const QString& message);
   // The save succeeded: the dialog closes, `toast` shows, the list reloads.
   void saved(const QString& toast);
 
  private:
+  QVariant opening_;
   const AppLocalizations& l10n() const;
 
   QPointer<BackendAIService> service_;

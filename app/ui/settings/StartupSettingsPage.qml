@@ -23,8 +23,6 @@ Page {
         messageBars: AppServices.messageBars
     }
 
-    Component.onCompleted: controller.load()
-
     background: Rectangle {
         color: root.theme.scaffoldBackground
         border.width: 1

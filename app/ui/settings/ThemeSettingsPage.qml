@@ -24,8 +24,6 @@ Page {
         theme: AppServices.theme
     }
 
-    Component.onCompleted: controller.load()
-
     background: Rectangle { color: root.theme.scaffoldBackground }
 
     header: SettingsBackBar {

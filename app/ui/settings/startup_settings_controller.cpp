@@ -63,4 +63,6 @@ QCoro::Task<> StartupSettingsController::changeAutoStart(bool value) {
   Q_EMIT changed();
 }
 
+void StartupSettingsController::componentComplete() { load(); }
+
 }  // namespace scrivo

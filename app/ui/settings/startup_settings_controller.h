@@ -2,6 +2,7 @@
 // The start-at-login page: the login item's state and the two tray choices. Its texts are fixed English.
 #include <QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -9,10 +10,11 @@
 
 namespace scrivo {
 
-class StartupSettingsController : public QObject {
+class StartupSettingsController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged REQUIRED)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
   Q_PROPERTY(bool autoStartEnabled READ autoStartEnabled NOTIFY changed)
   Q_PROPERTY(bool minimizeToTray READ minimizeToTray WRITE setMinimizeToTray NOTIFY changed)
@@ -20,6 +22,10 @@ class StartupSettingsController : public QObject {
 
  public:
   explicit StartupSettingsController(QObject* parent = nullptr);
+
+  void classBegin() override {}
+  // Its view made it: the load.
+  void componentComplete() override;
   MessageBars* messageBars() const { return bars_; }
   void setMessageBars(MessageBars* bars);
 

@@ -44,4 +44,6 @@ void ThemeSettingsController::choose(const QString& label) {
   runDetached(theme_->setThemeModeFromString(label), QStringLiteral("Theme change failed"));
 }
 
+void ThemeSettingsController::componentComplete() { load(); }
+
 }  // namespace scrivo

@@ -1,6 +1,7 @@
 #pragma once
 // The theme page: the card of the current mode and the short spinner of its opening.
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -11,10 +12,11 @@
 
 namespace scrivo {
 
-class ThemeSettingsController : public QObject {
+class ThemeSettingsController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(scrivo::ThemeService* theme READ theme WRITE setTheme NOTIFY servicesChanged)
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(scrivo::ThemeService* theme READ theme WRITE setTheme NOTIFY servicesChanged REQUIRED)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
   Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY changed)
 
@@ -22,6 +24,10 @@ class ThemeSettingsController : public QObject {
   static constexpr qint64 kSpinnerMs = 100;
 
   explicit ThemeSettingsController(QObject* parent = nullptr);
+
+  void classBegin() override {}
+  // Its view made it: the load.
+  void componentComplete() override;
   ~ThemeSettingsController() override;
   ThemeService* theme() const { return theme_; }
   void setTheme(ThemeService* theme);

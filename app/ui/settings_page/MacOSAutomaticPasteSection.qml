@@ -20,10 +20,7 @@ ColumnLayout {
     Material.theme: theme.dark ? Material.Dark : Material.Light
     Material.accent: theme.primary
 
-    Component.onCompleted: {
-        if (section) section.start()
-        showDialogIfOpen()
-    }
+    Component.onCompleted: showDialogIfOpen()
 
     component PermissionRow: RowLayout {
         property string name

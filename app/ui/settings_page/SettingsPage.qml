@@ -35,8 +35,6 @@ Page {
         onResetRequested: (name) => { if (root.navigator) root.navigator.resetTo(name) }
     }
 
-    Component.onCompleted: controller.load()
-
     background: AppSurfaceBackground {}
 
     header: AppTitleBar {

@@ -218,4 +218,9 @@ QCoro::Task<> SettingsController::signOut() {
   Q_EMIT resetRequested(QStringLiteral("/signin"));
 }
 
+void SettingsController::componentComplete() {
+  load();
+  automaticPaste_.start();
+}
+
 }  // namespace scrivo

@@ -3,6 +3,7 @@
 // language choice and the sign-out flow. The view binds these and shows the dialogs.
 #include <QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
@@ -19,15 +20,16 @@
 
 namespace scrivo {
 
-class SettingsController : public QObject {
+class SettingsController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
+  Q_INTERFACES(QQmlParserStatus)
   // The services the hub drives.
-  Q_PROPERTY(scrivo::AuthService* auth READ auth WRITE setAuth NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::LocaleService* locale READ locale WRITE setLocale NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::KeystrokeSender* keystrokes READ keystrokes WRITE setKeystrokes NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::LocalizationBridge* l10n READ l10n WRITE setL10n NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
+  Q_PROPERTY(scrivo::AuthService* auth READ auth WRITE setAuth NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::LocaleService* locale READ locale WRITE setLocale NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::KeystrokeSender* keystrokes READ keystrokes WRITE setKeystrokes NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::LocalizationBridge* l10n READ l10n WRITE setL10n NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged REQUIRED)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
   Q_PROPERTY(QString appVersion READ appVersion NOTIFY loadingChanged)
   Q_PROPERTY(QString footerVersionLine READ footerVersionLine NOTIFY textsChanged)
@@ -40,6 +42,10 @@ class SettingsController : public QObject {
 
  public:
   explicit SettingsController(QObject* parent = nullptr);
+
+  void classBegin() override {}
+  // Its view made it: the load, and the automatic-paste block's first refresh.
+  void componentComplete() override;
 
   AuthService* auth() const { return auth_; }
   void setAuth(AuthService* auth);

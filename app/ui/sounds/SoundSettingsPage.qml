@@ -25,9 +25,6 @@ Page {
         messageBars: AppServices.messageBars
     }
 
-    // After the first frame.
-    Timer { interval: 0; running: true; onTriggered: root.controller.refresh() }
-
     background: Rectangle { color: root.theme.scaffoldBackground }
 
     header: AppTitleBar {

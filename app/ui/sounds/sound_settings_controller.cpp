@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "main_backend/frame_schedule.h"
 #include "services/message_bars.h"
 #include "services/sound_service.h"
 #include "utils/detached_task.h"
@@ -273,6 +274,12 @@ QCoro::Task<> AddSoundDialogController::runSave() {
   isSaving_ = false;
   errorMessage_ = failure;
   Q_EMIT changed();
+}
+
+void SoundSettingsController::componentComplete() {
+  FrameSchedule::afterNextFrame([self = QPointer<SoundSettingsController>(this)] {
+    if (self) self->refresh();
+  });
 }
 
 }  // namespace scrivo

@@ -3,6 +3,7 @@
 // dialog. Every change goes to the service at once; the screen owns no settings.
 #include <QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
@@ -20,11 +21,12 @@ namespace scrivo {
 class MessageBars;
 class AddSoundDialogController;
 
-class SoundSettingsController : public QObject {
+class SoundSettingsController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(scrivo::SoundService* sounds READ sounds WRITE setSounds NOTIFY servicesChanged)
-  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged)
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(scrivo::SoundService* sounds READ sounds WRITE setSounds NOTIFY servicesChanged REQUIRED)
+  Q_PROPERTY(scrivo::MessageBars* messageBars READ messageBars WRITE setMessageBars NOTIFY servicesChanged REQUIRED)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
   Q_PROPERTY(bool soundsEnabled READ soundsEnabled NOTIFY changed)
   Q_PROPERTY(double volume READ volume NOTIFY changed)
@@ -37,6 +39,10 @@ class SoundSettingsController : public QObject {
 
  public:
   explicit SoundSettingsController(QObject* parent = nullptr);
+
+  void classBegin() override {}
+  // Its view made it: the first load after the view's first frame.
+  void componentComplete() override;
   SoundService* sounds() const { return sounds_; }
   void setSounds(SoundService* sounds);
   MessageBars* messageBars() const { return bars_; }

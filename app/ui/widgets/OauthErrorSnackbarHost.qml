@@ -20,13 +20,4 @@ Item {
         id: holder
         anchors.fill: parent
     }
-    // Subscribes after its first frame.
-    Connections {
-        id: firstFrame
-        target: root.Window.window
-        function onFrameSwapped() {
-            firstFrame.enabled = false
-            controller.attach()
-        }
-    }
 }

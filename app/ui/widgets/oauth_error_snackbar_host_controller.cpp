@@ -1,5 +1,7 @@
 #include "ui/widgets/oauth_error_snackbar_host_controller.h"
 
+#include "main_backend/frame_schedule.h"
+
 namespace scrivo {
 
 OauthErrorSnackbarHostController::OauthErrorSnackbarHostController(QObject* parent) : QObject(parent) {}
@@ -30,6 +32,12 @@ void OauthErrorSnackbarHostController::attach() {
                           [this](const QString& text) {
                             if (bars_) bars_->postError(shortened(text));
                           });
+}
+
+void OauthErrorSnackbarHostController::componentComplete() {
+  FrameSchedule::afterNextFrame([self = QPointer<OauthErrorSnackbarHostController>(this)] {
+    if (self) self->attach();
+  });
 }
 
 }  // namespace scrivo
