@@ -58,7 +58,7 @@ class SettingsController : public QObject, public QQmlParserStatus {
   MessageBars* messageBars() const { return bars_; }
   void setMessageBars(MessageBars* bars);
 
-  // Starts the load; the view calls it once it is shown.
+  // Starts the load, once.
   Q_INVOKABLE void load();
   // A choice of the language drop-down: stored at once, no confirmation.
   Q_INVOKABLE void chooseLanguage(const QString& code);

@@ -64,7 +64,7 @@ class SoundSettingsController : public QObject, public QQmlParserStatus {
   // The first sound of `all` with that "filename", else "Unknown" with it.
   static Json entryFor(const Json& all, const QString& fileName);
 
-  // After the first frame.
+  // The first load (after the view's first frame), and again on demand.
   Q_INVOKABLE void refresh();
   Q_INVOKABLE void setSoundsEnabled(bool enabled);
   // A drag moves the shown percentage only; its release sends one update. A key step sends one.
