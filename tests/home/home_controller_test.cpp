@@ -261,7 +261,7 @@ TEST_F(HomeController, AnOlderPagesEndLeavesTheNewerPagesHooksInPlace) {
   ASSERT_TRUE(fakeWindowControl().closeHandler);
   fakeWindowControl().closeHandler();
   runDueSteps();
-  EXPECT_EQ(newer.dialog()["title"].toString(), "Close Scrivo?");
+  EXPECT_EQ(newer.dialog().title, "Close Scrivo?");
   newer.answerDialog(false);
   runDueSteps();
 
@@ -339,8 +339,8 @@ TEST_F(HomeController, CloseAsksAndExitsOnlyOnClose) {
   ASSERT_TRUE(fakeWindowControl().closeHandler);
   fakeWindowControl().closeHandler();
   runDueSteps();
-  EXPECT_EQ(home.dialog()["title"].toString(), "Close Scrivo?");
-  EXPECT_FALSE(home.dialog()["dismissible"].toBool());
+  EXPECT_EQ(home.dialog().title, "Close Scrivo?");
+  EXPECT_FALSE(home.dialog().dismissible);
   home.answerDialog(false);
   runDueSteps();
   EXPECT_FALSE(fakeWindowControl().destroyed);
@@ -407,9 +407,9 @@ TEST_F(HomeController, ADirectUpdateWithAWrongChecksumShowsTheBarAndKeepsRunning
   release.checksum = std::string(64, 'a');
   updates.release = release;
   BackendHomePageController& home = open();
-  ASSERT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "directUpdate"; }, WaitClock::RunDue));
-  EXPECT_EQ(home.dialog()["title"], "Update Available");
-  EXPECT_EQ(home.dialog()["text"], "Version 99.0.0 is available.\n\nFixes");
+  ASSERT_TRUE(waitUntil([&] { return home.dialog().kind == "directUpdate"; }, WaitClock::RunDue));
+  EXPECT_EQ(home.dialog().title, "Update Available");
+  EXPECT_EQ(home.dialog().text, "Version 99.0.0 is available.\n\nFixes");
   home.answerDialog(true);
   ASSERT_TRUE(waitUntil([&] { return bars.isVisible(); }, WaitClock::RunDue));
   EXPECT_EQ(bars.text(), QString::fromUtf8("Could not download the update. The installer may be missing on the "
@@ -429,7 +429,7 @@ TEST_F(HomeController, ADirectUpdateWithoutAChecksumSaysSoAndDownloadsNothing) {
   release.downloadUrl = "/api/app/download/u1";
   updates.release = release;
   BackendHomePageController& home = open();
-  ASSERT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "directUpdate"; }, WaitClock::RunDue));
+  ASSERT_TRUE(waitUntil([&] { return home.dialog().kind == "directUpdate"; }, WaitClock::RunDue));
   home.answerDialog(true);
   ASSERT_TRUE(waitUntil([&] { return bars.isVisible(); }, WaitClock::RunDue));
   EXPECT_EQ(bars.text(), QString::fromUtf8("Could not install the update: the release has no SHA-256 checksum to check it "
@@ -467,7 +467,7 @@ TEST_F(HomeController, AnInstalledDirectUpdateEndsTheProcess600MsLater) {
   updates.release = release;
   BackendHomePageController& home = open();
   ASSERT_TRUE(waitUntil([&] { return !tools.commandsOf("/bin/bash").isEmpty(); }, WaitClock::RunDue)) << log.joined().toStdString();
-  EXPECT_TRUE(home.dialog().isEmpty());
+  EXPECT_FALSE(home.dialog().isOpen());
   runDueSteps();
   fakeClock().advance(HomeUpdatePrompt::kExitAfterInstallMs - 1);
   runDueSteps();
@@ -488,8 +488,8 @@ TEST_F(HomeController, StoreUpdatesAskThenBannerOrOverlay) {
   release.storeUrlToDirect = true;
   server->state<standin::UpdatesState>().release = release;
   BackendHomePageController& home = open();
-  ASSERT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }, WaitClock::RunDue));
-  EXPECT_EQ(home.dialog()["yes"], "Open Store");
+  ASSERT_TRUE(waitUntil([&] { return home.dialog().kind == "storeUpdate"; }, WaitClock::RunDue));
+  EXPECT_EQ(home.dialog().yes, "Open Store");
   home.answerDialog(false);  // Later
   ASSERT_TRUE(waitUntil([&] { return home.updates().storeBannerShown(); }, WaitClock::RunDue));
   EXPECT_EQ(home.updates().pendingVersion(), "3.0.0");
@@ -497,12 +497,12 @@ TEST_F(HomeController, StoreUpdatesAskThenBannerOrOverlay) {
   fakeClock().advance(10000);
   home.didPopNext();
   ASSERT_TRUE(waitUntil([&] { return server->requestsTo(check).size() == 2 && !home.updates().checkingForUpdates(); }, WaitClock::RunDue));
-  EXPECT_TRUE(home.dialog().isEmpty());
+  EXPECT_FALSE(home.dialog().isOpen());
   home.updates().bannerDismiss();
   EXPECT_FALSE(home.updates().storeBannerShown());
   fakeClock().advance(10000);
   home.didPopNext();
-  EXPECT_TRUE(waitUntil([&] { return home.dialog()["kind"] == "storeUpdate"; }, WaitClock::RunDue));
+  EXPECT_TRUE(waitUntil([&] { return home.dialog().kind == "storeUpdate"; }, WaitClock::RunDue));
   home.answerDialog(true);  // Open Store
   ASSERT_TRUE(waitUntil([&] { return !home.updates().checkingForUpdates(); }, WaitClock::RunDue));
   EXPECT_EQ(fakeUrlOpener().requested, QList<QUrl>{QUrl("https://store.example/scrivo")});

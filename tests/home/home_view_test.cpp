@@ -191,11 +191,11 @@ TEST_F(HomeView, TheSignOutButtonAsksAndCancelKeepsTheSession) {
   EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString();
   QQuickItem* no = item("homeDialogNo");
   ASSERT_TRUE(no);
-  EXPECT_EQ(page->dialog()["title"].toString(), "Sign Out");
+  EXPECT_EQ(page->dialog().title, "Sign Out");
   page->answerDialog(false);
   EXPECT_TRUE(pageSettled(page.data())) << log.joined().toStdString();
   EXPECT_TRUE(auth->isAuthenticated());
-  EXPECT_TRUE(page->dialog().isEmpty());
+  EXPECT_FALSE(page->dialog().isOpen());
 }
 
 TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {

@@ -138,7 +138,7 @@ TEST_F(HomeScreen, TrayItemsRunTheirActionsThroughTheShownPageWithoutTheOffer) {
               c.sentiment);
   }
   // Tray items never make the automatic-paste offer.
-  EXPECT_TRUE(page()->dialog().isEmpty());
+  EXPECT_FALSE(page()->dialog().isOpen());
   EXPECT_FALSE(fakePreferences().getBool(kOfferSeen));
 }
 

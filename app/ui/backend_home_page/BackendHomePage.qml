@@ -359,7 +359,8 @@ Item {
     Dialog {
         id: question
         objectName: "homeDialog"
-        readonly property var request: root.controller ? root.controller.dialog : ({})
+        readonly property var request: root.controller ? root.controller.dialog : null
+        readonly property bool asking: request !== null && request.open
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
@@ -368,15 +369,15 @@ Item {
         // Cancel reads at 4.2:1.
         background: Rectangle { color: root.theme.surface; radius: 12; border.color: root.theme.alpha(root.theme.outline, 0.5) }
         width: Math.min(440, root.width - 48)
-        visible: request.title !== undefined
-        closePolicy: request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
-        title: request.title !== undefined ? request.title : ""
+        visible: asking
+        closePolicy: asking && request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
+        title: asking ? request.title : ""
         header: DialogTitle { text: question.title }
-        onRejected: if (root.controller && request.title !== undefined) root.controller.answerDialog(false)
-        onClosed: if (root.controller && request.title !== undefined) root.controller.answerDialog(false)
+        onRejected: if (asking) root.controller.answerDialog(false)
+        onClosed: if (asking) root.controller.answerDialog(false)
         contentItem: Text {
             objectName: "homeDialogText"
-            text: question.request.text !== undefined ? question.request.text : ""
+            text: question.asking ? question.request.text : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: root.theme.onSurface
@@ -387,13 +388,13 @@ Item {
                 objectName: "homeDialogNo"
                 flat: true
                 font.capitalization: Font.MixedCase
-                text: question.request.no !== undefined ? question.request.no : ""
+                text: question.asking ? question.request.no : ""
                 onReleased: root.controller.answerDialog(false)
             }
             FilledToneButton {
                 objectName: "homeDialogYes"
-                destructive: question.request.destructive === true
-                text: question.request.yes !== undefined ? question.request.yes : ""
+                destructive: question.asking && question.request.destructive
+                text: question.asking ? question.request.yes : ""
                 onReleased: root.controller.answerDialog(true)
             }
         }

@@ -9,7 +9,6 @@
 #include "main_backend/frame_schedule.h"
 #include "main_backend/global_hotkey_manager.h"
 #include "main_backend/navigator.h"
-#include "platform/desktop_session.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
@@ -35,8 +34,6 @@
 
 namespace scrivo {
 namespace {
-
-const QString kAutomaticPastePromptSeen = QStringLiteral("macos_automatic_paste_prompt_seen");
 
 std::optional<QString> memberText(const Json& record, const char* key) {
   if (!record.is_object() || !record.contains(key) || record[key].is_null()) return std::nullopt;
@@ -88,7 +85,8 @@ BackendHomePageController::BackendHomePageController(HomePageServices services, 
     : QObject(parent),
       services_(std::move(services)),
       updates_(new HomeUpdatePrompt(*this)),
-      notice_(new HomeNotice(*this)) {}
+      notice_(new HomeNotice(*this)),
+      pasteOffer_(new HomePasteOffer(*this)) {}
 
 BackendHomePageController::BackendHomePageController(QObject* parent)
     : BackendHomePageController(HomePageServices{}, parent) {}
@@ -597,14 +595,14 @@ QCoro::Task<> BackendHomePageController::triggerTransformNow(QString prompt, std
 
 QCoro::Task<> BackendHomePageController::triggerManualTransform(QString prompt, std::optional<QString> sentiment) {
   QPointer<BackendHomePageController> self(this);
-  co_await maybeOfferAutomaticPaste();
+  co_await pasteOffer_->offerOnce();
   if (!self) co_return;
   runDetached(self->triggerTransformNow(prompt, sentiment), QStringLiteral("Card action failed"));
 }
 
 QCoro::Task<> BackendHomePageController::triggerCustomHotkey(QString id) {
   QPointer<BackendHomePageController> self(this);
-  co_await maybeOfferAutomaticPaste();
+  co_await pasteOffer_->offerOnce();
   if (!self) co_return;
   try {
     QPointer<BackendTextTransformerService> transformer = services_.transformer;
@@ -617,47 +615,7 @@ QCoro::Task<> BackendHomePageController::triggerCustomHotkey(QString id) {
   }
 }
 
-QCoro::Task<> BackendHomePageController::maybeOfferAutomaticPaste() {
-  QPointer<BackendHomePageController> self(this);
-  if (!shown_ || !services_.preferences) co_return;
-  if (services_.keystrokes && services_.keystrokes->macOSAutomaticPasteEnabled()) co_return;
-  if (services_.preferences->getBool(kAutomaticPastePromptSeen).value_or(false)) co_return;
-  services_.preferences->setBool(kAutomaticPastePromptSeen, true);
-  const AppLocalizations& t = texts();
-  // On Linux the offer says what the session needs, in the settings section's words. X11 has
-  // nothing to grant, so its button only turns automatic paste on.
-  const std::optional<DesktopSession::Kind> session = linuxDesktopSession();
-  QString text = t.macOSAutomaticPasteDialogMessage();
-  QString accept = t.macOSAutomaticPasteDialogGrant();
-  if (session == DesktopSession::Kind::X11) {
-    text = t.linuxAutomaticPasteX11Ready();
-    accept = t.macOSAutomaticPasteEnableWhenReady();
-  } else if (session == DesktopSession::Kind::Wayland) {
-    text = t.linuxAutomaticPasteWaylandDialogMessage();
-  }
-  const QVariantMap request{
-      {QStringLiteral("kind"), QStringLiteral("automaticPaste")},
-      {QStringLiteral("title"), t.macOSAutomaticPasteDialogTitle()},
-      {QStringLiteral("text"), text},
-      {QStringLiteral("no"), t.macOSAutomaticPasteDialogNotNow()},
-      {QStringLiteral("yes"), accept},
-      {QStringLiteral("dismissible"), true},
-  };
-  const bool yes = co_await askDialog(request);
-  if (!yes || !self || !self->shown_ || !self->services_.keystrokes) co_return;
-  QPointer<KeystrokeSender> keystrokes = self->services_.keystrokes;
-  const bool granted = co_await keystrokes->setMacOSAutomaticPasteEnabled(true);
-  if (!self || !self->shown_) co_return;
-  if (!granted && self->services_.bars) {
-    const AppLocalizations& now = self->texts();
-    self->services_.bars->post(linuxDesktopSession() ? now.linuxAutomaticPasteSettingsHint()
-                                                     : now.macOSAutomaticPasteSettingsGrantHint(),
-                               MessageBars::Short);
-  }
-  co_await GlobalHotkeyManager::ensureHotkeysRegistered(true);
-}
-
-QCoro::Task<bool> BackendHomePageController::askDialog(QVariantMap dialog) {
+QCoro::Task<bool> BackendHomePageController::askDialog(HomeQuestion question) {
   if (!shown_) co_return false;
   QPointer<BackendHomePageController> self(this);
   // One dialog at a time: a newer one answers the older no.
@@ -666,12 +624,12 @@ QCoro::Task<bool> BackendHomePageController::askDialog(QVariantMap dialog) {
   auto answer = std::make_shared<std::optional<bool>>();
   dialogDone_ = done;
   dialogAnswer_ = answer;
-  dialog_ = std::move(dialog);
+  dialog_ = std::move(question);
   Q_EMIT dialogChanged();
   co_await *done;
   if (self && self->dialogDone_ == done) {
     self->dialogDone_.reset();
-    self->dialog_.clear();
+    self->dialog_ = {};
     Q_EMIT self->dialogChanged();
   }
   const bool yes = answer->value_or(false);
@@ -720,15 +678,14 @@ void BackendHomePageController::signOutRequested() {
 QCoro::Task<> BackendHomePageController::requestSignOut() {
   QPointer<BackendHomePageController> self(this);
   const AppLocalizations& t = texts();
-  const QVariantMap request{
-      {QStringLiteral("kind"), QStringLiteral("signOut")},
-      {QStringLiteral("title"), t.signOutDialogTitle()},
-      {QStringLiteral("text"), t.signOutDialogMessage()},
-      {QStringLiteral("no"), t.cancel()},
-      {QStringLiteral("yes"), t.signOutDialogConfirm()},
-      {QStringLiteral("dismissible"), true},
-      {QStringLiteral("destructive"), true},
-  };
+  HomeQuestion request;
+  request.kind = QStringLiteral("signOut");
+  request.title = t.signOutDialogTitle();
+  request.text = t.signOutDialogMessage();
+  request.no = t.cancel();
+  request.yes = t.signOutDialogConfirm();
+  request.dismissible = true;
+  request.destructive = true;
   const bool yes = co_await askDialog(request);
   if (!yes || !self) co_return;
   try {
@@ -748,14 +705,13 @@ void BackendHomePageController::closeRequested() {
 QCoro::Task<> BackendHomePageController::requestClose() {
   QPointer<BackendHomePageController> self(this);
   const AppLocalizations& t = texts();
-  const QVariantMap request{
-      {QStringLiteral("kind"), QStringLiteral("close")},
-      {QStringLiteral("title"), t.closeConfirmTitle()},
-      {QStringLiteral("text"), t.closeConfirmMessage()},
-      {QStringLiteral("no"), t.cancel()},
-      {QStringLiteral("yes"), t.closeTooltip()},
-      {QStringLiteral("dismissible"), false},
-  };
+  HomeQuestion request;
+  request.kind = QStringLiteral("close");
+  request.title = t.closeConfirmTitle();
+  request.text = t.closeConfirmMessage();
+  request.no = t.cancel();
+  request.yes = t.closeTooltip();
+  request.dismissible = false;
   const bool yes = co_await askDialog(request);
   if (!yes || !self || !self->shown_) co_return;
   try {

@@ -1,9 +1,18 @@
 #pragma once
 // The signed-in user's home page: the status line and its dot, hotkey conflicts, the custom hotkeys'
 // loading, the built-in and custom actions, the tray's entry points, sign-out, close and hide. It owns
-// the update check and prompts (`updates`) and the backend's notice (`notice`). The view
-// (BackendHomePage.qml) shows this state and forwards its controls here; dialogs are asked for through
-// `dialog` and answered by the view.
+// the update check and prompts (`updates`), the backend's notice (`notice`) and the automatic-paste
+// offer. The view (BackendHomePage.qml) shows this state and forwards its controls here; questions are
+// asked through `dialog` (a HomeQuestion) and answered by the view.
+//
+// Life cycle, by Qt's moments:
+// - construction: the owned parts (update prompt, notice, paste offer); nothing is hooked yet
+// - componentComplete(), once the view has set the services: the platform's window, browser and
+//   preferences, initState() (hooks into the services, the status tick, the tray's entry points)
+//   and didChangeDependencies() (the language's status, the navigator's routes)
+// - after the first frame (FrameSchedule): the hotkeys' status, the transformer's status line,
+//   prevent-close and the tray's home page, the update and notice checks
+// - destruction: dispose() unhooks everything it hooked; an open question answers no
 #include <QCoroTask>
 #include <QColor>
 #include <QObject>
@@ -36,6 +45,8 @@
 #include "services/sound_service.h"
 #include "services/tray_service.h"
 #include "ui/backend_home_page/home_notice.h"
+#include "ui/backend_home_page/home_paste_offer.h"
+#include "ui/backend_home_page/home_question.h"
 #include "ui/backend_home_page/home_update_prompt.h"
 #include "ui/design_system/design_system_types.h"
 
@@ -100,7 +111,7 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   Q_PROPERTY(QVariantList customCards READ customCards NOTIFY customCardsChanged)
   // How to bind the actions' commands, where the desktop binds no keys for programs; empty elsewhere.
   Q_PROPERTY(QString commandRoadHint READ commandRoadHint NOTIFY builtinCardsChanged)
-  Q_PROPERTY(QVariantMap dialog READ dialog NOTIFY dialogChanged)
+  Q_PROPERTY(scrivo::HomeQuestion dialog READ dialog NOTIFY dialogChanged)
   Q_PROPERTY(scrivo::HomeUpdatePrompt* updates READ updatesForView CONSTANT)
   Q_PROPERTY(scrivo::HomeNotice* notice READ noticeForView CONSTANT)
 
@@ -162,7 +173,7 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   QVariantList builtinCards() const;
   QVariantList customCards() const;
   QString commandRoadHint() const;
-  QVariantMap dialog() const { return dialog_; }
+  HomeQuestion dialog() const { return dialog_; }
   QStringList conflictingHotkeys() const { return conflictingHotkeys_; }
   HomeUpdatePrompt& updates() { return *updates_; }
   const HomeUpdatePrompt& updates() const { return *updates_; }
@@ -187,8 +198,10 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   QCoro::Task<> requestClose();
   QCoro::Task<> hideApp();
   QCoro::Task<> registerCustomHotkeysNow();
-  // Asks the view for a dialog and waits for its answer; false at once when the page is gone.
-  QCoro::Task<bool> askDialog(QVariantMap dialog);
+  // Asks the view a question and waits for its answer; false at once when the page is gone.
+  QCoro::Task<bool> askDialog(HomeQuestion question);
+  // The interface language's texts (English without a bridge).
+  const AppLocalizations& texts() const;
   void exitProcess(int code);
 
   // From the view.
@@ -216,7 +229,6 @@ class BackendHomePageController : public QObject, public HomePageActions, public
     slot = service;
     Q_EMIT servicesChanged();
   }
-  const AppLocalizations& texts() const;
   void setStatus(const QString& status);
   QString hotkeyStateStatus(bool withList) const;
   void onHotkeyConflict(const QString& label);
@@ -227,7 +239,6 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   QCoro::Task<> refreshHomeSessionData();
   void primeCustomHotkeys();
   QCoro::Task<> refreshCustomHotkeysOnResume();
-  QCoro::Task<> maybeOfferAutomaticPaste();
   HomeUpdatePrompt* updatesForView() const { return updates_; }
   HomeNotice* noticeForView() const { return notice_; }
 
@@ -251,12 +262,13 @@ class BackendHomePageController : public QObject, public HomePageActions, public
   QMetaObject::Connection conflictConnection_;
   QMetaObject::Connection routeConnection_;
   QMetaObject::Connection backConnection_;
-  QVariantMap dialog_;
+  HomeQuestion dialog_;
   std::shared_ptr<std::optional<bool>> dialogAnswer_;
   std::shared_ptr<class Completion> dialogDone_;
   // Children of the page, made with it.
   HomeUpdatePrompt* updates_ = nullptr;
   HomeNotice* notice_ = nullptr;
+  HomePasteOffer* pasteOffer_ = nullptr;
   std::unique_ptr<Timer> exitTimer_;
 };
 

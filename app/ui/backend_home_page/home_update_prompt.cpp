@@ -104,14 +104,13 @@ QCoro::Task<> HomeUpdatePrompt::handleStoreUpdate(AppUpdateResult result) {
     co_return;
   }
   if (pending_) co_return;
-  const QVariantMap request{
-      {QStringLiteral("kind"), QStringLiteral("storeUpdate")},
-      {QStringLiteral("title"), QStringLiteral("Update Available")},
-      {QStringLiteral("text"), updateDialogText(result)},
-      {QStringLiteral("no"), QStringLiteral("Later")},
-      {QStringLiteral("yes"), QStringLiteral("Open Store")},
-      {QStringLiteral("dismissible"), true},
-  };
+  HomeQuestion request;
+  request.kind = QStringLiteral("storeUpdate");
+  request.title = QStringLiteral("Update Available");
+  request.text = updateDialogText(result);
+  request.no = QStringLiteral("Later");
+  request.yes = QStringLiteral("Open Store");
+  request.dismissible = true;
   const bool open = co_await page_.askDialog(request);
   if (!self || !self->page_.isShown()) co_return;
   if (open) {
@@ -158,14 +157,13 @@ QCoro::Task<> HomeUpdatePrompt::handleDirectDownloadUpdate(AppUpdateResult resul
                                                                     std::shared_ptr<AppUpdateService> service) {
   QPointer<HomeUpdatePrompt> self(this);
   if (!result.isMandatory && !result.autoInstall) {
-    const QVariantMap request{
-        {QStringLiteral("kind"), QStringLiteral("directUpdate")},
-        {QStringLiteral("title"), QStringLiteral("Update Available")},
-        {QStringLiteral("text"), updateDialogText(result)},
-        {QStringLiteral("no"), QStringLiteral("Later")},
-        {QStringLiteral("yes"), QStringLiteral("Update Now")},
-        {QStringLiteral("dismissible"), true},
-    };
+    HomeQuestion request;
+    request.kind = QStringLiteral("directUpdate");
+    request.title = QStringLiteral("Update Available");
+    request.text = updateDialogText(result);
+    request.no = QStringLiteral("Later");
+    request.yes = QStringLiteral("Update Now");
+    request.dismissible = true;
     const bool now = co_await page_.askDialog(request);
     if (!now) co_return;
   }
