@@ -15,6 +15,7 @@
 #include "fakes/fake_desktop.h"
 #include "fakes/test_platform.h"
 #include "l10n/app_localizations.h"
+#include "main_backend/frame_schedule.h"
 #include "routes_engine.h"
 #include "routes_stats.h"
 #include "services/message_bars.h"
@@ -94,6 +95,8 @@ class ActivityLogView : public EngineFixture {
   void openView(bool mirrored = false) {
     window = std::make_unique<QQuickWindow>();
     window->resize(900, 720);
+    // The page starts after this window's first frame, as after the main window's in the program.
+    FrameSchedule::expectWindow();
     QQmlComponent component(&qmlEngine());
     component.setData(kHarness, QUrl(QStringLiteral("qrc:/Scrivo/analytics/ActivityLogHarness.qml")));
     ASSERT_EQ(component.status(), QQmlComponent::Ready) << component.errorString().toStdString();
@@ -105,11 +108,14 @@ class ActivityLogView : public EngineFixture {
     root.reset(qobject_cast<QQuickItem*>(made));
     root->setParentItem(window->contentItem());
     root->setSize(window->size());
+    FrameSchedule::setWindow(window.get());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(waitUntil([&] { return controller()->isLoading() || controller()->hasLoadedOnce(); }, WaitClock::Stopped));
     settle();
   }
   void closeView() {
+    FrameSchedule::setWindow(nullptr);
     root.reset();
     window.reset();
     processEvents(10);
