@@ -58,7 +58,11 @@ class FakeGlobalHotkeys : public GlobalHotkeys {
 
   // The desktop binds (or refuses) every registration of this action name from now on; listeners hear of it.
   void setDesktopBinding(const QString& actionName, HotkeyBinding binding);
-  void setAccess(MeansAccess access) { access_ = std::move(access); }
+  // As the desktop's plug-ins do, a change of access is announced with the bindings' changes.
+  void setAccess(MeansAccess access) {
+    access_ = std::move(access);
+    bindingChanges.notify();
+  }
 
   // While suspended no press reaches a registration.
   bool isSuspended() const { return suspended_; }

@@ -245,6 +245,34 @@ TEST_F(LinuxAutomaticPasteTest, AllowKeystrokesAsksTheDesktopAndShowsItsAnswer) 
   EXPECT_FALSE(section->canAskKeystrokes());
 }
 
+// The desktop answers after the section read it (KDE binds the shortcuts a moment after the start; a
+// consent is given or revoked elsewhere): the rows follow without a refresh, until the section goes.
+TEST_F(LinuxAutomaticPasteTest, TheRowsFollowTheDesktopsLaterAnswers) {
+  inSession(DesktopSession::Kind::Wayland);
+  auto poster = std::make_shared<FakeKeystrokePoster>();
+  Platform::provide<KeystrokePoster>(poster);
+  fakeGlobalHotkeys().setAccess({State::NotAsked, {}});
+  drive(section->refreshPermissions());
+  ASSERT_EQ(rows().mid(0, 2), (QStringList{"Hotkeys: Not asked yet", "Copy and paste keystrokes: Not asked yet"}));
+  int changes = 0;
+  QObject::connect(section.get(), &MacOSAutomaticPasteController::statusChanged, [&] { ++changes; });
+  const int reads = statusReads();
+
+  fakeGlobalHotkeys().setAccess({State::Granted, {}});
+  EXPECT_EQ(rows().value(0), QStringLiteral("Hotkeys: Granted"));
+  poster->setAccess({State::Refused, QStringLiteral("The session was closed")});
+  EXPECT_EQ(rows().value(1), QStringLiteral("Copy and paste keystrokes: Refused"));
+  EXPECT_EQ(section->meansRows().value(1).toMap().value(QStringLiteral("reason")).toString(), QStringLiteral("The session was closed"));
+  EXPECT_EQ(section->nextSteps(), QStringList{QStringLiteral("The desktop refused the keystrokes. Press Allow keystrokes to ask again.")});
+  EXPECT_TRUE(section->canAskKeystrokes());
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(statusReads(), reads);  // no refresh behind it
+
+  section.reset();
+  poster->setAccess({State::Granted, {}});
+  fakeGlobalHotkeys().setAccess({State::Refused, {}});
+}
+
 // The desktop's own dialog is the consent: switching on asks for it, with no dialog of ours first.
 TEST_F(LinuxAutomaticPasteTest, SwitchingOnOpensNoDialogAndANoGivesTheLinuxHint) {
   inSession(DesktopSession::Kind::Wayland);

@@ -4,6 +4,7 @@
 #include "main_backend/global_hotkey_manager.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_session.h"
+#include "platform/global_hotkeys.h"
 #include "platform/keystroke_poster.h"
 #include "platform/platform.h"
 #include "services/keystroke_sender.h"
@@ -156,11 +157,15 @@ QCoro::Task<> MacOSAutomaticPasteController::refreshPermissions() {
   if (!self) co_return;
   permissionStatus_ = status;
   if (linuxDesktopSession() == DesktopSession::Kind::Wayland) {
-    means_.hotkeys = GlobalHotkeyManager::hotkeyAccess();
-    means_.keystrokes = Platform::has<KeystrokePoster>()
-                            ? Platform::get<KeystrokePoster>().access()
-                            : MeansAccess{MeansAccess::State::Missing, {}};
-    means_.clipboard = Platform::has<Clipboard>() ? Platform::get<Clipboard>().access() : MeansAccess{};
+    readMeans();
+    const auto follow = [this] {
+      if (isRefreshing_) return;  // the refresh's own reading follows
+      readMeans();
+      Q_EMIT statusChanged();
+    };
+    hotkeysListening_ = Platform::has<GlobalHotkeys>() ? Platform::get<GlobalHotkeys>().bindingChanges.listen(follow) : nullptr;
+    keystrokesListening_ =
+        Platform::has<KeystrokePoster>() ? Platform::get<KeystrokePoster>().accessChanges.listen(follow) : nullptr;
   }
   isRefreshing_ = false;
   Q_EMIT statusChanged();
@@ -240,6 +245,13 @@ QCoro::Task<> MacOSAutomaticPasteController::refreshDialog() {
   if (!self || !dialogOpen_) co_return;
   dialogStatus_ = status;
   Q_EMIT dialogChanged();
+}
+
+void MacOSAutomaticPasteController::readMeans() {
+  means_.hotkeys = GlobalHotkeyManager::hotkeyAccess();
+  means_.keystrokes = Platform::has<KeystrokePoster>() ? Platform::get<KeystrokePoster>().access()
+                                                       : MeansAccess{MeansAccess::State::Missing, {}};
+  means_.clipboard = Platform::has<Clipboard>() ? Platform::get<Clipboard>().access() : MeansAccess{};
 }
 
 void MacOSAutomaticPasteController::showNotReadyHint() {

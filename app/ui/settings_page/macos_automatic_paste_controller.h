@@ -14,6 +14,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+#include "platform/change_listeners.h"
 #include "platform/means_access.h"
 #include "utils/macos_permission_helper.h"
 
@@ -95,6 +96,8 @@ class MacOSAutomaticPasteController : public QObject {
   QCoro::Task<> refreshDialog();
   void showNotReadyHint();
   QString message(const char* key) const;
+  // Wayland: reads the means from the plug-ins and follows their changes until the next refresh.
+  void readMeans();
 
   QPointer<KeystrokeSender> keystrokes_;
   QPointer<MessageBars> bars_;
@@ -105,6 +108,9 @@ class MacOSAutomaticPasteController : public QObject {
     MeansAccess hotkeys, keystrokes, clipboard;
   };
   Means means_;
+  // The desktop answers on its own time (the shortcuts bound after the start, a consent given or
+  // revoked): the rows follow without a refresh.
+  ChangeListeners::Handle hotkeysListening_, keystrokesListening_;
   bool isRefreshing_ = true;
   bool dialogOpen_ = false;
   MacOSDesktopPermissionStatus dialogStatus_;
