@@ -167,6 +167,54 @@ TEST_F(CustomHotkeysScreen, ShowsTheListsAndCreatesAHotkeyRecordedInTheEditor) {
   EXPECT_FALSE(shown(QStringLiteral("nameField")));
 }
 
+// What the default tiles show for each answer of a Wayland desktop: the key it bound in a badge; no
+// badge (not an empty one) where it bound none, with the command to bind or the note in its place.
+TEST_F(CustomHotkeysScreen, TheDefaultTilesShowABadgeOnlyForAKeyTheDesktopBound) {
+  const QString rewrite = QStringLiteral("gapplication action app.scrivo.Scrivo rewrite");
+  const struct {
+    const char* road;
+    HotkeyBinding binding;
+    MeansAccess access;
+    QString badge;  // empty: none shown
+    QString below;
+  } cases[] = {
+      {"command road", {HotkeyBinding::State::NotAvailable, {}, QStringLiteral("no portal"), rewrite},
+       {MeansAccess::State::Missing, {}}, {}, rewrite},
+      {"bound by the desktop", {HotkeyBinding::State::BoundByDesktop, QStringLiteral("Meta+Alt+T"), {}, {}},
+       {MeansAccess::State::Granted, {}}, QStringLiteral("Meta+Alt+T"), {}},
+      {"unbound on the desktop", {HotkeyBinding::State::BoundByDesktop, {}, {}, {}},
+       {MeansAccess::State::Granted, {}}, {}, QStringLiteral("No key bound in the desktop's settings")},
+  };
+  ASSERT_NO_FATAL_FAILURE(openScreen());
+  // The screen follows the desktop's answers as they come.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    fakeGlobalHotkeys().setDesktopBinding(QStringLiteral("rewrite"), c.binding);
+    fakeGlobalHotkeys().setAccess(c.access);
+    QQuickItem* badge = nullptr;
+    QQuickItem* note = nullptr;
+    QQuickItem* tile = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+      if (!(tile = item(QStringLiteral("defaultHotkeyTile")))) return false;
+      for (QQuickItem* found : tile->findChildren<QQuickItem*>()) {
+        if (found->objectName() == QLatin1String("defaultHotkeyBadge")) badge = found;
+        if (found->objectName() == QLatin1String("hotkeyBindingNote")) note = found;
+      }
+      return badge && note && badge->property("label").toString() == c.badge &&
+             note->property("text").toString() == c.below;
+    }, WaitClock::RunDue)) << visibleTexts().join(" | ").toStdString();
+    waitUntilLaidOut();
+    EXPECT_EQ(badge->isVisible(), !c.badge.isEmpty());
+    EXPECT_EQ(note->isVisible(), !c.below.isEmpty());
+    // Without a badge the texts start at the tile's edge: nothing empty is drawn before them.
+    const qreal textsStart = note->mapToItem(tile, QPointF()).x();
+    if (c.badge.isEmpty())
+      EXPECT_LT(textsStart, 1);
+    else
+      EXPECT_GE(textsStart, badge->width());
+  }
+}
+
 TEST_F(CustomHotkeysScreen, AnEmptyListShowsTheEmptyStateAndAnIncompleteComboTheErrorDialog) {
   ASSERT_NO_FATAL_FAILURE(openScreen());
   EXPECT_TRUE(shown(QStringLiteral("emptyState")));

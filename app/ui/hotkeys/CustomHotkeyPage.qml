@@ -189,7 +189,12 @@ Page {
                             objectName: "defaultHotkeyTile"
                             Layout.fillWidth: true
                             spacing: 12
-                            ShortcutBadge { label: modelData.keyCombination }
+                            // No badge where the desktop binds no key: the command stands below.
+                            ShortcutBadge {
+                                objectName: "defaultHotkeyBadge"
+                                visible: modelData.keyCombination.length > 0
+                                label: modelData.keyCombination
+                            }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
