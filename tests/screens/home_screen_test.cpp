@@ -372,6 +372,42 @@ TEST_F(HomeScreen, TheCustomCardGridTakesOneTwoOrThreeColumnsByItsOwnWidth) {
   EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
 }
 
+// Where the desktop binds no keys, each card shows the command to bind below its description: the
+// card grows to hold it at every window size, in every look, and no line runs past the card's edge.
+TEST_F(HomeScreen, TheCommandRoadCardsHoldTheirWholeCommand) {
+  setDesktop(true, true);
+  Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{DesktopSession::Kind::Wayland}));
+  for (const char* action : {"rewrite", "email-reply-positive", "email-reply-negative", "summarize", "explain"})
+    fakeGlobalHotkeys().setDesktopBinding(QString::fromLatin1(action),
+                                          {HotkeyBinding::State::NotAvailable, {}, QStringLiteral("no portal"),
+                                           QStringLiteral("gapplication action app.scrivo.Scrivo ") + QString::fromLatin1(action)});
+  fakeGlobalHotkeys().setAccess({MeansAccess::State::Missing, {}});
+  startHome();
+  ASSERT_TRUE(waitUntil([&] { return page() && !page()->commandRoadHint().isEmpty(); }, WaitClock::Advancing));
+  for (const Look& look : kLooks) {
+    setLanguage(QString::fromLatin1(look.language));
+    setDark(look.dark);
+    for (const QSize size : {kSmallest, kDefault}) {
+      SCOPED_TRACE((look.name() + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toStdString());
+      window()->resize(size);
+      waitForTransitions();
+      for (int i = 0; i < 5; ++i) {
+        QQuickItem* card = item(QStringLiteral("builtinCard_%1").arg(i));
+        ASSERT_TRUE(card);
+        QQuickItem* note = nullptr;
+        for (QQuickItem* found : card->findChildren<QQuickItem*>())
+          if (found->objectName() == QLatin1String("hotkeyBindingNote")) note = found;
+        ASSERT_TRUE(note && note->isVisible()) << i;
+        EXPECT_TRUE(note->property("text").toString().startsWith(QLatin1String("gapplication action"))) << i;
+        // The command's last line ends inside the card, above its inner padding.
+        const qreal bottom = note->mapToItem(card, QPointF(0, note->height())).y();
+        EXPECT_LE(bottom, card->height() - 8) << i << ": the command ends at " << bottom << " in a card of " << card->height();
+      }
+    }
+  }
+  shoot(QStringLiteral("command-road"));
+}
+
 TEST_F(HomeScreen, StoreUpdatesAskThenShowTheBannerOrTheOverlayOverTheWholeWindow) {
   setDesktop(true, true);
   standin::UpdatesState::Release release;

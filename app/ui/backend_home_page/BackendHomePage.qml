@@ -298,8 +298,10 @@ Item {
             readonly property int columns: root.columnsFor(gridWidth)
             Layout.fillWidth: true
             Layout.preferredWidth: (gridWidth - (columns - 1) * 12) / columns
-            // The width's share, but never less than a tile with two lines of description needs.
-            Layout.preferredHeight: Math.max(Layout.preferredWidth / root.aspectFor(gridWidth), twoLineTile.implicitHeight)
+            // The width's share, but never less than a tile with two lines of description needs, nor
+            // than this tile needs with the command or note under its description.
+            Layout.preferredHeight: Math.max(Layout.preferredWidth / root.aspectFor(gridWidth), twoLineTile.implicitHeight,
+                                             tile.implicitHeight)
             scale: tap.pressed ? 0.955 : (tap.containsMouse ? 1.014 : 1.0)
             Behavior on scale { NumberAnimation { duration: tap.pressed ? 90 : 140; easing.type: tap.pressed ? Easing.InQuad : Easing.OutCubic } }
             // A card takes the keyboard like a button: Tab reaches it, Space or Return runs it.
@@ -317,6 +319,7 @@ Item {
                 else root.controller.tapBuiltinCard(index)
             }
             ModernActionTile {
+                id: tile
                 anchors.fill: parent
                 icon: modelData.icon
                 title: modelData.title
