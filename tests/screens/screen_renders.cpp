@@ -1,16 +1,20 @@
 #include "screen_renders.h"
 
 #include <QDir>
+#include <cmath>
 #include <cstdio>
 
 #include "core_routes.h"
+#include "fakes/fake_keystroke_poster.h"
 #include "fakes/test_platform.h"
+#include "main_backend/global_hotkey_manager.h"
 #include "main_backend/navigator.h"
 #include "platform/desktop_session.h"
 #include "routes_engine.h"
 #include "services/message_bars.h"
 #include "services/unpasted_answer.h"
 #include "support/screen_fixture.h"
+#include "wayland_activation_channel.h"
 
 namespace scrivo::test {
 namespace {
@@ -104,6 +108,61 @@ void waitForCustomHotkeys(SceneRun& run) {
   holdStill(500, WaitClock::RunDue);  // the page's slide in ends
 }
 
+// The settings hub scrolled until its automatic paste section stands at the top.
+void scrollToAutomaticPaste(SceneRun& run) {
+  QQuickItem* list = nullptr;
+  waitUntil([&] {
+    list = run.item(QStringLiteral("settingsList"));
+    return list && list->isVisible() && list->property("count").toInt() > 0;
+  }, WaitClock::RunDue);
+  if (!list) return;
+  run.waitForTransitions();
+  // The list makes its rows as they come into view.
+  QQuickItem* section = nullptr;
+  for (int step = 0; step < 40 && !(section = run.item(QStringLiteral("automaticPasteSection"))); ++step) {
+    list->setProperty("contentY", list->property("contentY").toReal() + list->height() / 2);
+    holdStill(50, WaitClock::RunDue);
+  }
+  if (!section) return;
+  // The section's rows come with the plug-ins' answers.
+  waitUntil([&] {
+    QQuickItem* progress = run.item(QStringLiteral("automaticPasteProgress"));
+    return progress && !progress->isVisible();
+  }, WaitClock::RunDue);
+  // The list's height estimate changes as rows are made: move until the section stays in place.
+  for (int step = 0; step < 20; ++step) {
+    const qreal offset = section->mapToItem(list, QPointF()).y() - 48;
+    if (std::abs(offset) < 2) break;
+    list->setProperty("contentY", list->property("contentY").toReal() + offset);
+    holdStill(100, WaitClock::RunDue);
+    if (!(section = run.item(QStringLiteral("automaticPasteSection")))) return;
+  }
+}
+
+// A Linux host wired as the program wires its session: on X11 the activation channel has nothing to
+// ask; on Wayland it answers from the desktop's plug-ins, here fakes that report the given access.
+void onX11(SceneRun&) {
+  Platform::provide<DesktopSession>(std::make_shared<DesktopSession>(DesktopSession{DesktopSession::Kind::X11}));
+  for (const char* method : {"isAccessibilityTrusted", "isInputMonitoringGranted"})
+    fakeMethodChannel().answer(QString::fromLatin1(method), true);
+}
+void onWaylandWith(SceneRun& run, const MeansAccess& hotkeys, const MeansAccess& keystrokes) {
+  onWayland(run);
+  fakeGlobalHotkeys().setAccess(hotkeys);
+  auto poster = std::make_shared<FakeKeystrokePoster>();
+  poster->setAccess(keystrokes);
+  poster->answerToRequest = keystrokes;
+  Platform::provide<KeystrokePoster>(poster);
+  Platform::provide<MethodChannel>(std::make_shared<linux_platform::WaylandActivationChannel>(
+      poster, [] { return GlobalHotkeyManager::hotkeyAccess(); }, std::make_shared<FakeMethodChannel>()));
+}
+const MeansAccess kNoShortcutsPortal{MeansAccess::State::Missing, QStringLiteral("This desktop does not bind keys for programs")};
+void onWaylandReady(SceneRun& run) { onWaylandWith(run, {MeansAccess::State::Granted, {}}, {MeansAccess::State::Granted, {}}); }
+void onWaylandNotAsked(SceneRun& run) { onWaylandWith(run, kNoShortcutsPortal, {MeansAccess::State::NotAsked, {}}); }
+void onWaylandRefused(SceneRun& run) {
+  onWaylandWith(run, kNoShortcutsPortal, {MeansAccess::State::Refused, QStringLiteral("The desktop did not start the remote desktop session")});
+}
+
 // One line per scene: its file name, the route it shows, the session it needs and, where a route
 // is not enough, the steps that open it (and those that prepare the stand-in before the start).
 struct Scene {
@@ -112,6 +171,8 @@ struct Scene {
   Session session;
   void (*open)(SceneRun&) = nullptr;
   void (*prepare)(SceneRun&) = nullptr;
+  // The steps run again after each change of theme or language: a language change makes the page anew.
+  bool openAgain = false;
 };
 
 // The account screen's two-factor set-up dialog, open.
@@ -194,6 +255,10 @@ const Scene kScenes[] = {
     {"home_automatic_paste_offer", "/", Session::SignedIn, offerAutomaticPaste, onWayland},
     {"unpasted_answer", "/", Session::SignedIn, showUnpastedAnswer, onWayland},
     {"settings", "/settings", Session::SignedIn},
+    {"settings_automatic_paste_x11", "/settings", Session::SignedIn, scrollToAutomaticPaste, onX11, true},
+    {"settings_automatic_paste_wayland_ready", "/settings", Session::SignedIn, scrollToAutomaticPaste, onWaylandReady, true},
+    {"settings_automatic_paste_wayland_not_asked", "/settings", Session::SignedIn, scrollToAutomaticPaste, onWaylandNotAsked, true},
+    {"settings_automatic_paste_wayland_refused", "/settings", Session::SignedIn, scrollToAutomaticPaste, onWaylandRefused, true},
     {"signin_failure", "/", Session::SignedOut, openSignInFailure},
     {"signin_two_factor", "/", Session::SignedOut, openTwoFactor},
     {"signin_bar", "/", Session::SignedOut, postBar},
@@ -238,6 +303,7 @@ bool visitScene(const Scene& scene, const SceneLook& look, const QStringList& la
       run.setDark(dark);
       for (const QString& language : languages) {
         run.setLanguage(language);
+        if (scene.openAgain && scene.open) scene.open(run);
         ok &= look(run, QString::fromLatin1(scene.name), dark, language);
       }
     }

@@ -12,12 +12,15 @@
 namespace scrivo::test {
 namespace {
 
-// The automatic paste section speaks of the other system's own permissions until it is replaced.
-const QString kLeftOut = QStringLiteral("automaticPasteSection");
+// The automatic paste section of a host without a desktop session speaks of the other system's own
+// permissions; on a Linux host (the scenes of an X11 and a Wayland session) it is walked as the rest.
+bool leftOut(const QQuickItem* item) {
+  return item->objectName() == QLatin1String("automaticPasteSection") && !item->property("onLinux").toBool();
+}
 
 // The texts and placeholders of every shown item under `item`, the left-out section aside.
 void collectShownTexts(QQuickItem* item, QStringList& texts) {
-  if (!item->isVisible() || item->opacity() <= 0 || item->objectName() == kLeftOut) return;
+  if (!item->isVisible() || item->opacity() <= 0 || leftOut(item)) return;
   for (const char* name : {"text", "placeholderText", "title"}) {
     const QVariant text = item->property(name);
     if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) texts << text.toString();

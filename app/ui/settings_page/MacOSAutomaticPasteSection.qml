@@ -62,7 +62,14 @@ ColumnLayout {
             Layout.preferredHeight: 32
             radius: 8
             color: root.theme.alpha(root.theme.primary, 0.12)
-            AppIcon { anchors.centerIn: parent; name: "keyboard_command_key"; size: 18; color: root.theme.primary }
+            // The Command key is macOS's own; Linux keyboards have none.
+            AppIcon {
+                objectName: "automaticPasteIcon"
+                anchors.centerIn: parent
+                name: root.onLinux ? "content_paste" : "keyboard_command_key"
+                size: 18
+                color: root.theme.primary
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -91,7 +98,7 @@ ColumnLayout {
         Switch {
             id: pasteSwitch
             objectName: "automaticPasteSwitch"
-            Accessible.name: L10n.texts.macOSAutomaticPasteSettingsTitle
+            Accessible.name: root.onLinux ? L10n.texts.linuxAutomaticPasteTitle : L10n.texts.macOSAutomaticPasteSettingsTitle
             Accessible.description: L10n.texts.macOSAutomaticPasteSettingsSubtitle
             checked: root.section ? root.section.enabled : false
             onToggled: {
@@ -179,12 +186,26 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: 60
+        Layout.leftMargin: root.onLinux ? 52 : 60
         Layout.rightMargin: 8
+        Layout.bottomMargin: root.onLinux ? 8 : 0
+        // On Linux the row holds the session's own step beside Refresh, under the steps it names.
+        Button {
+            objectName: "automaticPasteAskKeystrokes"
+            visible: root.section !== null && root.section.canAskKeystrokes
+            flat: true
+            highlighted: true
+            text: L10n.texts.linuxAutomaticPasteAskKeyboard
+            onClicked: root.section.askKeystrokes()
+        }
+        Item {
+            Layout.fillWidth: true
+            visible: root.onLinux
+        }
         Text {
             Layout.fillWidth: true
-            // The macOS guide's title; on Linux the row keeps only Refresh.
-            opacity: root.onLinux ? 0 : 1
+            // The macOS guide's title.
+            visible: !root.onLinux
             text: L10n.texts.macOSAutomaticPasteGuideTitle
             textFormat: Text.PlainText
             font.weight: Font.Bold
@@ -219,14 +240,8 @@ ColumnLayout {
         Layout.leftMargin: 52
         Layout.rightMargin: 8
         Layout.bottomMargin: 8
+        visible: !root.onLinux
         spacing: 4
-        Button {
-            objectName: "automaticPasteAskKeystrokes"
-            visible: root.section !== null && root.section.canAskKeystrokes
-            flat: true
-            text: L10n.texts.linuxAutomaticPasteAskKeyboard
-            onClicked: root.section.askKeystrokes()
-        }
         Button {
             objectName: "automaticPasteOpenAccessibility"
             visible: !root.onLinux
