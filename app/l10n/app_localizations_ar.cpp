@@ -475,6 +475,7 @@ constexpr l10n::Texts kArabicTexts{
     .unpastedAnswerClipboardRefused = u"لم تقبل الحافظة الرد، لذلك لم يُلصق: انسخه من هنا والصقه بنفسك.",
     .unpastedAnswerKeystrokesRefused = u"لم يرسل سطح المكتب ضغطة اللصق من Scrivo، لذلك لم يُلصق الرد: انسخه من هنا والصقه بنفسك.",
     .unpastedAnswerNoKeystrokes = u"لا يرسل سطح المكتب هذا ضغطات المفاتيح للبرامج، لذلك لم يُلصق الرد: انسخه من هنا والصقه بنفسك.",
+    .quickActionsSubtitle = u"شغّل إجراءً من التطبيق أو استخدم الاختصار في أي مكان على سطح المكتب.",
 };
 
 }  // namespace

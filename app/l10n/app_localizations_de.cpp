@@ -475,6 +475,7 @@ constexpr l10n::Texts kGermanTexts{
     .unpastedAnswerClipboardRefused = u"Die Zwischenablage hat die Antwort nicht übernommen, daher wurde sie nicht eingefügt: Kopieren Sie sie hier und fügen Sie sie selbst ein.",
     .unpastedAnswerKeystrokesRefused = u"Der Desktop hat den Einfüge-Tastendruck von Scrivo nicht gesendet, daher wurde die Antwort nicht eingefügt: Kopieren Sie sie hier und fügen Sie sie selbst ein.",
     .unpastedAnswerNoKeystrokes = u"Dieser Desktop sendet keine Tastendrücke für Programme, daher wurde die Antwort nicht eingefügt: Kopieren Sie sie hier und fügen Sie sie selbst ein.",
+    .quickActionsSubtitle = u"Starten Sie eine Aktion in der App oder mit ihrem Tastenkürzel überall auf Ihrem Desktop.",
 };
 
 }  // namespace

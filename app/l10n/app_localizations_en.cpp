@@ -475,6 +475,7 @@ constexpr l10n::Texts kEnglishTexts{
     .unpastedAnswerClipboardRefused = u"The clipboard did not take the answer, so it was not pasted: copy it here and paste it yourself.",
     .unpastedAnswerKeystrokesRefused = u"The desktop did not post Scrivo's paste keystroke, so the answer was not pasted: copy it here and paste it yourself.",
     .unpastedAnswerNoKeystrokes = u"This desktop posts no keystrokes for programs, so the answer was not pasted: copy it here and paste it yourself.",
+    .quickActionsSubtitle = u"Run an action from the app or use the shortcut anywhere on your desktop.",
 };
 
 }  // namespace

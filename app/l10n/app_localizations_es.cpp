@@ -475,6 +475,7 @@ constexpr l10n::Texts kSpanishTexts{
     .unpastedAnswerClipboardRefused = u"El portapapeles no aceptó la respuesta, así que no se pegó: cópiela aquí y péguela usted mismo.",
     .unpastedAnswerKeystrokesRefused = u"El escritorio no envió la pulsación de pegar de Scrivo, así que la respuesta no se pegó: cópiela aquí y péguela usted mismo.",
     .unpastedAnswerNoKeystrokes = u"Este escritorio no envía pulsaciones de teclas para programas, así que la respuesta no se pegó: cópiela aquí y péguela usted mismo.",
+    .quickActionsSubtitle = u"Ejecuta una acción desde la app o usa su atajo en cualquier lugar del escritorio.",
 };
 
 }  // namespace

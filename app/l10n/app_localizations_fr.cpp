@@ -475,6 +475,7 @@ constexpr l10n::Texts kFrenchTexts{
     .unpastedAnswerClipboardRefused = u"Le presse-papiers n'a pas pris la réponse, elle n'a donc pas été collée : copiez-la ici et collez-la vous-même.",
     .unpastedAnswerKeystrokesRefused = u"Le bureau n'a pas envoyé la frappe de collage de Scrivo, la réponse n'a donc pas été collée : copiez-la ici et collez-la vous-même.",
     .unpastedAnswerNoKeystrokes = u"Ce bureau n'envoie aucune frappe pour les programmes, la réponse n'a donc pas été collée : copiez-la ici et collez-la vous-même.",
+    .quickActionsSubtitle = u"Lancez une action depuis l'app ou utilisez son raccourci n'importe où sur votre bureau.",
 };
 
 }  // namespace

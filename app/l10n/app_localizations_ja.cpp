@@ -475,6 +475,7 @@ constexpr l10n::Texts kJapaneseTexts{
     .unpastedAnswerClipboardRefused = u"クリップボードが回答を受け取らず貼り付けられなかったので、ここでコピーしてご自身で貼り付けてください。",
     .unpastedAnswerKeystrokesRefused = u"デスクトップが Scrivo の貼り付けキー操作を送らず回答を貼り付けられなかったので、ここでコピーしてご自身で貼り付けてください。",
     .unpastedAnswerNoKeystrokes = u"このデスクトップはプログラムのキー操作を送らず回答を貼り付けられなかったので、ここでコピーしてご自身で貼り付けてください。",
+    .quickActionsSubtitle = u"アプリから操作を実行するか、デスクトップのどこからでもショートカットを使えます。",
 };
 
 }  // namespace

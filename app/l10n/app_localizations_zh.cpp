@@ -475,6 +475,7 @@ constexpr l10n::Texts kChineseTexts{
     .unpastedAnswerClipboardRefused = u"剪贴板未接收回复，因此未粘贴：请在此复制，然后自行粘贴。",
     .unpastedAnswerKeystrokesRefused = u"桌面未发送 Scrivo 的粘贴按键，因此回复未粘贴：请在此复制，然后自行粘贴。",
     .unpastedAnswerNoKeystrokes = u"此桌面不为程序发送按键，因此回复未粘贴：请在此复制，然后自行粘贴。",
+    .quickActionsSubtitle = u"在应用中运行操作，或在桌面任意位置使用快捷键。",
 };
 
 }  // namespace

@@ -48,13 +48,13 @@ bool hasNonAsciiDigit(const QString& text) {
 TEST(MessageTables, TheKeyListHoldsEveryKeyOfEachGroup) {
   const QStringList getters = LocalizedTexts::getterNames();
   const QStringList methods = LocalizedTexts::methodNames();
-  EXPECT_EQ(getters.size(), 406);
+  EXPECT_EQ(getters.size(), 407);
   EXPECT_EQ(methods.size(), 45);
 
   std::map<QString, int> perGroup;
   for (const QString& key : getters + methods) ++perGroup[groupOf(key)];
   const std::map<QString, int> expected{{"analytics", 100}, {"userMgmt", 75}, {"auth", 57}, {"customHotkeys", 43},
-                                        {"language", 10},   {"help", 8},      {"others", 158}};
+                                        {"language", 10},   {"help", 8},      {"others", 159}};
   EXPECT_EQ(perGroup, expected);
   EXPECT_EQ((getters + methods).removeDuplicates(), 0);
 }

@@ -86,7 +86,7 @@ TEST_F(QmlBridge, EveryGetterIsReadableAndEveryMethodCallableByName) {
                   .toString(),
               want);
   }
-  EXPECT_EQ(evaluate(QStringLiteral("L10n.getterNames().length + L10n.methodNames().length")).toInt(), 451);
+  EXPECT_EQ(evaluate(QStringLiteral("L10n.getterNames().length + L10n.methodNames().length")).toInt(), 452);
 }
 
 TEST_F(QmlBridge, BindingsFollowTheInterfaceLanguageAndArabicMirrorsTheLayout) {

@@ -294,6 +294,8 @@ TEST_F(HomeScreen, TheOpenPageFollowsTheLanguageAndTheThemeAtOnce) {
     EXPECT_TRUE(waitUntil([&] { return titleOf(QStringLiteral("builtinCard_0")) == texts.text(QStringLiteral("hotkeyRewriteText")); }, WaitClock::RunDue))
         << titleOf(QStringLiteral("builtinCard_0")).toStdString();
     EXPECT_EQ(titleOf(QStringLiteral("builtinCard_4")), texts.text(QStringLiteral("hotkeyExplainSimply")));
+    EXPECT_TRUE(visibleTexts().contains(texts.text(QStringLiteral("quickActions"))));
+    EXPECT_TRUE(visibleTexts().contains(texts.text(QStringLiteral("quickActionsSubtitle"))));
     EXPECT_EQ(item(QStringLiteral("backendHomePage")), shown) << "the page was made again";
     // The theme's own logo, loaded, in the title bar's 30-pixel tile.
     QQuickItem* logo = item(QStringLiteral("logoImage"));

@@ -104,7 +104,7 @@ Item {
                         SectionHeader {
                             Layout.fillWidth: true
                             title: L10n.texts.quickActions
-                            subtitle: "Run an action from the app or use the shortcut anywhere on your desktop."
+                            subtitle: L10n.texts.quickActionsSubtitle
                         }
                         Button {
                             objectName: "retryRegistrationButton"
