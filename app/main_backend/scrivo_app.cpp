@@ -26,6 +26,7 @@
 #include "utils/completion.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
+#include "utils/json_util.h"
 #include "utils/macos_permission_helper.h"
 #include "platform/clock.h"
 
@@ -33,14 +34,6 @@ namespace scrivo {
 
 namespace {
 
-// The text form of a user record's field: a text as it stands, any other value as JSON.
-std::optional<QString> textForm(const AuthService::Json& record, const char* field) {
-  if (!record.is_object()) return std::nullopt;
-  const auto it = record.find(field);
-  if (it == record.end() || it->is_null()) return std::nullopt;
-  if (it->is_string()) return QString::fromStdString(it->get<std::string>());
-  return QString::fromStdString(it->dump());
-}
 
 // The keystroke sender notifies through the automatic-paste flag.
 ServiceContainer::Dependency keystrokeSenderChanges() {
@@ -73,8 +66,8 @@ class ContainerShellServices : public ShellServices {
   std::optional<QString> userKey() const override {
     const AuthService* auth = container_.find<AuthService>();
     if (!auth || !auth->user()) return std::nullopt;
-    if (auto id = textForm(*auth->user(), "id")) return id;
-    return textForm(*auth->user(), "email");
+    if (auto id = textFormOf(*auth->user(), "id")) return id;
+    return textFormOf(*auth->user(), "email");
   }
   bool requiresEmailVerification() const override {
     const AuthService* auth = container_.find<AuthService>();

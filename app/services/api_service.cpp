@@ -22,7 +22,7 @@ QCoro::Task<Json> ApiService::handleResponse(HttpResponse response) {
     if (outcome == RefreshOutcome::Refused) co_await session_->signOut();
     throw ApiException(401, QStringLiteral("Authentication failed"));
   }
-  const std::optional<QString> message = optionalStringMember(object, "message");
+  const std::optional<QString> message = textMember(object, "message");
   throw ApiException(response.statusCode, message.value_or(QStringLiteral("Request failed")));
 }
 

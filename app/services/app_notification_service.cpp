@@ -1,21 +1,13 @@
 #include "services/app_notification_service.h"
 
 namespace scrivo {
-namespace {
-std::optional<QString> textOf(const Json& json, const char* key) {
-  const auto it = json.find(key);
-  if (it == json.end() || it->is_null()) return std::nullopt;
-  return jsonText(*it);
-}
-}  // namespace
-
 AppNotification AppNotification::fromJson(const Json& json) {
   AppNotification notification;
-  notification.id = textOf(json, "id").value_or(QString());
-  notification.title = textOf(json, "title").value_or(QString());
-  notification.htmlContent = textOf(json, "htmlContent").value_or(QString());
-  notification.publishedAt = textOf(json, "publishedAt");
-  notification.updatedAt = textOf(json, "updatedAt");
+  notification.id = textFormOf(json, "id").value_or(QString());
+  notification.title = textFormOf(json, "title").value_or(QString());
+  notification.htmlContent = textFormOf(json, "htmlContent").value_or(QString());
+  notification.publishedAt = textFormOf(json, "publishedAt");
+  notification.updatedAt = textFormOf(json, "updatedAt");
   return notification;
 }
 

@@ -26,14 +26,6 @@ namespace {
 const QString kCheckPath = u"/app/version/check-public"_s;
 const QString kDefaultFileName = u"update.pkg"_s;
 
-// A text member: a string, or nothing when absent or null; any other value fails.
-std::optional<QString> optionalText(const Json& object, const char* key) {
-  const Json& value = member(object, key);
-  if (value.is_null()) return std::nullopt;
-  if (!value.is_string()) throw TypeError(replyTypeName(value), u"String?"_s);
-  return jsonText(value);
-}
-
 bool isSha256Hex(const std::optional<QString>& checksum) {
   static const QRegularExpression hex(u"^[0-9A-Fa-f]{64}$"_s);
   return checksum && hex.match(*checksum).hasMatch();
@@ -42,8 +34,8 @@ bool isSha256Hex(const std::optional<QString>& checksum) {
 QString messageSuffix(const QByteArray& body) {
   try {
     const Json reply = parseJson(body);
-    const Json& message = member(reply, "message");
-    return message.is_null() ? QString() : u": "_s + jsonText(message);
+    const std::optional<QString> message = textFormOf(reply, "message");
+    return message ? u": "_s + *message : QString();
   } catch (const ScrivoError&) {
     return {};
   }
@@ -104,8 +96,7 @@ QCoro::Task<AppUpdateResult> AppUpdateService::checkForUpdates() {
 
     const Json reply = parseJsonObject(response.body);
     if (!isSuccessStatus(response.statusCode)) {
-      const Json& message = member(reply, "message");
-      throw Exception(message.is_null() ? u"Version check failed"_s : jsonText(message));
+      throw Exception(textFormOf(reply, "message").value_or(u"Version check failed"_s));
     }
 
     const bool available = isTrue(member(reply, "updateAvailable"));
@@ -124,18 +115,18 @@ QCoro::Task<AppUpdateResult> AppUpdateService::checkForUpdates() {
 AppUpdateResult AppUpdateService::readUpdateCheckReply(const Json& reply) {
   if (!isTrue(member(reply, "updateAvailable"))) return AppUpdateResult{};
   const Json& release = member(reply, "release");
-  if (!release.is_object()) throw TypeError(replyTypeName(release), u"Map<String, dynamic>"_s);
+  if (!release.is_object()) throw TypeError(jsonKindName(release), u"an object"_s);
   AppUpdateResult result;
   result.updateAvailable = true;
-  result.version = optionalText(release, "version");
-  result.notes = optionalText(release, "notes");
+  result.version = textMember(release, "version");
+  result.notes = textMember(release, "notes");
   result.isMandatory = isTrue(member(release, "isMandatory"));
   result.autoInstall = isTrue(member(release, "autoInstall"));
-  result.updateChannel = optionalText(release, "updateChannel");
-  result.storeUrl = optionalText(release, "storeUrl");
-  result.downloadUrl = optionalText(release, "downloadUrl");
-  result.fileName = optionalText(release, "fileName");
-  result.checksum = optionalText(release, "checksum");
+  result.updateChannel = textMember(release, "updateChannel");
+  result.storeUrl = textMember(release, "storeUrl");
+  result.downloadUrl = textMember(release, "downloadUrl");
+  result.fileName = textMember(release, "fileName");
+  result.checksum = textMember(release, "checksum");
   return result;
 }
 

@@ -124,9 +124,7 @@ QVariantMap AuthService::userMap() const {
 
 std::optional<QString> AuthService::getUserEmail() const {
   if (!user_) return std::nullopt;
-  auto it = user_->find("email");
-  if (it == user_->end() || !it->is_string()) return std::nullopt;
-  return fromStd(it->get<std::string>());
+  return textIfText(*user_, "email");
 }
 
 bool AuthService::isEmailVerified() const {

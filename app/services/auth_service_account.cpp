@@ -28,9 +28,7 @@ QString messageOr(const Json& reply, const char* fallback) {
 std::optional<QString> validationMessage(const Json& reply) {
   const Json& errors = member(reply, "errors");
   if (!errors.is_array() || errors.empty()) return std::nullopt;
-  const Json& msg = member(errors.front(), "msg");
-  if (msg.is_null()) return std::nullopt;
-  return jsonText(msg);
+  return textFormOf(errors.front(), "msg");
 }
 
 AuthService::AccountResult result(bool success, std::optional<QString> message) {
@@ -111,8 +109,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::signInWithResult(QString em
         }
         if (reply.status == 200 && isTrue(member(reply.body, "requires2fa"))) {
           AccountResult challenge{.message = QStringLiteral("Two-factor authentication required"), .requires2fa = true};
-          const Json& token = member(reply.body, "tempToken");
-          if (token.is_string()) challenge.tempToken = fromStd(token.get<std::string>());
+          challenge.tempToken = textIfText(reply.body, "tempToken");
           co_return challenge;
         }
         if (reply.status == 403 && message && message->toLower().contains(QLatin1String("verification"))) {
@@ -306,7 +303,7 @@ QCoro::Task<std::optional<Json>> AuthService::getUserProfile() {
     Json reply = parseJsonObject(response.body);
     if (succeeded(response, reply)) {
       const Json* user = objectMember(reply, "user");
-      if (!user) throw TypeError(QStringLiteral("Null"), QStringLiteral("Map<String, dynamic>"));
+      if (!user) throw TypeError(QStringLiteral("null"), QStringLiteral("an object"));
       takeUser(*user);
       reply["user"] = *user_;
       co_await storeUser();
@@ -445,7 +442,7 @@ QCoro::Task<bool> AuthService::handleSocialLoginSuccess(QString accessToken, boo
   takeUser(std::move(user));
   std::exception_ptr failure;
   try {
-    if (!user_->is_object()) throw TypeError(replyTypeName(*user_), QStringLiteral("Map<String, dynamic>"));
+    if (!user_->is_object()) throw TypeError(jsonKindName(*user_), QStringLiteral("an object"));
     const auto verified = user_->find("email_verified");
     const std::optional<QString> provider = textMember(*user_, "auth_provider");
     if ((verified == user_->end() || verified->is_null()) && provider && *provider != QLatin1String("local") &&

@@ -19,24 +19,12 @@ inline std::string utf8(const QString& text) { return text.toStdString(); }
 inline const Json* objectMember(const Json& object, const char* key) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return nullptr;
-  if (!it->is_object()) throw TypeError(replyTypeName(*it), QStringLiteral("Map<String, dynamic>?"));
+  if (!it->is_object()) throw TypeError(jsonKindName(*it), QStringLiteral("an object"));
   return &*it;
 }
 
-// A member that must be a text or absent.
-inline std::optional<QString> textMember(const Json& object, const char* key) {
-  auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) throw TypeError(replyTypeName(*it), QStringLiteral("String?"));
-  return fromStd(it->get<std::string>());
-}
-
 // The reply's "message" when it is a text.
-inline std::optional<QString> messageOf(const Json& reply) {
-  const Json& message = member(reply, "message");
-  if (!message.is_string()) return std::nullopt;
-  return fromStd(message.get<std::string>());
-}
+inline std::optional<QString> messageOf(const Json& reply) { return textIfText(reply, "message"); }
 
 inline QString messageForLog(const Json& reply) { return messageOf(reply).value_or(QStringLiteral("null")); }
 

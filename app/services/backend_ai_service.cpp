@@ -32,13 +32,12 @@ QString isoDateTime(const QDateTime& value) {
 }
 
 QString replyMessage(const Json& reply, const QString& fallback) {
-  const Json& message = member(reply, "message");
-  return message.is_null() ? fallback : jsonText(message);
+  return textFormOf(reply, "message").value_or(fallback);
 }
 
 QString outputText(const Json& reply) {
   const Json& output = member(member(reply, "data"), "output_text");
-  if (!output.is_string()) throw TypeError(replyTypeName(output), QStringLiteral("String"));
+  if (!output.is_string()) throw TypeError(jsonKindName(output), QStringLiteral("a text"));
   return jsonText(output);
 }
 
@@ -99,8 +98,7 @@ Json BackendAIService::readReply(int status, Json reply) {
       const Json& maxChars = member(reply, "maxChars");
       throw InputTooLongException(maxChars.is_number() ? maxCharsOr10000(std::trunc(maxChars.get<double>())) : 10000);
     }
-    const Json& message = member(reply, "message");
-    const QString text = message.is_null() ? QString() : jsonText(message);
+    const QString text = textFormOf(reply, "message").value_or(QString());
     if (text.toLower().contains(QStringLiteral("too long"))) {
       static const QRegularExpression pattern(QStringLiteral("max (\\d+)"));
       const QRegularExpressionMatch match = pattern.match(text);
@@ -111,8 +109,8 @@ Json BackendAIService::readReply(int status, Json reply) {
   }
   if (status >= 200 && status <= 299) return reply;
   QString message = replyMessage(reply, QStringLiteral("Request failed"));
-  const Json& error = member(reply, "error");
-  if (!error.is_null()) message += QStringLiteral(" (") + jsonText(error) + QLatin1Char(')');
+  if (const std::optional<QString> error = textFormOf(reply, "error"))
+    message += QStringLiteral(" (") + *error + QLatin1Char(')');
   throw Exception(message);
 }
 
@@ -303,9 +301,9 @@ QCoro::Task<Json> BackendAIService::fetchActivityHistory(int page, QString searc
 Json BackendAIService::readActivityPage(const Json& reply, int page) {
   const Json& history = member(reply, "history");
   const Json& pagination = member(reply, "pagination");
-  if (!history.is_null() && !history.is_array()) throw TypeError(replyTypeName(history), QStringLiteral("List<dynamic>"));
+  if (!history.is_null() && !history.is_array()) throw TypeError(jsonKindName(history), QStringLiteral("a list"));
   if (!pagination.is_null() && !pagination.is_object())
-    throw TypeError(replyTypeName(pagination), QStringLiteral("Map<String, dynamic>"));
+    throw TypeError(jsonKindName(pagination), QStringLiteral("an object"));
   const Json items = history.is_array() ? history : Json::array();
   const auto orElse = [&](const char* key, Json fallback) {
     const Json& value = member(pagination, key);
@@ -321,11 +319,11 @@ Json BackendAIService::readActivityPage(const Json& reply, int page) {
 BackendAIService::HotkeyList BackendAIService::readCustomHotkeyList(const Json& data) {
   const Json& hotkeys = member(data, "hotkeys");
   const Json& defaults = member(data, "default_hotkeys");
-  if (!hotkeys.is_array()) throw TypeError(replyTypeName(hotkeys), QStringLiteral("List<dynamic>"));
-  if (!defaults.is_array()) throw TypeError(replyTypeName(defaults), QStringLiteral("List<dynamic>"));
+  if (!hotkeys.is_array()) throw TypeError(jsonKindName(hotkeys), QStringLiteral("a list"));
+  if (!defaults.is_array()) throw TypeError(jsonKindName(defaults), QStringLiteral("a list"));
   HotkeyList list;
   for (const Json& element : hotkeys) {
-    if (!element.is_object()) throw TypeError(replyTypeName(element), QStringLiteral("Map<String, dynamic>"));
+    if (!element.is_object()) throw TypeError(jsonKindName(element), QStringLiteral("an object"));
     list.records.push_back(CustomHotkey::fromJson(element));
   }
   list.defaults = defaults;
@@ -342,7 +340,7 @@ QCoro::Task<> BackendAIService::fetchTransformationHistory() {
     if (!self) co_return;
     if (isTrue(member(reply, "success"))) {
       const Json& history = member(reply, "history");
-      if (!history.is_array()) throw TypeError(replyTypeName(history), QStringLiteral("List<dynamic>"));
+      if (!history.is_array()) throw TypeError(jsonKindName(history), QStringLiteral("a list"));
       notifyListeners();
     }
   } catch (...) {

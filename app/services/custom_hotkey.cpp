@@ -1,20 +1,10 @@
 #include "services/custom_hotkey.h"
 
+#include "utils/json_util.h"
+
 namespace scrivo {
 namespace {
 using Json = nlohmann::ordered_json;
-
-// The text form of a value as the user sees it: texts as they are, other values as JSON.
-QString textForm(const Json& value) {
-  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
-  return QString::fromStdString(value.dump());
-}
-
-std::optional<QString> optionalText(const Json& json, const char* key) {
-  auto it = json.find(key);
-  if (it == json.end() || it->is_null()) return std::nullopt;
-  return textForm(*it);
-}
 
 bool normalisedActive(const Json& json) {
   auto it = json.find("is_active");
@@ -31,7 +21,7 @@ qint64 normalisedUsageCount(const Json& json) {
   if (it == json.end() || it->is_null()) return 0;
   if (it->is_number_integer()) return it->get<qint64>();
   bool ok = false;
-  const qint64 parsed = textForm(*it).toLongLong(&ok, 10);
+  const qint64 parsed = jsonText(*it).toLongLong(&ok, 10);
   return ok ? parsed : 0;
 }
 
@@ -42,13 +32,12 @@ const char* const kKnownKeys[] = {"id", "name", "description", "key_combination"
 CustomHotkey CustomHotkey::fromJson(const Json& json) {
   CustomHotkey record;
   if (!json.is_object()) return record;
-  if (auto it = json.find("id"); it != json.end() && !it->is_null()) record.id = textForm(*it);
-  record.name = optionalText(json, "name");
-  record.description = optionalText(json, "description");
-  if (auto it = json.find("key_combination"); it != json.end() && it->is_string())
-    record.keyCombination = QString::fromStdString(it->get<std::string>());
-  record.actionType = optionalText(json, "action_type");
-  record.promptTemplate = optionalText(json, "prompt_template");
+  if (auto id = textFormOf(json, "id")) record.id = *id;
+  record.name = textFormOf(json, "name");
+  record.description = textFormOf(json, "description");
+  if (auto combination = textIfText(json, "key_combination")) record.keyCombination = *combination;
+  record.actionType = textFormOf(json, "action_type");
+  record.promptTemplate = textFormOf(json, "prompt_template");
   if (auto it = json.find("settings"); it != json.end()) record.settings = *it;
   record.isActive = normalisedActive(json);
   record.usageCount = normalisedUsageCount(json);

@@ -60,8 +60,7 @@ QCoro::Task<> EmailReplySettingsService::fetchFromServer() {
     const Json reply = parseJsonObject(response.body);
     if (!isTrue(member(reply, "success"))) co_return;
     if (generation != generation_) co_return;
-    const Json& style = member(reply, "email_reply_style");
-    emailReplyStyle_ = style.is_null() ? QString() : jsonText(style);
+    emailReplyStyle_ = textFormOf(reply, "email_reply_style").value_or(QString());
     // A sign-out clears the loaded mark; the first fetch for the next user sets it again, so the
     // style page never saves over a style it has not shown.
     isLoaded_ = true;

@@ -56,7 +56,7 @@ QString text(const Json& value) { return QString::fromStdString(value.get<std::s
 // A member that must be present with the given kind, else TypeError in the decoded-data form.
 const Json& required(const Json& object, const char* key, Json::value_t kind, const char* typeName) {
   const Json& value = member(object, key);
-  if (value.type() != kind) throw TypeError(replyTypeName(value), QString::fromLatin1(typeName));
+  if (value.type() != kind) throw TypeError(jsonKindName(value), QString::fromLatin1(typeName));
   return value;
 }
 
@@ -70,12 +70,12 @@ bool isHttpsWithHost(const QUrl& url) {
 }  // namespace
 
 SocialProvider SocialProvider::fromJson(const nlohmann::ordered_json& json) {
-  if (!json.is_object()) throw TypeError(replyTypeName(json), QStringLiteral("Map<String, dynamic>"));
+  if (!json.is_object()) throw TypeError(jsonKindName(json), QStringLiteral("an object"));
   SocialProvider provider;
-  provider.name = text(required(json, "name", Json::value_t::string, "String"));
-  provider.displayName = text(required(json, "displayName", Json::value_t::string, "String"));
-  provider.authUrl = text(required(json, "authUrl", Json::value_t::string, "String"));
-  provider.enabled = required(json, "enabled", Json::value_t::boolean, "bool").get<bool>();
+  provider.name = text(required(json, "name", Json::value_t::string, "a text"));
+  provider.displayName = text(required(json, "displayName", Json::value_t::string, "a text"));
+  provider.authUrl = text(required(json, "authUrl", Json::value_t::string, "a text"));
+  provider.enabled = required(json, "enabled", Json::value_t::boolean, "a true or false value").get<bool>();
   return provider;
 }
 
@@ -167,7 +167,7 @@ QCoro::Task<> SocialAuthService::fetchAvailableProviders() {
       const Json reply = parseJsonObject(response.body);
       if (isTrue(member(reply, "success"))) {
         const Json& items = member(reply, "providers");
-        if (!items.is_array()) throw TypeError(replyTypeName(items), QStringLiteral("List<dynamic>"));
+        if (!items.is_array()) throw TypeError(jsonKindName(items), QStringLiteral("a list"));
         std::vector<SocialProvider> list;
         for (const Json& item : items) list.push_back(SocialProvider::fromJson(item));
         providers_ = std::move(list);
@@ -470,9 +470,7 @@ QCoro::Task<bool> SocialAuthService::exchangeOAuthCodeOnce(QString code, QString
     co_return true;
   }
 
-  const Json& message = member(reply, "message");
-  const QString text = message.is_string() ? QString::fromStdString(message.get<std::string>())
-                                           : QStringLiteral("OAuth code exchange failed");
+  const QString text = textIfText(reply, "message").value_or(QStringLiteral("OAuth code exchange failed"));
   if (shouldIgnoreOAuthExchangeFailure(text)) {
     debugLog(QStringLiteral("OAuth code exchange refused after sign-in (ignored): ") + text);
     co_return authService_.isAuthenticated();

@@ -118,8 +118,7 @@ QCoro::Task<Json> SoundService::handleResponse(HttpResponse response) {
     const bool refreshed = co_await session_.refreshToken();
     throw Exception(refreshed ? QStringLiteral("Token expired, please retry") : QStringLiteral("Authentication failed"));
   }
-  const Json& message = member(reply, "message");
-  throw Exception(message.is_null() ? QStringLiteral("Request failed") : jsonText(message));
+  throw Exception(textFormOf(reply, "message").value_or(QStringLiteral("Request failed")));
 }
 
 void SoundService::setLoading(bool loading) {
@@ -142,8 +141,8 @@ QCoro::Task<> SoundService::fetchSoundSettings() {
       const Json& data = member(reply, "data");
       const Json& settings = member(data, "sound_settings");
       const Json& sounds = member(data, "available_sounds");
-      if (!settings.is_object()) throw TypeError(replyTypeName(settings), QStringLiteral("Map<String, dynamic>"));
-      if (!sounds.is_array()) throw TypeError(replyTypeName(sounds), QStringLiteral("List<dynamic>"));
+      if (!settings.is_object()) throw TypeError(jsonKindName(settings), QStringLiteral("an object"));
+      if (!sounds.is_array()) throw TypeError(jsonKindName(sounds), QStringLiteral("a list"));
       soundSettings_ = settings;
       availableSounds_ = sounds;
       hydrateLocalSoundOverlay();
@@ -199,7 +198,7 @@ QCoro::Task<> SoundService::updateSoundSettings(SettingsChange change) {
       if (!self) co_return;
       if (isTrue(member(reply, "success"))) {
         const Json& updated = member(member(reply, "data"), "sound_settings");
-        if (!updated.is_object()) throw TypeError(replyTypeName(updated), QStringLiteral("Map<String, dynamic>"));
+        if (!updated.is_object()) throw TypeError(jsonKindName(updated), QStringLiteral("an object"));
         soundSettings_ = updated;
         hydrateLocalSoundOverlay();
         Q_EMIT changed();
@@ -219,8 +218,7 @@ QCoro::Task<> SoundService::updateSoundSettings(SettingsChange change) {
 
 QString SoundService::settingText(const char* key, const QString& fallback) const {
   if (!soundSettings_) return fallback;
-  const Json& value = member(*soundSettings_, key);
-  return value.is_string() ? jsonText(value) : fallback;
+  return textIfText(*soundSettings_, key).value_or(fallback);
 }
 
 bool SoundService::soundsEnabled() const {

@@ -144,7 +144,7 @@ QCoro::Task<> StatsService::fetch(QString pathAndQuery, QString period, std::opt
     if (!self) co_return;
     if (isTrue(member(reply, "success"))) {
       const Json& data = member(reply, "data");
-      if (!data.is_object()) throw TypeError(replyTypeName(data), QStringLiteral("Map<String, dynamic>"));
+      if (!data.is_object()) throw TypeError(jsonKindName(data), QStringLiteral("an object"));
       unauthorizedStreak_ = 0;
       // An answer older than one already stored (or than the last clear) is dropped.
       if (slot && request > *slot->storedRequest) {
@@ -176,8 +176,7 @@ QCoro::Task<Json> StatsService::handleResponse(const HttpResponse& response) {
                                       : QStringLiteral("Authentication failed"));
   }
   if (status >= 200 && status <= 299) co_return reply;
-  const Json& message = member(reply, "message");
-  throw Exception(message.is_null() ? QStringLiteral("Request failed") : jsonText(message));
+  throw Exception(textFormOf(reply, "message").value_or(QStringLiteral("Request failed")));
 }
 
 void StatsService::safeNotifyListeners() {

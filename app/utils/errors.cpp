@@ -53,7 +53,7 @@ QString TimeoutException::toString() const {
 }
 
 TypeError::TypeError(QString actualType, QString expectedType)
-    : ScrivoError(QStringLiteral("type '%1' is not a subtype of type '%2'").arg(actualType, expectedType)) {}
+    : ScrivoError(QStringLiteral("Expected %1, got %2").arg(expectedType, actualType)) {}
 
 ReplyTooLargeException::ReplyTooLargeException(qint64 limitBytes)
     : ScrivoError(QStringLiteral("reply larger than %1 bytes").arg(limitBytes)), limitBytes_(limitBytes) {}

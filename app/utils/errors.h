@@ -90,7 +90,7 @@ class FormatException : public ScrivoError {
   QString toString() const override { return QStringLiteral("FormatException: ") + message(); }
 };
 
-// A value of the wrong type in decoded data: "type 'int' is not a subtype of type 'String'".
+// A value of the wrong type in decoded data: "Expected a text, got a whole number".
 class TypeError : public ScrivoError {
  public:
   TypeError(QString actualType, QString expectedType);

@@ -33,21 +33,21 @@ Json parseJson(const QByteArray& text) {
 
 Json parseJsonObject(const QByteArray& text) {
   Json value = parseJson(text);
-  if (!value.is_object()) throw TypeError(replyTypeName(value), QStringLiteral("Map<String, dynamic>"));
+  if (!value.is_object()) throw TypeError(jsonKindName(value), QStringLiteral("an object"));
   return value;
 }
 
-QString replyTypeName(const Json& value) {
+QString jsonKindName(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::null: return QStringLiteral("Null");
-    case Json::value_t::boolean: return QStringLiteral("bool");
+    case Json::value_t::null: return QStringLiteral("null");
+    case Json::value_t::boolean: return QStringLiteral("a true or false value");
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return QStringLiteral("int");
-    case Json::value_t::number_float: return QStringLiteral("double");
-    case Json::value_t::string: return QStringLiteral("String");
-    case Json::value_t::array: return QStringLiteral("List<dynamic>");
-    case Json::value_t::object: return QStringLiteral("_Map<String, dynamic>");
-    default: return QStringLiteral("Object");
+    case Json::value_t::number_unsigned: return QStringLiteral("a whole number");
+    case Json::value_t::number_float: return QStringLiteral("a number");
+    case Json::value_t::string: return QStringLiteral("a text");
+    case Json::value_t::array: return QStringLiteral("a list");
+    case Json::value_t::object: return QStringLiteral("an object");
+    default: return QStringLiteral("a value of no known kind");
   }
 }
 
@@ -70,11 +70,23 @@ const Json& member(const Json& object, const char* key) {
 
 bool isTrue(const Json& value) { return value.is_boolean() && value.get<bool>(); }
 
-std::optional<QString> optionalStringMember(const Json& object, const char* key) {
-  const auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) throw TypeError(replyTypeName(*it), QStringLiteral("String"));
-  return fromStd(it->get<std::string>());
+std::optional<QString> textMember(const Json& object, const char* key) {
+  const Json& value = member(object, key);
+  if (value.is_null()) return std::nullopt;
+  if (!value.is_string()) throw TypeError(jsonKindName(value), QStringLiteral("a text"));
+  return fromStd(value.get<std::string>());
+}
+
+std::optional<QString> textIfText(const Json& object, const char* key) {
+  const Json& value = member(object, key);
+  if (!value.is_string()) return std::nullopt;
+  return fromStd(value.get<std::string>());
+}
+
+std::optional<QString> textFormOf(const Json& object, const char* key) {
+  const Json& value = member(object, key);
+  if (value.is_null()) return std::nullopt;
+  return jsonText(value);
 }
 
 QByteArray toBody(const Json& value) { return QByteArray::fromStdString(value.dump()); }

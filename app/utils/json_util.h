@@ -17,8 +17,8 @@ Json parseJson(const QByteArray& text);
 // Decodes text that must hold a JSON object; FormatException or TypeError otherwise.
 Json parseJsonObject(const QByteArray& text);
 
-// The type name of a value as the error texts give it ("int", "String", "List<dynamic>", ...).
-QString replyTypeName(const Json& value);
+// The kind of a value as the error texts name it ("a whole number", "a text", "a list", ...).
+QString jsonKindName(const Json& value);
 
 // The text form of a value: a string as it stands, numbers and booleans as written (8000 and
 // 8000.0 stay apart), null as "null". A list or a map is "[...]" or "{...}": a backend value never
@@ -28,8 +28,14 @@ QString jsonText(const Json& value);
 // The member `key` of an object, or null when the value is no object or lacks the member.
 const Json& member(const Json& object, const char* key);
 bool isTrue(const Json& value);
+// The three ways a text member is read:
 // A member that must be text when present: nothing when absent or null, TypeError otherwise.
-std::optional<QString> optionalStringMember(const Json& object, const char* key);
+std::optional<QString> textMember(const Json& object, const char* key);
+// A member read as text only when it is one: nothing for any other value, and for a value that is
+// no object.
+std::optional<QString> textIfText(const Json& object, const char* key);
+// Any value as its text form (jsonText): nothing only when absent or null.
+std::optional<QString> textFormOf(const Json& object, const char* key);
 
 QByteArray toBody(const Json& value);
 // The JSON-to-QVariant bridge for QML.

@@ -94,15 +94,15 @@ TEST_F(StatsServiceTest, RepliesOfOneFetch) {
   const Case cases[] = {
       {"success false changes nothing", 200, R"({"success":false,"message":"nope"})", "", 2},
       {"success not a boolean", 200, R"({"success":"true","data":{"totalQueries":9}})", "", 2},
-      {"data null", 200, R"({"success":true,"data":null})", "type 'Null' is not a subtype of type 'Map<String, dynamic>'", 2},
-      {"data a list", 200, R"({"success":true,"data":[]})", "type 'List<dynamic>' is not a subtype of type 'Map<String, dynamic>'", 2},
+      {"data null", 200, R"({"success":true,"data":null})", "Expected an object, got null", 2},
+      {"data a list", 200, R"({"success":true,"data":[]})", "Expected an object, got a list", 2},
       {"server message", 500, R"({"success":false,"message":"Boom"})", "Exception: Boom", 2},
       {"message null", 500, R"({"message":null})", "Exception: Request failed", 2},
       {"empty object", 500, R"({})", "Exception: Request failed", 2},
       {"rate limit keeps its message", 429, R"({"message":"Too many requests"})", "Exception: Too many requests", 2},
       {"a 2xx other than 200", 201, R"({"success":false})", "", 2},
       {"HTML of a proxy", 502, "<html>Bad Gateway</html>", "FormatException: *", 2},
-      {"a JSON list is no reply object", 200, "[1,2]", "type 'List<dynamic>' is not a subtype of type 'Map<String, dynamic>'", 2},
+      {"a JSON list is no reply object", 200, "[1,2]", "Expected an object, got a list", 2},
   };
   for (const Case& c : cases) {
     notifications = 0;

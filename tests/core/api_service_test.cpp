@@ -46,11 +46,11 @@ TEST_F(ApiServiceTest, BadRepliesEndInTheirErrorsWhateverTheStatus) {
       {500, R"({"success":false,"message":"Server down"})", "ApiException(500): Server down"},
       {404, R"({"success":false})", "ApiException(404): Request failed"},
       {400, R"({"message":null})", "ApiException(400): Request failed"},
-      {409, R"({"message":5})", "type 'int' is not a subtype of type 'String'"},
+      {409, R"({"message":5})", "Expected a text, got a whole number"},
       {502, "<html>Bad gateway</html>", "FormatException: Unexpected character (at character 1)"},
       {200, "", "FormatException: Unexpected end of input (at character 1)"},
-      {200, "[1,2]", "type 'List<dynamic>' is not a subtype of type 'Map<String, dynamic>'"},
-      {200, "\"text\"", "type 'String' is not a subtype of type 'Map<String, dynamic>'"},
+      {200, "[1,2]", "Expected an object, got a list"},
+      {200, "\"text\"", "Expected an object, got a text"},
       {200, QByteArray(100000, '[') + QByteArray(100000, ']'), "FormatException: Nesting too deep"},
   };
   for (const auto& c : cases) {

@@ -229,9 +229,9 @@ TEST_F(HomeView, CustomCardsFallBackOnOddRecordsAndTakeTheAccentsInTurn) {
   QStringList builtin;
   for (const QVariant& card : page->builtinCards()) builtin.append(card.toMap()["shortcut"].toString());
   EXPECT_EQ(builtin, (QStringList{"Super+Alt+T", "Super+Alt+R", "Super+Alt+Shift+R", "Super+Alt+S", "Super+Alt+E"}));
-  // A number or an object where text belongs shows its JSON text.
+  // A number or an object where text belongs shows its text form, which never spells out an object.
   EXPECT_EQ(cards[3].toMap()["title"], "4");
-  EXPECT_EQ(cards[4].toMap()["description"], R"({"tone":"warm"})");
+  EXPECT_EQ(cards[4].toMap()["description"], "{...}");
   QStringList accents;
   for (const QVariant& card : cards) accents.append(card.toMap()["accent"].toString());
   EXPECT_EQ(accents, (QStringList{"secondary", "primary", "amber", "sky", "green", "secondary"}));

@@ -135,8 +135,8 @@ TEST_F(UpdateServiceTest, AReleaseIsReadFromTheReply) {
 TEST_F(UpdateServiceTest, OddRepliesMeanNoUpdateWithoutRaising) {
   const QList<std::tuple<int, QByteArray, QString>> cases{
       {200, R"({"updateAvailable":"true","release":{"version":"9.0.0"}})", "AppUpdateService: version check ok (updateAvailable=false)"},
-      {200, R"({"updateAvailable":true,"release":{"version":9}})", "App update check failed: type 'int' is not a subtype of type 'String?'"},
-      {200, R"({"updateAvailable":true,"release":"9.0.0"})", "App update check failed: type 'String' is not a subtype of type 'Map<String, dynamic>'"},
+      {200, R"({"updateAvailable":true,"release":{"version":9}})", "App update check failed: Expected a text, got a whole number"},
+      {200, R"({"updateAvailable":true,"release":"9.0.0"})", "App update check failed: Expected an object, got a text"},
       {503, R"({"message":"Down for maintenance"})", "App update check failed: Exception: Down for maintenance"},
       {500, R"({})", "App update check failed: Exception: Version check failed"},
       {204, "", "App update check failed: FormatException: "},

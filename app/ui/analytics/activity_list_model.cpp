@@ -5,10 +5,7 @@
 
 namespace scrivo {
 namespace {
-QString textOf(const Json& record, const char* key) {
-  const Json& value = member(record, key);
-  return value.is_null() ? QString() : jsonText(value);
-}
+QString textOf(const Json& record, const char* key) { return textFormOf(record, key).value_or(QString()); }
 
 // At most `limit` UTF-16 units, never splitting a surrogate pair.
 QString cut(const QString& text, int limit) {

@@ -38,7 +38,7 @@ PageAnswer readPage(const Json& answer, int askedPage) {
   } else if (page.is_number_integer() && page.get<qint64>() >= 0 && page.get<qint64>() <= INT_MAX) {
     read.page = static_cast<int>(page.get<qint64>());
   } else {
-    throw TypeError(replyTypeName(page), QStringLiteral("int?"));
+    throw TypeError(jsonKindName(page), QStringLiteral("a whole number"));
   }
   const Json& hasMore = member(answer, "hasMore");
   read.hasMore = hasMore.is_boolean() && hasMore.get<bool>();

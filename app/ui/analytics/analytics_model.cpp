@@ -29,10 +29,7 @@ int asInt(qint64 value) {
 
 qint64 countOf(const Json& entry, const char* key) { return StatsService::countOf(entry, key); }
 
-QString textOf(const Json& entry, const char* key) {
-  const Json& value = member(entry, key);
-  return value.is_string() ? jsonText(value) : QString();
-}
+QString textOf(const Json& entry, const char* key) { return textIfText(entry, key).value_or(QString()); }
 
 // An ISO 8601 calendar date, or date and time, as received.
 std::optional<QDateTime> parseIsoDate(const Json& value) {

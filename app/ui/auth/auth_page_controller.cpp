@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "l10n/app_localizations.h"
+#include "utils/json_util.h"
 
 namespace scrivo {
 
@@ -86,10 +87,7 @@ const AppLocalizations& AuthPageController::texts() const {
 }
 
 std::optional<QString> replyMessage(const nlohmann::ordered_json& reply) {
-  if (!reply.is_object()) return std::nullopt;
-  const auto it = reply.find("message");
-  if (it == reply.end() || !it->is_string()) return std::nullopt;
-  return QString::fromStdString(it->get<std::string>());
+  return textIfText(reply, "message");
 }
 
 }  // namespace scrivo

@@ -35,15 +35,11 @@
 namespace scrivo {
 namespace {
 
-std::optional<QString> memberText(const Json& record, const char* key) {
-  if (!record.is_object() || !record.contains(key) || record[key].is_null()) return std::nullopt;
-  return jsonText(record[key]);
-}
 
 std::optional<QString> userIdentity(const AuthService& auth) {
   if (!auth.user()) return std::nullopt;
-  if (auto id = memberText(*auth.user(), "id")) return id;
-  return memberText(*auth.user(), "email");
+  if (auto id = textFormOf(*auth.user(), "id")) return id;
+  return textFormOf(*auth.user(), "email");
 }
 
 struct CardFace {
@@ -376,9 +372,7 @@ bool BackendHomePageController::isAuthenticated() const { return services_.auth 
 
 QString BackendHomePageController::greetingName() const {
   if (services_.auth && services_.auth->user()) {
-    const Json& user = *services_.auth->user();
-    if (user.is_object() && user.contains("first_name") && !user["first_name"].is_null())
-      return jsonText(user["first_name"]);
+    if (auto name = textFormOf(*services_.auth->user(), "first_name")) return *name;
   }
   return texts().user();
 }

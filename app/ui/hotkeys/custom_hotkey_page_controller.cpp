@@ -14,14 +14,6 @@
 
 namespace scrivo {
 namespace {
-// The text of a field that holds one; nothing for an absent or non-text value.
-std::optional<QString> textField(const Json& entry, const char* key) {
-  if (!entry.is_object()) return std::nullopt;
-  const auto it = entry.find(key);
-  if (it == entry.end() || it->is_null()) return std::nullopt;
-  if (it->is_string()) return QString::fromStdString(it->get<std::string>());
-  return jsonText(*it);
-}
 
 // The built-in action a default entry of the backend describes, by its key; empty for other keys.
 QString builtinActionName(const std::optional<QString>& combination) {
@@ -98,11 +90,11 @@ QVariantList CustomHotkeyPageController::defaultTiles() const {
   if (!service_ || !service_->defaultHotkeys().is_array()) return list;
   const QString dash = QStringLiteral("—");
   for (const Json& entry : service_->defaultHotkeys()) {
-    const std::optional<QString> description = textField(entry, "description");
-    const std::optional<QString> combination = textField(entry, "key_combination");
+    const std::optional<QString> description = textFormOf(entry, "description");
+    const std::optional<QString> combination = textFormOf(entry, "key_combination");
     QVariantMap tile{
         {QStringLiteral("keyCombination"), combination ? KeyboardShortcutHelper::formatShortcutWithSymbol(*combination) : dash},
-        {QStringLiteral("name"), textField(entry, "name").value_or(dash)},
+        {QStringLiteral("name"), textFormOf(entry, "name").value_or(dash)},
         {QStringLiteral("description"), description.value_or(QString())},
         // The line is there whenever the entry has the key, also for an empty text.
         {QStringLiteral("hasDescription"), entry.is_object() && entry.contains("description")},

@@ -136,9 +136,8 @@ void HotkeyEditorController::openEdit(const CustomHotkey& record) {
   name_ = textOf(record.name);
   // The create body carries the description inside "settings"; a record may hold it only there.
   description_ = textOf(record.description);
-  if (!record.description && record.settings.is_object()) {
-    const auto it = record.settings.find("description");
-    if (it != record.settings.end() && it->is_string()) description_ = QString::fromStdString(it->get<std::string>());
+  if (!record.description) {
+    if (const std::optional<QString> inSettings = textIfText(record.settings, "description")) description_ = *inSettings;
   }
   prompt_ = textOf(record.promptTemplate);
   actionType_ = record.actionType.value_or(kDefaultActionType);

@@ -14,10 +14,8 @@ namespace {
 
 QVariantMap toMap(const Json& entry) {
   QVariantMap map;
-  for (const char* key : {"id", "name", "filename", "type", "description"}) {
-    const Json& value = member(entry, key);
-    map.insert(QString::fromLatin1(key), value.is_null() ? QString() : jsonText(value));
-  }
+  for (const char* key : {"id", "name", "filename", "type", "description"})
+    map.insert(QString::fromLatin1(key), textFormOf(entry, key).value_or(QString()));
   return map;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/user/user_avatar_images.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
+#include "utils/json_util.h"
 #include "utils/password_validator.h"
 
 namespace scrivo {
@@ -50,11 +51,7 @@ bool decodesAsImage(const QByteArray& bytes) {
   return accepted.contains(reader.format().toLower()) && !reader.read().isNull();
 }
 
-QString qs(const nlohmann::ordered_json& value, const char* key) {
-  if (!value.is_object()) return {};
-  const auto it = value.find(key);
-  return it != value.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
+QString qs(const nlohmann::ordered_json& value, const char* key) { return textIfText(value, key).value_or(QString()); }
 }  // namespace
 
 UserManagementController::UserManagementController(QObject* parent)
