@@ -37,6 +37,8 @@ class AuthService : public AuthSession {
     bool requires2fa = false;           // sign-in
     std::optional<QString> tempToken;   // sign-in with two factors: what the code is sent with
     std::optional<QString> email;       // sign-in that needs verification, sign-up
+    std::optional<QString> otpauthUrl;  // two-factor set-up: the enrolment URL the QR code shows
+    std::optional<QString> secret;      // two-factor set-up: the key for manual entry
   };
 
   // Keychain item names.
@@ -83,22 +85,25 @@ class AuthService : public AuthSession {
   };
   static SessionReply readSessionReply(const Json& reply);
 
-  // Account operations. Those answering an AccountResult never raise.
+  // Account operations. Those answering an AccountResult never raise, unless said otherwise.
   QCoro::Task<AccountResult> signInWithResult(QString email, QString password);
   QCoro::Task<AccountResult> signUpWithResult(QString email, QString firstName, QString lastName, QString password);
-  // Raises connection errors; answers the decoded reply.
-  QCoro::Task<Json> verifyTwoFactorSignin(QString code, QString tempToken);
+  // The reply's "success" (whatever the status) and "message"; raises connection and decoding errors.
+  QCoro::Task<AccountResult> verifyTwoFactorSignin(QString code, QString tempToken);
   QCoro::Task<AccountResult> verifyEmail(QString code, QString email);
   QCoro::Task<AccountResult> resendEmailVerification(QString email);
   QCoro::Task<AccountResult> requestPasswordReset(QString email);
   QCoro::Task<AccountResult> resetPassword(QString newPassword, QString token);
   QCoro::Task<AccountResult> changePassword(QString currentPassword, QString newPassword);
-  // The decoded reply, or nothing on any failure.
-  QCoro::Task<std::optional<Json>> getUserProfile();
+  // Success once the user record was replaced by the backend's; any failure is logged and answers
+  // no success.
+  QCoro::Task<AccountResult> getUserProfile();
   // Raises only "Not authenticated".
   QCoro::Task<bool> updateProfile(std::optional<QString> firstName = {}, std::optional<QString> lastName = {},
                                   std::optional<QString> avatarUrl = {});
-  QCoro::Task<Json> startTwoFactorSetup();
+  // The set-up's "otpauthUrl" and "secret" where they are texts; raises "Not authenticated", the
+  // backend's refusal and connection errors.
+  QCoro::Task<AccountResult> startTwoFactorSetup();
   QCoro::Task<bool> verifyTwoFactorSetup(QString code);
   QCoro::Task<bool> disableTwoFactor(QString code);
   QCoro::Task<bool> deleteAccount(std::optional<QString> password = {}, std::optional<QString> twoFactorCode = {});

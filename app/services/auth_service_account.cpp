@@ -162,7 +162,7 @@ QCoro::Task<AuthService::AccountResult> AuthService::signUpWithResult(QString em
   co_return answer;
 }
 
-QCoro::Task<Json> AuthService::verifyTwoFactorSignin(QString code, QString tempToken) {
+QCoro::Task<AuthService::AccountResult> AuthService::verifyTwoFactorSignin(QString code, QString tempToken) {
   Json body = Json::object();
   body["tempToken"] = utf8(tempToken);
   body["code"] = utf8(code);
@@ -172,7 +172,8 @@ QCoro::Task<Json> AuthService::verifyTwoFactorSignin(QString code, QString tempT
   const AccountCall call{"POST", QStringLiteral("/auth/2fa/verify-signin"), body, false, kSignInTimeoutMs};
   const AccountReply reply = co_await accountRequest(call);
   if (reply.succeeded()) co_await handleAuthSuccess(reply.body, true);
-  co_return reply.body;
+  // The screen goes by "success" alone, whatever the status.
+  co_return AccountResult{.success = isTrue(member(reply.body, "success")), .message = messageOf(reply.body)};
 }
 
 QCoro::Task<AuthService::AccountResult> AuthService::verifyEmail(QString code, QString email) {
@@ -287,36 +288,35 @@ QCoro::Task<AuthService::AccountResult> AuthService::changePassword(QString curr
   co_return answer;
 }
 
-QCoro::Task<std::optional<Json>> AuthService::getUserProfile() {
-  if (!authenticated_ || !accessToken_) co_return std::nullopt;
+QCoro::Task<AuthService::AccountResult> AuthService::getUserProfile() {
+  if (!authenticated_ || !accessToken_) co_return AccountResult{};
   QPointer<AuthService> self(this);
   std::exception_ptr failure;
   try {
     HttpResponse response = co_await request("GET", QStringLiteral("/auth/profile"), std::nullopt, true);
-    if (!self) co_return std::nullopt;
+    if (!self) co_return AccountResult{};
     if (response.statusCode == 401) {
       const bool refreshed = co_await refreshToken();
-      if (!self || !refreshed) co_return std::nullopt;
+      if (!self || !refreshed) co_return AccountResult{};
       response = co_await request("GET", QStringLiteral("/auth/profile"), std::nullopt, true);
-      if (!self || response.statusCode == 401) co_return std::nullopt;
+      if (!self || response.statusCode == 401) co_return AccountResult{};
     }
     Json reply = parseJsonObject(response.body);
     if (succeeded(response, reply)) {
       const Json* user = objectMember(reply, "user");
       if (!user) throw TypeError(QStringLiteral("null"), QStringLiteral("an object"));
       takeUser(*user);
-      reply["user"] = *user_;
       co_await storeUser();
-      if (!self) co_return std::nullopt;
+      if (!self) co_return AccountResult{};
       notifyListeners();
-      co_return reply;
+      co_return AccountResult{.success = true, .message = messageOf(reply)};
     }
     debugLog(QStringLiteral("Get profile failed: ") + messageForLog(reply));
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) debugLog(QStringLiteral("Get profile error: ") + errorText(failure));
-  co_return std::nullopt;
+  co_return AccountResult{};
 }
 
 QCoro::Task<bool> AuthService::updateProfile(std::optional<QString> firstName, std::optional<QString> lastName,
@@ -354,14 +354,17 @@ QCoro::Task<bool> AuthService::updateProfile(std::optional<QString> firstName, s
   co_return answer;
 }
 
-QCoro::Task<Json> AuthService::startTwoFactorSetup() {
+QCoro::Task<AuthService::AccountResult> AuthService::startTwoFactorSetup() {
   if (!authenticated_) throw Exception(QStringLiteral("Not authenticated"));
   const HttpResponse response = co_await request("POST", QStringLiteral("/auth/2fa/setup"), std::nullopt, true);
   Json reply = parseJsonObject(response.body);
   if (!succeeded(response, reply)) {
     throw Exception(messageOf(reply).value_or(QStringLiteral("Failed to start 2FA setup")));
   }
-  co_return reply;
+  co_return AccountResult{.success = true,
+                          .message = messageOf(reply),
+                          .otpauthUrl = textIfText(reply, "otpauthUrl"),
+                          .secret = textIfText(reply, "secret")};
 }
 
 QCoro::Task<bool> AuthService::verifyTwoFactorSetup(QString code) {

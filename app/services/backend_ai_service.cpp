@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "config/app_config.h"
@@ -282,9 +284,10 @@ QCoro::Task<bool> BackendAIService::toggleCustomHotkey(QString id) {
 
 // ---- history ----
 
-QCoro::Task<Json> BackendAIService::fetchActivityHistory(int page, QString searchText, QString queryType,
-                                                         std::optional<QDateTime> startDate,
-                                                         std::optional<QDateTime> endDate) {
+QCoro::Task<BackendAIService::ActivityPage> BackendAIService::fetchActivityHistory(int page, QString searchText,
+                                                                                   QString queryType,
+                                                                                   std::optional<QDateTime> startDate,
+                                                                                   std::optional<QDateTime> endDate) {
   if (!session_.isAuthenticated()) throw Exception(kNotSignedIn);
   QStringList query{QStringLiteral("page=") + QString::number(page), QStringLiteral("limit=20")};
   if (!searchText.trimmed().isEmpty()) query.append(QStringLiteral("q=") + formEncode(searchText.trimmed()));
@@ -298,22 +301,28 @@ QCoro::Task<Json> BackendAIService::fetchActivityHistory(int page, QString searc
   co_return readActivityPage(reply, page);
 }
 
-Json BackendAIService::readActivityPage(const Json& reply, int page) {
+BackendAIService::ActivityPage BackendAIService::readActivityPage(const Json& reply, int page) {
   const Json& history = member(reply, "history");
   const Json& pagination = member(reply, "pagination");
   if (!history.is_null() && !history.is_array()) throw TypeError(jsonKindName(history), QStringLiteral("a list"));
   if (!pagination.is_null() && !pagination.is_object())
     throw TypeError(jsonKindName(pagination), QStringLiteral("an object"));
-  const Json items = history.is_array() ? history : Json::array();
-  const auto orElse = [&](const char* key, Json fallback) {
-    const Json& value = member(pagination, key);
-    return value.is_null() ? fallback : value;
-  };
-  return Json{{"items", items},
-              {"page", orElse("page", page)},
-              {"limit", orElse("limit", 20)},
-              {"total", orElse("total", items.size())},
-              {"hasMore", orElse("hasMore", false)}};
+  ActivityPage read;
+  if (history.is_array()) read.items = history;
+  read.page = page;
+  if (const Json& value = member(pagination, "page"); !value.is_null()) {
+    if (!value.is_number_integer() || value.get<qint64>() < 0 || value.get<qint64>() > INT_MAX)
+      throw TypeError(jsonKindName(value), QStringLiteral("a whole number"));
+    read.page = static_cast<int>(value.get<qint64>());
+  }
+  if (const Json& value = member(pagination, "limit"); value.is_number_integer())
+    read.limit = static_cast<int>(std::clamp<qint64>(value.get<qint64>(), 0, INT_MAX));
+  if (const Json& value = member(pagination, "total"); value.is_null())
+    read.total = static_cast<qint64>(read.items.size());
+  else if (value.is_number_integer())
+    read.total = value.get<qint64>();
+  read.hasMore = isTrue(member(pagination, "hasMore"));
+  return read;
 }
 
 BackendAIService::HotkeyList BackendAIService::readCustomHotkeyList(const Json& data) {

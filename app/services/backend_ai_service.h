@@ -79,9 +79,16 @@ class BackendAIService : public QObject {
   QCoro::Task<bool> deleteCustomHotkey(QString id);
   QCoro::Task<bool> toggleCustomHotkey(QString id);
 
-  // One page ("items", "page", "limit", "total", "hasMore") of the activity history. `queryType` is
-  // empty for all, "text_transformation" or "custom_hotkey".
-  QCoro::Task<Json> fetchActivityHistory(int page, QString searchText = {}, QString queryType = {},
+  // One page of the activity history.
+  struct ActivityPage {
+    Json items = Json::array();   // the activity records, as received
+    int page = 1;                 // the page asked for when the backend names none
+    int limit = 20;
+    std::optional<qint64> total;  // the number of items when the backend names none; nothing when not an integer
+    bool hasMore = false;
+  };
+  // `queryType` is empty for all, "text_transformation" or "custom_hotkey".
+  QCoro::Task<ActivityPage> fetchActivityHistory(int page, QString searchText = {}, QString queryType = {},
                                          std::optional<QDateTime> startDate = {},
                                          std::optional<QDateTime> endDate = {});
   // The start-up probe of the history; never raises.
@@ -106,8 +113,9 @@ class BackendAIService : public QObject {
     Json defaults = Json::array();
   };
   static HotkeyList readCustomHotkeyList(const Json& data);
-  // One history page in the form fetchActivityHistory answers.
-  static Json readActivityPage(const Json& reply, int page);
+  // One history page; a "history" that is no list, a "pagination" that is no object, or a "page"
+  // that is no whole number in range raises TypeError.
+  static ActivityPage readActivityPage(const Json& reply, int page);
 
  Q_SIGNALS:
   void changed();

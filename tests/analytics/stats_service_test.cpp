@@ -503,8 +503,8 @@ TEST_F(StatsServiceTest, HistoryFillControlRecordsThroughTheSamePath) {
   EXPECT_EQ(usage[0]["count"], 23);
   EXPECT_EQ(usage[1]["name"], "My hotkey");
   // The activity history serves the filled records too.
-  const Json page = await(ai->fetchActivityHistory(3));
-  EXPECT_EQ(member(page, "total"), 45);
+  const BackendAIService::ActivityPage page = await(ai->fetchActivityHistory(3));
+  EXPECT_EQ(page.total, 45);
 }
 
 }  // namespace

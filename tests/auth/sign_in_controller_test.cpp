@@ -92,7 +92,7 @@ TEST_F(SignInControllerTest, SuccessSendsTheTrimmedEmailAndThePasswordAsTypedThe
   EXPECT_EQ(nav.events, QStringList{"resetTo /"});
   // The page outlives the reset while it slides out; the home screen's profile fetch notifies the
   // session again, and that must not reset the stack (making a new home screen) once more.
-  ASSERT_TRUE(await(auth->getUserProfile()).has_value());
+  ASSERT_TRUE(await(auth->getUserProfile()).success);
   fakeClock().runDue();
   holdStill(20);  // a second reset would come meanwhile
   EXPECT_EQ(nav.events, QStringList{"resetTo /"});

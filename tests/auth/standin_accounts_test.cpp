@@ -55,9 +55,9 @@ TEST_F(StandinAccountsTest, UserControlCreatesOrUpdatesAnAccount) {
   result = await(auth->signInWithResult("ada@b.test", "second pass 2"));
   ASSERT_TRUE(result.requires2fa) << result;
   const Json issued = codes("ada@b.test");
-  const Json reply = await(auth->verifyTwoFactorSignin(QString::fromStdString(issued["twoFactorCode"].get<std::string>()),
-                                                       result.tempToken.value_or("")));
-  EXPECT_TRUE(reply["success"].get<bool>());
+  const AuthService::AccountResult reply = await(auth->verifyTwoFactorSignin(
+      QString::fromStdString(issued["twoFactorCode"].get<std::string>()), result.tempToken.value_or("")));
+  EXPECT_TRUE(reply.success) << reply;
 
   control("POST", "user", Json{{"email", ""}, {"password", "x"}});
   EXPECT_EQ(lastStatus, 400);

@@ -76,14 +76,14 @@ TEST_F(AccountFlows, TwoFactorSignInNotifiesOnlyAfterTheDialogsFrames) {
   ASSERT_TRUE(first.tempToken);
   const QString temp = *first.tempToken;
 
-  const Json wrong = await(auth->verifyTwoFactorSignin("000000", temp));
-  EXPECT_FALSE(wrong["success"].get<bool>());
-  EXPECT_EQ(wrong["message"], "Invalid two-factor code");
+  const AuthService::AccountResult wrong = await(auth->verifyTwoFactorSignin("000000", temp));
+  EXPECT_FALSE(wrong.success);
+  EXPECT_EQ(wrong.message, "Invalid two-factor code");
   EXPECT_FALSE(auth->isAuthenticated());
 
   QSignalSpy changed(auth.get(), &AuthService::changed);
-  const Json right = await(auth->verifyTwoFactorSignin(state().user(kFlowsEmail)->twoFactorCode, temp));
-  EXPECT_TRUE(right["success"].get<bool>());
+  const AuthService::AccountResult right = await(auth->verifyTwoFactorSignin(state().user(kFlowsEmail)->twoFactorCode, temp));
+  EXPECT_TRUE(right.success) << right;
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_EQ(changed.count(), 0);
   ASSERT_TRUE(waitUntil([&] { return changed.count() > 0; }, WaitClock::RunDue));
@@ -93,9 +93,9 @@ TEST_F(AccountFlows, TwoFactorSignInNotifiesOnlyAfterTheDialogsFrames) {
 
 TEST_F(AccountFlows, TwoFactorSetUpAndRemovalChangeTheStoredRecord) {
   signIn(kFlowsEmail, kFlowsPassword);
-  const Json setup = await(auth->startTwoFactorSetup());
-  EXPECT_TRUE(setup.contains("otpauthUrl"));
-  EXPECT_TRUE(setup.contains("secret"));
+  const AuthService::AccountResult setup = await(auth->startTwoFactorSetup());
+  EXPECT_TRUE(setup.otpauthUrl);
+  ASSERT_TRUE(setup.secret);
   const QString code = state().user(kFlowsEmail)->twoFactorCode;
   EXPECT_FALSE(await(auth->verifyTwoFactorSetup("999999")));
   EXPECT_TRUE(await(auth->verifyTwoFactorSetup(code)));
@@ -111,7 +111,7 @@ TEST_F(AccountFlows, TwoFactorSetUpAndRemovalChangeTheStoredRecord) {
   EXPECT_TRUE(await(auth->disableTwoFactor(code)));
   EXPECT_EQ((*auth->user())["two_factor_enabled"], false);
   EXPECT_TRUE((*auth->user())["two_factor_secret"].is_null());
-  EXPECT_FALSE(stored("user_data").contains(QString::fromStdString(setup["secret"].get<std::string>())));
+  EXPECT_FALSE(stored("user_data").contains(*setup.secret));
 }
 
 TEST_F(AccountFlows, DeletionSendsItsBodyWithDeleteAndEndsTheSession) {
@@ -174,16 +174,15 @@ TEST_F(AccountFlows, ProfileFetchTriesOnceMoreAfterARefreshAndNoMore) {
   signIn(kFlowsEmail, kFlowsPassword);
   server->failNext("/api/auth/profile", 401, Json{{"success", false}});
   server->failNext("/api/auth/profile", 401, Json{{"success", false}});
-  EXPECT_FALSE(await(auth->getUserProfile()).has_value());
+  EXPECT_FALSE(await(auth->getUserProfile()).success);
   EXPECT_EQ(server->requestsTo("/api/auth/profile").size(), 2);
   EXPECT_EQ(server->requestsTo("/api/auth/refresh-token").size(), 1);
 
   state().user(kFlowsEmail)->record["first_name"] = "Augusta";
   state().user(kFlowsEmail)->record["two_factor_secret"] = "JBSWY3DPEHPK3PXP";
-  const auto reply = await(auth->getUserProfile());
-  ASSERT_TRUE(reply.has_value());
+  ASSERT_TRUE(await(auth->getUserProfile()).success);
   EXPECT_EQ((*auth->user())["first_name"], "Augusta");
-  EXPECT_FALSE(reply->at("user").contains("two_factor_secret"));
+  EXPECT_FALSE(auth->user()->contains("two_factor_secret"));
   EXPECT_FALSE(stored("user_data").contains("JBSWY3DPEHPK3PXP"));
 }
 

@@ -159,10 +159,8 @@ TEST_F(TokenRefresh, ThreeRequestsMeetingA401ShareOneRefresh) {
 
   EXPECT_EQ(server->requestsTo("/api/auth/refresh-token").size(), 1);
   EXPECT_EQ(server->requestsTo("/api/auth/profile").size(), 6);
-  for (const auto& reply : {ra, rb, rc}) {
-    ASSERT_TRUE(reply.has_value());
-    EXPECT_EQ((*reply)["user"]["email"], "ada@example.com");
-  }
+  for (const auto& reply : {ra, rb, rc}) EXPECT_TRUE(reply.success) << reply;
+  EXPECT_EQ((*auth->user())["email"], "ada@example.com");
   EXPECT_TRUE(auth->isAuthenticated());
   EXPECT_NE(stored("refresh_token"), firstRefresh);
   EXPECT_EQ(*await(auth->getAccessToken()), stored("access_token"));

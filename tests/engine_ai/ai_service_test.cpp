@@ -132,9 +132,10 @@ TEST_F(AiServiceTest, SignedOutOperationsFailWithoutARequest) {
 TEST_F(AiServiceTest, HistoryQueryIsFormEncodedAndPagesFallBackToTheRequest) {
   data().history.append({1, QDateTime::currentDateTimeUtc(), "rewrite", "text_transformation", "c++ & x rocks", "C++ & x rocks."});
   data().history.append({2, QDateTime::currentDateTimeUtc(), "explain", "text_transformation", "other", "other"});
-  const Json page = drive(ai->fetchActivityHistory(1, QStringLiteral(" c++ & x "), QStringLiteral("text_transformation")));
-  ASSERT_EQ(page["items"].size(), 1u);
-  EXPECT_EQ(page["items"][0]["inputText"], "c++ & x rocks");
+  const BackendAIService::ActivityPage page =
+      drive(ai->fetchActivityHistory(1, QStringLiteral(" c++ & x "), QStringLiteral("text_transformation")));
+  ASSERT_EQ(page.items.size(), 1u);
+  EXPECT_EQ(page.items[0]["inputText"], "c++ & x rocks");
   const auto request = server->requestsTo(QStringLiteral("/api/ai/history")).last();
   QUrlQuery query(request.query);
   QString q = query.queryItemValue("q", QUrl::FullyEncoded).replace('+', ' ');
@@ -143,9 +144,13 @@ TEST_F(AiServiceTest, HistoryQueryIsFormEncodedAndPagesFallBackToTheRequest) {
   // Blank search, no filter, no dates: only page and limit; a reply without pagination falls back.
   server->failNext(QStringLiteral("/api/ai/history"), 200,
                    Json{{"success", true}, {"history", Json::array({Json{{"id", 1}}, Json{{"id", 2}}, Json{{"id", 3}}})}});
-  const Json second = drive(ai->fetchActivityHistory(2, QStringLiteral("   ")));
+  const BackendAIService::ActivityPage second = drive(ai->fetchActivityHistory(2, QStringLiteral("   ")));
   EXPECT_EQ(server->requestsTo(QStringLiteral("/api/ai/history")).last().query, QStringLiteral("page=2&limit=20"));
-  EXPECT_EQ(second.dump(), R"({"items":[{"id":1},{"id":2},{"id":3}],"page":2,"limit":20,"total":3,"hasMore":false})");
+  EXPECT_EQ(second.items.dump(), R"([{"id":1},{"id":2},{"id":3}])");
+  EXPECT_EQ(second.page, 2);
+  EXPECT_EQ(second.limit, 20);
+  EXPECT_EQ(second.total, 3);
+  EXPECT_FALSE(second.hasMore);
 
   const QDateTime start(QDate(2026, 1, 2), QTime(3, 4, 5, 6), Qt::UTC);
   drive(ai->fetchActivityHistory(1, {}, {}, start, std::nullopt));

@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)CustomHotkey::fromJson(hotkey.toJson());
   });
   refusedOnlyByOwnErrors([&] {
-    const Json page = BackendAIService::readActivityPage(reply, 1);
+    const BackendAIService::ActivityPage page = BackendAIService::readActivityPage(reply, 1);
     ActivityListModel model;
-    model.appendRecords(english(), member(page, "items"));
+    model.appendRecords(english(), page.items);
     for (int row = 0; row < model.rowCount(); ++row) (void)model.details(row);
   });
   refusedOnlyByOwnErrors([&] { readStatistics(member(reply, "data")); });

@@ -126,8 +126,8 @@ TEST_F(TimeLimits, AStalledRefreshReleasesEveryCallerSharingItAtItsLimit) {
   server->stallNext("/api/auth/refresh-token");
   // A 401 path (the profile fetch) and a direct refresh wait for the same refresh.
   Outcome profile, refresh;
-  std::optional<Json> profileReply = Json();
-  auto first = [](AuthService& service, std::optional<Json>& reply, Outcome& out) -> QCoro::Task<> {
+  AuthService::AccountResult profileReply{.success = true};
+  auto first = [](AuthService& service, AuthService::AccountResult& reply, Outcome& out) -> QCoro::Task<> {
     reply = co_await service.getUserProfile();
     out.done = true;
   }(*auth, profileReply, profile);
@@ -135,14 +135,13 @@ TEST_F(TimeLimits, AStalledRefreshReleasesEveryCallerSharingItAtItsLimit) {
   auto second = track(auth->refreshToken(), refresh);
   expectEndsAt("/api/auth/refresh-token", 30'000, refresh);
   EXPECT_TRUE(waitUntil([&] { return profile.done; }));
-  EXPECT_EQ(profileReply, std::nullopt);
+  EXPECT_FALSE(profileReply.success);
   EXPECT_EQ(server->requestsTo("/api/auth/refresh-token").size(), 1);
 
   // The session stayed; the next 401 path refreshes anew and gets its answer.
   ASSERT_TRUE(auth->isAuthenticated());
-  const std::optional<Json> again = await(auth->getUserProfile());
-  ASSERT_TRUE(again.has_value());
-  EXPECT_EQ((*again)["user"]["email"], "ada@example.com");
+  ASSERT_TRUE(await(auth->getUserProfile()).success);
+  EXPECT_EQ((*auth->user())["email"], "ada@example.com");
   EXPECT_EQ(server->requestsTo("/api/auth/refresh-token").size(), 2);
 }
 

@@ -60,11 +60,11 @@ class StandinTwoFactor : public AuthFixture {
 TEST_F(StandinTwoFactor, SetUpGivesAnAuthenticatorKeyAndTheRoutesTakeItsCodes) {
   const QString email = QStringLiteral("ada+2fa@example.com");
   signIn(email);
-  const Json setup = await(auth->startTwoFactorSetup());
-  const QString secret = QString::fromStdString(setup["secret"].get<std::string>());
+  const AuthService::AccountResult setup = await(auth->startTwoFactorSetup());
+  const QString secret = setup.secret.value_or(QString());
   EXPECT_EQ(secret.size(), 32) << "20 bytes in Base32 without padding";
   EXPECT_EQ(totp::base32Decode(secret).size(), 20);
-  EXPECT_EQ(QString::fromStdString(setup["otpauthUrl"].get<std::string>()),
+  EXPECT_EQ(setup.otpauthUrl.value_or(QString()),
             QStringLiteral("otpauth://totp/Scrivo:ada%2B2fa%40example.com?secret=") + secret +
                 QStringLiteral("&issuer=Scrivo"));
   const QByteArray key = totp::base32Decode(secret);
@@ -77,8 +77,9 @@ TEST_F(StandinTwoFactor, SetUpGivesAnAuthenticatorKeyAndTheRoutesTakeItsCodes) {
   ASSERT_TRUE(challenge.requires2fa) << challenge;
   EXPECT_EQ(state().user(email)->twoFactorCode, totp::code(key, now));
   now += 30;  // the code shown a step ago still works
-  const Json signedIn = await(auth->verifyTwoFactorSignin(totp::code(key, now - 30), challenge.tempToken.value_or("")));
-  EXPECT_TRUE(signedIn["success"].get<bool>()) << signedIn.dump();
+  const AuthService::AccountResult signedIn =
+      await(auth->verifyTwoFactorSignin(totp::code(key, now - 30), challenge.tempToken.value_or("")));
+  EXPECT_TRUE(signedIn.success) << signedIn;
 
   EXPECT_FALSE(await(auth->disableTwoFactor(totp::code(key, now - 90))));
   EXPECT_TRUE(await(auth->disableTwoFactor(totp::code(key, now))));

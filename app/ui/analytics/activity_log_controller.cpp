@@ -19,33 +19,6 @@ const QLocale& usEnglish() {
   static const QLocale locale(QLocale::English, QLocale::UnitedStates);
   return locale;
 }
-
-// What one answer sets; a "page" of another type than an integer fails the load.
-struct PageAnswer {
-  Json items = Json::array();
-  int page = 1;
-  bool hasMore = false;
-  std::optional<qint64> total;
-};
-
-PageAnswer readPage(const Json& answer, int askedPage) {
-  PageAnswer read;
-  const Json& items = member(answer, "items");
-  if (items.is_array()) read.items = items;
-  const Json& page = member(answer, "page");
-  if (page.is_null()) {
-    read.page = askedPage;
-  } else if (page.is_number_integer() && page.get<qint64>() >= 0 && page.get<qint64>() <= INT_MAX) {
-    read.page = static_cast<int>(page.get<qint64>());
-  } else {
-    throw TypeError(jsonKindName(page), QStringLiteral("a whole number"));
-  }
-  const Json& hasMore = member(answer, "hasMore");
-  read.hasMore = hasMore.is_boolean() && hasMore.get<bool>();
-  const Json& total = member(answer, "total");
-  if (total.is_number_integer()) read.total = total.get<qint64>();
-  return read;
-}
 }  // namespace
 
 ActivityLogController::ActivityLogController(QObject* parent) : QObject(parent) {}
@@ -161,13 +134,13 @@ QCoro::Task<> ActivityLogController::fetchPage(int page, bool first, quint64 que
     startDate = instants.first;
     endDate = instants.second;
   }
-  std::optional<PageAnswer> answer;
+  std::optional<BackendAIService::ActivityPage> answer;
   QString failure;
   try {
     if (!ai) throw StateError(QStringLiteral("No history service"));
     auto request = ai->fetchActivityHistory(page, search, type, startDate, endDate);
-    const Json reply = co_await std::move(request);
-    answer = readPage(reply, page);
+    BackendAIService::ActivityPage reply = co_await std::move(request);
+    answer = std::move(reply);
   } catch (...) {
     failure = currentError();
   }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "l10n/app_localizations.h"
-#include "utils/json_util.h"
 
 namespace scrivo {
 
@@ -84,10 +83,6 @@ const AppLocalizations& AuthPageController::texts() const {
   if (const AppLocalizations* table = AppLocalizations::of(this)) return *table;
   static const std::unique_ptr<AppLocalizations> english = lookupAppLocalizations(QStringLiteral("en"));
   return *english;
-}
-
-std::optional<QString> replyMessage(const nlohmann::ordered_json& reply) {
-  return textIfText(reply, "message");
 }
 
 }  // namespace scrivo

@@ -82,7 +82,4 @@ class AuthPageController : public QObject {
   QString successText_;
 };
 
-// The "message" of a backend reply when it is a text.
-std::optional<QString> replyMessage(const nlohmann::ordered_json& reply);
-
 }  // namespace scrivo

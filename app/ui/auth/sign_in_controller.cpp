@@ -127,12 +127,12 @@ QCoro::Task<> SignInController::submitTwoFactorTask() {
   const AppLocalizations& t = texts();
   twoFactorSubmitting_ = true;
   Q_EMIT twoFactorChanged();
-  Json reply;
+  AuthService::AccountResult reply;
   std::optional<QString> failure;
   try {
     QPointer<AuthService> service = auth();
     if (!service) throw Exception(t.authServiceUnavailable());
-    Json answer = co_await service->verifyTwoFactorSignin(code, tempToken_);
+    AuthService::AccountResult answer = co_await service->verifyTwoFactorSignin(code, tempToken_);
     reply = std::move(answer);
   } catch (...) {
     failure = currentError();
@@ -141,9 +141,9 @@ QCoro::Task<> SignInController::submitTwoFactorTask() {
   twoFactorSubmitting_ = false;
   closeTwoFactor();
   // On success the session's notice takes the screen to "/".
-  if (!failure && isTrue(member(reply, "success"))) co_return;
+  if (!failure && reply.success) co_return;
   const QString message = failure ? AuthService::signInFailureMessage(*failure)
-                                  : replyMessage(reply).value_or(t.authInvalidTwoFactorCode());
+                                  : reply.message.value_or(t.authInvalidTwoFactorCode());
   afterFrame([self, message] { self->setErrorText(message); });
 }
 

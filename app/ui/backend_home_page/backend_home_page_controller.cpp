@@ -410,7 +410,7 @@ QCoro::Task<> BackendHomePageController::refreshHomeSessionData() {
     auto profile = auth->getUserProfile();
     std::optional<QCoro::Task<>> soundFetch;
     if (sounds) soundFetch.emplace(sounds->fetchSoundSettings());
-    const std::optional<Json> profileResult = co_await profile;
+    const AuthService::AccountResult profileResult = co_await profile;
     Q_UNUSED(profileResult);
     if (soundFetch) co_await *soundFetch;
     if (!self || !self->shown_) co_return;

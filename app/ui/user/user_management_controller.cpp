@@ -31,7 +31,6 @@
 #include "ui/user/user_avatar_images.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
-#include "utils/json_util.h"
 #include "utils/password_validator.h"
 
 namespace scrivo {
@@ -51,7 +50,6 @@ bool decodesAsImage(const QByteArray& bytes) {
   return accepted.contains(reader.format().toLower()) && !reader.read().isNull();
 }
 
-QString qs(const nlohmann::ordered_json& value, const char* key) { return textIfText(value, key).value_or(QString()); }
 }  // namespace
 
 UserManagementController::UserManagementController(QObject* parent)
@@ -399,7 +397,7 @@ QCoro::Task<> UserManagementController::runAfterVerification() {
   QPointer<UserManagementController> self(this);
   QPointer<AuthService> auth = auth_;
   if (!auth) co_return;
-  const std::optional<Json> profile = co_await auth->getUserProfile();
+  const AuthService::AccountResult profile = co_await auth->getUserProfile();
   Q_UNUSED(profile);
   if (!self) co_return;
   refreshAvatar();
@@ -520,19 +518,19 @@ QCoro::Task<> UserManagementController::runStartSetup() {
   QPointer<UserManagementController> self(this);
   QPointer<AuthService> auth = auth_;
   setBusy(true);
-  Json answer;
+  AuthService::AccountResult answer;
   QString error;
   try {
     if (!auth) throw Exception(QStringLiteral("Not authenticated"));
-    const Json reply = co_await auth->startTwoFactorSetup();
+    const AuthService::AccountResult reply = co_await auth->startTwoFactorSetup();
     answer = reply;
   } catch (...) {
     error = currentError();
   }
   if (!self) co_return;
   setBusy(false);
-  const QString url = qs(answer, "otpauthUrl");
-  const QString secret = qs(answer, "secret");
+  const QString url = answer.otpauthUrl.value_or(QString());
+  const QString secret = answer.secret.value_or(QString());
   // A URL too long for any QR symbol is as unusable as a missing one.
   if (error.isEmpty() && (url.isEmpty() || secret.isEmpty() || !encodeQrSymbol(url)))
     error = Exception(table().userMgmtInvalidSetupResponse()).toString();
