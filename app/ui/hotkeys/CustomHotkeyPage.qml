@@ -66,7 +66,7 @@ Page {
                     Accessible.name: ToolTip.text
                     contentItem: AppIcon { name: "add"; size: 20; color: root.theme.iconColor }
                     ToolTip.visible: hovered
-                    ToolTip.text: "Create New Hotkey"
+                    ToolTip.text: L10n.texts.customHotkeysTooltipCreateNewHotkey
                     onClicked: root.openEditor(null)
                 }
             }
@@ -110,7 +110,7 @@ Page {
                         Text {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft  // explicit, so that mirroring turns it
-                            text: "Hotkey Statistics"
+                            text: L10n.texts.customHotkeysStatsTitle
                             font: root.theme.titleMedium
                             color: root.theme.textColor
                         }
@@ -119,7 +119,7 @@ Page {
                             Accessible.name: ToolTip.text
                             contentItem: AppIcon { name: "refresh"; size: 20; color: root.theme.iconColor }
                             ToolTip.visible: hovered
-                            ToolTip.text: "Refresh"
+                            ToolTip.text: L10n.texts.customHotkeysTooltipRefresh
                             onClicked: controller.refresh()
                         }
                     }
@@ -127,10 +127,10 @@ Page {
                         Layout.fillWidth: true
                         Repeater {
                             model: [
-                                { label: "Total Custom", value: controller.totalCount, icon: "keyboard", tint: root.theme.primary, key: "total" },
-                                { label: "Active", value: controller.activeCount, icon: "check_circle", tint: root.theme.dark ? "#81C784" : "#2E7D32", key: "active" },
-                                { label: "Inactive", value: controller.inactiveCount, icon: "pause_circle", tint: root.theme.bodySmallColor, key: "inactive" },
-                                { label: "Default", value: controller.defaultCount, icon: "star", tint: root.theme.secondaryText, key: "default" }
+                                { label: L10n.texts.customHotkeysStatTotalCustom, value: controller.totalCount, icon: "keyboard", tint: root.theme.primary, key: "total" },
+                                { label: L10n.texts.customHotkeysStatActive, value: controller.activeCount, icon: "check_circle", tint: root.theme.dark ? "#81C784" : "#2E7D32", key: "active" },
+                                { label: L10n.texts.customHotkeysStatInactive, value: controller.inactiveCount, icon: "pause_circle", tint: root.theme.bodySmallColor, key: "inactive" },
+                                { label: L10n.texts.customHotkeysStatDefault, value: controller.defaultCount, icon: "star", tint: root.theme.secondaryText, key: "default" }
                             ]
                             delegate: Item {
                                 Layout.fillWidth: true
@@ -176,10 +176,10 @@ Page {
                     spacing: 10
                     RowLayout {
                         AppIcon { name: "star"; size: 22; color: root.theme.secondaryText }
-                        Text { text: "Default Hotkeys"; font: root.theme.titleMedium; color: root.theme.textColor }
+                        Text { text: L10n.texts.customHotkeysDefaultSectionTitle; font: root.theme.titleMedium; color: root.theme.textColor }
                     }
                     Text {
-                        text: "These are built-in hotkeys available to all users"
+                        text: L10n.texts.customHotkeysDefaultSectionSubtitle
                         font: root.theme.bodySmall
                         color: root.theme.bodySmallColor
                     }
@@ -247,13 +247,13 @@ Page {
                         Text {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
-                            text: "Your Custom Hotkeys"
+                            text: L10n.texts.customHotkeysYourSectionTitle
                             font: root.theme.titleMedium
                             color: root.theme.textColor
                         }
                         FilledButton {
                             objectName: "createNewButton"
-                            text: "Create New"
+                            text: L10n.texts.customHotkeysCreateNew
                             onClicked: root.openEditor(null)
                         }
                     }
@@ -275,7 +275,7 @@ Page {
                             AppIcon { Layout.alignment: Qt.AlignHCenter; name: "keyboard"; size: 56; color: root.theme.outline }
                             Text {
                                 Layout.alignment: Qt.AlignHCenter
-                                text: "No Custom Hotkeys Yet"
+                                text: L10n.texts.customHotkeysEmptyTitle
                                 font: root.theme.titleMedium
                                 color: root.theme.textColor
                             }
@@ -283,14 +283,14 @@ Page {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.Wrap
-                                text: "Create your first custom hotkey to get started with personalized AI automation"
+                                text: L10n.texts.customHotkeysEmptySubtitle
                                 font: root.theme.bodyMedium
                                 color: root.theme.bodySmallColor
                             }
                             FilledButton {
                                 objectName: "createFirstButton"
                                 Layout.alignment: Qt.AlignHCenter
-                                text: "Create Your First Hotkey"
+                                text: L10n.texts.customHotkeysEmptyCta
                                 onClicked: root.openEditor(null)
                             }
                         }
@@ -389,7 +389,7 @@ Page {
                                     Accessible.name: ToolTip.text
                                     contentItem: AppIcon { name: tile.modelData.active ? "pause" : "play_arrow"; size: 20; color: root.theme.iconColor }
                                     ToolTip.visible: hovered
-                                    ToolTip.text: tile.modelData.active ? "Deactivate" : "Activate"
+                                    ToolTip.text: tile.modelData.active ? L10n.texts.customHotkeysTooltipDeactivate : L10n.texts.customHotkeysTooltipActivate
                                     onClicked: controller.toggle(tile.modelData.id, tile.modelData.active)
                                 }
                                 ToolButton {
@@ -397,7 +397,7 @@ Page {
                                     Accessible.name: ToolTip.text
                                     contentItem: AppIcon { name: "edit"; size: 20; color: root.theme.iconColor }
                                     ToolTip.visible: hovered
-                                    ToolTip.text: "Edit"
+                                    ToolTip.text: L10n.texts.customHotkeysTooltipEdit
                                     onClicked: root.openEditor(tile.modelData.record)
                                 }
                                 ToolButton {
@@ -405,7 +405,7 @@ Page {
                                     Accessible.name: ToolTip.text
                                     contentItem: AppIcon { name: "delete"; size: 20; color: root.theme.error }
                                     ToolTip.visible: hovered
-                                    ToolTip.text: "Delete"
+                                    ToolTip.text: L10n.texts.customHotkeysTooltipDelete
                                     onClicked: {
                                         deleteDialog.hotkeyId = tile.modelData.id
                                         deleteDialog.hotkeyName = tile.modelData.record.name === null || tile.modelData.record.name === undefined ? "null" : String(tile.modelData.record.name)

@@ -143,7 +143,7 @@ Dialog {
                 }
             }
 
-            Label { text: "Key Combination"; Layout.topMargin: 8 }
+            Label { text: L10n.texts.customHotkeysFieldKeyComboLabel; Layout.topMargin: 8 }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
@@ -155,7 +155,7 @@ Dialog {
                     // Only the recorder fills it: neither a click nor Tab stops in it.
                     activeFocusOnPress: false
                     activeFocusOnTab: false
-                    placeholderText: "Click record to capture keys..."
+                    placeholderText: L10n.texts.customHotkeysFieldKeyComboHint
                     placeholderTextColor: Theme.current.textFieldMuted
                     text: editor.recorder.keyFieldLabel
                     horizontalAlignment: TextInput.AlignLeft
@@ -181,7 +181,7 @@ Dialog {
                 }
                 FilledButton {
                     objectName: "recordButton"
-                    text: editor.recorder.isRecording ? "Stop" : "Record"
+                    text: editor.recorder.isRecording ? L10n.texts.customHotkeysRecordStop : L10n.texts.customHotkeysRecordStart
                     onClicked: editor.recorder.isRecording ? editor.recorder.stop() : editor.recorder.record()
                 }
             }
@@ -200,7 +200,7 @@ Dialog {
                     Text {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
-                        text: "Press your desired key combination now..."
+                        text: L10n.texts.customHotkeysRecordPrompt
                         // On the error tint the light theme's error tone reads 4.0:1; a darker shade reads 7.1:1.
                         color: root.theme.dark ? root.theme.error : Qt.darker(root.theme.error, 1.5)
                         font: root.theme.bodyMedium
@@ -215,20 +215,21 @@ Dialog {
                 }
             }
 
-            Label { text: "Action Type"; Layout.topMargin: 8 }
+            Label { text: L10n.texts.customHotkeysFieldActionTypeLabel; Layout.topMargin: 8 }
             ComboBox {
                 id: actionBox
                 objectName: "actionTypeBox"
                 Layout.fillWidth: true
                 readonly property var values: ["custom_prompt", "transform_text", "generate_text", "translate"]
-                readonly property var labels: ["Custom Prompt", "Transform Text", "Generate Text", "Translate"]
+                readonly property var labels: [L10n.texts.customHotkeysActionTypeCustomPrompt, L10n.texts.customHotkeysActionTypeTransformText,
+                    L10n.texts.customHotkeysActionTypeGenerateText, L10n.texts.customHotkeysActionTypeTranslate]
                 // A stored type outside the four shows as itself and stays unless another is picked.
                 model: values.indexOf(editor.actionType) >= 0 ? labels : labels.concat([editor.actionType])
                 currentIndex: values.indexOf(editor.actionType) >= 0 ? values.indexOf(editor.actionType) : 4
                 onActivated: (index) => { if (index < 4) editor.actionType = values[index] }
             }
 
-            Label { text: "AI Prompt Template"; Layout.topMargin: 8 }
+            Label { text: L10n.texts.customHotkeysFieldPromptTemplateLabel; Layout.topMargin: 8 }
             TextArea {
                 objectName: "promptField"
                 Accessible.name: placeholderText
@@ -239,7 +240,7 @@ Dialog {
                 Layout.preferredHeight: 96
                 horizontalAlignment: TextEdit.AlignLeft
                 wrapMode: TextEdit.Wrap
-                placeholderText: "Enter your AI prompt template here...\n\nExample: Translate to Spanish: {{-}}"
+                placeholderText: L10n.texts.customHotkeysFieldPromptTemplateHint("{{-}}")
                 placeholderTextColor: Theme.current.textFieldMuted
                 text: editor.promptTemplate
                 onTextChanged: if (text !== editor.promptTemplate) editor.promptTemplate = text
@@ -258,12 +259,12 @@ Dialog {
                     ColumnLayout {
                         id: helpColumn
                         Layout.fillWidth: true
-                        Text { text: "Template Variables"; font.bold: true; color: root.theme.textColor }
+                        Text { text: L10n.texts.customHotkeysTemplateVariablesTitle; font.bold: true; color: root.theme.textColor }
                         Text {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.Wrap
-                            text: "• {{-}} — Clipboard text (this is the only supported variable)"
+                            text: L10n.texts.customHotkeysTemplateVariablesBody("{{-}}")
                             textFormat: Text.PlainText
                             color: root.theme.bodySmallColor
                         }
@@ -291,7 +292,7 @@ Dialog {
         }
         FilledButton {
             objectName: "editorSaveButton"
-            text: editor.editing ? "Update" : "Create"
+            text: editor.editing ? L10n.texts.customHotkeysActionUpdate : L10n.texts.customHotkeysActionCreate
             onClicked: editor.save()
         }
     }
