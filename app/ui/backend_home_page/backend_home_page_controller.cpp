@@ -35,7 +35,6 @@
 namespace scrivo {
 namespace {
 
-
 std::optional<QString> userIdentity(const AuthService& auth) {
   if (!auth.user()) return std::nullopt;
   if (auto id = textFormOf(*auth.user(), "id")) return id;
