@@ -111,7 +111,9 @@ class ActivityLogView : public EngineFixture {
     FrameSchedule::setWindow(window.get());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_TRUE(waitUntil([&] { return controller()->isLoading() || controller()->hasLoadedOnce(); }, WaitClock::Stopped));
+    // Started once it asked for its first page: a load that fails at once leaves no other trace between
+    // two looks.
+    ASSERT_TRUE(waitUntil([&] { return !server->requestsTo(kHistory).isEmpty() || controller()->hasLoadedOnce(); }, WaitClock::Stopped));
     settle();
   }
   void closeView() {
