@@ -96,15 +96,6 @@ class SettingsScreens : public ScreenFixture {
     waitUntilLaidOut();
   }
 
-  static QQuickItem* find(QQuickItem* from, const QString& name) {
-    if (!from || !from->isVisible()) return nullptr;
-    if (from->objectName() == name) return from;
-    for (QQuickItem* child : from->childItems())
-      if (QQuickItem* found = find(child, name)) return found;
-    return nullptr;
-  }
-  // The first visible item of that name, popups of the window included.
-  QQuickItem* visible(const QString& name) const { return find(window()->contentItem(), name); }
   QQuickItem* need(const QString& name) {
     QQuickItem* found = visible(name);
     if (!found) ADD_FAILURE() << "no visible item " << name.toStdString();

@@ -23,15 +23,6 @@ class UnpastedAnswerScreen : public ScreenFixture {
     ScreenFixture::TearDown();
     Platform::remove<DesktopSession>();
   }
-  // The first visible item of that name under `from`, popups of the window included.
-  static QQuickItem* find(QQuickItem* from, const QString& name) {
-    if (!from || !from->isVisible()) return nullptr;
-    if (from->objectName() == name) return from;
-    for (QQuickItem* child : from->childItems())
-      if (QQuickItem* found = find(child, name)) return found;
-    return nullptr;
-  }
-  QQuickItem* visible(const QString& name) const { return find(window()->contentItem(), name); }
   QString textOf(const QString& name) const {
     QQuickItem* found = visible(name);
     return found ? found->property("text").toString() : QStringLiteral("<none: ") + name + QLatin1Char('>');

@@ -101,6 +101,20 @@ QQuickItem* ScreenFixture::item(const QString& objectName) const {
   return nullptr;
 }
 
+namespace {
+QQuickItem* firstVisibleNamed(QQuickItem* from, const QString& name) {
+  if (!from || !from->isVisible()) return nullptr;
+  if (from->objectName() == name) return from;
+  for (QQuickItem* child : from->childItems())
+    if (QQuickItem* found = firstVisibleNamed(child, name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+QQuickItem* ScreenFixture::visible(const QString& objectName) const {
+  return firstVisibleNamed(window_ ? window_->contentItem() : nullptr, objectName);
+}
+
 QList<QQuickItem*> ScreenFixture::itemsOfType(const QString& typeName) const {
   QList<QQuickItem*> all;
   if (window_) collectItems(window_->contentItem(), all);

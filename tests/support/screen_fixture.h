@@ -42,6 +42,9 @@ class ScreenFixture : public AuthFixture {
 
   // The first item of the window (in the order of the item tree) with this objectName, or null.
   QQuickItem* item(const QString& objectName) const;
+  // The first visible item of that name, popups of the window included; one under a hidden parent
+  // does not count.
+  QQuickItem* visible(const QString& objectName) const;
   // Every item of the window whose class name (C++ or QML), or that of a class it derives from, starts
   // with `typeName`.
   QList<QQuickItem*> itemsOfType(const QString& typeName) const;
