@@ -5,6 +5,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QKeySequence>
+#include <QMap>
 #include <QPointer>
 #include <algorithm>
 
@@ -22,6 +23,8 @@ constexpr int kRequestLimitMs = 10000;
 constexpr int kConsentLimitMs = 120000;
 // Desktops that never send Deactivated: about as long as a user holds a chord.
 constexpr int kReleaseLimitMs = 600;
+// How long a desktop may take to end a closed session before one of the same name can start.
+constexpr int kReopenDelayMs = 300;
 
 // One entry of the portal's a(sa{sv}) shortcut lists.
 struct PortalShortcut {
@@ -186,6 +189,15 @@ QVariant PortalGlobalShortcuts::shortcutList() const {
   return QVariant::fromValue(list);
 }
 
+QVariantList PortalGlobalShortcuts::listKey() const {
+  // By name, in one order: the registrations' own order changes as they come and go.
+  QMap<QString, QVariantMap> byName;
+  for (const PortalShortcut& shortcut : shortcutList().value<PortalShortcuts>()) byName.insert(shortcut.identifier, shortcut.properties);
+  QVariantList key;
+  for (auto it = byName.cbegin(); it != byName.cend(); ++it) key << it.key() << it.value();
+  return key;
+}
+
 bool PortalGlobalShortcuts::applyBound(const QVariant& shortcuts, const QHash<QString, QString>& kwin) {
   QHash<QString, QString> triggers;
   for (const PortalShortcut& shortcut : shortcutsOf(shortcuts))
@@ -223,6 +235,7 @@ QCoro::Task<QString> PortalGlobalShortcuts::openSession() {
   if (!created.succeeded()) co_return QStringLiteral("The desktop refused the shortcuts session: ") + created.error;
   session_ = portalSessionHandle(created.results);
   if (session_.isEmpty()) co_return QStringLiteral("The desktop refused the shortcuts session: it named no session");
+  sessionList_ = listKey();
   bus_.connect(kPortalService, session_, kSessionInterface, QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
   co_return QString();
 }
@@ -255,17 +268,37 @@ QCoro::Task<> PortalGlobalShortcuts::bindAll() {
       closeSession();
       continue;
     }
-    // Plasma 5.27 takes its list only when a session is created: a changed list needs a new one.
-    if (earlyForm_) closeSession();
+    // Plasma 5.27 takes its list only when a session is created: a changed list needs a new one. An
+    // unchanged one keeps the session (the start registers the same keys several times), since a
+    // press between the old session's end and the new one's start is lost.
+    const QVariantList wanted = listKey();
+    bool closedNow = false;
+    bool opened = false;
+    if (earlyForm_ && !session_.isEmpty() && wanted != sessionList_) {
+      closeSession();
+      closedNow = true;
+    }
     if (session_.isEmpty()) {
       QCoro::Task<QString> opening = openSession();
-      const QString error = co_await std::move(opening);
+      QString error = co_await std::move(opening);
       if (!alive) co_return;
+      if (!error.isEmpty() && closedNow) {
+        // The desktop may still be closing the session of the same name: once more, a moment later.
+        co_await delay(kReopenDelayMs);
+        if (!alive) co_return;
+        QCoro::Task<QString> again = openSession();
+        error = co_await std::move(again);
+        if (!alive) co_return;
+      }
       if (!error.isEmpty()) {
         refuseAll(error);
         notifyChanged();
         continue;
       }
+      opened = true;
+    }
+    // A kept early-form session lists its bindings again: the registrations start unbound.
+    if (opened || earlyForm_) {
       // The early form has bound them by now; the current form lists nothing before BindShortcuts.
       QCoro::Task<PortalResponse> listing = callPortalRequest(bus_, kInterface, QStringLiteral("ListShortcuts"),
                                                               {QVariant::fromValue(QDBusObjectPath(session_))}, {}, kRequestLimitMs);

@@ -89,6 +89,8 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   // Takes the desktop's list of bound shortcuts, with KWin's keys where it has them; false when it
   // names none of the actions.
   bool applyBound(const QVariant& shortcuts, const QHash<QString, QString>& kwin = {});
+  // What the list holds, comparable across calls.
+  QVariantList listKey() const;
   void refuseAll(const QString& reason);
   void setAccess(MeansAccess access);
   void notifyChanged();
@@ -98,6 +100,8 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   QHash<QString, Registration> registrations_;
   MeansAccess access_{MeansAccess::State::NotAsked, {}};
   QString session_;
+  // The list the open session was made with (the early form binds only that one).
+  QVariantList sessionList_;
   bool earlyForm_ = false;
   bool binding_ = false;
   bool dirty_ = false;

@@ -113,6 +113,33 @@ TEST_F(PortalGlobalShortcutsTest, DesktopBindsEachActionAndItsShortcutRunsThatAc
   EXPECT_TRUE(shortcuts.resume().isEmpty());
 }
 
+// The start clears and registers the same keys again, several times: the desktop's session stays, as a
+// press between the end of one session and the start of the next is lost.
+TEST_F(PortalGlobalShortcutsTest, TheSameKeysRegisteredAgainKeepTheSession) {
+  const auto sessionsMade = [] { return session_->logOf(QStringLiteral("portal-kde")).count(QStringLiteral("GlobalShortcuts: CreateSession called")); };
+  PortalGlobalShortcuts shortcuts(session_->bus());
+  QStringList fired;
+  const auto registerBoth = [&] {
+    shortcuts.registerHotkey(QStringLiteral("hotkey-1"), {kT, {M::Command, M::Option}}, {QStringLiteral("rewrite"), QStringLiteral("Rewrite")},
+                             [&] { fired << QStringLiteral("rewrite"); });
+    shortcuts.registerHotkey(QStringLiteral("hotkey-2"), {kS, {M::Command, M::Option}}, {QStringLiteral("summarize"), QStringLiteral("Summarize")},
+                             [&] { fired << QStringLiteral("summarize"); });
+  };
+  registerBoth();
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-1"), QStringLiteral("hotkey-2")}));
+  const int made = sessionsMade();
+  for (int round = 0; round < 2; ++round) {
+    shortcuts.unregisterAll();
+    registerBoth();
+    ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-1"), QStringLiteral("hotkey-2")}));
+    EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-1")).trigger, QStringLiteral("Meta+Alt+T"));
+  }
+  EXPECT_EQ(sessionsMade(), made) << session_->logs().toStdString();
+  ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")));
+  ASSERT_TRUE(waitUntil([&] { return !fired.isEmpty(); }));
+  EXPECT_EQ(fired, QStringList{QStringLiteral("rewrite")});
+}
+
 // Plasma 5.27's portal reports the keys asked for; the binding has the keys KWin gave.
 TEST_F(PortalGlobalShortcutsTest, KeysKWinKeepsForItselfAreReportedAsNoKeys) {
   PortalGlobalShortcuts shortcuts(session_->bus());

@@ -339,14 +339,15 @@ bool WaylandSession::invokeShortcut(const QString& component, const QString& sho
   return bus().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
 }
 
+QString WaylandSession::logOf(const QString& program) const {
+  QFile file(root_.filePath(program + QStringLiteral(".log")));
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QString WaylandSession::logs() const {
   QString text;
-  for (const QString& name : {QStringLiteral("dbus-daemon"), QStringLiteral("kwin"), QStringLiteral("keyring"), QStringLiteral("portal-kde"), QStringLiteral("portal")}) {
-    QFile file(root_.filePath(name + QStringLiteral(".log")));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    const QByteArray content = file.readAll();
-    text += QStringLiteral("--- ") + name + QStringLiteral(" (last lines)\n") + QString::fromUtf8(content.right(1500)) + u'\n';
-  }
+  for (const QString& name : {QStringLiteral("dbus-daemon"), QStringLiteral("kwin"), QStringLiteral("keyring"), QStringLiteral("portal-kde"), QStringLiteral("portal")})
+    text += QStringLiteral("--- ") + name + QStringLiteral(" (last lines)\n") + logOf(name).right(1500) + u'\n';
   return text;
 }
 

@@ -54,6 +54,8 @@ class WaylandSession {
   QString shortcutDescription(const QString& component, const QString& shortcut) const;
   // The output of the session's programs, for failure messages.
   QString logs() const;
+  // The whole log of one of the session's programs ("kwin", "portal-kde", ...).
+  QString logOf(const QString& program) const;
 
   // The processes whose environment names this session's runtime folder.
   QList<qint64> processes() const;
