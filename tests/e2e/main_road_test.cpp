@@ -36,6 +36,9 @@ QString front() { return frontApplication().value("bundleId").toString(); }
 // The program's visible top-level window, or "".
 QString visibleWindowOf(qint64 pid) { return visibleWindowsOf(pid).value(0); }
 
+// How long the program may take to log a press it has taken.
+constexpr int kPressTakenMs = 5000;
+
 void press(const char* keys) {
   const ProgramRun run = runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
   ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
@@ -94,11 +97,18 @@ class MainRoadTest : public ::testing::Test {
     return window;
   }
 
-  // Presses the keys and waits for exactly one request of the stand-in to `path`.
+  // Presses the keys and waits for exactly one request of the stand-in to `path`. As it starts the
+  // program grabs its hotkeys anew more than once, and a press between an ungrab and the grab after it
+  // reaches the window in front: as a user would, the case presses again when the program logged no
+  // press. A press that several tries in a row lose fails.
   Json pressAndAwaitRequest(const char* keys, const QString& path) {
     backend->control("POST", QStringLiteral("clear-log"));
     logBefore = scrivo.log().size();
-    press(keys);
+    const auto taken = [&] { return logSincePress().contains(QStringLiteral("hotkey pressed"), Qt::CaseInsensitive); };
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      press(keys);
+      if (waitUntil(taken, WaitClock::Stopped, kPressTakenMs)) break;
+    }
     QList<Json> requests;
     const bool arrived = waitUntil([&] { return !(requests = backend->requestsTo(path)).isEmpty(); });
     EXPECT_TRUE(arrived) << "no request to " << path.toStdString() << " after " << keys << "; scrivo's log:\n"
