@@ -392,10 +392,12 @@ TEST_F(HomeScreen, TheCommandRoadCardsHoldTheirWholeCommand) {
     for (const QSize size : {kSmallest, kDefault}) {
       SCOPED_TRACE((look.name() + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toStdString());
       window()->resize(size);
-      waitForTransitions();
+      // A change of look makes the cards again: they are measured once laid out.
+      waitUntilLaidOut();
       for (int i = 0; i < 5; ++i) {
         QQuickItem* card = item(QStringLiteral("builtinCard_%1").arg(i));
         ASSERT_TRUE(card);
+        ASSERT_TRUE(waitUntil([&] { return card->height() > 0; })) << i;
         QQuickItem* note = nullptr;
         for (QQuickItem* found : card->findChildren<QQuickItem*>())
           if (found->objectName() == QLatin1String("hotkeyBindingNote")) note = found;
