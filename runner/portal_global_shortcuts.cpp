@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 #include "platform/physical_keys.h"
 #include "portal_request.h"
@@ -23,8 +24,13 @@ constexpr int kRequestLimitMs = 10000;
 constexpr int kConsentLimitMs = 120000;
 // Desktops that never send Deactivated: about as long as a user holds a chord.
 constexpr int kReleaseLimitMs = 600;
-// How long a desktop may take to end a closed session before one of the same name can start.
-constexpr int kReopenDelayMs = 300;
+// A session of the same name asked for while the desktop still ends the old one is refused: it is
+// asked for again after these pauses, while the close is this recent.
+constexpr int kReopenDelaysMs[] = {300, 1000};
+constexpr qint64 kReopenWindowMs = 5000;
+// The start clears the keys and registers them again: an emptied list keeps its session this long, so
+// that the same keys find it still there.
+constexpr int kEmptyGraceMs = 2000;
 
 // One entry of the portal's a(sa{sv}) shortcut lists.
 struct PortalShortcut {
@@ -98,7 +104,9 @@ PortalGlobalShortcuts::PortalGlobalShortcuts(QDBusConnection bus) : bus_(std::mo
                SLOT(onShortcutsChanged(QDBusMessage)));
 }
 
-PortalGlobalShortcuts::~PortalGlobalShortcuts() { closeSession(); }
+PortalGlobalShortcuts::~PortalGlobalShortcuts() {
+  if (!session_.isEmpty()) closePortalSession(bus_, session_);
+}
 
 QCoro::Task<bool> PortalGlobalShortcuts::isOffered(QDBusConnection bus) {
   QCoro::Task<uint> asking = portalInterfaceVersion(bus, kInterface);
@@ -225,6 +233,8 @@ void PortalGlobalShortcuts::refuseAll(const QString& reason) {
 }
 
 QCoro::Task<QString> PortalGlobalShortcuts::openSession() {
+  // The list as asked for: it may change while the desktop answers.
+  const QVariantList asked = listKey();
   // Plasma 5.27 binds the list given here; other desktops ignore it and wait for BindShortcuts.
   QCoro::Task<PortalResponse> creating = callPortalRequest(
       bus_, kInterface, QStringLiteral("CreateSession"), {},
@@ -235,25 +245,36 @@ QCoro::Task<QString> PortalGlobalShortcuts::openSession() {
   if (!created.succeeded()) co_return QStringLiteral("The desktop refused the shortcuts session: ") + created.error;
   session_ = portalSessionHandle(created.results);
   if (session_.isEmpty()) co_return QStringLiteral("The desktop refused the shortcuts session: it named no session");
-  sessionList_ = listKey();
+  sessionList_ = asked;
   bus_.connect(kPortalService, session_, kSessionInterface, QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
   co_return QString();
 }
 
-void PortalGlobalShortcuts::closeSession() {
-  if (session_.isEmpty()) return;
-  bus_.disconnect(kPortalService, session_, kSessionInterface, QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
-  closePortalSession(bus_, session_);
-  session_.clear();
+QString PortalGlobalShortcuts::forgetSession() {
+  const QString session = std::exchange(session_, QString());
+  emptyClose_.reset();
+  emptyGraceOver_ = false;
+  if (session.isEmpty()) return session;
+  bus_.disconnect(kPortalService, session, kSessionInterface, QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
   held_.clear();
+  closedAtMs_ = clock().nowMs();
+  return session;
+}
+
+QCoro::Task<> PortalGlobalShortcuts::endSession() {
+  const QString session = forgetSession();
+  if (session.isEmpty()) co_return;
+  QCoro::Task<> ending = endPortalSession(bus_, session);
+  co_await std::move(ending);
 }
 
 void PortalGlobalShortcuts::onSessionClosed() {
-  session_.clear();
-  held_.clear();
+  forgetSession();
   Q_EMIT released();
   if (!registrations_.isEmpty()) scheduleBinding();
 }
+
+bool PortalGlobalShortcuts::closedRecently() const { return closedAtMs_ >= 0 && clock().nowMs() - closedAtMs_ < kReopenWindowMs; }
 
 QCoro::Task<> PortalGlobalShortcuts::bindAll() {
   if (binding_) {
@@ -265,26 +286,37 @@ QCoro::Task<> PortalGlobalShortcuts::bindAll() {
   do {
     dirty_ = false;
     if (std::none_of(registrations_.cbegin(), registrations_.cend(), named)) {
-      closeSession();
+      if (session_.isEmpty()) continue;
+      if (emptyGraceOver_) {
+        QCoro::Task<> ending = endSession();
+        co_await std::move(ending);
+        if (!alive) co_return;
+      } else if (!emptyClose_) {
+        emptyClose_ = clock().singleShot(kEmptyGraceMs, [this] {
+          emptyGraceOver_ = true;
+          scheduleBinding();
+        });
+      }
       continue;
     }
+    emptyClose_.reset();
+    emptyGraceOver_ = false;
     // Plasma 5.27 takes its list only when a session is created: a changed list needs a new one. An
     // unchanged one keeps the session (the start registers the same keys several times), since a
     // press between the old session's end and the new one's start is lost.
-    const QVariantList wanted = listKey();
-    bool closedNow = false;
     bool opened = false;
-    if (earlyForm_ && !session_.isEmpty() && wanted != sessionList_) {
-      closeSession();
-      closedNow = true;
+    if (earlyForm_ && !session_.isEmpty() && listKey() != sessionList_) {
+      QCoro::Task<> ending = endSession();
+      co_await std::move(ending);
+      if (!alive) co_return;
     }
     if (session_.isEmpty()) {
       QCoro::Task<QString> opening = openSession();
       QString error = co_await std::move(opening);
       if (!alive) co_return;
-      if (!error.isEmpty() && closedNow) {
-        // The desktop may still be closing the session of the same name: once more, a moment later.
-        co_await delay(kReopenDelayMs);
+      for (const int pauseMs : kReopenDelaysMs) {
+        if (error.isEmpty() || !closedRecently()) break;
+        co_await delay(pauseMs);
         if (!alive) co_return;
         QCoro::Task<QString> again = openSession();
         error = co_await std::move(again);

@@ -77,7 +77,11 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   void scheduleBinding();
   QCoro::Task<> bindAll();
   QCoro::Task<QString> openSession();
-  void closeSession();
+  // Drops the open session here and names it; the desktop is told by the caller.
+  QString forgetSession();
+  // Ends the session and waits for the desktop's answer, before one of the same name is asked for.
+  QCoro::Task<> endSession();
+  bool closedRecently() const;
   QVariant shortcutList() const;
   // Whether the desktop is told of this registration.
   static bool named(const Registration& registration) { return !registration.action.name.isEmpty(); }
@@ -108,6 +112,10 @@ class PortalGlobalShortcuts : public QObject, public GlobalHotkeys {
   bool suspended_ = false;
   QSet<QString> held_;
   std::unique_ptr<Timer> scheduled_;
+  std::unique_ptr<Timer> emptyClose_;
+  bool emptyGraceOver_ = false;
+  // When this program last ended a session; -1 before that.
+  qint64 closedAtMs_ = -1;
 };
 
 }  // namespace scrivo::linux_platform

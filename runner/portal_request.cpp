@@ -119,8 +119,17 @@ QString portalSessionHandle(const QVariantMap& results) {
   return handle.toString();
 }
 
-void closePortalSession(QDBusConnection bus, const QString& session) {
-  bus.send(QDBusMessage::createMethodCall(kPortalService, session, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close")));
+namespace {
+QDBusMessage sessionClose(const QString& session) {
+  return QDBusMessage::createMethodCall(kPortalService, session, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close"));
+}
+}  // namespace
+
+void closePortalSession(QDBusConnection bus, const QString& session) { bus.send(sessionClose(session)); }
+
+QCoro::Task<> endPortalSession(QDBusConnection bus, QString session) {
+  QCoro::Task<QDBusMessage> answer = callAndWait(bus, sessionClose(session));
+  co_await std::move(answer);
 }
 
 QCoro::Task<uint> portalInterfaceVersion(QDBusConnection bus, QString interface) {

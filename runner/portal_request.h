@@ -33,6 +33,9 @@ QString portalSessionHandle(const QVariantMap& results);
 
 // Ends a portal session (org.freedesktop.portal.Session.Close), without waiting.
 void closePortalSession(QDBusConnection bus, const QString& session);
+// The same, waiting for the portal's answer: the portal takes calls on several threads, and a session
+// of the same name asked for before it answered may meet the old one still there.
+QCoro::Task<> endPortalSession(QDBusConnection bus, QString session);
 
 // The version property of a portal interface; 0 when the portal does not offer it.
 QCoro::Task<uint> portalInterfaceVersion(QDBusConnection bus, QString interface);

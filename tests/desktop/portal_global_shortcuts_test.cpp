@@ -128,13 +128,23 @@ TEST_F(PortalGlobalShortcutsTest, TheSameKeysRegisteredAgainKeepTheSession) {
   registerBoth();
   ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-1"), QStringLiteral("hotkey-2")}));
   const int made = sessionsMade();
-  for (int round = 0; round < 2; ++round) {
+  // The start clears the keys and registers them again, at once or after a wait of its own.
+  for (const int pauseMs : {0, 0, 500}) {
     shortcuts.unregisterAll();
+    processEvents(pauseMs);
     registerBoth();
     ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-1"), QStringLiteral("hotkey-2")}));
     EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-1")).trigger, QStringLiteral("Meta+Alt+T"));
   }
   EXPECT_EQ(sessionsMade(), made) << session_->logs().toStdString();
+  // Left empty past that wait (the user signed out), the session ends: the keys of the next sign-in
+  // make a new one.
+  shortcuts.unregisterAll();
+  processEvents(2500);
+  registerBoth();
+  ASSERT_TRUE(settled(shortcuts, {QStringLiteral("hotkey-1"), QStringLiteral("hotkey-2")}));
+  EXPECT_EQ(shortcuts.binding(QStringLiteral("hotkey-1")).state, State::BoundByDesktop);
+  EXPECT_EQ(sessionsMade(), made + 1) << session_->logs().toStdString();
   ASSERT_TRUE(session_->invokeShortcut(PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")));
   ASSERT_TRUE(waitUntil([&] { return !fired.isEmpty(); }));
   EXPECT_EQ(fired, QStringList{QStringLiteral("rewrite")});

@@ -182,7 +182,8 @@ TEST_P(WaylandRoadTest, TheAnswerReplacesTheSelectionOfANativeWindow) {
     EXPECT_TRUE(waitUntil([&] {
       return (description = session->shortcutDescription(linux_platform::PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite"))) ==
              QLatin1String("Rewrite Text");
-    })) << description.toStdString();
+    })) << description.toStdString() << "; scrivo's log:\n"
+        << scrivo.log().right(6000).toStdString() << session->logs().toStdString();
     EXPECT_FALSE(dump.texts().contains(command)) << dump.texts().join(u'|').toStdString();
   } else {
     EXPECT_TRUE(session->shortcutDescription(linux_platform::PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")).isEmpty());

@@ -212,13 +212,16 @@ bool WaylandSession::start() {
   }
 
   if (options_.secretService && !startSecretService()) return false;
-  if (!startProgram(QStringLiteral("portal-kde"), kKdePortal, {}) ||
-      !startProgram(QStringLiteral("portal"), kPortal, {QStringLiteral("--replace")}))
+  // The KDE portal first, with its name: a portal asked for before it has the name is started
+  // a second time by the bus, and then two of them serve, logging elsewhere.
+  if (!startProgram(QStringLiteral("portal-kde"), kKdePortal, {})) return false;
+  if (!waitUntil([&] { return hasName(QStringLiteral("org.freedesktop.impl.portal.desktop.kde")); }, WaitClock::Stopped, kStartLimitMs)) {
+    fail(QStringLiteral("the KDE portal did not come up"));
     return false;
-  if (!waitUntil([&] { return hasName(QStringLiteral("org.freedesktop.impl.portal.desktop.kde")) &&
-                              hasName(QStringLiteral("org.freedesktop.portal.Desktop")); },
-                 WaitClock::Stopped, kStartLimitMs)) {
-    fail(QStringLiteral("the portals did not come up"));
+  }
+  if (!startProgram(QStringLiteral("portal"), kPortal, {QStringLiteral("--replace")})) return false;
+  if (!waitUntil([&] { return hasName(QStringLiteral("org.freedesktop.portal.Desktop")); }, WaitClock::Stopped, kStartLimitMs)) {
+    fail(QStringLiteral("the portal did not come up"));
     return false;
   }
   return true;
