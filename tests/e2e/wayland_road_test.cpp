@@ -1,7 +1,8 @@
 // The main road end to end in a Wayland session: the real program, signed in to the stand-in, runs in
 // a headless KWin session beside a native Wayland text window; the desktop fires the chord (KWin's
 // invokeShortcut of the portal's binding), or, on a desktop without the GlobalShortcuts portal, the
-// command the user binds to a key does (gapplication's ActivateAction).
+// command the user binds to a key does (gapplication's ActivateAction). Where the desktop posts no
+// keystrokes, the answer is shown in the program's window and nothing is pasted.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -37,6 +38,7 @@ struct RoadCase {
   const char* name;
   bool shortcutsPortal;  // the desktop offers GlobalShortcuts
   Chord chord;
+  bool keystrokesPortal = true;  // the desktop offers RemoteDesktop's keyboard
 };
 
 void PrintTo(const RoadCase& road, std::ostream* out) { *out << road.name; }
@@ -45,15 +47,18 @@ const RoadCase kCases[] = {
     {"DefaultChordReplacesTheSelection", true, Chord::DefaultShortcut},
     {"CustomHotkeyFiresThroughThePortal", true, Chord::CustomShortcut},
     {"WithoutTheShortcutsPortalTheCommandRunsTheRoad", false, Chord::Command},
+    {"WithoutKeystrokesTheAnswerIsShownAndNothingPasted", true, Chord::DefaultShortcut, false},
 };
 
 WaylandSession::Options sessionOptions(const RoadCase& road) {
   WaylandSession::Options options;
   // The program stores its session in the Secret Service; KWallet would ask for a wallet.
   options.secretService = true;
-  if (!road.shortcutsPortal)
-    options.portalInterfaces = {QStringLiteral("org.freedesktop.impl.portal.RemoteDesktop"), QStringLiteral("org.freedesktop.impl.portal.ScreenCast"),
-                                QStringLiteral("org.freedesktop.impl.portal.Settings")};
+  if (!road.shortcutsPortal || !road.keystrokesPortal) {
+    options.portalInterfaces = {QStringLiteral("org.freedesktop.impl.portal.ScreenCast"), QStringLiteral("org.freedesktop.impl.portal.Settings")};
+    if (road.shortcutsPortal) options.portalInterfaces << QStringLiteral("org.freedesktop.impl.portal.GlobalShortcuts");
+    if (road.keystrokesPortal) options.portalInterfaces << QStringLiteral("org.freedesktop.impl.portal.RemoteDesktop");
+  }
   return options;
 }
 
@@ -70,6 +75,13 @@ std::optional<QByteArray> runInSession(const WaylandSession& session, const QStr
 QString nativeClipboard(const WaylandSession& session) {
   const auto pasted = runInSession(session, QStringLiteral("/usr/bin/wl-paste"), {QStringLiteral("--no-newline")}, 3000);
   return pasted ? QString::fromUtf8(*pasted) : QString();
+}
+
+// Copies `text` as a native program would. wl-copy stays behind to serve it, its output elsewhere.
+bool copyNatively(const WaylandSession& session, const QString& text) {
+  return runInSession(session, QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("/usr/bin/wl-copy -- \"$1\" </dev/null >/dev/null 2>&1"), QStringLiteral("sh"), text})
+      .has_value();
 }
 
 class WaylandRoadTest : public ::testing::TestWithParam<RoadCase> {
@@ -193,6 +205,12 @@ TEST_P(WaylandRoadTest, TheAnswerReplacesTheSelectionOfANativeWindow) {
         "action that runs the command shown with it (on GNOME: Settings → Keyboard → View and Customize Shortcuts → Custom Shortcuts).")));
   }
 
+  if (!road.keystrokesPortal) {
+    // The program cannot copy the selection here: the user copies it first, and the road takes it
+    // from the clipboard.
+    ASSERT_TRUE(copyNatively(*session, kSelection));
+    ASSERT_TRUE(waitUntil([&] { return nativeClipboard(*session) == kSelection; }));
+  }
   backend.control("POST", QStringLiteral("clear-log"));
   switch (road.chord) {
     case Chord::DefaultShortcut: ASSERT_TRUE(pressUntilTaken([&] { return pressShortcut(QStringLiteral("rewrite")); })); break;
@@ -212,6 +230,19 @@ TEST_P(WaylandRoadTest, TheAnswerReplacesTheSelectionOfANativeWindow) {
   QString output;
   ASSERT_TRUE(waitUntil([&] { return !(output = latestOutput()).isEmpty(); }));
   EXPECT_NE(output, kSelection);
+  if (!road.keystrokesPortal) {
+    // The window shows the answer with the reason, the answer stays on the clipboard, and the editor
+    // keeps its text.
+    const QString reason = QStringLiteral(
+        "This desktop posts no keystrokes for programs, so the answer was not pasted: copy it here and paste it yourself.");
+    EXPECT_TRUE(waitUntil([&] { return dump.texts().contains(reason) && dump.texts().contains(output); }))
+        << dump.texts().join(u'|').toStdString() << "\nscrivo's log:\n" << logSincePress().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return nativeClipboard(*session) == output; })) << nativeClipboard(*session).toStdString();
+    EXPECT_EQ(editor.text(), kSelection);
+    EXPECT_FALSE(scrivo.log().contains(kSelection));
+    EXPECT_TRUE(scrivo.running());
+    return;
+  }
   EXPECT_TRUE(waitUntil([&] { return editor.text() == output; }))
       << "the editor holds: " << editor.text().toStdString() << "\nexpected: " << output.toStdString() << "\nscrivo's log:\n"
       << logSincePress().toStdString();
