@@ -2,12 +2,14 @@
 // key press -> transformed text in the window; from each, the stand-in's own answer time is taken
 // away, and what is left is set against the sum of the fixed waits of the path that run took, as the
 // program's log lines tell it.
-//   scrivo-bench-latency [runs per hotkey] [--wayland]   (inside scripts/lib/desktop-session, as root)
+//   scrivo-bench-latency [runs per hotkey] [--wayland [--invoke]]   (inside scripts/lib/desktop-session, as root)
 // The press is the moment the combination's last key goes down, posted through XTest by this process
 // (xdotool's start and its 12 ms between keys are not the program's). With --wayland the same road
-// runs in a headless KWin session beside a native Wayland editor, and the press is KWin's
-// invokeShortcut of the portal's binding; that call sends no key release, so the program's wait for
-// the release ends at its limit (600 ms), which a real key press ends at the key's release. GStreamer's registry is built
+// runs in a headless KWin session beside a native Wayland editor, and the keys go down and up through
+// a RemoteDesktop keyboard of this process's own, which KWin takes as a user's: its shortcut for the
+// program's portal binding fires at the press, and the program's wait for the release ends when the
+// keys come up. With --invoke the press is KWin's invokeShortcut of the binding instead; that sends no
+// release, so the program's wait ends at its limit (600 ms). GStreamer's registry is built
 // before the program starts, as on a desktop where any GStreamer program has run once; with
 // SCRIVO_BENCH_COLD_GSTREAMER set the program's first sound builds it. With SCRIVO_BENCH_LOG_DIR
 // set, each run's log lines go to a file there.
@@ -24,6 +26,9 @@
 #include "desktop_fixture.h"
 #include "audio_backend.h"
 #include "main_road.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "portal_keyboard.h"
 #include "plugin_audio_players.h"
 #include "support/async.h"
 #include "support/native_text_window.h"
@@ -59,7 +64,7 @@ Path pathOf(const QString& log, bool releaseLimit) {
   const bool nothingCopied = log.contains(QStringLiteral("macOS: no selected text copied."));
   const qsizetype readBack = log.indexOf(QStringLiteral("Clipboard verification successful"));
   Path path;
-  // A press without a key release (KWin's invokeShortcut): the copy waits for the release's limit.
+  // A press without a key release (--invoke): the copy waits for the release's limit.
   if (releaseLimit && (copied >= 0 || nothingCopied)) path.add("release-limit", 600);
   // Five reads 30 ms apart when the clipboard held no text at the press.
   if (!log.contains(QStringLiteral("Preserved clipboard snapshot: "))) path.add("snapshot", 4 * 30);
@@ -242,6 +247,21 @@ double invokeShortcut(const WaylandSession& session, const QString& action) {
   return session.bus().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage ? at : -1;
 }
 
+// The combination's keys down in order and up in reverse through the desktop, released at once as
+// the X11 press does; timed when the last key goes down.
+double pressOnTheDesktop(PortalKeyboard& keyboard, const QString& combination) {
+  const QList<int> codes = PortalKeyboard::codesOf(combination);
+  if (codes.isEmpty()) return -1;
+  double at = -1;
+  bool taken = true;
+  for (int i = 0; i < codes.size(); ++i) {
+    if (i == codes.size() - 1) at = monotonicMs();
+    taken = keyboard.key(codes[i], true) && taken;
+  }
+  for (auto it = codes.crbegin(); it != codes.crend(); ++it) taken = keyboard.key(*it, false) && taken;
+  return taken ? at : -1;
+}
+
 // The clipboard as a native Wayland program sets it.
 void writeNativeClipboard(const WaylandSession& session, const QString& text) {
   runProgram(QStringLiteral("/usr/bin/wl-copy"), {QStringLiteral("--type"), QStringLiteral("text/plain;charset=utf-8"), text}, 10000,
@@ -306,9 +326,12 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int runs = 5;
   bool wayland = false;
+  bool invoke = false;
   for (const QString& argument : QCoreApplication::arguments().mid(1)) {
     if (argument == QLatin1String("--wayland"))
       wayland = true;
+    else if (argument == QLatin1String("--invoke"))
+      invoke = true;
     else
       runs = std::max(1, argument.toInt());
   }
@@ -365,12 +388,25 @@ int main(int argc, char** argv) {
     logSize = size;
   }
 
+  std::unique_ptr<PortalKeyboard> desktopKeys;
+  // Asked for once the desktop runs its outputs: KDE's portal shows none to choose from before.
+  if (session && !invoke) {
+    // The portal's requests keep their time limits on the platform's clock.
+    scrivo::Platform::provide<scrivo::Clock>(std::make_shared<scrivo::SystemClock>());
+    desktopKeys = std::make_unique<PortalKeyboard>(session->bus());
+    if (const QString failure = desktopKeys->open(); !failure.isEmpty()) {
+      std::fprintf(stderr, "bench-latency: no keyboard of the desktop: %s\n%s\n", qPrintable(failure), qPrintable(session->logs()));
+      return 2;
+    }
+  }
   const Hotkey hotkeys[] = {{"super+alt+t", "rewrite", "rewrite", "", false},
                             {"super+alt+r", "email-reply-positive", "email_reply", "positive", true},
                             {"super+alt+shift+r", "email-reply-negative", "email_reply", "negative", true},
                             {"super+alt+s", "summarize", "summarize", "", false},
                             {"super+alt+e", "explain", "explain", "", false}};
-  std::printf("session: %s\n", session ? "Wayland (headless KWin, native editor, press by invokeShortcut)" : "X11 (press by XTest)");
+  std::printf("session: %s\n", !session ? "X11 (press by XTest)"
+                               : desktopKeys ? "Wayland (headless KWin, native editor, keys by a RemoteDesktop keyboard)"
+                                             : "Wayland (headless KWin, native editor, press by invokeShortcut, no release)");
   std::printf("%-20s %10s %10s %10s %10s %10s %8s  %s\n", "hotkey", "press->text", "stand-in", "own", "waits", "overhead",
               "ratio", "path (fixed waits in ms)");
   int failures = 0;
@@ -392,7 +428,9 @@ int main(int argc, char** argv) {
       processEvents(300);
       backend.control("POST", QStringLiteral("clear-log"));
       const qsizetype logStart = scrivo.log().size();
-      const double pressMs = session ? invokeShortcut(*session, QString::fromLatin1(hotkey.action)) : keys.press(QString::fromLatin1(hotkey.keys));
+      const double pressMs = desktopKeys ? pressOnTheDesktop(*desktopKeys, QString::fromLatin1(hotkey.keys))
+                             : session   ? invokeShortcut(*session, QString::fromLatin1(hotkey.action))
+                                         : keys.press(QString::fromLatin1(hotkey.keys));
       if (pressMs < 0) {
         std::fprintf(stderr, "bench-latency: cannot press %s\n", hotkey.keys);
         return 2;
@@ -410,7 +448,7 @@ int main(int argc, char** argv) {
         QFile file(QStringLiteral("%1/%2-%3.log").arg(folder, QString::fromLatin1(hotkey.keys)).arg(run));
         if (file.open(QIODevice::WriteOnly)) file.write(QStringLiteral("[%1] press\n").arg(pressMs, 0, 'f', 3).toUtf8() + runLog.toUtf8());
       }
-      done.push_back(Run{elapsed, pathOf(runLog, session != nullptr), timelineOf(runLog, pressMs)});
+      done.push_back(Run{elapsed, pathOf(runLog, session && !desktopKeys), timelineOf(runLog, pressMs)});
       allTotals.append(elapsed);
       (firstPress ? firstRuns : warmRuns).push_back(done.back());
       firstPress = false;
