@@ -23,38 +23,33 @@ const AppLocalizations& UnpastedAnswer::texts() const {
   return *fallbackTexts_;
 }
 
-QString UnpastedAnswer::reasonKey() const {
-  if (!shown_) return {};
-  switch (why_) {
+namespace {
+// Each reason's message key, for the views, and its text.
+struct ReasonText {
+  const char* key;
+  QString (AppLocalizations::*text)() const;
+};
+
+ReasonText reasonTextOf(KeystrokeSender::Unpasted why) {
+  switch (why) {
     case KeystrokeSender::Unpasted::ClipboardUnreachable:
-      return QStringLiteral("unpastedAnswerNoClipboard");
+      return {"unpastedAnswerNoClipboard", &AppLocalizations::unpastedAnswerNoClipboard};
     case KeystrokeSender::Unpasted::ClipboardRefused:
-      return QStringLiteral("unpastedAnswerClipboardRefused");
+      return {"unpastedAnswerClipboardRefused", &AppLocalizations::unpastedAnswerClipboardRefused};
     case KeystrokeSender::Unpasted::KeystrokesRefused:
-      return QStringLiteral("unpastedAnswerKeystrokesRefused");
+      return {"unpastedAnswerKeystrokesRefused", &AppLocalizations::unpastedAnswerKeystrokesRefused};
     case KeystrokeSender::Unpasted::NoKeystrokes:
-      return QStringLiteral("unpastedAnswerNoKeystrokes");
+      break;
   }
-  return {};
+  return {"unpastedAnswerNoKeystrokes", &AppLocalizations::unpastedAnswerNoKeystrokes};
 }
+}  // namespace
+
+QString UnpastedAnswer::reasonKey() const { return shown_ ? QString::fromLatin1(reasonTextOf(why_).key) : QString(); }
 
 QString UnpastedAnswer::title() const { return texts().unpastedAnswerTitle(); }
 
-QString UnpastedAnswer::reason() const {
-  if (!shown_) return {};
-  const AppLocalizations& table = texts();
-  switch (why_) {
-    case KeystrokeSender::Unpasted::ClipboardUnreachable:
-      return table.unpastedAnswerNoClipboard();
-    case KeystrokeSender::Unpasted::ClipboardRefused:
-      return table.unpastedAnswerClipboardRefused();
-    case KeystrokeSender::Unpasted::KeystrokesRefused:
-      return table.unpastedAnswerKeystrokesRefused();
-    case KeystrokeSender::Unpasted::NoKeystrokes:
-      return table.unpastedAnswerNoKeystrokes();
-  }
-  return {};
-}
+QString UnpastedAnswer::reason() const { return shown_ ? (texts().*reasonTextOf(why_).text)() : QString(); }
 
 void UnpastedAnswer::show(const QString& answer, KeystrokeSender::Unpasted why, const QString& detail) {
   why_ = why;
