@@ -108,15 +108,21 @@ void waitForCustomHotkeys(SceneRun& run) {
   holdStill(500, WaitClock::RunDue);  // the page's slide in ends
 }
 
-// The settings hub scrolled until its automatic paste section stands at the top.
-void scrollToAutomaticPaste(SceneRun& run) {
+// The settings hub's list once it shows its rows and stands still; null when it never did.
+QQuickItem* settledHubList(SceneRun& run) {
   QQuickItem* list = nullptr;
   waitUntil([&] {
     list = run.item(QStringLiteral("settingsList"));
     return list && list->isVisible() && list->property("count").toInt() > 0;
   }, WaitClock::RunDue);
+  if (list) run.waitForTransitions();
+  return list;
+}
+
+// The settings hub scrolled until its automatic paste section stands at the top.
+void scrollToAutomaticPaste(SceneRun& run) {
+  QQuickItem* list = settledHubList(run);
   if (!list) return;
-  run.waitForTransitions();
   // The list makes its rows as they come into view.
   QQuickItem* section = nullptr;
   for (int step = 0; step < 40 && !(section = run.item(QStringLiteral("automaticPasteSection"))); ++step) {
@@ -204,13 +210,8 @@ void openDeletion(SceneRun& run) {
 }
 // The settings hub scrolled to its end (the help sections and the footer).
 void scrollHubToEnd(SceneRun& run) {
-  QQuickItem* list = nullptr;
-  waitUntil([&] {
-    list = run.item(QStringLiteral("settingsList"));
-    return list && list->isVisible() && list->property("count").toInt() > 0;
-  }, WaitClock::RunDue);
+  QQuickItem* list = settledHubList(run);
   if (!list) return;
-  run.waitForTransitions();
   QMetaObject::invokeMethod(list, "positionViewAtEnd");
   waitUntil([&] { return list->property("atYEnd").toBool(); }, WaitClock::RunDue);
 }
