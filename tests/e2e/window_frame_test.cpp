@@ -110,13 +110,14 @@ TEST_F(WindowFrameTest, TheTitleBarMovesTheWindowAndADoubleClickOnItMaximisesAnd
                 .exitCode,
             0);
   // Past the drag distance in small steps. The window manager takes the move over once the program
-  // asks for it, and from then on each step moves the window; until then steps move the pointer alone.
+  // asks for it, and from then on each step moves the window; until then steps move the pointer alone
+  // (on a loaded machine for as many as fifty steps).
   QRect moving = before;
   int steps = 0;
   const bool follows = waitUntil([&] {
     moving = boxOf(window);
     if (moving.x() - before.x() >= 60 && moving.y() - before.y() >= 40) return true;
-    if (steps < 60) {
+    if (steps < 120) {
       xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("5"), QStringLiteral("4")});
       ++steps;
     }
