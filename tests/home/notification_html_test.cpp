@@ -233,6 +233,12 @@ TEST(NotificationHtml, TheWorstNoticesBuildBoundedDocuments) {
   const QString cleaned = sanitizeNotificationHtml(raggedTableNotice(), kSite);
   EXPECT_FALSE(cleaned.contains("<table")) << cleaned.left(200).toStdString();
   EXPECT_EQ(QString(cleaned).remove(kBreak), QString("x").repeated(300) + QString("y").repeated(300));
+  // A table of 600 cells fits, alone; inside another its cells count twice, and it is its text.
+  const QString cells = (QString("<tr>") + QString("<td>c</td>").repeated(20) + "</tr>").repeated(30);
+  EXPECT_EQ(sanitizeNotificationHtml("<table>" + cells + "</table>", kSite).count("<table"), 1);
+  const QString nested = sanitizeNotificationHtml("<table><tr><td><table>" + cells + "</table></td></tr></table>", kSite);
+  EXPECT_EQ(nested.count("<table"), 1) << nested.left(200).toStdString();
+  EXPECT_EQ(nested.count(u'c'), 600);
 }
 
 // A run of text longer than 32 characters without a place to break the line gets an invisible one

@@ -411,7 +411,7 @@ QString attributeValue(const GumboElement& element, const char* name) {
 // and so does a ragged table (Qt fills every row to the widest one: one row of 300 cells over 300 rows
 // of one cell makes 90,000 cells). Numbers are clamped to what a notice can use (the dialog is at most
 // 760 pixels wide), tables nest two deep, and the tables of a notice make at most kMaxTableGrid cells
-// together: those past it are shown as their text.
+// together (a nested table's count twice): those past it are shown as their text.
 constexpr int kMaxCellSpan = 8;
 constexpr int kMaxTableNesting = 2;
 constexpr qint64 kMaxTableGrid = 1000;
@@ -617,7 +617,9 @@ class Sanitizer {
   // Whether `table` stays a table: not nested too deep, and its grid fits what the notice has left.
   bool takesTable(const GumboNode* table) {
     if (tableNesting_ >= kMaxTableNesting) return false;
-    const qint64 grid = tableGrid(table);
+    // Qt lays a table inside another out again in each of the outer table's passes: its cells count
+    // twice.
+    const qint64 grid = tableGrid(table) * (tableNesting_ + 1);
     if (grid > tableGridLeft_) return false;
     tableGridLeft_ -= grid;
     return true;
