@@ -443,6 +443,7 @@ QCoro::Task<QHash<QString, QString>> PortalGlobalShortcuts::kwinKeys() {
 QCoro::Task<> PortalGlobalShortcuts::waitUntilReleased() {
   if (held_.isEmpty()) co_return;
   const auto limit = clock().singleShot(kReleaseLimitMs, [this] {
+    debugLog(QStringLiteral("The desktop reported no release of the shortcut's keys; going on after %1 ms").arg(kReleaseLimitMs));
     held_.clear();
     Q_EMIT released();
   });

@@ -58,14 +58,14 @@ struct Path {
   QString text() const { return steps.join(QStringLiteral(" + ")); }
 };
 
-Path pathOf(const QString& log, bool releaseLimit) {
+Path pathOf(const QString& log) {
   const QString activated = QStringLiteral("Restored macOS frontmost app for synthetic input");
   const qsizetype copied = log.indexOf(QStringLiteral("macOS selection copy OK: len="));
   const bool nothingCopied = log.contains(QStringLiteral("macOS: no selected text copied."));
   const qsizetype readBack = log.indexOf(QStringLiteral("Clipboard verification successful"));
   Path path;
   // A press without a key release (--invoke): the copy waits for the release's limit.
-  if (releaseLimit && (copied >= 0 || nothingCopied)) path.add("release-limit", 600);
+  if (log.contains(QStringLiteral("The desktop reported no release of the shortcut's keys"))) path.add("release-limit", 600);
   // Five reads 30 ms apart when the clipboard held no text at the press.
   if (!log.contains(QStringLiteral("Preserved clipboard snapshot: "))) path.add("snapshot", 4 * 30);
   const qsizetype firstActivation = log.indexOf(activated);
@@ -448,7 +448,7 @@ int main(int argc, char** argv) {
         QFile file(QStringLiteral("%1/%2-%3.log").arg(folder, QString::fromLatin1(hotkey.keys)).arg(run));
         if (file.open(QIODevice::WriteOnly)) file.write(QStringLiteral("[%1] press\n").arg(pressMs, 0, 'f', 3).toUtf8() + runLog.toUtf8());
       }
-      done.push_back(Run{elapsed, pathOf(runLog, session && !desktopKeys), timelineOf(runLog, pressMs)});
+      done.push_back(Run{elapsed, pathOf(runLog), timelineOf(runLog, pressMs)});
       allTotals.append(elapsed);
       (firstPress ? firstRuns : warmRuns).push_back(done.back());
       firstPress = false;
