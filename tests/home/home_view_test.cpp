@@ -155,7 +155,8 @@ TEST_F(HomeView, ShowsTheGreetingAndTheFiveBuiltInCards) {
   show();
   QQuickItem* greeting = item("greeting");
   ASSERT_TRUE(greeting);
-  EXPECT_TRUE(greeting->property("text").toString().startsWith("Welcome, ")) << greeting->property("text").toString().toStdString();
+  // The stand-in's user has an empty first name.
+  EXPECT_EQ(greeting->property("text").toString(), "Welcome, User!");
   // Five cards in the grid, in the table's order.
   QStringList titles;
   for (QQuickItem* card : item("builtinGrid")->childItems())

@@ -371,7 +371,8 @@ bool BackendHomePageController::isAuthenticated() const { return services_.auth 
 
 QString BackendHomePageController::greetingName() const {
   if (services_.auth && services_.auth->user()) {
-    if (auto name = textFormOf(*services_.auth->user(), "first_name")) return *name;
+    // An empty first name is no name: the greeting would read "Welcome, !".
+    if (auto name = textFormOf(*services_.auth->user(), "first_name"); name && !name->trimmed().isEmpty()) return *name;
   }
   return texts().user();
 }
