@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "engine_ai/engine_fixture.h"
+#include "home_services.h"
 #include "home_waits.h"
 #include "utils/detached_task.h"
 #include "fakes/fake_method_channel.h"
@@ -47,11 +48,13 @@ class HomeActions : public EngineFixture {
     services.transformer = transformer.get();
     services.emailReply = style.get();
     services.keystrokes = sender.get();
+    services.locale = locale.get();
     services.bars = &bars;
     services.l10n = &l10n;
     services.preferences = &fakePreferences();
     services.fetchNotification = []() -> QCoro::Task<std::optional<AppNotification>> { co_return std::nullopt; };
     services.exit = [](int) {};
+    others.complete(services);
     page = std::make_unique<BackendHomePageController>(std::move(services));
   }
   void TearDown() override {
@@ -78,6 +81,7 @@ class HomeActions : public EngineFixture {
   std::unique_ptr<EmailReplySettingsService> style;
   std::unique_ptr<LocaleService> locale;
   std::unique_ptr<BackendTextTransformerService> transformer;
+  HomeServiceSet others;
   std::unique_ptr<BackendHomePageController> page;
 };
 

@@ -24,9 +24,11 @@
 #include "services/tray_service.h"
 #include "engine/hotkey_test_support.h"
 #include "support/auth_fixture.h"
+#include "home_services.h"
 #include "home_waits.h"
 #include "ui/backend_home_page/backend_home_page_controller.h"
 #include "ui/backend_home_page/home_status_dot.h"
+#include "utils/detached_task.h"
 #include "utils/keyboard_shortcut_helper.h"
 #include "routes_updates.h"
 
@@ -42,18 +44,21 @@ class HomeController : public AuthFixture {
   void TearDown() override {
     EXPECT_TRUE(updateCheckEnded(page.get()));
     page.reset();
+    // The page's requests (the profile, the sounds, the custom hotkeys) end while the stand-in runs.
+    EXPECT_TRUE(waitUntil([] { return detachedTasksRunning() == 0; }, WaitClock::RunDue));
     GlobalHotkeyManager::resetForTesting();
     AuthFixture::TearDown();
   }
 
   // A page over the signed-in session; `notifications` answers the notification fetch.
   BackendHomePageController& open(const QString& language = QStringLiteral("en")) {
-    l10n = std::make_unique<LocalizationBridge>(language);
+    // The texts of the page before goes with it: its requests may still end meanwhile.
+    auto texts = std::make_unique<LocalizationBridge>(language);
     HomePageServices services;
     services.auth = auth.get();
     services.bars = &bars;
     services.hotkeyConflicts = &conflicts;
-    services.l10n = l10n.get();
+    services.l10n = texts.get();
     services.window = &fakeWindowControl();
     services.opener = &fakeUrlOpener();
     services.preferences = &fakePreferences();
@@ -65,8 +70,10 @@ class HomeController : public AuthFixture {
       co_return served;
     };
     services.exit = [this](int code) { exitCodes.append(code); };
+    others.complete(services);
     EXPECT_TRUE(updateCheckEnded(page.get()));
     page = std::make_unique<BackendHomePageController>(std::move(services));
+    l10n = std::move(texts);
     page->initState();
     page->didChangeDependencies();
     runDueSteps();
@@ -78,6 +85,7 @@ class HomeController : public AuthFixture {
   HotkeyConflicts conflicts;
   Navigator navigator;
   std::unique_ptr<LocalizationBridge> l10n;
+  HomeServiceSet others;
   std::unique_ptr<BackendHomePageController> page;
   std::optional<AppNotification> nextNotification;
   int notificationFetches = 0;
@@ -220,10 +228,12 @@ TEST_F(HomeController, TheEndUnhooksTrayWindowAndTimers) {
   EXPECT_EQ(home.status(), before);
 }
 
-// With no tray the window is hidden directly.
-TEST_F(HomeController, APopAtTheRootHidesTheWindowAndThePageStays) {
+TEST_F(HomeController, APopAtTheRootHidesTheWindowToTheTrayAndThePageStays) {
   signIn();
   BackendHomePageController& home = open();
+  // The tray set up as the shell does, with the page's texts for its menu.
+  AppLocalizations::registerFor(&home, lookupAppLocalizations(QStringLiteral("en")));
+  await(home.tray()->initialize(&home, true));
   navigator.reportDepth(2);
   navigator.pop();  // a page above the root goes
   runDueSteps();
@@ -233,7 +243,7 @@ TEST_F(HomeController, APopAtTheRootHidesTheWindowAndThePageStays) {
   QSignalSpy pops(&navigator, &Navigator::popRequested);
   navigator.pop();
   ASSERT_TRUE(waitUntil([] { return !fakeWindowControl().visible; }, WaitClock::RunDue));
-  EXPECT_TRUE(log.contains("Failed to hide to tray: "));
+  EXPECT_TRUE(log.contains("Application hidden to system tray"));
   EXPECT_EQ(pops.count(), 1) << "the view is still asked, and keeps the root";
 
   fakeWindowControl().visible = true;
@@ -541,6 +551,7 @@ TEST_F(HomeController, ANotificationRefused401FailsOnlyTheCheck) {
   services.auth = auth.get();
   services.preferences = &fakePreferences();
   services.exit = [](int) {};
+  others.complete(services);
   BackendHomePageController home(std::move(services));
   home.initState();
   ASSERT_TRUE(waitUntil([&] { return !home.notice().checkingNotifications(); }, WaitClock::RunDue));

@@ -13,6 +13,7 @@
 #include "fakes/fake_url_opener.h"
 #include "fakes/fake_window_control.h"
 #include "fakes/test_platform.h"
+#include "home_services.h"
 #include "home_waits.h"
 #include "l10n/localization_bridge.h"
 #include "routes_engine.h"
@@ -112,9 +113,12 @@ class HomeView : public AuthFixture {
     ASSERT_EQ(component->status(), QQmlComponent::Ready) << component->errorString().toStdString();
     QObject* made = component->beginCreate(designSystemEngine().rootContext());
     ASSERT_TRUE(made) << component->errorString().toStdString();
-    component->setInitialProperties(made, {{"auth", QVariant::fromValue<QObject*>(auth.get())},
-                                           {"messageBars", QVariant::fromValue<QObject*>(&bars)},
-                                           {"aiService", QVariant::fromValue<QObject*>(ai.get())}});
+    HomePageServices services;
+    services.auth = auth.get();
+    services.bars = &bars;
+    services.ai = ai.get();
+    others.complete(services);
+    component->setInitialProperties(made, HomeServiceSet::viewProperties(services));
     page = made->property("controller").value<BackendHomePageController*>();
     ASSERT_TRUE(page);
     page->setFetchNotification([this]() -> QCoro::Task<std::optional<AppNotification>> {
@@ -146,6 +150,7 @@ class HomeView : public AuthFixture {
   MessageBars bars;
   std::optional<AppNotification> notification;
   std::unique_ptr<BackendAIService> ai;
+  HomeServiceSet others;
   // The view's, made with it.
   QPointer<BackendHomePageController> page;
   std::unique_ptr<QQuickView> view;

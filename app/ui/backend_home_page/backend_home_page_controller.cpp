@@ -25,6 +25,7 @@
 #include "services/sound_service.h"
 #include "ui/backend_home_page/home_status_dot.h"
 #include "ui/hotkeys/hotkey_binding_fields.h"
+#include "ui/shell/required_services.h"
 #include "utils/completion.h"
 #include "utils/debug_log.h"
 #include "utils/detached_task.h"
@@ -95,7 +96,7 @@ void BackendHomePageController::componentComplete() {
   if (!services_.opener && Platform::has<UrlOpener>()) services_.opener = &Platform::get<UrlOpener>();
   if (!services_.preferences && Platform::has<Preferences>()) services_.preferences = &Platform::get<Preferences>();
   initState();
-  didChangeDependencies();
+  if (shown_) didChangeDependencies();
 }
 
 const AppLocalizations& BackendHomePageController::texts() const {
@@ -123,6 +124,7 @@ void BackendHomePageController::afterNextFrame(std::function<void()> step, std::
 // ---- life cycle ----
 
 void BackendHomePageController::initState() {
+  if (!requireServices(*this)) return;
   shown_ = true;
   latestPage() = this;
   setStatus(QStringLiteral("Initializing..."));
@@ -130,30 +132,23 @@ void BackendHomePageController::initState() {
     services_.window->setCloseRequestHandler([self = QPointer(this)] {
       if (self) runDetached(self->requestClose(), QStringLiteral("Close request failed"));
     });
-  if (services_.locale)
-    localeConnection_ = connect(services_.locale, &LocaleService::changed, this, [this] { onLocaleChanged(); });
+  localeConnection_ = connect(services_.locale, &LocaleService::changed, this, [this] { onLocaleChanged(); });
   // The cards and the greeting's fallback name are texts of the interface language.
-  if (services_.l10n)
-    languageConnection_ = connect(services_.l10n, &LocalizationBridge::languageChanged, this, [this] {
-      Q_EMIT builtinCardsChanged();
-      Q_EMIT customCardsChanged();
-      Q_EMIT sessionChanged();
-    });
+  languageConnection_ = connect(services_.l10n, &LocalizationBridge::languageChanged, this, [this] {
+    Q_EMIT builtinCardsChanged();
+    Q_EMIT customCardsChanged();
+    Q_EMIT sessionChanged();
+  });
 
   afterNextFrame([this] { setStatus(hotkeyStateStatus(true)); });
   afterNextFrame([this] {
-    if (!services_.transformer) {
-      debugLog(QStringLiteral("Failed to set up status listener: Bad state: no text transformer"));
-      return;
-    }
     statusSubscription_ = connect(services_.transformer, &BackendTextTransformerService::statusPosted, this,
                                   [this](const QString& text) {
                                     if (shown_) setStatus(localizeStatus(text));
                                   });
   });
-  if (services_.hotkeyConflicts)
-    conflictConnection_ = connect(services_.hotkeyConflicts, &HotkeyConflicts::refused, this,
-                                  &BackendHomePageController::onHotkeyConflict);
+  conflictConnection_ = connect(services_.hotkeyConflicts, &HotkeyConflicts::refused, this,
+                                &BackendHomePageController::onHotkeyConflict);
   hotkeyStatusTimer_ = clock().repeating(kStatusTickMs, [this] {
     if (shown_) updateHotkeyStatus();
   });
@@ -173,32 +168,29 @@ void BackendHomePageController::initState() {
   notice_->checkForNotificationsOnStart();
 
   authService_ = services_.auth;
-  if (authService_) {
-    authConnection_ = connect(authService_, &AuthService::changed, this, [this] {
-      onAuthChanged();
-      Q_EMIT sessionChanged();
-    });
+  authConnection_ = connect(authService_, &AuthService::changed, this, [this] {
     onAuthChanged();
-  }
-  if (services_.ai)
-    aiConnection_ = connect(services_.ai, &BackendAIService::changed, this, [this] {
-      if (!shown_) return;
-      updateHotkeyStatus();
-      Q_EMIT customCardsChanged();
-    });
+    Q_EMIT sessionChanged();
+  });
+  onAuthChanged();
+  aiConnection_ = connect(services_.ai, &BackendAIService::changed, this, [this] {
+    if (!shown_) return;
+    updateHotkeyStatus();
+    Q_EMIT customCardsChanged();
+  });
   afterNextFrame([this] {
     try {
       if (services_.window) services_.window->setPreventClose(true);
     } catch (...) {
       debugLog(QStringLiteral("Prevent-close failed: ") + currentError());
     }
-    if (services_.tray) services_.tray->setHomePage(this);
+    services_.tray->setHomePage(this);
   });
 }
 
 void BackendHomePageController::didChangeDependencies() {
   if (status_ == QLatin1String("Initializing...")) setStatus(texts().statusInitializing());
-  if (subscribedToRoutes_ || !services_.navigator) return;
+  if (subscribedToRoutes_) return;
   routeConnection_ = connect(services_.navigator, &Navigator::didPopNext, this, [this](const QString& route) {
     if (route == QLatin1String("/")) didPopNext();
   });
@@ -229,7 +221,7 @@ void BackendHomePageController::dispose() {
   updates_->stop();
   disconnect(authConnection_);
   disconnect(aiConnection_);
-  if (services_.tray && services_.tray->homePage() == this) services_.tray->setHomePage(nullptr);
+  if (services_.tray->homePage() == this) services_.tray->setHomePage(nullptr);
   if (subscribedToRoutes_) {
     disconnect(routeConnection_);
     disconnect(backConnection_);
@@ -333,7 +325,6 @@ void BackendHomePageController::onHotkeyConflict(const QString& label) {
   conflictingHotkeys_.append(label);
   const QString shortcut = KeyboardShortcutHelper::formatShortcut(label);
   setStatus(texts().hotkeyConflictStatus(shortcut));
-  if (!services_.bars) return;
   QPointer<BackendHomePageController> self(this);
   services_.bars->post(texts().hotkeyConflictMessage(shortcut), MessageBars::UntilDismissed,
                        texts().retryHotkeyRegistration(), [self, label] {
@@ -367,6 +358,7 @@ bool BackendHomePageController::showRetryButton() const {
 
 // ---- session ----
 
+// The view reads the session, the cards and the texts while it is made, before it has set the services.
 bool BackendHomePageController::isAuthenticated() const { return services_.auth && services_.auth->isAuthenticated(); }
 
 QString BackendHomePageController::greetingName() const {
@@ -395,7 +387,7 @@ void BackendHomePageController::onAuthChanged() {
 
 void BackendHomePageController::onLocaleChanged() {
   afterNextFrame([this] {
-    if (services_.tray) runDetached(services_.tray->refreshMenu(this, isAuthenticated()), QStringLiteral("Tray refresh failed"));
+    runDetached(services_.tray->refreshMenu(this, isAuthenticated()), QStringLiteral("Tray refresh failed"));
   });
 }
 
@@ -403,16 +395,12 @@ QCoro::Task<> BackendHomePageController::refreshHomeSessionData() {
   if (!shown_ || !isAuthenticated()) co_return;
   QPointer<BackendHomePageController> self(this);
   try {
-    QPointer<AuthService> auth = services_.auth;
-    QPointer<SoundService> sounds = services_.sounds;
-    if (!auth) co_return;
     // Both at once: tasks start when made.
-    auto profile = auth->getUserProfile();
-    std::optional<QCoro::Task<>> soundFetch;
-    if (sounds) soundFetch.emplace(sounds->fetchSoundSettings());
+    auto profile = services_.auth->getUserProfile();
+    QCoro::Task<> soundFetch = services_.sounds->fetchSoundSettings();
     const AuthService::AccountResult profileResult = co_await profile;
     Q_UNUSED(profileResult);
-    if (soundFetch) co_await *soundFetch;
+    co_await soundFetch;
     if (!self || !self->shown_) co_return;
     self->customHotkeysPrimed_ = false;
     self->primeCustomHotkeys();
@@ -443,7 +431,7 @@ QCoro::Task<> BackendHomePageController::registerCustomHotkeysNow() {
   QPointer<BackendHomePageController> self(this);
   registeringCustomHotkeys_ = true;
   try {
-    if (!isAuthenticated() || !services_.ai) {
+    if (!isAuthenticated()) {
       setStatus(texts().statusSignInToRegister());
     } else {
       QPointer<BackendAIService> ai = services_.ai;
@@ -470,7 +458,7 @@ QCoro::Task<> BackendHomePageController::registerCustomHotkeysNow() {
 }
 
 QCoro::Task<> BackendHomePageController::refreshCustomHotkeysOnResume() {
-  if (!shown_ || !isAuthenticated() || !services_.ai) co_return;
+  if (!shown_ || !isAuthenticated()) co_return;
   try {
     QPointer<BackendAIService> ai = services_.ai;
     co_await ai->fetchCustomHotkeys();
@@ -558,8 +546,7 @@ QCoro::Task<> BackendHomePageController::triggerTransformNow(QString prompt, std
   try {
     QPointer<BackendTextTransformerService> transformer = services_.transformer;
     QPointer<EmailReplySettingsService> settings = services_.emailReply;
-    if (!transformer) throw StateError(QStringLiteral("No text transformer"));
-    if (sentiment && settings && settings->emailReplyStyle().trimmed().isEmpty()) {
+    if (sentiment && settings->emailReplyStyle().trimmed().isEmpty()) {
       co_await settings->fetchFromServer();
       if (!self) co_return;
     }
@@ -599,9 +586,7 @@ QCoro::Task<> BackendHomePageController::triggerCustomHotkey(QString id) {
   co_await pasteOffer_->offerOnce();
   if (!self) co_return;
   try {
-    QPointer<BackendTextTransformerService> transformer = services_.transformer;
-    if (!transformer) throw StateError(QStringLiteral("No text transformer"));
-    co_await transformer->executeCustomHotkey(id);
+    co_await services_.transformer->executeCustomHotkey(id);
   } catch (...) {
     const QString error = currentError();
     if (self && self->shown_) self->setStatus(self->texts().statusError() + QStringLiteral(": ") + error);
@@ -639,13 +624,11 @@ void BackendHomePageController::answerDialog(bool yes) {
 QCoro::Task<> BackendHomePageController::openSettings() {
   QPointer<BackendHomePageController> self(this);
   bool restored = false;
-  if (QPointer<TrayService> tray = services_.tray) {
-    try {
-      co_await tray->showFromTray();
-      restored = true;
-    } catch (...) {
-      debugLog(QStringLiteral("Failed to restore app from tray: ") + currentError());
-    }
+  try {
+    co_await services_.tray->showFromTray();
+    restored = true;
+  } catch (...) {
+    debugLog(QStringLiteral("Failed to restore app from tray: ") + currentError());
   }
   if (!self) co_return;
   if (!restored && self->services_.window) {
@@ -660,7 +643,7 @@ QCoro::Task<> BackendHomePageController::openSettings() {
 }
 
 void BackendHomePageController::pushSettings() {
-  if (services_.navigator) services_.navigator->pushNamed(QStringLiteral("/settings"));
+  services_.navigator->pushNamed(QStringLiteral("/settings"));
 }
 
 QCoro::Task<> BackendHomePageController::signOut() { co_await requestSignOut(); }
@@ -683,10 +666,8 @@ QCoro::Task<> BackendHomePageController::requestSignOut() {
   const bool yes = co_await askDialog(request);
   if (!yes || !self) co_return;
   try {
-    QPointer<AuthService> auth = self->services_.auth;
-    if (auth) co_await auth->signOut();
-    if (self && self->shown_ && self->services_.navigator)
-      self->services_.navigator->pushReplacementNamed(QStringLiteral("/signin"));
+    co_await self->services_.auth->signOut();
+    if (self && self->shown_) self->services_.navigator->pushReplacementNamed(QStringLiteral("/signin"));
   } catch (...) {
     debugLog(QStringLiteral("Sign out error: ") + currentError());
   }
@@ -722,10 +703,8 @@ void BackendHomePageController::backRequested() {
 
 QCoro::Task<> BackendHomePageController::hideApp() {
   QPointer<BackendHomePageController> self(this);
-  QPointer<TrayService> tray = services_.tray;
   try {
-    if (!tray) throw StateError(QStringLiteral("No tray"));
-    co_await tray->hideToTray();
+    co_await services_.tray->hideToTray();
   } catch (...) {
     const QString error = currentError();
     if (self && self->services_.window) {
@@ -741,8 +720,7 @@ QCoro::Task<> BackendHomePageController::hideApp() {
 
 void BackendHomePageController::exitProcess(int code) {
   if (services_.exit) services_.exit(code);
-  else if (services_.tray) services_.tray->exitProcess(code);
-  else std::exit(code);
+  else services_.tray->exitProcess(code);
 }
 
 }  // namespace scrivo

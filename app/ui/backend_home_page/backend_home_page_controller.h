@@ -57,7 +57,8 @@ class Preferences;
 class UrlOpener;
 class WindowControl;
 
-// What the page reaches. Every member may be missing; a step that needs a missing one skips it.
+// What the page reaches. The services up to `l10n` are required (see requireServices); the window, the
+// browser and the preferences may be missing, and a step that needs a missing one skips it.
 struct HomePageServices {
   AuthService* auth = nullptr;
   LocaleService* locale = nullptr;

@@ -24,7 +24,7 @@ QCoro::Task<> HomePasteOffer::offerOnce() {
   QPointer<HomePasteOffer> self(this);
   const HomePageServices& services = page_.services();
   if (!page_.isShown() || !services.preferences) co_return;
-  if (services.keystrokes && services.keystrokes->macOSAutomaticPasteEnabled()) co_return;
+  if (services.keystrokes->macOSAutomaticPasteEnabled()) co_return;
   if (services.preferences->getBool(kAutomaticPastePromptSeen).value_or(false)) co_return;
   services.preferences->setBool(kAutomaticPastePromptSeen, true);
   const AppLocalizations& t = page_.texts();
@@ -45,13 +45,13 @@ QCoro::Task<> HomePasteOffer::offerOnce() {
     question.text = t.linuxAutomaticPasteWaylandDialogMessage();
   }
   const bool yes = co_await page_.askDialog(std::move(question));
-  if (!yes || !self || !self->page_.isShown() || !self->page_.services().keystrokes) co_return;
+  if (!yes || !self || !self->page_.isShown()) co_return;
   QPointer<KeystrokeSender> keystrokes = self->page_.services().keystrokes;
   const bool granted = co_await keystrokes->setMacOSAutomaticPasteEnabled(true);
   if (!self || !self->page_.isShown()) co_return;
-  if (MessageBars* bars = self->page_.services().bars; !granted && bars) {
+  if (!granted) {
     const AppLocalizations& now = self->page_.texts();
-    bars->post(linuxDesktopSession() ? now.linuxAutomaticPasteSettingsHint() : now.macOSAutomaticPasteSettingsGrantHint(),
+    self->page_.services().bars->post(linuxDesktopSession() ? now.linuxAutomaticPasteSettingsHint() : now.macOSAutomaticPasteSettingsGrantHint(),
                MessageBars::Short);
   }
   co_await GlobalHotkeyManager::ensureHotkeysRegistered(true);

@@ -40,7 +40,6 @@ void HomeUpdatePrompt::stop() { timer_.reset(); }
 
 std::unique_ptr<AppUpdateService> HomeUpdatePrompt::makeUpdateService() const {
   if (page_.services().makeUpdateService) return page_.services().makeUpdateService();
-  if (!page_.services().auth) return nullptr;
   return std::make_unique<AppUpdateService>(*page_.services().auth);
 }
 
@@ -179,7 +178,7 @@ QCoro::Task<> HomeUpdatePrompt::handleDirectDownloadUpdate(AppUpdateResult resul
     self->page_.exitProcess(0);
   } catch (...) {
     debugLog(QStringLiteral("Update install failed: ") + currentError());
-    if (self && self->page_.isShown() && self->page_.services().bars)
+    if (self && self->page_.isShown())
       self->page_.services().bars->post(updateFailureText(std::current_exception()), MessageBars::Long);
   }
 }
