@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <memory>
 
+#include "support/log_capture.h"
 #include "ui/design_system/design_system_types.h"
 
 namespace scrivo {
@@ -71,6 +72,18 @@ TEST_F(ControllerServicesTest, AViewThatGivesExactlyItsServicesLoads) {
     const std::unique_ptr<QObject> object = make(row.type, row.required, &errors);
     EXPECT_NE(object, nullptr) << row.type << ": " << errors.toStdString();
   }
+}
+
+// Null passes the view's check: the controller names what it lacks instead of starting without it.
+TEST_F(ControllerServicesTest, AServiceGivenAsNullIsNamedAndTheControllerDoesNotStart) {
+  const ControllerServices& home = kControllers[0];
+  test::LogCapture log;
+  QString errors;
+  const std::unique_ptr<QObject> object = make(home.type, home.required, &errors);
+  ASSERT_NE(object, nullptr) << errors.toStdString();
+  const QString named = QString::fromLatin1(home.type) + " started without its required " + home.required.join(", ");
+  EXPECT_TRUE(log.contains(named)) << log.joined().toStdString();
+  EXPECT_TRUE(object->property("status").toString().isEmpty()) << "a started page shows a status at once";
 }
 
 }  // namespace

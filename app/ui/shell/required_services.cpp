@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "utils/debug_log.h"
+
 namespace scrivo {
 
 bool requireServices(const QObject& controller) {
@@ -19,9 +21,10 @@ bool requireServices(const QObject& controller) {
     owner = property.enclosingMetaObject()->className();
   }
   if (missing.isEmpty()) return true;
-  const QByteArray message = QByteArray(owner) + " started without its required " + missing.join(QStringLiteral(", ")).toUtf8();
-  if (!qmlEngine(&controller)) qFatal("%s", message.constData());
-  qCritical("%s", message.constData());
+  const QString message = QString::fromLatin1(owner) + QStringLiteral(" started without its required ") +
+                          missing.join(QStringLiteral(", "));
+  if (!qmlEngine(&controller)) qFatal("%s", qPrintable(message));
+  debugLog(message);
   return false;
 }
 
