@@ -111,6 +111,7 @@ TEST_F(SettingsFixture, ThemePageShowsASpinnerFor100MsThenFollowsTheService) {
 
   // A page closed during its spinner is left alone by the timer.
   auto closing = std::make_unique<ThemeSettingsController>();
+  closing->setTheme(&theme);
   closing->load();
   closing.reset();
   fakeClock().advance(200);

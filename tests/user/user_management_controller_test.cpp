@@ -12,7 +12,9 @@
 #include "fakes/test_platform.h"
 #include "l10n/localization_bridge.h"
 #include "main_backend/navigator.h"
+#include "services/backend_ai_service.h"
 #include "services/message_bars.h"
+#include "services/social_auth_service.h"
 #include "support/auth_fixture.h"
 #include "totp.h"
 #include "ui/user/user_avatar_images.h"
@@ -42,7 +44,12 @@ class UserManagementControllerTest : public AuthFixture {
   }
   // The services as the account page hands them over, and the start its completion gives.
   void serve(UserManagementController& account) {
+    // Over this session: a fresh one since the last page replaces them.
+    ai = std::make_unique<BackendAIService>(*auth);
+    social = std::make_unique<SocialAuthService>(*auth);
     account.setAuth(auth.get());
+    account.setAiService(ai.get());
+    account.setSocialAuth(social.get());
     account.setMessageBars(bars.get());
     account.setNavigator(navigator.get());
     account.setL10n(l10n.get());
@@ -50,6 +57,8 @@ class UserManagementControllerTest : public AuthFixture {
   }
   void TearDown() override {
     controller.reset();
+    social.reset();
+    ai.reset();
     navigator.reset();
     bars.reset();
     l10n.reset();
@@ -103,6 +112,8 @@ class UserManagementControllerTest : public AuthFixture {
   std::unique_ptr<LocalizationBridge> l10n;
   std::unique_ptr<MessageBars> bars;
   std::unique_ptr<Navigator> navigator;
+  std::unique_ptr<BackendAIService> ai;
+  std::unique_ptr<SocialAuthService> social;
   std::unique_ptr<UserManagementController> controller;
   QStringList shown;
 };

@@ -2,6 +2,7 @@
 
 #include "services/message_bars.h"
 #include "services/startup_service.h"
+#include "ui/shell/required_services.h"
 #include "utils/detached_task.h"
 
 namespace scrivo {
@@ -27,6 +28,7 @@ void StartupSettingsController::setStartMinimized(bool value) {
 }
 
 void StartupSettingsController::load() {
+  if (!requireServices(*this)) return;
   runDetached(loadSettings(), QStringLiteral("Startup settings load failed"));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/settings/theme_settings_controller.h"
 
 #include "services/theme_service.h"
+#include "ui/shell/required_services.h"
 #include "utils/detached_task.h"
 
 namespace scrivo {
@@ -30,6 +31,7 @@ QString ThemeSettingsController::selectedLabel() const {
 }
 
 void ThemeSettingsController::load() {
+  if (!requireServices(*this)) return;
   isLoading_ = true;
   Q_EMIT changed();
   // The timer dies with the controller, so a closed page is never touched.
@@ -40,7 +42,7 @@ void ThemeSettingsController::load() {
 }
 
 void ThemeSettingsController::choose(const QString& label) {
-  if (!theme_ || label == selectedLabel()) return;
+  if (label == selectedLabel()) return;
   runDetached(theme_->setThemeModeFromString(label), QStringLiteral("Theme change failed"));
 }
 

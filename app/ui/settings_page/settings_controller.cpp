@@ -6,6 +6,7 @@
 #include "services/keystroke_sender.h"
 #include "services/locale_service.h"
 #include "services/message_bars.h"
+#include "ui/shell/required_services.h"
 #include "utils/detached_task.h"
 
 namespace scrivo {
@@ -92,7 +93,7 @@ QString SettingsController::message(const char* key) const {
 }
 
 void SettingsController::load() {
-  if (loadStarted_) return;
+  if (loadStarted_ || !requireServices(*this)) return;
   loadStarted_ = true;
   runDetached(loadSettings(), QStringLiteral("Settings load failed"));
 }
@@ -102,11 +103,8 @@ QCoro::Task<> SettingsController::loadSettings() {
   appVersion_ = composeVersion(appInfo().version(), appInfo().buildNumber());
   Q_EMIT loadingChanged();
   Q_EMIT textsChanged();
-  if (keystrokes_) {
-    QPointer<KeystrokeSender> keystrokes = keystrokes_;
-    co_await keystrokes->refreshMacOSAutomaticPasteIfNeeded();
-    if (!self) co_return;
-  }
+  co_await keystrokes_->refreshMacOSAutomaticPasteIfNeeded();
+  if (!self) co_return;
   isLoading_ = false;
   Q_EMIT loadingChanged();
 }
@@ -194,7 +192,7 @@ QString SettingsController::currentLanguage() const {
 }
 
 void SettingsController::chooseLanguage(const QString& code) {
-  if (!locale_ || !languageCodes().contains(code)) return;
+  if (!languageCodes().contains(code)) return;
   runDetached(locale_->setLocaleCode(code), QStringLiteral("Language change failed"));
 }
 
@@ -211,7 +209,6 @@ void SettingsController::signOutDialogClosed(bool confirmed) {
 
 QCoro::Task<> SettingsController::signOut() {
   QPointer<SettingsController> self(this);
-  if (!auth_) co_return;
   QPointer<AuthService> auth = auth_;
   co_await auth->signOut();
   if (!self) co_return;

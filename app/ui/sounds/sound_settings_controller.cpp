@@ -6,6 +6,7 @@
 #include "main_backend/frame_schedule.h"
 #include "services/message_bars.h"
 #include "services/sound_service.h"
+#include "ui/shell/required_services.h"
 #include "utils/detached_task.h"
 #include "utils/errors.h"
 
@@ -80,11 +81,12 @@ QVariantList SoundSettingsController::allSounds() const { return sounds_ ? toLis
 QVariantList SoundSettingsController::customSounds() const { return sounds_ ? toList(sounds_->customSounds()) : QVariantList(); }
 
 void SoundSettingsController::refresh() {
-  if (sounds_) runDetached(sounds_->fetchSoundSettings(), QStringLiteral("Sound settings fetch failed"));
+  if (!requireServices(*this)) return;
+  runDetached(sounds_->fetchSoundSettings(), QStringLiteral("Sound settings fetch failed"));
 }
 
 void SoundSettingsController::update(SoundService::SettingsChange change) {
-  if (sounds_) runDetached(sounds_->updateSoundSettings(change), QStringLiteral("Sound settings update failed"));
+  runDetached(sounds_->updateSoundSettings(change), QStringLiteral("Sound settings update failed"));
 }
 
 void SoundSettingsController::setSoundsEnabled(bool enabled) {
@@ -119,7 +121,7 @@ void SoundSettingsController::chooseErrorSound(const QString& fileName) {
 }
 
 void SoundSettingsController::preview(const QString& fileName) {
-  if (sounds_) runDetached(sounds_->previewSound(fileName), QStringLiteral("Sound preview failed"));
+  runDetached(sounds_->previewSound(fileName), QStringLiteral("Sound preview failed"));
 }
 
 void SoundSettingsController::deleteSound(const QString& id) {
@@ -141,7 +143,6 @@ AddSoundDialogController* SoundSettingsController::newAddSoundDialog() {
 QCoro::Task<> SoundSettingsController::removeSound(QString id) {
   QPointer<SoundSettingsController> self(this);
   QPointer<SoundService> sounds = sounds_;
-  if (!sounds) co_return;
   QString failure;
   bool removed = false;
   try {

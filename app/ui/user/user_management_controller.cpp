@@ -26,6 +26,7 @@
 #include "services/message_bars.h"
 #include "services/social_auth_service.h"
 #include "ui/auth/auth_page_controller.h"
+#include "ui/shell/required_services.h"
 #include "ui/user/qr_code_item.h"
 #include "ui/user/user_account_rules.h"
 #include "ui/user/user_avatar_images.h"
@@ -90,22 +91,20 @@ void UserManagementController::setL10n(LocalizationBridge* l10n) {
 }
 
 void UserManagementController::start() {
-  if (started_) return;
+  if (started_ || !requireServices(*this)) return;
   started_ = true;
-  if (auth_) connect(auth_, &AuthSession::changed, this, &UserManagementController::accountChanged);
-  if (ai_) connect(ai_, &BackendAIService::changed, this, &UserManagementController::usageChanged);
-  if (l10n_)
-    connect(l10n_, &LocalizationBridge::languageChanged, this, [this] {
-      Q_EMIT accountChanged();
-      Q_EMIT fieldsChanged();
-    });
-  if (navigator_)
-    connect(navigator_, &Navigator::didPopNext, this, [this](const QString& route) {
-      if (route != kRoute || !awaitingVerification_) return;
-      // The verification page was closed: fetch the record it may have changed.
-      awaitingVerification_ = false;
-      runDetached(runAfterVerification(), QStringLiteral("Profile refresh failed"));
-    });
+  connect(auth_, &AuthSession::changed, this, &UserManagementController::accountChanged);
+  connect(ai_, &BackendAIService::changed, this, &UserManagementController::usageChanged);
+  connect(l10n_, &LocalizationBridge::languageChanged, this, [this] {
+    Q_EMIT accountChanged();
+    Q_EMIT fieldsChanged();
+  });
+  connect(navigator_, &Navigator::didPopNext, this, [this](const QString& route) {
+    if (route != kRoute || !awaitingVerification_) return;
+    // The verification page was closed: fetch the record it may have changed.
+    awaitingVerification_ = false;
+    runDetached(runAfterVerification(), QStringLiteral("Profile refresh failed"));
+  });
   loadUserData();
   refreshAvatar();
   Q_EMIT accountChanged();
@@ -272,11 +271,11 @@ QCoro::Task<> UserManagementController::fetchAvatar(QString url, quint64 generat
 
 void UserManagementController::back() {
   left_ = true;
-  if (navigator_) navigator_->pop();
+  navigator_->pop();
 }
 
 void UserManagementController::openAnalytics() {
-  if (navigator_) navigator_->pushNamed(QStringLiteral("/analytics"));
+  navigator_->pushNamed(QStringLiteral("/analytics"));
 }
 
 // ---- profile
@@ -385,7 +384,7 @@ QCoro::Task<> UserManagementController::runChangePhoto() {
 
 void UserManagementController::verifyEmail() {
   const QString address = rules::textField(record(), {"email"});
-  if (address.isEmpty() || !navigator_) return;
+  if (address.isEmpty()) return;
   awaitingVerification_ = true;
   navigator_->pushPage(Navigator::viewOf(QStringLiteral("EmailVerificationPage")),
                        {{QStringLiteral("screenName"), QStringLiteral("EmailVerificationPage")},
@@ -396,7 +395,6 @@ void UserManagementController::verifyEmail() {
 QCoro::Task<> UserManagementController::runAfterVerification() {
   QPointer<UserManagementController> self(this);
   QPointer<AuthService> auth = auth_;
-  if (!auth) co_return;
   const AuthService::AccountResult profile = co_await auth->getUserProfile();
   Q_UNUSED(profile);
   if (!self) co_return;
@@ -604,7 +602,7 @@ void UserManagementController::dismissDialog() {
 
 void UserManagementController::exportAccountData() {
   try {
-    const std::optional<Json> user = auth_ ? auth_->user() : std::nullopt;
+    const std::optional<Json> user = auth_->user();
     Platform::get<Clipboard>().writeText(rules::exportText(user, clock().now()));
     show(table().userMgmtAccountDataCopied());
   } catch (...) {
@@ -677,11 +675,9 @@ QCoro::Task<> UserManagementController::runDeletion(Deletion deletion) {
   QString error;
   try {
     if (byProvider) {
-      if (!social) throw Exception(QStringLiteral("Social sign-in is not available"));
       const bool result = co_await social->verifyProviderIdentityForAccountDeletion(*deletion.provider);
       deleted = result;
     } else {
-      if (!auth) throw Exception(QStringLiteral("Not authenticated"));
       const bool result = co_await auth->deleteAccount(deletion.password, deletion.code);
       deleted = result;
     }
