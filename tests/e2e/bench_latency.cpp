@@ -378,15 +378,8 @@ int main(int argc, char** argv) {
                  qPrintable(scrivo.log().right(4000)));
     return 2;
   }
-  // The first press comes once the program's start-up work has ended (its log quiet for a second, at
-  // most ten), as a user's first press would: the program registers its hotkeys a second time right
-  // after the first "ready", and the first fetches of the session follow.
-  for (qsizetype logSize = -1, quietRounds = 0, round = 0; quietRounds < 10 && round < 100; ++round) {
-    processEvents(100);
-    const qsizetype size = scrivo.log().size();
-    quietRounds = size == logSize ? quietRounds + 1 : 0;
-    logSize = size;
-  }
+  // The first press comes once the program's start-up work has ended, as a user's first press would.
+  scrivo.waitUntilQuiet(10000);
 
   std::unique_ptr<PortalKeyboard> desktopKeys;
   // Asked for once the desktop runs its outputs: KDE's portal shows none to choose from before.

@@ -317,6 +317,19 @@ bool ScrivoProgram::waitForLog(const QString& line, int timeoutMs) {
   return waitUntil([&] { return log().contains(line); }, WaitClock::Stopped, timeoutMs);
 }
 
+void ScrivoProgram::waitUntilQuiet(int limitMs) {
+  constexpr int kQuietMs = 1000;
+  constexpr int kLookMs = 100;
+  qsizetype size = log().size();
+  int quietFor = 0;
+  for (int waited = 0; quietFor < kQuietMs && waited < limitMs; waited += kLookMs) {
+    processEvents(kLookMs);
+    const qsizetype now = log().size();
+    quietFor = now == size ? quietFor + kLookMs : 0;
+    size = now;
+  }
+}
+
 QString ScrivoProgram::log() {
   log_ += process_.readAll();
   return QString::fromUtf8(log_);

@@ -107,6 +107,10 @@ class ScrivoProgram {
   // makes (a launcher, the session bus).
   QProcessEnvironment environmentFor(const StandinBackend& backend);
   bool waitForLog(const QString& line, int timeoutMs);
+  // Waits until the program's start-up work has ended, as a user's first press would: its log quiet
+  // for a second, within `limitMs`. After its first "ready" the program registers its hotkeys again
+  // and raises its window anew, and a press then may miss its target.
+  void waitUntilQuiet(int limitMs = 15000);
   // The log since the start (its standard error and output).
   QString log();
   qint64 pid() const { return process_.processId(); }

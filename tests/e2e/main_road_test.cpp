@@ -86,6 +86,7 @@ class MainRoadTest : public ::testing::Test {
     ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000))
         << "scrivo did not register its hotkeys; its log:\n"
         << scrivo.log().right(6000).toStdString();
+    scrivo.waitUntilQuiet();
   }
 
   // A text window of the test's own, in front.

@@ -104,6 +104,7 @@ class WaylandRoadTest : public ::testing::TestWithParam<RoadCase> {
     ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000))
         << "scrivo did not register its hotkeys; its log:\n"
         << scrivo.log().right(6000).toStdString() << session->logs().toStdString();
+    scrivo.waitUntilQuiet();
   }
 
   // Fires the desktop shortcut of `action` as its keys would.
