@@ -10,7 +10,6 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QSet>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <optional>
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "desktop_fixture.h"
 #include "l10n/app_localizations.h"
 #include "main_road.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "support/test_paths.h"
 
@@ -220,22 +220,15 @@ std::string described(const QList<AccessibleNode>& nodes) {
 class AccessibilityTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(haveDisplay()) << "needs an X display with a window manager (run it through scripts/test)";
-    ASSERT_TRUE(dir.isValid());
-    const QString failure = backend.start();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    const QString signedIn = signInThroughKeychain(backend, QStringLiteral("reader@example.com"), user);
-    ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
+    ASSERT_TRUE(signedIn.signIn(QStringLiteral("reader@example.com")));
     const QString joined = atspi.connect();
     ASSERT_TRUE(joined.isEmpty()) << joined.toStdString();
-    dump.attachTo(program);
   }
-  void TearDown() override { signOutOfKeychain(); }
 
   // Starts the program on `route` and walks its tree until `ready` holds for it; the last walk.
   QList<AccessibleNode> openAndWalk(const QString& route, const std::function<bool(const QList<AccessibleNode>&)>& ready) {
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), route);
-    program.start(backend);
+    signedIn.start();
     QList<AccessibleNode> nodes;
     waitUntil([&] {
       if (service.isEmpty()) service = atspi.applicationOf(program.pid());
@@ -261,12 +254,10 @@ class AccessibilityTreeTest : public ::testing::Test {
     }
   }
 
-  QTemporaryDir dir;
-  WindowDump dump{dir.path()};
-  StandinBackend backend;
-  SignedInUser user;
   AtSpiClient atspi;
-  ScrivoProgram program;
+  SignedInProgram signedIn;
+  const WindowDump& dump = signedIn.dump();
+  ScrivoProgram& program = signedIn.program();
   QString service;
 };
 

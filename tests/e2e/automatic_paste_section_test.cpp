@@ -2,11 +2,11 @@
 // X11 session there is nothing to grant, and the section says so; macOS's two permissions, their
 // guide and the buttons of their System Settings panes are not shown.
 #include <QRect>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "desktop_fixture.h"
 #include "main_road.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "support/test_paths.h"
 
@@ -19,29 +19,20 @@ namespace {
 class AutomaticPasteSectionProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(haveDisplay()) << "needs an X display with a window manager (run it through scripts/test)";
-    ASSERT_TRUE(dir.isValid());
-    const QString failure = backend.start();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    const QString signedIn = signInThroughKeychain(backend, QStringLiteral("paste@example.com"), user);
-    ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
-    dump.attachTo(scrivo);
+    ASSERT_TRUE(signedIn.signIn(QStringLiteral("paste@example.com")));
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), QStringLiteral("/settings"));
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"), buildDir() + QStringLiteral("/window-automatic-paste.png"));
   }
-  void TearDown() override { signOutOfKeychain(); }
 
-  QTemporaryDir dir;
-  WindowDump dump{dir.path()};
-  StandinBackend backend;
-  SignedInUser user;
-  ScrivoProgram scrivo;
+  SignedInProgram signedIn;
+  const WindowDump& dump = signedIn.dump();
+  ScrivoProgram& scrivo = signedIn.program();
 };
 
 }  // namespace
 
 TEST_F(AutomaticPasteSectionProgram, AnX11SessionHasNothingToGrantAndNoMacOSPermission) {
-  scrivo.start(backend);
+  signedIn.start();
   // The items and the texts are written apart: both show the section.
   ASSERT_TRUE(waitUntil([&] {
     return dump.itemBoxes().contains(QStringLiteral("automaticPasteX11Ready")) &&

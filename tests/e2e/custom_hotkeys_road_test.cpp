@@ -5,12 +5,12 @@
 #include <QHash>
 #include <QRect>
 #include <QSize>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 
 #include "desktop_fixture.h"
 #include "main_road.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "x11_activation_channel.h"
 #include "x11_global_hotkeys.h"
@@ -48,18 +48,11 @@ bool othersCanGrabControlAltJ() {
 class CustomHotkeysRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(haveDisplay()) << "needs an X display with a window manager (run it through scripts/test)";
-    ASSERT_TRUE(dir.isValid());
-    const QString failure = backend.start();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    const QString signedIn = signInThroughKeychain(backend, QStringLiteral("keys@example.com"), user);
-    ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
+    ASSERT_TRUE(signedIn.signIn(QStringLiteral("keys@example.com")));
     scrivo.setPreference(QStringLiteral("macos_automatic_copy_paste_enabled"), true);
-    dump.attachTo(scrivo);
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), QStringLiteral("/custom-hotkeys"));
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_SCREENSHOT"), buildDir() + QStringLiteral("/window-custom-hotkeys.png"));
   }
-  void TearDown() override { signOutOfKeychain(); }
 
   QStringList shownTexts() const { return dump.texts(); }
   // Waits until the window shows every one of `texts` (or, with `shown` false, none of them).
@@ -136,24 +129,22 @@ class CustomHotkeysRoadTest : public ::testing::Test {
     return int(std::count_if(logged.begin(), logged.end(), [&](const Json& entry) { return entry.value("method", "") == method; }));
   }
   QString latestOutput() const {
-    const auto history = backend.request("GET", QStringLiteral("/api/ai/history?page=1&limit=1"), nullptr, user.accessToken);
+    const auto history = backend.request("GET", QStringLiteral("/api/ai/history?page=1&limit=1"), nullptr, signedIn.user().accessToken);
     if (!history.body.is_object() || history.body.value("history", Json::array()).empty()) return {};
     return QString::fromStdString(history.body["history"][0].value("outputText", ""));
   }
 
-  QTemporaryDir dir;
-  WindowDump dump{dir.path()};
-  StandinBackend backend;
-  SignedInUser user;
-  ScrivoProgram scrivo;
+  SignedInProgram signedIn;
+  const WindowDump& dump = signedIn.dump();
+  StandinBackend& backend = signedIn.backend();
+  ScrivoProgram& scrivo = signedIn.program();
   QString window;
 };
 
 }  // namespace
 
 TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnotherWindow) {
-  scrivo.start(backend);
-  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000)) << scrivo.log().right(6000).toStdString();
+  ASSERT_TRUE(signedIn.startAndAwait(QStringLiteral("Hotkeys are now ready to use!")));
   ASSERT_TRUE(shows({QStringLiteral("Your Custom Hotkeys"), QStringLiteral("No Custom Hotkeys Yet")}, true, 30000));
   ASSERT_TRUE(waitUntil([&] {
     window = mainWindowOf(scrivo.pid());
@@ -218,7 +209,7 @@ TEST_F(CustomHotkeysRoadTest, AHotkeyMadeOnTheScreenTransformsTheSelectionOfAnot
       << scrivo.log().mid(logBefore).toStdString();
   EXPECT_FALSE(othersCanGrabControlAltJ());
 
-  const auto list = backend.request("GET", kHotkeysPath, nullptr, user.accessToken);
+  const auto list = backend.request("GET", kHotkeysPath, nullptr, signedIn.user().accessToken);
   ASSERT_TRUE(list.body.is_object()) << list.status;
   const Json hotkeys = list.body["data"].is_array() ? list.body["data"] : list.body["data"].value("hotkeys", Json::array());
   ASSERT_EQ(hotkeys.size(), 1u) << list.body.dump();

@@ -99,14 +99,4 @@ TrayHost::~TrayHost() {
   process_.waitForFinished(2000);
 }
 
-void SuiteBackend::start(const QString& email) {
-  if (!haveDisplay()) {
-    failure_ = QStringLiteral("needs an X display with a window manager (run it through scripts/test)");
-    return;
-  }
-  backend_ = std::make_unique<StandinBackend>();
-  failure_ = backend_->start();
-  if (failure_.isEmpty()) userFailure_ = signInThroughKeychain(*backend_, email, user_);
-}
-
 }  // namespace scrivo::test

@@ -1,12 +1,11 @@
 #pragma once
 // Shared pieces of the desktop tests: real X11 text windows of the test's own, the clipboard as
-// other X clients see it, a tray host, and the stand-in that the cases of a suite share.
+// other X clients see it, and a tray host.
 #include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 #include "main_road.h"
 #include "support/display.h"
@@ -55,35 +54,6 @@ class TrayHost {
 
  private:
   QProcess process_;
-};
-
-// The stand-in and a signed-in user that every case of a suite shares: started in the suite's
-// SetUpTestSuite and stopped in its TearDownTestSuite (a stand-in made statically would outlive the
-// test program's application).
-class SuiteBackend {
- public:
-  // Starts the stand-in and signs `email` in through the keychain.
-  void start(const QString& email);
-  void stop() { backend_.reset(); }
-  StandinBackend* operator->() const { return backend_.get(); }
-  StandinBackend& operator*() const { return *backend_; }
-  // Why there is no stand-in, or "".
-  const QString& failure() const { return failure_; }
-  // Why there is no signed-in user, or "".
-  const QString& userFailure() const { return userFailure_; }
-  const SignedInUser& user() const { return user_; }
-  // Both are there, or why not.
-  ::testing::AssertionResult signedIn() const {
-    if (!failure_.isEmpty()) return ::testing::AssertionFailure() << failure_.toStdString();
-    if (!userFailure_.isEmpty()) return ::testing::AssertionFailure() << userFailure_.toStdString();
-    return ::testing::AssertionSuccess();
-  }
-
- private:
-  std::unique_ptr<StandinBackend> backend_;
-  SignedInUser user_;
-  QString failure_;
-  QString userFailure_;
 };
 
 }  // namespace scrivo::test

@@ -9,6 +9,7 @@
 
 #include "desktop_fixture.h"
 #include "main_road.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "support/test_paths.h"
 
@@ -41,23 +42,22 @@ QByteArray contentsOf(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-SuiteBackend backend;
+std::optional<SignedInBackend> suiteBackend;
 
 class FileDialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { backend.start(QStringLiteral("files@example.com")); }
-  static void TearDownTestSuite() { backend.stop(); }
+  static void SetUpTestSuite() { suiteBackend.emplace().start(QStringLiteral("files@example.com")); }
+  static void TearDownTestSuite() { suiteBackend.reset(); }
 
   void SetUp() override {
-    ASSERT_TRUE(backend.signedIn());
+    ASSERT_TRUE(signedIn.ready());
     ASSERT_TRUE(dir.isValid());
-    dump.attachTo(scrivo);
   }
 
   // Starts the program on `route` and waits for its window to show `text`.
   void open(const QString& route, const QString& text) {
     scrivo.setEnvironment(QStringLiteral("SCRIVO_TEST_OPEN_ROUTE"), route);
-    scrivo.start(*backend);
+    signedIn.start();
     ASSERT_TRUE(waitUntil([&] { return dump.texts().contains(text); }, WaitClock::Stopped, 90000))
         << "the window shows [" << dump.texts().join(" | ").toStdString() << "]; log:\n" << scrivo.log().right(6000).toStdString();
     ASSERT_TRUE(waitUntil([&] { return !(window = visibleWindowsOf(scrivo.pid()).value(0)).isEmpty(); }, WaitClock::Stopped, 20000));
@@ -119,9 +119,11 @@ class FileDialogTest : public ::testing::Test {
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == window; }, WaitClock::Stopped, 20000)) << activeWindow().toStdString();
   }
 
+  // The files the dialog is given.
   QTemporaryDir dir;
-  WindowDump dump{dir.path()};
-  ScrivoProgram scrivo;
+  SignedInProgram signedIn{*suiteBackend};
+  const WindowDump& dump = signedIn.dump();
+  ScrivoProgram& scrivo = signedIn.program();
   QString window;
 };
 
@@ -134,7 +136,7 @@ TEST_F(FileDialogTest, APictureChosenInTheDialogBecomesTheAvatar) {
   ASSERT_NO_FATAL_FAILURE(chooseThroughTheDialog(QStringLiteral("changePhotoButton"), QStringLiteral("Choose a picture"), picture));
   const std::string sent = "data:image/png;base64," + contentsOf(picture).toBase64().toStdString();
   EXPECT_TRUE(waitUntil([&] {
-    for (const Json& request : backend->requestsTo(QStringLiteral("/api/auth/profile")))
+    for (const Json& request : signedIn.backend().requestsTo(QStringLiteral("/api/auth/profile")))
       if (request.value("body", "").find(sent) != std::string::npos) return true;
     return false;
   }, WaitClock::Stopped, 20000)) << scrivo.log().right(4000).toStdString();

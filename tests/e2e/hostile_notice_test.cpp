@@ -6,7 +6,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
@@ -14,6 +13,7 @@
 
 #include "desktop_fixture.h"
 #include "main_road.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "support/worst_notices.h"
 
@@ -26,7 +26,7 @@ using namespace scrivo::test;
 
 namespace {
 
-SuiteBackend backend;
+std::optional<SignedInBackend> suiteBackend;
 
 // The largest notice the cleaner keeps held the test build for up to 8 s on two loaded cores; an
 // uncleaned one held it for one to several minutes.
@@ -88,39 +88,36 @@ class BusProbe {
 
 class HostileNotice : public ::testing::TestWithParam<WorstNotice> {
  protected:
-  static void SetUpTestSuite() { backend.start(QStringLiteral("notice.reader@example.com")); }
-  static void TearDownTestSuite() { backend.stop(); }
+  static void SetUpTestSuite() { suiteBackend.emplace().start(QStringLiteral("notice.reader@example.com")); }
+  static void TearDownTestSuite() { suiteBackend.reset(); }
 
   void SetUp() override {
-    ASSERT_TRUE(backend.signedIn());
-    ASSERT_TRUE(dir.isValid());
-    dump.attachTo(program);
+    ASSERT_TRUE(signedIn.ready());
     program.setEnvironment(QStringLiteral("SCRIVO_TEST_DBUS_NAME"), busName);
   }
   void TearDown() override {
-    backend->control("POST", QStringLiteral("notification"), Json{{"notification", nullptr}});
+    backend.control("POST", QStringLiteral("notification"), Json{{"notification", nullptr}});
     if (HasFailure()) std::fprintf(stderr, "The program's log in this case:\n%s\n", program.log().right(8000).toUtf8().constData());
   }
 
   const QString busName = QStringLiteral("app.scrivo.Scrivo.Notice%1").arg(QCoreApplication::applicationPid());
-  QTemporaryDir dir;
-  WindowDump dump{dir.path()};
-  ScrivoProgram program;
+  SignedInProgram signedIn{*suiteBackend};
+  const WindowDump& dump = signedIn.dump();
+  StandinBackend& backend = signedIn.backend();
+  ScrivoProgram& program = signedIn.program();
 };
 
 TEST_P(HostileNotice, TheProgramAnswersOverTheBusAllAlongAndShowsTheNotice) {
   const WorstNotice& notice = GetParam();
   const QString title = QStringLiteral("What's new: ") + QString::fromLatin1(notice.name);
-  const auto served = backend->control(
+  const auto served = backend.control(
       "POST", QStringLiteral("notification"),
       Json{{"notification",
             {{"id", notice.name}, {"title", title.toStdString()}, {"htmlContent", notice.html.toStdString()},
              {"publishedAt", "2026-12-01T09:00:00Z"}}}});
   ASSERT_EQ(served.status, 200) << served.body.dump();
 
-  program.start(*backend);
-  ASSERT_TRUE(program.waitForLog(QStringLiteral("Registered ") + busName + QStringLiteral(" on the session bus"), 60000))
-      << program.log().right(6000).toStdString();
+  ASSERT_TRUE(signedIn.startAndAwait(QStringLiteral("Registered ") + busName + QStringLiteral(" on the session bus"), 60000));
   BusProbe probe(busName, QLatin1Char('/') + QString(busName).replace(QLatin1Char('.'), QLatin1Char('/')));
   // The notice is shown once its title is and its first part has been laid out to a height.
   std::optional<int> answersWhenShown;

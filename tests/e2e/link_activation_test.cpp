@@ -11,6 +11,7 @@
 
 #include "desktop_fixture.h"
 #include "main_road.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "support/test_paths.h"
 
@@ -47,11 +48,8 @@ class LinkActivation : public ::testing::Test {
   void SetUp() override {
     SCRIVO_SKIP_WITHOUT_DISPLAY(haveDisplay(), "needs an X display with a window manager (run it through scripts/test)");
     ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(backend.start().isEmpty());
-    SignedInUser user;
-    ASSERT_TRUE(signInThroughKeychain(backend, kEmail, user).isEmpty());
+    ASSERT_TRUE(signedIn.signIn(kEmail));
   }
-  void TearDown() override { signOutOfKeychain(); }
 
   // The program's entry, named after a bus name of this test's own (other programs on the shared test
   // bus take the product's), made the scrivo:// handler of a data home of the test's own.
@@ -76,17 +74,15 @@ class LinkActivation : public ::testing::Test {
   static inline const QString kEmail = QStringLiteral("bus.rider@example.com");
   const QString busName = QStringLiteral("app.scrivo.Scrivo.Test%1").arg(QCoreApplication::applicationPid());
   QTemporaryDir dir;
-  WindowDump dump{dir.path()};
-  StandinBackend backend;
-  ScrivoProgram program;
+  SignedInProgram signedIn;
+  const WindowDump& dump = signedIn.dump();
+  StandinBackend& backend = signedIn.backend();
+  ScrivoProgram& program = signedIn.program();
 };
 
 TEST_F(LinkActivation, AResetLinkReachesTheRunningProgramOverTheBusAndNoCommandLineHoldsTheToken) {
   program.setEnvironment(QStringLiteral("SCRIVO_TEST_DBUS_NAME"), busName);
-  dump.attachTo(program);
-  program.start(backend);
-  ASSERT_TRUE(program.waitForLog(QStringLiteral("Registered ") + busName + QStringLiteral(" on the session bus"), 60000))
-      << program.log().right(6000).toStdString();
+  ASSERT_TRUE(signedIn.startAndAwait(QStringLiteral("Registered ") + busName + QStringLiteral(" on the session bus"), 60000));
   ASSERT_TRUE(waitUntil([&] { return dump.itemBoxes().contains(QStringLiteral("backendHomePage")); }, WaitClock::Stopped, 60000))
       << program.log().right(6000).toStdString();
   const QProcessEnvironment environment = desktopWithEntry();

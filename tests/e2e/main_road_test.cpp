@@ -10,6 +10,7 @@
 
 #include "desktop_fixture.h"
 #include "main_road.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "x11_activation_channel.h"
 #include "support/test_paths.h"
@@ -25,7 +26,7 @@ const QString kAutomaticPaste = QStringLiteral("macos_automatic_copy_paste_enabl
 // A request ends 300 ms after its paste; the test's own steps after the paste take part of that.
 constexpr int kPreviousRequestEndMs = 1000;
 
-SuiteBackend backend;
+std::optional<SignedInBackend> suiteBackend;
 
 QVariantMap frontApplication() {
   linux_platform::X11ActivationChannel channel;
@@ -46,7 +47,8 @@ void press(const char* keys) {
 
 // The answer of the stand-in's latest transformation, from the user's history.
 QString latestOutput() {
-  const auto history = backend->request("GET", QStringLiteral("/api/ai/history?page=1&limit=1"), nullptr, backend.user().accessToken);
+  const auto history = suiteBackend->backend().request("GET", QStringLiteral("/api/ai/history?page=1&limit=1"), nullptr,
+                                                      suiteBackend->user().accessToken);
   if (!history.body.is_object() || history.body.value("history", Json::array()).empty()) return {};
   return QString::fromStdString(history.body["history"][0].value("outputText", ""));
 }
@@ -64,14 +66,14 @@ QString latestOutput() {
 
 class MainRoadTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { backend.start(QStringLiteral("road@example.com")); }
-  static void TearDownTestSuite() { backend.stop(); }
+  static void SetUpTestSuite() { suiteBackend.emplace().start(QStringLiteral("road@example.com")); }
+  static void TearDownTestSuite() { suiteBackend.reset(); }
 
-  void SetUp() override { ASSERT_TRUE(backend.failure().isEmpty()) << backend.failure().toStdString(); }
+  void SetUp() override { ASSERT_TRUE(suiteBackend->failure().isEmpty()) << suiteBackend->failure().toStdString(); }
 
   // Starts the program and waits until its main window is up.
   QString startScrivoWindow(const QString& program = {}) {
-    scrivo.start(*backend, program);
+    scrivo.start(backend, program);
     QString window;
     EXPECT_TRUE(waitUntil([&] { return !(window = visibleWindowOf(scrivo.pid())).isEmpty(); }, WaitClock::Stopped, 60000))
         << "scrivo showed no window; its log:\n" << scrivo.log().right(6000).toStdString();
@@ -80,12 +82,9 @@ class MainRoadTest : public ::testing::Test {
 
   // Starts the program for a signed-in user and waits until its hotkeys are registered.
   void startScrivo(bool automaticPaste) {
-    ASSERT_TRUE(backend.userFailure().isEmpty()) << backend.userFailure().toStdString();
+    ASSERT_TRUE(suiteBackend->userFailure().isEmpty()) << suiteBackend->userFailure().toStdString();
     scrivo.setPreference(kAutomaticPaste, automaticPaste);
-    scrivo.start(*backend);
-    ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000))
-        << "scrivo did not register its hotkeys; its log:\n"
-        << scrivo.log().right(6000).toStdString();
+    ASSERT_TRUE(signedIn.startAndAwait(QStringLiteral("Hotkeys are now ready to use!")));
     scrivo.waitUntilQuiet();
   }
 
@@ -103,7 +102,7 @@ class MainRoadTest : public ::testing::Test {
   // reaches the window in front: as a user would, the case presses again when the program logged no
   // press. A press that several tries in a row lose fails.
   Json pressAndAwaitRequest(const char* keys, const QString& path) {
-    backend->control("POST", QStringLiteral("clear-log"));
+    backend.control("POST", QStringLiteral("clear-log"));
     logBefore = scrivo.log().size();
     const auto taken = [&] { return logSincePress().contains(QStringLiteral("hotkey pressed"), Qt::CaseInsensitive); };
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -111,7 +110,7 @@ class MainRoadTest : public ::testing::Test {
       if (waitUntil(taken, WaitClock::Stopped, kPressTakenMs)) break;
     }
     QList<Json> requests;
-    const bool arrived = waitUntil([&] { return !(requests = backend->requestsTo(path)).isEmpty(); });
+    const bool arrived = waitUntil([&] { return !(requests = backend.requestsTo(path)).isEmpty(); });
     EXPECT_TRUE(arrived) << "no request to " << path.toStdString() << " after " << keys << "; scrivo's log:\n"
                          << logSincePress().toStdString();
     if (!arrived) return nullptr;
@@ -119,11 +118,15 @@ class MainRoadTest : public ::testing::Test {
   }
 
   // Called once the press's flow has ended: it sent one request, not more.
-  void expectOneRequestTo(const QString& path) { EXPECT_EQ(backend->requestsTo(path).size(), 1) << path.toStdString(); }
+  void expectOneRequestTo(const QString& path) { EXPECT_EQ(backend.requestsTo(path).size(), 1) << path.toStdString(); }
 
   QString logSincePress() { return scrivo.log().mid(logBefore); }
 
-  ScrivoProgram scrivo;
+  // No window dump: nothing here reads the window, and its walks every 200 ms would only load the
+  // interface thread that the presses run on.
+  SignedInProgram signedIn{*suiteBackend, SignedInProgram::Dump::None};
+  StandinBackend& backend = signedIn.backend();
+  ScrivoProgram& scrivo = signedIn.program();
   qsizetype logBefore = 0;
 };
 
@@ -132,7 +135,7 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
   // a close that came before or after the home screen was up would test either.
   ASSERT_TRUE(signOutOfKeychain().isEmpty());
   struct SessionBack {
-    ~SessionBack() { EXPECT_TRUE(storeInKeychain(backend.user()).isEmpty()); }
+    ~SessionBack() { EXPECT_TRUE(storeInKeychain(suiteBackend->user()).isEmpty()); }
   } sessionBack;
   const QString window = startScrivoWindow();
   ASSERT_FALSE(window.isEmpty());
@@ -288,7 +291,7 @@ TEST_F(MainRoadTest, FromTheBuildTreeASchemeLinkReachesTheProgramThatRegisteredI
   script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   scrivo.setEnvironment(QStringLiteral("XDG_CURRENT_DESKTOP"), QString());
   scrivo.setEnvironment(QStringLiteral("DESKTOP_SESSION"), QString());
-  scrivo.start(*backend, wrapper);
+  scrivo.start(backend, wrapper);
   ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Registered scrivo:// URL scheme for OAuth handoff"), 60000))
       << scrivo.log().right(6000).toStdString();
 
@@ -434,10 +437,10 @@ TEST_F(MainRoadTest, ASelectionThatIsAlsoOnTheClipboardIsReplaced) {
 TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {
   ASSERT_NO_FATAL_FAILURE(startScrivo(true));
   auto window = openWindow(kSelection);
-  backend->control("POST", QStringLiteral("fail"),
-                   Json{{"path", kTransformPath.toStdString()},
-                        {"status", 503},
-                        {"body", Json{{"success", false}, {"message", "AI service unavailable"}}}});
+  backend.control("POST", QStringLiteral("fail"),
+                  Json{{"path", kTransformPath.toStdString()},
+                       {"status", 503},
+                       {"body", Json{{"success", false}, {"message", "AI service unavailable"}}}});
   const Json body = pressAndAwaitRequest("super+alt+t", kTransformPath);
   ASSERT_TRUE(body.is_object());
   ASSERT_TRUE(waitUntil([&] { return logSincePress().contains(QStringLiteral("AI transformation error: ")); }, WaitClock::Stopped, 10000))
@@ -449,13 +452,13 @@ TEST_F(MainRoadTest, ABackendRefusalLeavesTheSelectionAlone) {
 }
 
 TEST_F(MainRoadTest, ACustomHotkeyRunsItsOwnPrompt) {
-  const auto created = backend->request("POST", QStringLiteral("/api/hotkeys"),
-                                        Json{{"name", "Shout"},
-                                             {"key_combination", "ctrl+alt+k"},
-                                             {"action_type", "custom_prompt"},
-                                             {"prompt_template", "Make it loud: {{text}}"},
-                                             {"settings", Json::object()}},
-                                        backend.user().accessToken);
+  const auto created = backend.request("POST", QStringLiteral("/api/hotkeys"),
+                                       Json{{"name", "Shout"},
+                                            {"key_combination", "ctrl+alt+k"},
+                                            {"action_type", "custom_prompt"},
+                                            {"prompt_template", "Make it loud: {{text}}"},
+                                            {"settings", Json::object()}},
+                                       signedIn.user().accessToken);
   ASSERT_EQ(created.status, 201) << created.body.dump();
   const Json id = created.body["data"]["id"];
 
@@ -467,7 +470,7 @@ TEST_F(MainRoadTest, ACustomHotkeyRunsItsOwnPrompt) {
   EXPECT_EQ(body.value("clipboardText", ""), kSelection.toStdString());
   EXPECT_EQ(QString::fromStdString(body.value("hotkeyId", Json()).dump()).remove('"'),
             QString::fromStdString(id.dump()).remove('"'));
-  EXPECT_TRUE(backend->requestsTo(kTransformPath).isEmpty());
+  EXPECT_TRUE(backend.requestsTo(kTransformPath).isEmpty());
 
   const QString output = latestOutput();
   ASSERT_FALSE(output.isEmpty());

@@ -4,7 +4,6 @@
 // command the user binds to a key does (gapplication's ActivateAction). Where the desktop posts no
 // keystrokes, the answer is shown in the program's window and nothing is pasted.
 #include <QProcess>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "main_backend/global_hotkey_manager.h"
 #include "main_road.h"
 #include "portal_global_shortcuts.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "support/native_text_window.h"
 #include "support/wayland_session.h"
@@ -89,21 +89,12 @@ class WaylandRoadTest : public ::testing::TestWithParam<RoadCase> {
   void SetUp() override {
     session = std::make_unique<WaylandSession>(sessionOptions(GetParam()));
     ASSERT_TRUE(session->error().isEmpty()) << session->error().toStdString();
-    ASSERT_TRUE(dir.isValid());
-    const QString failure = backend.start();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    const QString signedIn = signInThroughKeychain(backend, QStringLiteral("wayland@example.com"), user, session->environment());
-    ASSERT_TRUE(signedIn.isEmpty()) << signedIn.toStdString();
-    scrivo.joinSession(session->environment());
+    ASSERT_TRUE(signedIn.signIn(QStringLiteral("wayland@example.com"), session->environment()));
     scrivo.setPreference(QStringLiteral("macos_automatic_copy_paste_enabled"), true);
-    dump.attachTo(scrivo);
   }
 
   void startScrivo() {
-    scrivo.start(backend);
-    ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("Hotkeys are now ready to use!"), 90000))
-        << "scrivo did not register its hotkeys; its log:\n"
-        << scrivo.log().right(6000).toStdString() << session->logs().toStdString();
+    ASSERT_TRUE(signedIn.startAndAwait(QStringLiteral("Hotkeys are now ready to use!"))) << session->logs().toStdString();
     scrivo.waitUntilQuiet();
   }
 
@@ -155,11 +146,11 @@ class WaylandRoadTest : public ::testing::TestWithParam<RoadCase> {
   QString logSincePress() { return scrivo.log().mid(logBefore); }
 
   std::unique_ptr<WaylandSession> session;
-  QTemporaryDir dir;
-  WindowDump dump{dir.path()};
-  StandinBackend backend;
-  SignedInUser user;
-  ScrivoProgram scrivo;
+  SignedInProgram signedIn;
+  const WindowDump& dump = signedIn.dump();
+  StandinBackend& backend = signedIn.backend();
+  const SignedInUser& user = signedIn.user();
+  ScrivoProgram& scrivo = signedIn.program();
   qsizetype logBefore = 0;
 };
 

@@ -3,11 +3,11 @@
 // user left it, whether the tray menu or a second launch brings it back.
 #include <QPoint>
 #include <QRect>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "desktop_fixture.h"
 #include "main_road.h"
+#include "signed_in_program.h"
 #include "support/async.h"
 #include "support/test_paths.h"
 
@@ -16,7 +16,7 @@ using namespace scrivo::test;
 
 namespace {
 
-SuiteBackend backend;
+std::optional<SignedInBackend> suiteBackend;
 
 ProgramRun xdotool(const QStringList& arguments) { return runProgram(QStringLiteral("/usr/bin/xdotool"), arguments); }
 
@@ -32,19 +32,14 @@ std::string describe(const QRect& box) {
 
 class WindowFrameTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { backend.start(QStringLiteral("frame@example.com")); }
-  static void TearDownTestSuite() { backend.stop(); }
+  static void SetUpTestSuite() { suiteBackend.emplace().start(QStringLiteral("frame@example.com")); }
+  static void TearDownTestSuite() { suiteBackend.reset(); }
 
-  void SetUp() override {
-    ASSERT_TRUE(backend.signedIn());
-    ASSERT_TRUE(dir.isValid());
-    dump.attachTo(scrivo);
-  }
+  void SetUp() override { ASSERT_TRUE(signedIn.ready()); }
 
   // Starts the program and waits for the home screen in its main window.
   void startAtHome() {
-    scrivo.start(*backend);
-    ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("UI Builder: Showing BackendHomePage"), 90000)) << scrivo.log().right(6000).toStdString();
+    ASSERT_TRUE(signedIn.startAndAwait(QStringLiteral("UI Builder: Showing BackendHomePage")));
     ASSERT_TRUE(waitUntil([&] { return !(window = mainWindowOf(scrivo.pid())).isEmpty(); }, WaitClock::Stopped, 30000))
         << "no main window; log:\n" << scrivo.log().right(4000).toStdString();
   }
@@ -95,9 +90,9 @@ class WindowFrameTest : public ::testing::Test {
     EXPECT_EQ(box.size(), QSize(1000, 700));
   }
 
-  QTemporaryDir dir;
-  WindowDump dump{dir.path()};
-  ScrivoProgram scrivo;
+  SignedInProgram signedIn{*suiteBackend};
+  const WindowDump& dump = signedIn.dump();
+  ScrivoProgram& scrivo = signedIn.program();
   QString window;
 };
 
