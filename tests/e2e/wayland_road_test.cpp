@@ -191,7 +191,7 @@ TEST_P(WaylandRoadTest, TheAnswerReplacesTheSelectionOfANativeWindow) {
     EXPECT_FALSE(dump.texts().contains(command)) << dump.texts().join(u'|').toStdString();
   } else {
     EXPECT_TRUE(session->shortcutDescription(linux_platform::PortalGlobalShortcuts::kSessionToken, QStringLiteral("rewrite")).isEmpty());
-    EXPECT_TRUE(dump.texts().contains(command)) << dump.texts().join(u'|').toStdString();
+    EXPECT_TRUE(waitUntil([&] { return dump.texts().contains(command); })) << dump.texts().join(u'|').toStdString();
     EXPECT_TRUE(dump.texts().contains(QStringLiteral(
         "This desktop does not let programs register hotkeys. In your desktop's keyboard settings, add a custom shortcut for each "
         "action that runs the command shown with it (on GNOME: Settings → Keyboard → View and Customize Shortcuts → Custom Shortcuts).")));
