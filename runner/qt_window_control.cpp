@@ -1,7 +1,9 @@
 #include "qt_window_control.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <algorithm>
 #include <xcb/xcb.h>
 
 #include "utils/errors.h"
@@ -24,7 +26,39 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 
 }  // namespace
 
-QtWindowControl::QtWindowControl() = default;
+QtWindowControl::QtWindowControl() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
+}
+
+QtWindowControl::~QtWindowControl() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+}
+
+bool QtWindowControl::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (!skipTaskbar_ || !window_ || !window_->isVisible() || eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+  const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+  if (notify->window != static_cast<xcb_window_t>(window_->winId())) return false;
+  xcb_connection_t* connection = x11Connection();
+  if (!connection || notify->atom != internAtom(connection, "_NET_WM_STATE")) return false;
+  const auto cookie = xcb_get_property(connection, 0, notify->window, notify->atom, XCB_ATOM_ATOM, 0, 64);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  bool skips = false;
+  if (reply && reply->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    skips = std::find(atoms, atoms + xcb_get_property_value_length(reply) / 4, skipTaskbar) != atoms + xcb_get_property_value_length(reply) / 4;
+  }
+  free(reply);
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (skips || now - skipAskedAgainAtMs_ < 1000) return false;
+  skipAskedAgainAtMs_ = now;
+  QMetaObject::invokeMethod(this, [this] {
+    if (window_ && skipTaskbar_) applySkipTaskbar(*window_);
+  }, Qt::QueuedConnection);
+  return false;
+}
 
 void QtWindowControl::attach(QWindow* window) {
   if (window_) window_->removeEventFilter(this);

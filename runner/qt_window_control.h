@@ -1,5 +1,6 @@
 #pragma once
 // Window control on the application's main QWindow (X11 through Qt's xcb platform).
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -10,9 +11,10 @@
 
 namespace scrivo::linux_platform {
 
-class QtWindowControl : public QObject, public WindowControl {
+class QtWindowControl : public QObject, public QAbstractNativeEventFilter, public WindowControl {
  public:
   QtWindowControl();
+  ~QtWindowControl() override;
 
   // The window to drive; until one is attached, the first Qt Quick top-level window is used.
   void attach(QWindow* window);
@@ -38,6 +40,9 @@ class QtWindowControl : public QObject, public WindowControl {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Something took the window's skip states away (a pager, the window manager): they are asked for
+  // again, at most once a second, in case the window manager keeps refusing them.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   QWindow& window() const;
@@ -47,6 +52,7 @@ class QtWindowControl : public QObject, public WindowControl {
   std::optional<QPoint> placeWhenHidden_;
   bool preventClose_ = false;
   bool skipTaskbar_ = false;
+  qint64 skipAskedAgainAtMs_ = 0;
   bool destroying_ = false;
   std::function<void()> closeHandler_;
 };

@@ -139,13 +139,17 @@ TEST_F(MainRoadTest, TheProgramIsATrayApplicationWithItsMainWindow) {
   } sessionBack;
   const QString window = startScrivoWindow();
   ASSERT_FALSE(window.isEmpty());
+  // A close hides the window to the tray once there is one; the case acts once the start has ended,
+  // so that no showing of the window anew puts the skips back for the program.
+  ASSERT_TRUE(scrivo.waitForLog(QStringLiteral("System tray initialized successfully"), 60000)) << scrivo.log().right(4000).toStdString();
+  scrivo.waitUntilQuiet();
   const ProgramRun state = runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
   EXPECT_TRUE(state.output.contains("_NET_WM_STATE_SKIP_TASKBAR")) << state.output.toStdString();
   EXPECT_TRUE(state.output.contains("_NET_WM_STATE_SKIP_PAGER")) << state.output.toStdString();
   const ProgramRun geometry = runProgram(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowgeometry"), window});
   EXPECT_TRUE(geometry.output.contains("Geometry: 1000x700")) << geometry.output.toStdString();
 
-  // Something takes the window's states away; the program's next activation puts the skips back.
+  // Something takes the window's states away; the program puts the skips back.
   runProgram(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("-remove"), QStringLiteral("_NET_WM_STATE")});
   {
     auto other = openWindow(QStringLiteral("elsewhere"));
