@@ -41,14 +41,20 @@ bool QtWindowControl::nativeEventFilter(const QByteArray& eventType, void* messa
   const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
   if (notify->window != static_cast<xcb_window_t>(window_->winId())) return false;
   xcb_connection_t* connection = x11Connection();
-  if (!connection || notify->atom != internAtom(connection, "_NET_WM_STATE")) return false;
+  if (!connection) return false;
+  // Interned once: the window's properties change at every input event (its user time).
+  if (stateAtom_ == XCB_ATOM_NONE) {
+    stateAtom_ = internAtom(connection, "_NET_WM_STATE");
+    skipTaskbarAtom_ = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  }
+  if (stateAtom_ == XCB_ATOM_NONE || notify->atom != stateAtom_) return false;
   const auto cookie = xcb_get_property(connection, 0, notify->window, notify->atom, XCB_ATOM_ATOM, 0, 64);
   xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
   bool skips = false;
   if (reply && reply->format == 32) {
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    skips = std::find(atoms, atoms + xcb_get_property_value_length(reply) / 4, skipTaskbar) != atoms + xcb_get_property_value_length(reply) / 4;
+    const auto* end = atoms + xcb_get_property_value_length(reply) / 4;
+    skips = std::find(atoms, end, skipTaskbarAtom_) != end;
   }
   free(reply);
   const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -53,6 +53,8 @@ class QtWindowControl : public QObject, public QAbstractNativeEventFilter, publi
   bool preventClose_ = false;
   bool skipTaskbar_ = false;
   qint64 skipAskedAgainAtMs_ = 0;
+  uint32_t stateAtom_ = 0;  // _NET_WM_STATE and its skip-taskbar atom, once known
+  uint32_t skipTaskbarAtom_ = 0;
   bool destroying_ = false;
   std::function<void()> closeHandler_;
 };
